@@ -1,0 +1,14 @@
+#include "active/tform1.h"
+#include "forms/application.h"
+#include "passive/tform2.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication qtApplication(argc, argv);
+    forms::Application application;
+    application.createForm<TForm2>(); // the first window created is the main window
+    application.createForm<TForm1>(); // created hidden
+    return application.run();
+}

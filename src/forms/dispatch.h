@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Where Qt hands us a user event (or an edit box's change notification) the handler runs
+// through dispatch(): an error thrown below ends the handler and everything it called, and is
+// shown in the error box; the event loop then goes on. No exception ever crosses a Qt signal.
+namespace forms {
+
+void dispatch(const std::function<void()>& handler);
+
+// The error box text: the message with a full stop appended when its last character sorts
+// after ".".
+QString errorBoxText(const QString& message);
+
+// Shows the error box (stop icon, the application title as caption) and returns when it is closed.
+void showErrorBox(const QString& message);
+
+// Tests and the soak run can take the errors instead of the modal box. Pass nullptr to restore.
+using ErrorSink = std::function<void(const QString& boxText)>;
+void setErrorSink(ErrorSink sink);
+
+} // namespace forms

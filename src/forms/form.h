@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+namespace forms {
+
+// A top-level window laid out in pixels. Its activation sequence runs once, when it is
+// first shown; the main window's closing ends the program, any other window only hides.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    void setMainForm(bool main) { m_mainForm = main; }
+    bool isMainForm() const { return m_mainForm; }
+    bool hasBeenActivated() const { return m_activated; }
+
+    // The window colour, which labels show when they are not red.
+    QColor btnFace() const;
+
+protected:
+    virtual void FormActivate() {}
+
+    // Creates a child control with its name and place (pixels, client coordinates).
+    template <class W>
+    W* add(const char* name, int left, int top, int width, int height)
+    {
+        auto* widget = new W(this);
+        widget->setObjectName(QString::fromLatin1(name));
+        widget->setGeometry(left, top, width, height);
+        return widget;
+    }
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool m_mainForm = false;
+    bool m_activated = false;
+};
+
+} // namespace forms

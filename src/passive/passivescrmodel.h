@@ -1,0 +1,38 @@
+#pragma once
+
+// The passive-SCR calculator's values: a rebreather with a constant volume ratio, dumping the
+// part r of every exhaled breath and made up with dosage gas.
+struct PassiveScrModel {
+    // Inputs
+    double tmin = 0;      // m, minimum operating depth
+    double tmax = 0;      // m, maximum operating depth
+    double kquot = 0;     // K = breathing minute volume / O2 consumption
+    double dumpratio = 0; // r, the dumped fraction of each breath (the slider shows 1/r)
+    double vo2min = 0;    // l/min, minimum O2 consumption
+    double vo2max = 0;    // l/min, maximum O2 consumption
+    double pamb = 0;      // bar, ambient pressure at the surface
+    double fo2dosi = 0;   // O2 fraction of the dosage gas, 0..1
+    // Results
+    double pmin = 0;      // bar, absolute pressure at tmin
+    double pmax = 0;      // bar, absolute pressure at tmax
+    double fio2min = 0;   // %, inspired O2 at tmin
+    double fio2max = 0;   // %, inspired O2 at tmax
+    double pio2min = 0;   // bar, inspired pO2 at tmin
+    double pio2max = 0;   // bar, inspired pO2 at tmax
+    double doseffmin = 0; // l/min, effective dosage flow at tmin with vo2min
+    double doseffmax = 0; // l/min, effective dosage flow at tmax with vo2max
+};
+
+// The values the window starts from: tmin 0, tmax 40, K 25, r 0.1, 0.3 to 2 l/min, and the
+// pO2 pair 0.2 / 1.6 bar. Other fields keep what they hold.
+void ResetToStartValues(PassiveScrModel& model);
+
+// Recomputes the eight results from the inputs, in extended precision, each result rounded to
+// double when stored and read back as stored by the later steps. A zero divisor raises the
+// division error (0 / 0 the invalid-operation error) and a result beyond the double range the
+// overflow error; the results stored before the fault stay.
+void Recompute(PassiveScrModel& model);
+
+// The pO2 limits shown in red, compared in extended precision with the stored value.
+bool isPio2minRed(double pio2min); // below 0.16 bar
+bool isPio2maxRed(double pio2max); // above 1.6 bar

@@ -1,0 +1,381 @@
+#include "passive/tform2.h"
+
+#include "forms/fonts.h"
+#include "forms/numbertext.h"
+
+using forms::Extended;
+using forms::Face;
+using forms::formatFixed;
+using forms::Label;
+using forms::localizedDecimal;
+using forms::makeFont;
+using forms::parseDecimal;
+using forms::parseInteger;
+using forms::parseTenths;
+using forms::Style;
+
+namespace {
+
+const QString kErr = QStringLiteral("Err");
+
+QFont fontA() { return makeFont(Face::Serif, 32); }
+QFont fontB() { return makeFont(Face::Serif, 19); }
+QFont fontC() { return makeFont(Face::SansSerif, 13); }
+QFont fontD() { return makeFont(Face::SansSerif, 13, Style::Bold); }
+QFont fontE() { return makeFont(Face::SansSerif, 16, Style::Bold); }
+QFont fontF() { return makeFont(Face::SansSerif, 11); }
+QFont fontG() { return makeFont(Face::SansSerif, 13, Style::Italic); }
+
+} // namespace
+
+TForm2::TForm2(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Form2"));
+    move(255, 176);
+    resize(735, 467); // client area of the 743 x 501 window
+    createControls();
+    wireEvents();
+    setTabOrder();
+    Tmin->setFocus();
+}
+
+void TForm2::createControls()
+{
+    // Frames first, so that they stay behind the controls they surround.
+    Bevel1 = add<forms::Bevel>("Bevel1", 8, 80, 673, 169);
+    Bevel3 = add<forms::Bevel>("Bevel3", 8, 312, 673, 81);
+
+    auto label = [this](const char* name, int left, int top, int width, int height, const QFont& font) {
+        Label* l = add<Label>(name, left, top, width, height);
+        l->setFont(font);
+        l->setCaption(QString::fromLatin1(name));
+        return l;
+    };
+    Label1 = label("Label1", 96, 8, 89, 35, fontA());
+    Label1->setTextColor(forms::clBlue);
+    Label2 = label("Label2", 96, 48, 54, 21, fontB());
+    Label3 = label("Label3", 56, 88, 41, 16, fontC());
+    Label4 = label("Label4", 168, 88, 55, 20, fontE());
+    Label5 = label("Label5", 200, 88, 48, 16, fontD());
+    Label6 = label("Label6", 344, 88, 41, 16, fontC());
+    Label7 = label("Label7", 456, 88, 55, 20, fontE());
+    Label8 = label("Label8", 512, 88, 48, 16, fontD());
+    Label9 = label("Label9", 592, 88, 32, 13, fontF());
+    Label10 = label("Label10", 56, 176, 48, 16, fontC());
+    Label11 = label("Label11", 176, 176, 65, 20, fontE());
+    Label12 = label("Label12", 232, 176, 56, 16, fontD());
+    Label13 = label("Label13", 344, 176, 48, 16, fontC());
+    Label14 = label("Label14", 456, 176, 65, 20, fontE());
+    Label15 = label("Label15", 512, 176, 56, 16, fontD());
+    Label31 = label("Label31", 584, 184, 38, 13, fontF());
+    Label16 = label("Label16", 72, 264, 65, 20, fontE());
+    Label17 = label("Label17", 288, 264, 65, 20, fontE());
+    Label18 = label("Label18", 352, 264, 65, 20, fontE());
+    Label19 = label("Label19", 408, 264, 65, 20, fontE());
+    Label20 = label("Label20", 520, 264, 65, 20, fontE());
+    Label21 = label("Label21", 560, 264, 65, 20, fontE());
+    Label22 = label("Label22", 608, 264, 65, 20, fontE());
+    Label30 = label("Label30", 72, 288, 65, 20, fontE());
+    Label38 = label("Label38", 288, 288, 65, 20, fontE());
+    Label39 = label("Label39", 352, 288, 65, 20, fontE());
+    Label40 = label("Label40", 408, 288, 65, 20, fontE());
+    Label41 = label("Label41", 520, 288, 65, 20, fontE());
+    Label42 = label("Label42", 560, 288, 65, 20, fontE());
+    Label43 = label("Label43", 608, 288, 65, 20, fontE());
+    Label23 = label("Label23", 64, 320, 48, 16, fontC());
+    Label24 = label("Label24", 184, 320, 65, 20, fontE());
+    Label25 = label("Label25", 216, 320, 56, 16, fontD());
+    Label26 = label("Label26", 336, 320, 48, 16, fontC());
+    Label27 = label("Label27", 456, 320, 65, 20, fontE());
+    Label28 = label("Label28", 512, 320, 56, 16, fontD());
+    Label29 = label("Label29", 80, 400, 65, 20, fontE());
+    Label32 = label("Label32", 288, 400, 65, 20, fontE());
+    Label33 = label("Label33", 360, 400, 65, 20, fontE());
+    Label34 = label("Label34", 424, 400, 65, 20, fontE());
+    Label35 = label("Label35", 512, 400, 65, 20, fontE());
+    Label36 = label("Label36", 576, 400, 65, 20, fontE());
+    Label37 = label("Label37", 616, 400, 65, 20, fontE());
+    Label45 = label("Label45", 336, 432, 55, 16, fontG());
+    Label45->setTextColor(forms::clRed);
+    Label44 = label("Label44", 408, 448, 38, 13, font());
+
+    auto slider = [this](const char* name, int left, int top, int width, int height, int min, int max, int position) {
+        auto* s = add<forms::TrackBar>(name, left, top, width, height);
+        s->setRange(min, max); // design-time values: no handler is attached yet
+        s->setValue(position);
+        return s;
+    };
+    Tmin = slider("Tmin", 48, 112, 201, 33, 0, 10, 0);
+    Tmax = slider("Tmax", 336, 112, 206, 33, 0, 10, 0);
+    Kquot_trackbar = slider("Kquot_trackbar", 48, 200, 201, 33, 0, 30, 25);
+    r_trackbar = slider("r_trackbar", 336, 200, 209, 33, 5, 15, 10);
+    overmin = slider("overmin", 48, 344, 201, 25, 0, 10, 0);
+    overmax = slider("overmax", 336, 344, 209, 33, 0, 10, 0);
+
+    auto edit = [this](const char* name, int left, int top) {
+        auto* e = add<forms::Edit>(name, left, top, 25, 21);
+        e->setText(QString::fromLatin1(name));
+        return e;
+    };
+    Tmin_l = edit("Tmin_l", 24, 112);
+    Tmin_h = edit("Tmin_h", 256, 112);
+    Tmax_l = edit("Tmax_l", 312, 112);
+    Tmax_h = edit("Tmax_h", 552, 112);
+    kquot_trackbar_l = edit("kquot_trackbar_l", 24, 200);
+    kquot_trackbar_h = edit("kquot_trackbar_h", 256, 200);
+    r_trackbar_l = edit("r_trackbar_l", 312, 200);
+    r_trackbar_h = edit("r_trackbar_h", 552, 200);
+    overmi_l = edit("overmi_l", 24, 344);
+    overmi_h = edit("overmi_h", 256, 344);
+    overma_l = edit("overma_l", 312, 344);
+    overma_h = edit("overma_h", 544, 344);
+
+    auto list = [this](const char* name, int left, int top, const QStringList& items, const QString& text) {
+        auto* c = add<forms::ComboBox>(name, left, top, 65, 21);
+        c->addItems(items);
+        c->setEditText(text);
+        return c;
+    };
+    pamb_box = list("pamb_box", 600, 112,
+                    {QStringLiteral("1"), localizedDecimal(QStringLiteral("0.9")),
+                     localizedDecimal(QStringLiteral("0.8")), localizedDecimal(QStringLiteral("0.7")),
+                     localizedDecimal(QStringLiteral("0.6"))},
+                    QStringLiteral("1"));
+    QStringList percentages;
+    for (int p = 5; p <= 50; p += 5)
+        percentages << QString::number(p);
+    fo2dosi_box = list("fo2dosi_box", 600, 200, percentages, QStringLiteral("40"));
+
+    Button1 = add<forms::Button>("Button1", 624, 24, 41, 25);
+    Button1->setText(QStringLiteral("Ende"));
+}
+
+void TForm2::wireEvents()
+{
+    Button1->setOnClick([this] { Button1Click(); });
+    Tmin->setOnChange([this] { TminChange(); });
+    Tmax->setOnChange([this] { TmaxChange(); });
+    Kquot_trackbar->setOnChange([this] { Kquot_trackbarChange(); });
+    r_trackbar->setOnChange([this] { r_trackbarChange(); });
+    overmin->setOnChange([this] { overminChange(); });
+    overmax->setOnChange([this] { overmaxChange(); });
+    pamb_box->setOnChange([this] { pamb_boxChange(); });
+    fo2dosi_box->setOnChange([this] { fo2dosi_boxChange(); });
+    Tmin_l->setOnChange([this] { Tmin_lChange(); });
+    Tmin_h->setOnChange([this] { Tmin_hChange(); });
+    Tmax_l->setOnChange([this] { Tmax_lChange(); });
+    Tmax_h->setOnChange([this] { Tmax_hChange(); });
+    kquot_trackbar_l->setOnChange([this] { Kquot_trackbar_lChange(); });
+    kquot_trackbar_h->setOnChange([this] { Kquot_trackbar_hChange(); });
+    r_trackbar_l->setOnChange([this] { r_trackbar_lChange(); });
+    r_trackbar_h->setOnChange([this] { r_trackbar_hChange(); });
+    overmi_l->setOnChange([this] { overmi_lChange(); });
+    overmi_h->setOnChange([this] { overmi_hChange(); });
+    overma_l->setOnChange([this] { overma_lChange(); });
+    overma_h->setOnChange([this] { overma_hChange(); });
+}
+
+void TForm2::setTabOrder()
+{
+    const QWidget* order[] = {Tmin, Tmax, Kquot_trackbar, r_trackbar, pamb_box,
+                              Tmin_l, Tmin_h, Tmax_l, Tmax_h, kquot_trackbar_l, kquot_trackbar_h,
+                              r_trackbar_l, r_trackbar_h, overmin, overmax, fo2dosi_box, Button1,
+                              overmi_l, overmi_h, overma_l, overma_h};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+}
+
+// ---- Activation --------------------------------------------------------------------------
+
+void TForm2::FormActivate()
+{
+    // 1. Captions
+    Label1->setCaption(QStringLiteral("Mixolant für passive SCR"));
+    Label2->setCaption(QStringLiteral("(mit konstantem Volumenverhältnis)    "));
+    Label3->setCaption(QStringLiteral("min. Einsatztiefe:"));
+    Label5->setCaption(QStringLiteral("m"));
+    Label6->setCaption(QStringLiteral("max. Einsatztiefe:"));
+    Label8->setCaption(QStringLiteral("m"));
+    Label9->setCaption(QStringLiteral("Umgebungsdruck"));
+    Label10->setCaption(QStringLiteral(" K (=AMV/O2verb):"));
+    Label12->setCaption(QString());
+    Label13->setCaption(QStringLiteral("Dump ratio (1/r):"));
+    Label15->setCaption(QString());
+    Label31->setCaption(QStringLiteral("%O2 im Dosiergas"));
+    Label16->setCaption(QStringLiteral(" inspiratorischer pO2:"));
+    Label17->setCaption(QStringLiteral("min"));
+    Label19->setCaption(QStringLiteral("bar"));
+    Label20->setCaption(QStringLiteral("max"));
+    Label22->setCaption(QStringLiteral("bar"));
+    Label30->setCaption(QStringLiteral(" insp. O2 Anteil: "));
+    Label38->setCaption(QStringLiteral("min"));
+    Label40->setCaption(QStringLiteral("%"));
+    Label41->setCaption(QStringLiteral("max"));
+    Label43->setCaption(QStringLiteral("%"));
+    Label23->setCaption(QStringLiteral("min. O2 Verbrauch:"));
+    Label25->setCaption(QStringLiteral("l/min"));
+    Label26->setCaption(QStringLiteral("max. O2 Verbrauch:"));
+    Label28->setCaption(QStringLiteral("l/min"));
+    Label29->setCaption(QStringLiteral(" Effektive Dosierung:"));
+    Label32->setCaption(QStringLiteral("min"));
+    Label34->setCaption(QStringLiteral("l/min"));
+    Label35->setCaption(QStringLiteral("max"));
+    Label37->setCaption(QStringLiteral("l/min"));
+    Label45->setCaption(QStringLiteral("TESTVERSION, Benutzung ohne Gewähr und auf eigene Gefahr!"));
+    Label44->setCaption(QStringLiteral("© 2026 Das Mixolant-Team · freie Software für SCR-Taucher"));
+
+    // 2. Model defaults
+    ResetToStartValues(m_model);
+
+    // 3. Bound texts; each change runs its range editor on its own.
+    Tmin_l->setText(QStringLiteral("0"));
+    Tmin_h->setText(QStringLiteral("10"));
+    Tmax_l->setText(QStringLiteral("10"));
+    Tmax_h->setText(QStringLiteral("60"));
+    overmi_l->setText(localizedDecimal(QStringLiteral("0.2")));
+    overmi_h->setText(localizedDecimal(QStringLiteral("0.8")));
+    overma_l->setText(localizedDecimal(QStringLiteral("0.8")));
+    overma_h->setText(QStringLiteral("3"));
+    kquot_trackbar_l->setText(QStringLiteral("15"));
+    kquot_trackbar_h->setText(QStringLiteral("30"));
+    r_trackbar_l->setText(QStringLiteral("5"));
+    r_trackbar_h->setText(QStringLiteral("15"));
+
+    // 4. Value labels from the model as it stands now
+    Label4->setCaption(formatFixed(m_model.tmin, 0));
+    Label7->setCaption(formatFixed(m_model.tmax, 0));
+    Label11->setCaption(formatFixed(m_model.kquot, 0));
+    Label14->setCaption(formatFixed(forms::checkedQuotient(1, m_model.dumpratio), 0));
+    Label24->setCaption(formatFixed(m_model.vo2min, 1));
+    Label27->setCaption(formatFixed(m_model.vo2max, 1));
+    Label18->setCaption(formatFixed(m_model.pio2min, 0));
+    Label21->setCaption(formatFixed(m_model.pio2max, 0));
+    Label33->setCaption(formatFixed(m_model.doseffmin, 0));
+    Label36->setCaption(formatFixed(m_model.doseffmax, 0));
+
+    // 5. Slider ranges and start positions; a failing recompute ends the sequence here.
+    Tmin->setMin(0);
+    Tmin->setMax(10);
+    Tmin->setPosition(0);
+    Tmax->setMin(10);
+    Tmax->setMax(60);
+    Tmax->setPosition(30);
+    Kquot_trackbar->setMin(15);
+    Kquot_trackbar->setMax(30);
+    Kquot_trackbar->setPosition(25);
+    r_trackbar->setMin(5);
+    r_trackbar->setMax(15);
+    r_trackbar->setPosition(10);
+    overmin->setPosition(3);
+    overmax->setPosition(20);
+}
+
+void TForm2::Button1Click() { close(); }
+
+// ---- Recompute handlers ------------------------------------------------------------------
+
+void TForm2::TminChange()
+{
+    m_model.tmin = Tmin->position();
+    Label4->setCaption(formatFixed(m_model.tmin, 0));
+    RecomputeAndShow();
+}
+
+void TForm2::TmaxChange()
+{
+    Kquot_trackbar->setPosition(25); // moving the maximum depth puts K back to 25
+    m_model.tmax = Tmax->position();
+    Label7->setCaption(formatFixed(m_model.tmax, 0));
+    RecomputeAndShow();
+}
+
+void TForm2::Kquot_trackbarChange()
+{
+    m_model.kquot = Kquot_trackbar->position();
+    Label11->setCaption(formatFixed(m_model.kquot, 1));
+    RecomputeAndShow();
+}
+
+void TForm2::r_trackbarChange()
+{
+    const int position = r_trackbar->position();
+    m_model.dumpratio = position;
+    Label14->setCaption(formatFixed(position, 0));
+    m_model.dumpratio = forms::storeDouble(forms::checkedQuotient(1, m_model.dumpratio));
+    RecomputeAndShow();
+}
+
+void TForm2::overminChange()
+{
+    const int position = overmin->position();
+    m_model.vo2min = position;
+    Label24->setCaption(formatFixed(Extended(position) / 10, 1));
+    m_model.vo2min = forms::storeDouble(Extended(m_model.vo2min) / 10);
+    RecomputeAndShow();
+}
+
+void TForm2::overmaxChange()
+{
+    const int position = overmax->position();
+    m_model.vo2max = position;
+    Label27->setCaption(formatFixed(Extended(position) / 10, 1));
+    m_model.vo2max = forms::storeDouble(Extended(m_model.vo2max) / 10);
+    RecomputeAndShow();
+}
+
+void TForm2::fo2dosi_boxChange() { RecomputeAndShow(); }
+
+void TForm2::pamb_boxChange() { RecomputeAndShow(); }
+
+void TForm2::ReadComboInputs()
+{
+    // The whole texts, read without touching selection or caret, so typing works as usual.
+    m_model.pamb = forms::storeDouble(parseDecimal(pamb_box->text()));
+    m_model.fo2dosi = forms::storeDouble(parseDecimal(fo2dosi_box->text()) * 0.01L);
+}
+
+void TForm2::RecomputeAndShow()
+{
+    ReadComboInputs();
+    Recompute(m_model);
+    ShowResults();
+}
+
+void TForm2::ShowResults()
+{
+    const auto positiveOrErr = [](double value) { return value > 0 ? formatFixed(value, 1) : kErr; };
+    Label39->setCaption(positiveOrErr(m_model.fio2min));
+    Label42->setCaption(positiveOrErr(m_model.fio2max));
+    Label33->setCaption(positiveOrErr(m_model.doseffmin));
+    Label36->setCaption(positiveOrErr(m_model.doseffmax));
+
+    // A negative pO2 reads "Err" and keeps the colour it had.
+    if (m_model.pio2min >= 0) {
+        Label18->setCaption(formatFixed(m_model.pio2min, 2));
+        Label18->setColor(isPio2minRed(m_model.pio2min) ? Label::Color::Red : Label::Color::BtnFace);
+    } else {
+        Label18->setCaption(kErr);
+    }
+    if (m_model.pio2max >= 0) {
+        Label21->setCaption(formatFixed(m_model.pio2max, 1));
+        Label21->setColor(isPio2maxRed(m_model.pio2max) ? Label::Color::Red : Label::Color::BtnFace);
+    } else {
+        Label21->setCaption(kErr);
+    }
+}
+
+// ---- Range editors -----------------------------------------------------------------------
+
+void TForm2::Tmin_lChange() { Tmin->setMin(parseInteger(Tmin_l->text())); }
+void TForm2::Tmin_hChange() { Tmin->setMax(parseInteger(Tmin_h->text())); }
+void TForm2::Tmax_lChange() { Tmax->setMin(parseInteger(Tmax_l->text())); }
+void TForm2::Tmax_hChange() { Tmax->setMax(parseInteger(Tmax_h->text())); }
+void TForm2::Kquot_trackbar_lChange() { Kquot_trackbar->setMin(parseInteger(kquot_trackbar_l->text())); }
+void TForm2::Kquot_trackbar_hChange() { Kquot_trackbar->setMax(parseInteger(kquot_trackbar_h->text())); }
+void TForm2::r_trackbar_lChange() { r_trackbar->setMin(parseInteger(r_trackbar_l->text())); }
+void TForm2::r_trackbar_hChange() { r_trackbar->setMax(parseInteger(r_trackbar_h->text())); }
+void TForm2::overmi_lChange() { overmin->setMin(parseTenths(overmi_l->text())); }
+void TForm2::overmi_hChange() { overmin->setMax(parseTenths(overmi_h->text())); }
+void TForm2::overma_lChange() { overmax->setMin(parseTenths(overma_l->text())); }
+void TForm2::overma_hChange() { overmax->setMax(parseTenths(overma_h->text())); }
