@@ -1,0 +1,277 @@
+#include "forms/errors.h"
+#include "forms/extended.h"
+#include "forms/numbertext.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using forms::Extended;
+
+class TestNumberText : public QObject {
+    Q_OBJECT
+private slots:
+    void format_data();
+    void format();
+    void formatNeverShowsNonFinite();
+    void parseInteger_data();
+    void parseInteger();
+    void parseDecimal_data();
+    void parseDecimal();
+    void parseTenths_data();
+    void parseTenths();
+    void localizedDecimal();
+    void checkedQuotient();
+    void storeDouble();
+};
+
+void TestNumberText::format_data()
+{
+    QTest::addColumn<Extended>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("expected");
+
+    const Extended third = 1.0L / 3;
+    QTest::newRow("zero %.0f") << Extended(0) << 0 << "." << "0";
+    QTest::newRow("zero %.2f") << Extended(0) << 2 << "." << "0.00";
+    QTest::newRow("negative zero") << Extended(-0.0) << 1 << "." << "0.0";
+    QTest::newRow("negative rounds to zero") << Extended(-0.04) << 1 << "." << "0.0";
+    QTest::newRow("negative rounds to zero %.0f") << Extended(-0.4) << 0 << "." << "0";
+    QTest::newRow("negative rounds away") << Extended(-0.05L) << 1 << "." << "-0.1";
+    QTest::newRow("negative whole") << Extended(-10) << 0 << "." << "-10";
+    QTest::newRow("tie 0.5 away from zero") << Extended(0.5) << 0 << "." << "1";
+    QTest::newRow("tie 2.5 away from zero") << Extended(2.5) << 0 << "." << "3";
+    QTest::newRow("tie -2.5 away from zero") << Extended(-2.5) << 0 << "." << "-3";
+    QTest::newRow("tie 0.125 at two decimals") << Extended(0.125) << 2 << "." << "0.13";
+    // The double nearest 0.15 lies below the tie, and stays below it at 18 digits.
+    QTest::newRow("double 0.15 is below the tie") << Extended(0.15) << 1 << "." << "0.1";
+    QTest::newRow("double 0.35 is below the tie") << Extended(0.35) << 1 << "." << "0.3";
+    // The double nearest 0.45 lies above it.
+    QTest::newRow("double 0.45 is above the tie") << Extended(0.45) << 1 << "." << "0.5";
+    // Extended 3/10 is a hair above 0.3; the 18-digit step removes the hair.
+    QTest::newRow("extended 3/10") << Extended(3) / 10 << 1 << "." << "0.3";
+    QTest::newRow("extended 1/0.1 at 18 digits") << 1 / Extended(0.1) << 0 << "." << "10";
+    // 0.95 - 1e-19 rounds to 0.950000000000000000 at 18 digits: a tie, away from zero.
+    QTest::newRow("hair below a tie is a tie at 18 digits") << (0.95L - 1e-19L) << 1 << "." << "1.0";
+    QTest::newRow("a clear step below the tie") << (0.95L - 1e-16L) << 1 << "." << "0.9";
+    QTest::newRow("hair above a tie") << (0.25L + 1e-17L) << 1 << "." << "0.3";
+    QTest::newRow("carry through nines") << Extended(9.96) << 1 << "." << "10.0";
+    QTest::newRow("carry through nines %.0f") << Extended(999.5) << 0 << "." << "1000";
+    QTest::newRow("third") << third << 2 << "." << "0.33";
+    QTest::newRow("trailing zero kept") << Extended(0.8) << 2 << "." << "0.80";
+    QTest::newRow("comma separator") << Extended(15.0) << 1 << "," << "15,0";
+    QTest::newRow("comma two decimals") << Extended(0.15) << 2 << "," << "0,15";
+    QTest::newRow("no thousands separator") << Extended(1234567.25) << 1 << "," << "1234567,3";
+    QTest::newRow("tiny positive") << Extended(1e-300) << 2 << "." << "0.00";
+    QTest::newRow("large value beyond 18 digits")
+        << Extended(1e20) << 0 << "." << "100000000000000000000";
+    QTest::newRow("largest double")
+        << Extended(std::numeric_limits<double>::max()) << 0 << "."
+        << QStringLiteral("179769313486231571") + QString(291, QLatin1Char('0'));
+}
+
+void TestNumberText::format()
+{
+    QFETCH(Extended, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, separator);
+    QFETCH(QString, expected);
+    QCOMPARE(forms::formatFixed(value, decimals, separator.at(0)), expected);
+}
+
+void TestNumberText::formatNeverShowsNonFinite()
+{
+    QVERIFY_THROWS_EXCEPTION(forms::InvalidOperationError,
+                             forms::formatFixed(std::numeric_limits<Extended>::infinity(), 1, QLatin1Char('.')));
+    QVERIFY_THROWS_EXCEPTION(forms::InvalidOperationError,
+                             forms::formatFixed(std::nanl(""), 1, QLatin1Char('.')));
+}
+
+void TestNumberText::parseInteger_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("plain") << "60" << true << 60;
+    QTest::newRow("leading blanks") << "  12" << true << 12;
+    QTest::newRow("plus sign") << "+7" << true << 7;
+    QTest::newRow("minus sign") << "-5" << true << -5;
+    QTest::newRow("leading zeros") << "007" << true << 7;
+    QTest::newRow("dollar hex") << "$1F" << true << 31;
+    QTest::newRow("0x hex") << "0x10" << true << 16;
+    QTest::newRow("0X hex negative") << "-0Xff" << true << -255;
+    QTest::newRow("int32 max") << "2147483647" << true << 2147483647;
+    QTest::newRow("int32 min") << "-2147483648" << true << int(-2147483647 - 1);
+    QTest::newRow("empty") << "" << false << 0;
+    QTest::newRow("blank only") << "  " << false << 0;
+    QTest::newRow("lone sign") << "-" << false << 0;
+    QTest::newRow("trailing blank") << "12 " << false << 0;
+    QTest::newRow("decimal point") << "1.5" << false << 0;
+    QTest::newRow("decimal comma") << "1,5" << false << 0;
+    QTest::newRow("letter") << "1a" << false << 0;
+    QTest::newRow("above int32") << "2147483648" << false << 0;
+    QTest::newRow("below int32") << "-2147483649" << false << 0;
+    QTest::newRow("huge") << "99999999999999999999999" << false << 0;
+    QTest::newRow("hex without digits") << "$" << false << 0;
+    QTest::newRow("hex too large") << "$100000000" << false << 0;
+    QTest::newRow("exponent") << "1e3" << false << 0;
+    QTest::newRow("non-ASCII digit") << QStringLiteral("\u0663") << false << 0;
+    QTest::newRow("tab") << "\t5" << false << 0;
+}
+
+void TestNumberText::parseInteger()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(int, expected);
+    if (valid) {
+        QCOMPARE(forms::parseInteger(text), expected);
+        return;
+    }
+    try {
+        forms::parseInteger(text);
+        QFAIL("conversion did not fail");
+    } catch (const forms::ConversionError& e) {
+        QCOMPARE(e.message(), QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
+    }
+}
+
+void TestNumberText::parseDecimal_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<Extended>("expected");
+
+    QTest::newRow("whole") << "40" << "." << true << Extended(40);
+    QTest::newRow("point") << "0.9" << "." << true << 0.9L;
+    QTest::newRow("comma") << "0,9" << "," << true << 0.9L;
+    QTest::newRow("blanks around") << "  1.5  " << "." << true << 1.5L;
+    QTest::newRow("signs") << "-2.5" << "." << true << -2.5L;
+    QTest::newRow("plus") << "+3" << "." << true << 3.0L;
+    QTest::newRow("lone separator") << "." << "." << true << 0.0L;
+    QTest::newRow("lone comma") << "," << "," << true << 0.0L;
+    QTest::newRow("leading separator") << ".5" << "." << true << 0.5L;
+    QTest::newRow("trailing separator") << "5." << "." << true << 5.0L;
+    QTest::newRow("exponent") << "1e3" << "." << true << 1000.0L;
+    QTest::newRow("exponent upper case, signed") << "25E-1" << "." << true << 2.5L;
+    QTest::newRow("separator then exponent") << ".e2" << "." << true << 0.0L;
+    QTest::newRow("underflow to zero") << "1e-99999" << "." << true << 0.0L;
+    QTest::newRow("beyond double, within extended") << "1e400" << "." << true << 1e400L;
+    QTest::newRow("empty") << "" << "." << false << 0.0L;
+    QTest::newRow("blanks only") << "   " << "." << false << 0.0L;
+    QTest::newRow("lone minus") << "-" << "." << false << 0.0L;
+    QTest::newRow("point under comma locale") << "0.9" << "," << false << 0.0L;
+    QTest::newRow("comma under point locale") << "0,9" << "." << false << 0.0L;
+    QTest::newRow("two separators") << "1.2.3" << "." << false << 0.0L;
+    QTest::newRow("thousands grouping") << "1.234,5" << "," << false << 0.0L;
+    QTest::newRow("exponent without digits") << "1e" << "." << false << 0.0L;
+    QTest::newRow("exponent alone") << "e5" << "." << false << 0.0L;
+    QTest::newRow("letters") << "abc" << "." << false << 0.0L;
+    QTest::newRow("inner blank") << "1 5" << "." << false << 0.0L;
+    QTest::newRow("infinity word") << "inf" << "." << false << 0.0L;
+    QTest::newRow("nan word") << "nan" << "." << false << 0.0L;
+    QTest::newRow("hex") << "0x10" << "." << false << 0.0L;
+    QTest::newRow("beyond extended") << "1e5000" << "." << false << 0.0L;
+}
+
+void TestNumberText::parseDecimal()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, separator);
+    QFETCH(bool, valid);
+    QFETCH(Extended, expected);
+    if (valid) {
+        QCOMPARE(forms::parseDecimal(text, separator.at(0)), expected);
+        return;
+    }
+    try {
+        forms::parseDecimal(text, separator.at(0));
+        QFAIL("conversion did not fail");
+    } catch (const forms::ConversionError& e) {
+        QCOMPARE(e.message(), QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(text));
+    }
+}
+
+void TestNumberText::parseTenths_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("0.2") << "0.2" << true << 2;
+    QTest::newRow("0.8") << "0.8" << true << 8;
+    QTest::newRow("3") << "3" << true << 30;
+    QTest::newRow("0.26 rounds up") << "0.26" << true << 3;
+    QTest::newRow("0.24 rounds down") << "0.24" << true << 2;
+    QTest::newRow("0.25 tie to even") << "0.25" << true << 2;
+    QTest::newRow("0.35 tie to even") << "0.35" << true << 4;
+    QTest::newRow("0.16") << "0.16" << true << 2;
+    QTest::newRow("-0.15 tie to even") << "-0.15" << true << -2;
+    QTest::newRow("largest") << "214748364.7" << true << 2147483647;
+    QTest::newRow("smallest") << "-214748364.8" << true << int(-2147483647 - 1);
+    QTest::newRow("above int32") << "214748364.8" << false << 0;
+    QTest::newRow("far above") << "1e30" << false << 0;
+    QTest::newRow("beyond 64 bits") << "1e400" << false << 0;
+    QTest::newRow("empty") << "" << false << 0;
+}
+
+void TestNumberText::parseTenths()
+{
+    forms::setDecimalSeparator(QLatin1Char('.'));
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(int, expected);
+    if (valid) {
+        QCOMPARE(forms::parseTenths(text), expected);
+        return;
+    }
+    QVERIFY_THROWS_EXCEPTION(forms::ConversionError, forms::parseTenths(text));
+}
+
+void TestNumberText::localizedDecimal()
+{
+    forms::setDecimalSeparator(QLatin1Char(','));
+    QCOMPARE(forms::localizedDecimal("0.16"), QStringLiteral("0,16"));
+    QCOMPARE(forms::formatFixed(0.25L, 1), QStringLiteral("0,3"));
+    QCOMPARE(forms::parseDecimal("0,5"), 0.5L);
+    forms::setDecimalSeparator(QLatin1Char('.'));
+    QCOMPARE(forms::localizedDecimal("0.16"), QStringLiteral("0.16"));
+}
+
+void TestNumberText::checkedQuotient()
+{
+    QCOMPARE(forms::checkedQuotient(1, 4), 0.25L);
+    QVERIFY_THROWS_EXCEPTION(forms::DivisionByZeroError, forms::checkedQuotient(1, 0));
+    QVERIFY_THROWS_EXCEPTION(forms::DivisionByZeroError, forms::checkedQuotient(-1, -0.0L));
+    QVERIFY_THROWS_EXCEPTION(forms::InvalidOperationError, forms::checkedQuotient(0, 0));
+    try {
+        forms::checkedQuotient(2, 0);
+    } catch (const forms::MathError& e) {
+        QCOMPARE(e.message(), QStringLiteral("Gleitkommadivision durch Null"));
+    }
+    try {
+        forms::checkedQuotient(0, 0);
+    } catch (const forms::MathError& e) {
+        QCOMPARE(e.message(), QStringLiteral("Ungültige Gleitkommaoperation"));
+    }
+}
+
+void TestNumberText::storeDouble()
+{
+    QCOMPARE(forms::storeDouble(0.1L), 0.1); // rounded to the nearest double
+    QCOMPARE(forms::storeDouble(-1e300L), -1e300);
+    try {
+        forms::storeDouble(1e400L);
+        QFAIL("no overflow");
+    } catch (const forms::OverflowError& e) {
+        QCOMPARE(e.message(), QStringLiteral("Gleitkommaüberlauf"));
+    }
+    QVERIFY_THROWS_EXCEPTION(forms::OverflowError, forms::storeDouble(-1e309L));
+}
+
+QTEST_APPLESS_MAIN(TestNumberText)
+#include "tst_numbertext.moc"

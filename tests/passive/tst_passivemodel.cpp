@@ -1,0 +1,168 @@
+#include "forms/errors.h"
+#include "forms/extended.h"
+#include "passive/passivescrmodel.h"
+
+#include <QTest>
+
+#include <cmath>
+
+Q_DECLARE_METATYPE(PassiveScrModel)
+
+using forms::Extended;
+
+namespace {
+
+// The inputs as the window's handlers store them from slider positions and list texts.
+PassiveScrModel inputs(int tmin, int tmax, int k, int dumpSlider, int vo2minTenths, int vo2maxTenths,
+                       double pamb, int fo2Percent)
+{
+    PassiveScrModel m;
+    m.tmin = tmin;
+    m.tmax = tmax;
+    m.kquot = k;
+    m.dumpratio = dumpSlider == 0 ? 0 : forms::storeDouble(1 / Extended(dumpSlider));
+    m.vo2min = forms::storeDouble(Extended(vo2minTenths) / 10);
+    m.vo2max = forms::storeDouble(Extended(vo2maxTenths) / 10);
+    m.pamb = pamb;
+    m.fo2dosi = forms::storeDouble(Extended(fo2Percent) * 0.01L);
+    return m;
+}
+
+bool near(double actual, double expected) { return std::fabs(actual - expected) <= 1e-12 * std::fabs(expected) + 1e-15; }
+
+} // namespace
+
+class TestPassiveModel : public QObject {
+    Q_OBJECT
+private slots:
+    void startValues();
+    void recompute_data();
+    void recompute();
+    void limitsDecidedInExtendedPrecision();
+    void divisionFaults_data();
+    void divisionFaults();
+    void overflowOnStore();
+};
+
+void TestPassiveModel::startValues()
+{
+    PassiveScrModel m;
+    m.pamb = 0.7; // not a start value: stays
+    ResetToStartValues(m);
+    QCOMPARE(m.tmin, 0.0);
+    QCOMPARE(m.tmax, 40.0);
+    QCOMPARE(m.kquot, 25.0);
+    QCOMPARE(m.dumpratio, 0.1);
+    QCOMPARE(m.vo2min, 0.3);
+    QCOMPARE(m.vo2max, 2.0);
+    QCOMPARE(m.pio2min, 0.2);
+    QCOMPARE(m.pio2max, 1.6);
+    QCOMPARE(m.pamb, 0.7);
+}
+
+void TestPassiveModel::recompute_data()
+{
+    QTest::addColumn<PassiveScrModel>("model");
+    // Reference values computed with exact fractions from the physical formula.
+    QTest::addColumn<QList<double>>("expected"); // pmin pmax fio2min fio2max pio2min pio2max doseffmin doseffmax
+
+    QTest::newRow("start state") << inputs(0, 30, 25, 10, 3, 20, 1, 40)
+        << QList<double>{1, 4, 15, 33.93939393939394, 0.15, 1.3575757575757577, 1.02, 21.8};
+    QTest::newRow("upper limit exactly") << inputs(0, 30, 25, 9, 3, 20, 1, 45)
+        << QList<double>{1, 4, 24.375, 40, 0.24375, 1.6, 1.1, 24};
+    QTest::newRow("deep, rich gas") << inputs(10, 60, 25, 10, 3, 20, 1, 50)
+        << QList<double>{2, 7, 39.795918367346935, 47.12643678160919, 0.7959183673469388, 3.2988505747126435, 1.77, 36.8};
+    QTest::newRow("mountain lake") << inputs(0, 30, 25, 10, 3, 20, 0.9, 40)
+        << QList<double>{0.9, 3.9, 12.093023255813954, 33.78238341968912, 0.10883720930232559, 1.3175129533678756, 0.945, 21.3};
+}
+
+void TestPassiveModel::recompute()
+{
+    QFETCH(PassiveScrModel, model);
+    QFETCH(QList<double>, expected);
+    Recompute(model);
+    const double actual[] = {model.pmin, model.pmax, model.fio2min, model.fio2max,
+                             model.pio2min, model.pio2max, model.doseffmin, model.doseffmax};
+    for (int i = 0; i < expected.size(); ++i)
+        QVERIFY2(near(actual[i], expected[i]),
+                 qPrintable(QStringLiteral("result %1: %2 expected %3").arg(i).arg(actual[i], 0, 'g', 17).arg(expected[i], 0, 'g', 17)));
+}
+
+void TestPassiveModel::limitsDecidedInExtendedPrecision()
+{
+    // 0.16 exactly, reached two ways; neither is red.
+    PassiveScrModel lower = inputs(0, 30, 16, 6, 3, 20, 1, 40);
+    Recompute(lower);
+    QVERIFY(!isPio2minRed(lower.pio2min));
+
+    PassiveScrModel precise = inputs(0, 30, 26, 5, 3, 20, 1, 30);
+    Recompute(precise);
+    QVERIFY(!isPio2minRed(precise.pio2min));
+    // The same formula in double throughout lands just below 0.16: the case is a real test.
+    {
+        const double r = precise.dumpratio, k = precise.kquot, p = 1.0, f = precise.fo2dosi;
+        const double s = (1 - r) + (k * p) * r;
+        const double fio2 = (s * f - 1) * 100 / ((k * p) * r - r);
+        QVERIFY(p / 100 * fio2 < 0.16);
+    }
+
+    // The double nearest 1.6 is red (extended 1.6 lies below it); the next smaller is not.
+    PassiveScrModel upper = inputs(0, 30, 25, 9, 3, 20, 1, 45);
+    Recompute(upper);
+    QCOMPARE(upper.pio2max, 1.6);
+    QVERIFY(isPio2maxRed(upper.pio2max));
+    QVERIFY(!isPio2maxRed(std::nextafter(1.6, 0.0)));
+    // The double nearest 0.16 is not red; the next smaller is.
+    QVERIFY(!isPio2minRed(0.16));
+    QVERIFY(isPio2minRed(std::nextafter(0.16, 0.0)));
+    QVERIFY(isPio2minRed(0.0));
+}
+
+void TestPassiveModel::divisionFaults_data()
+{
+    QTest::addColumn<PassiveScrModel>("model");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("fio2minStored");
+
+    // K p = 1 at the surface: d = r - r = 0.
+    QTest::newRow("K 1 at 1 bar") << inputs(0, 30, 1, 10, 3, 20, 1, 40) << "Gleitkommadivision durch Null" << false;
+    // r = 0: d = 0 at every depth, n = (fo2 - 1) 100.
+    QTest::newRow("no dump") << inputs(0, 30, 25, 0, 3, 20, 1, 40) << "Gleitkommadivision durch Null" << false;
+    QTest::newRow("no dump, pure O2") << inputs(0, 30, 25, 0, 3, 20, 1, 100) << "Ungültige Gleitkommaoperation" << false;
+    // K p = 1 only at the deep end (K 1, surface pressure 1 - 3 bar = -2 bar, tmax 30 m): step 4 fails.
+    QTest::newRow("deep end only") << inputs(0, 30, 1, 10, 3, 20, -2, 40) << "Gleitkommadivision durch Null" << true;
+}
+
+void TestPassiveModel::divisionFaults()
+{
+    QFETCH(PassiveScrModel, model);
+    QFETCH(QString, message);
+    QFETCH(bool, fio2minStored);
+    model.fio2min = model.fio2max = model.pio2min = model.doseffmin = -7; // marks "not written"
+    try {
+        Recompute(model);
+        QFAIL("no error");
+    } catch (const forms::MathError& e) {
+        QCOMPARE(e.message(), message);
+    }
+    QCOMPARE(model.pmin, model.tmin / 10 + model.pamb);
+    QCOMPARE(model.pmax, model.tmax / 10 + model.pamb);
+    QCOMPARE(model.fio2min != -7, fio2minStored);
+    QCOMPARE(model.fio2max, -7.0);
+    QCOMPARE(model.pio2min, -7.0);
+    QCOMPARE(model.doseffmin, -7.0);
+}
+
+void TestPassiveModel::overflowOnStore()
+{
+    PassiveScrModel m = inputs(0, 30, 25, 10, 3, 20, 1e308, 40);
+    m.doseffmax = -7;
+    // Every step up to the effective dosage at depth fits; 2.5e308 l/min times 2 does not.
+    QVERIFY_THROWS_EXCEPTION(forms::OverflowError, Recompute(m));
+    QCOMPARE(m.pmin, 1e308);
+    QVERIFY(std::isfinite(m.doseffmin) && m.doseffmin > 1e307);
+    QCOMPARE(m.doseffmax, -7.0);
+}
+
+QTEST_APPLESS_MAIN(TestPassiveModel)
+#include "tst_passivemodel.moc"

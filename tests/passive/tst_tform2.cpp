@@ -1,0 +1,461 @@
+#include "forms/fonts.h"
+#include "forms/numbertext.h"
+#include "passive/tform2.h"
+#include "support/windowdriver.h"
+
+#include <QTest>
+
+#include <memory>
+
+using forms::Label;
+
+namespace {
+
+// The main window after its first activation, under the given decimal separator.
+std::unique_ptr<TForm2> startWindow(QChar separator)
+{
+    forms::setDecimalSeparator(separator);
+    auto form = std::make_unique<TForm2>();
+    form->show();
+    return form;
+}
+
+QString loc(const char* textWithPoint) { return forms::localizedDecimal(QString::fromUtf8(textWithPoint)); }
+
+void press(forms::TrackBar* slider, Qt::Key key, int times = 1)
+{
+    for (int i = 0; i < times; ++i)
+        QTest::keyClick(slider, key);
+}
+
+} // namespace
+
+class TestTForm2 : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { m_errors = std::make_unique<ErrorBoxes>(); }
+    void cleanup() { m_errors.reset(); }
+
+    void startState_data();
+    void startState();
+    void captionsAndLayout();
+    void resultCases_data();
+    void resultCases();
+    void pickingLowOxygenShowsErr();
+    void typingIntoAList();
+    void listTextThatDoesNotConvert();
+    void maximumDepthPutsKBack();
+    void kOfOneIsADivisionByZero();
+    void dumpSliderAtZero();
+    void rangeEditorTypingTwoDigits();
+    void rangeEditorCrossingBoundIgnored();
+    void rangeEditorEmptyAndInvalid_data();
+    void rangeEditorEmptyAndInvalid();
+    void decimalBoundsRound_data();
+    void decimalBoundsRound();
+    void upperBoundClampsAndRecomputes();
+    void equalBoundsFreezeTheSlider();
+    void keyboardFocusAndTabOrder();
+    void endeEndsTheProgram();
+
+private:
+    std::unique_ptr<ErrorBoxes> m_errors;
+};
+
+void TestTForm2::startState_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("point") << ".";
+    QTest::newRow("comma") << ",";
+}
+
+void TestTForm2::startState()
+{
+    QFETCH(QString, separator);
+    auto f = startWindow(separator.at(0));
+    QCOMPARE(m_errors->texts(), QStringList{});
+    QVERIFY(f->hasBeenActivated());
+
+    struct Bar { forms::TrackBar* bar; int min, max, position; };
+    for (const Bar& b : {Bar{f->Tmin, 0, 10, 0}, Bar{f->Tmax, 10, 60, 30}, Bar{f->Kquot_trackbar, 15, 30, 25},
+                         Bar{f->r_trackbar, 5, 15, 10}, Bar{f->overmin, 2, 8, 3}, Bar{f->overmax, 8, 30, 20}}) {
+        QCOMPARE(b.bar->min(), b.min);
+        QCOMPARE(b.bar->max(), b.max);
+        QCOMPARE(b.bar->position(), b.position);
+    }
+
+    const QList<QPair<forms::Edit*, QString>> bounds = {
+        {f->Tmin_l, "0"}, {f->Tmin_h, "10"}, {f->Tmax_l, "10"}, {f->Tmax_h, "60"},
+        {f->kquot_trackbar_l, "15"}, {f->kquot_trackbar_h, "30"}, {f->r_trackbar_l, "5"}, {f->r_trackbar_h, "15"},
+        {f->overmi_l, loc("0.2")}, {f->overmi_h, loc("0.8")}, {f->overma_l, loc("0.8")}, {f->overma_h, "3"}};
+    for (const auto& [edit, text] : bounds)
+        QCOMPARE(edit->text(), text);
+    QCOMPARE(f->pamb_box->text(), QStringLiteral("1"));
+    QCOMPARE(f->fo2dosi_box->text(), QStringLiteral("40"));
+
+    struct Value { Label* label; QString text; bool red; };
+    const QList<Value> values = {
+        {f->Label4, "0", false}, {f->Label7, "30", false}, {f->Label11, "25", false},
+        {f->Label14, "10", false}, {f->Label24, loc("0.3"), false}, {f->Label27, loc("2.0"), false},
+        {f->Label39, loc("15.0"), false}, {f->Label42, loc("33.9"), false}, {f->Label18, loc("0.15"), true},
+        {f->Label21, loc("1.4"), false}, {f->Label33, loc("1.0"), false}, {f->Label36, loc("21.8"), false}};
+    for (const Value& v : values) {
+        QCOMPARE(v.label->caption(), v.text);
+        QCOMPARE(v.label->color(), v.red ? Label::Color::Red : Label::Color::BtnFace);
+        QCOMPARE(paintedBackground(v.label), v.red ? forms::clRed : f->btnFace());
+    }
+    // Every list entry converts under the user's separator.
+    for (int i = 0; i < f->pamb_box->count(); ++i)
+        QCOMPARE(forms::parseDecimal(f->pamb_box->itemText(i)) > 0, true);
+}
+
+void TestTForm2::captionsAndLayout()
+{
+    auto f = startWindow(QLatin1Char('.'));
+    QCOMPARE(f->objectName(), QStringLiteral("Form2"));
+    QCOMPARE(f->windowTitle(), QStringLiteral("Form2"));
+    const QList<QPair<Label*, QString>> captions = {
+        {f->Label1, "Mixolant für passive SCR"}, {f->Label2, "(mit konstantem Volumenverhältnis)    "},
+        {f->Label3, "min. Einsatztiefe:"}, {f->Label5, "m"}, {f->Label6, "max. Einsatztiefe:"},
+        {f->Label8, "m"}, {f->Label9, "Umgebungsdruck"}, {f->Label10, " K (=AMV/O2verb):"},
+        {f->Label12, ""}, {f->Label13, "Dump ratio (1/r):"}, {f->Label15, ""},
+        {f->Label31, "%O2 im Dosiergas"}, {f->Label16, " inspiratorischer pO2:"}, {f->Label17, "min"},
+        {f->Label19, "bar"}, {f->Label20, "max"}, {f->Label22, "bar"}, {f->Label30, " insp. O2 Anteil: "},
+        {f->Label38, "min"}, {f->Label40, "%"}, {f->Label41, "max"}, {f->Label43, "%"},
+        {f->Label23, "min. O2 Verbrauch:"}, {f->Label25, "l/min"}, {f->Label26, "max. O2 Verbrauch:"},
+        {f->Label28, "l/min"}, {f->Label29, " Effektive Dosierung:"}, {f->Label32, "min"},
+        {f->Label34, "l/min"}, {f->Label35, "max"}, {f->Label37, "l/min"},
+        {f->Label45, "TESTVERSION, Benutzung ohne Gewähr und auf eigene Gefahr!"}};
+    for (const auto& [label, caption] : captions)
+        QCOMPARE(label->caption(), caption);
+    QVERIFY(!f->Label44->caption().isEmpty());
+    QCOMPARE(f->Button1->text(), QStringLiteral("Ende"));
+
+    // Every control is found by its name, at its place.
+    QCOMPARE(f->findChild<forms::TrackBar*>("Tmax")->geometry(), QRect(336, 112, 206, 33));
+    QCOMPARE(f->findChild<forms::Edit*>("overma_h")->geometry(), QRect(544, 344, 25, 21));
+    QCOMPARE(f->findChild<forms::ComboBox*>("fo2dosi_box")->geometry(), QRect(600, 200, 65, 21));
+    QCOMPARE(f->findChild<Label*>("Label45")->pos(), QPoint(336, 432));
+
+    // Labels that size themselves must neither overlap their neighbours on a row nor leave
+    // the window.
+    const QList<QPair<Label*, QWidget*>> rightNeighbours = {
+        {f->Label3, f->Label4}, {f->Label6, f->Label7}, {f->Label10, f->Label11}, {f->Label13, f->Label14},
+        {f->Label16, f->Label17}, {f->Label30, f->Label38}, {f->Label23, f->Label24},
+        {f->Label26, f->Label27}, {f->Label29, f->Label32}, {f->Label18, f->Label19}, {f->Label21, f->Label22},
+        {f->Label39, f->Label40}, {f->Label42, f->Label43}, {f->Label33, f->Label34}, {f->Label36, f->Label37}};
+    for (const auto& [left, right] : rightNeighbours)
+        QVERIFY2(left->geometry().right() < right->x(), qPrintable(left->objectName()));
+    for (auto* label : f->findChildren<Label*>())
+        QVERIFY2(label->geometry().right() < f->width(), qPrintable(label->objectName()));
+}
+
+void TestTForm2::resultCases_data()
+{
+    QTest::addColumn<QString>("fo2");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("dump");
+    QTest::addColumn<int>("tmin");
+    QTest::addColumn<int>("tmax");
+    QTest::addColumn<QStringList>("texts");   // Label39 Label42 Label18 Label21 Label33 Label36
+    QTest::addColumn<QList<bool>>("red");     // Label18 Label21
+
+    QTest::newRow("on the upper limit") << "45" << 25 << 9 << 0 << 30
+        << QStringList{"24.4", "40.0", "0.24", "1.6", "1.1", "24.0"} << QList<bool>{false, true};
+    // r is the double nearest 1/6, so the dosage 3.5 * 0.3 comes out a hair below 1.05.
+    QTest::newRow("on the lower limit") << "40" << 16 << 6 << 0 << 30
+        << QStringList{"16.0", "34.3", "0.16", "1.4", "1.0", "23.0"} << QList<bool>{false, false};
+    QTest::newRow("precision decides") << "30" << 26 << 5 << 0 << 30
+        << QStringList{"16.0", "26.6", "0.16", "1.1", "1.8", "43.2"} << QList<bool>{false, false};
+    QTest::newRow("deep and rich") << "50" << 25 << 10 << 10 << 60
+        << QStringList{"39.8", "47.1", "0.80", "3.3", "1.8", "36.8"} << QList<bool>{false, true};
+}
+
+void TestTForm2::resultCases()
+{
+    QFETCH(QString, fo2);
+    QFETCH(int, k);
+    QFETCH(int, dump);
+    QFETCH(int, tmin);
+    QFETCH(int, tmax);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<bool>, red);
+
+    auto f = startWindow(QLatin1Char('.'));
+    typeInto(f->kquot_trackbar_l, "1");
+    typeInto(f->Tmax_h, "60");
+    press(f->Tmax, Qt::Key_Right, tmax - 30); // (puts K back to 25 each time)
+    press(f->Tmin, Qt::Key_Right, tmin);
+    press(f->Kquot_trackbar, k > 25 ? Qt::Key_Right : Qt::Key_Left, std::abs(k - 25));
+    press(f->r_trackbar, dump > 10 ? Qt::Key_Right : Qt::Key_Left, std::abs(dump - 10));
+    pick(f->fo2dosi_box, fo2);
+    QCOMPARE(m_errors->texts(), QStringList{});
+    QCOMPARE(f->Tmax->position(), tmax);
+    QCOMPARE(f->Kquot_trackbar->position(), k);
+
+    QCOMPARE(f->Label39->caption(), texts[0]);
+    QCOMPARE(f->Label42->caption(), texts[1]);
+    QCOMPARE(f->Label18->caption(), texts[2]);
+    QCOMPARE(f->Label21->caption(), texts[3]);
+    QCOMPARE(f->Label33->caption(), texts[4]);
+    QCOMPARE(f->Label36->caption(), texts[5]);
+    QCOMPARE(f->Label18->color() == Label::Color::Red, red[0]);
+    QCOMPARE(f->Label21->color() == Label::Color::Red, red[1]);
+}
+
+void TestTForm2::pickingLowOxygenShowsErr()
+{
+    auto f = startWindow(QLatin1Char('.'));
+    pick(f->fo2dosi_box, "5");
+    QCOMPARE(f->fo2dosi_box->text(), QStringLiteral("5"));
+    for (Label* l : {f->Label39, f->Label42, f->Label18, f->Label21})
+        QCOMPARE(l->caption(), QStringLiteral("Err"));
+    QCOMPARE(f->Label18->color(), Label::Color::Red); // "Err" keeps the colour
+    QCOMPARE(f->Label33->caption(), QStringLiteral("1.0"));
+    QCOMPARE(f->Label36->caption(), QStringLiteral("21.8"));
+
+    pick(f->fo2dosi_box, "10");
+    QCOMPARE(f->Label39->caption(), QStringLiteral("Err"));
+    QCOMPARE(f->Label42->caption(), QStringLiteral("0.9"));
+    QCOMPARE(f->Label18->caption(), QStringLiteral("Err"));
+    QCOMPARE(f->Label18->color(), Label::Color::Red);
+    QCOMPARE(f->Label21->caption(), QStringLiteral("0.0"));
+    QCOMPARE(f->Label21->color(), Label::Color::BtnFace);
+    QCOMPARE(m_errors->texts(), QStringList{});
+}
+
+void TestTForm2::typingIntoAList()
+{
+    auto f = startWindow(QLatin1Char(','));
+    typeInto(f->pamb_box->lineEdit(), "0,75");
+    QCOMPARE(f->pamb_box->text(), QStringLiteral("0,75"));
+    QCOMPARE(f->model().pamb, 0.75);
+    QCOMPARE(m_errors->texts(), QStringList{});
+
+    pick(f->pamb_box, "0,9"); // the list entries follow the user's separator
+    QCOMPARE(f->model().pamb, 0.9);
+    QCOMPARE(f->Label39->caption(), QStringLiteral("12,1"));
+    QCOMPARE(m_errors->texts(), QStringList{});
+}
+
+void TestTForm2::listTextThatDoesNotConvert()
+{
+    auto f = startWindow(QLatin1Char(','));
+    typeInto(f->pamb_box->lineEdit(), "0.9"); // "0" computes, "0." and "0.9" fail
+    QCOMPARE(m_errors->texts(), (QStringList{"'0.' ist kein gültiger Gleitkommawert.",
+                                             "'0.9' ist kein gültiger Gleitkommawert."}));
+    QCOMPARE(m_errors->icons().value(0), QMessageBox::Critical);
+    // The results stay those of 0 bar: 100 (0.9 * 0.4 - 1) / (0 - 0.1) = 640 %.
+    QCOMPARE(f->model().pamb, 0.0);
+    QCOMPARE(f->Label39->caption(), QStringLiteral("640,0"));
+
+    m_errors->clear();
+    typeInto(f->pamb_box->lineEdit(), "1");
+    typeInto(f->fo2dosi_box->lineEdit(), "");
+    QCOMPARE(m_errors->texts(), QStringList{"'' ist kein gültiger Gleitkommawert."});
+}
+
+void TestTForm2::maximumDepthPutsKBack()
+{
+    auto f = startWindow(QLatin1Char('.'));
+    press(f->Kquot_trackbar, Qt::Key_Left, 5);
+    QCOMPARE(f->Label11->caption(), QStringLiteral("20.0"));
+    press(f->Tmax, Qt::Key_Right);
+    QCOMPARE(f->Kquot_trackbar->position(), 25);
+    QCOMPARE(f->Label11->caption(), QStringLiteral("25.0"));
+    QCOMPARE(f->model().kquot, 25.0);
+    QCOMPARE(f->Label7->caption(), QStringLiteral("31"));
+
+    // With 25 outside the K bounds the thumb goes to the nearer bound.
+    typeInto(f->kquot_trackbar_h, "20");
+    QCOMPARE(f->Kquot_trackbar->position(), 20);
+    press(f->Tmax, Qt::Key_Left);
+    QCOMPARE(f->Kquot_trackbar->position(), 20);
+    QCOMPARE(f->Label7->caption(), QStringLiteral("30"));
+}
+
+void TestTForm2::kOfOneIsADivisionByZero()
+{
+    auto f = startWindow(QLatin1Char('.'));
+    typeInto(f->kquot_trackbar_l, "1");
+    const QString results = f->Label39->caption() + f->Label42->caption() + f->Label18->caption();
+    press(f->Kquot_trackbar, Qt::Key_Home);
+    QCOMPARE(f->Label11->caption(), QStringLiteral("1.0"));
+    QCOMPARE(m_errors->texts(), QStringList{"Gleitkommadivision durch Null."});
+    QCOMPARE(f->Label39->caption() + f->Label42->caption() + f->Label18->caption(), results);
+
+    // Inside TmaxChange the failing K handler also ends TmaxChange: tmax and Label7 stay.
+    m_errors->clear();
+    press(f->Tmax, Qt::Key_Right); // K back to 25: recomputes fine
+    QCOMPARE(f->Label7->caption(), QStringLiteral("31"));
+    press(f->Kquot_trackbar, Qt::Key_Home);
+    typeInto(f->kquot_trackbar_h, "1"); // K confined to 1
+    m_errors->clear();
+    press(f->Tmax, Qt::Key_Right);
+    QCOMPARE(f->Tmax->position(), 32);
+    QCOMPARE(f->Label7->caption(), QStringLiteral("32"));
+    QCOMPARE(m_errors->texts(), QStringList{"Gleitkommadivision durch Null."});
+}
+
+void TestTForm2::dumpSliderAtZero()
+{
+    auto f = startWindow(QLatin1Char('.'));
+    typeInto(f->r_trackbar_l, "0");
+    press(f->r_trackbar, Qt::Key_Home);
+    QCOMPARE(f->Label14->caption(), QStringLiteral("0"));
+    QCOMPARE(m_errors->texts(), QStringList{"Gleitkommadivision durch Null."});
+    // Every later change fails the same way until the dump slider moves.
+    m_errors->clear();
+    press(f->Tmin, Qt::Key_Right);
+    QCOMPARE(f->Label4->caption(), QStringLiteral("1"));
+    QCOMPARE(m_errors->texts(), QStringList{"Gleitkommadivision durch Null."});
+    m_errors->clear();
+    press(f->r_trackbar, Qt::Key_Right);
+    QCOMPARE(m_errors->texts(), QStringList{});
+    QCOMPARE(f->model().dumpratio, 1.0);
+}
+
+void TestTForm2::rangeEditorTypingTwoDigits()
+{
+    auto f = startWindow(QLatin1Char('.'));
+    press(f->Tmin, Qt::Key_End); // thumb at 10
+    typeInto(f->Tmin_h, "20");   // "2" clamps the thumb to 2, "20" widens again
+    QCOMPARE(f->Tmin->max(), 20);
+    QCOMPARE(f->Tmin->position(), 2);
+    QCOMPARE(f->Label4->caption(), QStringLiteral("2"));
+    QCOMPARE(f->model().tmin, 2.0);
+    // Recomputed for 1.2 bar: s = 0.9 + 3 = 3.9, 100 (3.9 * 0.4 - 1) / 2.9 = 19.31 %.
+    QCOMPARE(f->Label39->caption(), QStringLiteral("19.3"));
+    QCOMPARE(m_errors->texts(), QStringList{});
+}
+
+void TestTForm2::rangeEditorCrossingBoundIgnored()
+{
+    auto f = startWindow(QLatin1Char('.'));
+    typeInto(f->kquot_trackbar_l, "40"); // "4" sets Min 4, "40" lies above Max 30
+    QCOMPARE(f->Kquot_trackbar->min(), 4);
+    QCOMPARE(f->kquot_trackbar_l->text(), QStringLiteral("40"));
+    QCOMPARE(m_errors->texts(), QStringList{});
+}
+
+void TestTForm2::rangeEditorEmptyAndInvalid_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::newRow("emptied whole-number box") << "Tmax_h" << "" << QStringList{"'' ist kein gültiger Integerwert."};
+    QTest::newRow("emptied decimal box") << "overma_h" << "" << QStringList{"'' ist kein gültiger Gleitkommawert."};
+    QTest::newRow("lone sign") << "Tmin_l" << "-" << QStringList{"'-' ist kein gültiger Integerwert."};
+    QTest::newRow("decimal point in a whole-number box") << "r_trackbar_h" << "1.5"
+        << QStringList{"'1.' ist kein gültiger Integerwert.", "'1.5' ist kein gültiger Integerwert."};
+    QTest::newRow("comma in a decimal box under point") << "overmi_h" << "0,5"
+        << QStringList{"'0,' ist kein gültiger Gleitkommawert.", "'0,5' ist kein gültiger Gleitkommawert."};
+    QTest::newRow("letter") << "overmi_l" << "x" << QStringList{"'x' ist kein gültiger Gleitkommawert."};
+    QTest::newRow("decimal bound beyond 32 bits") << "overma_h" << "9e9"
+        << QStringList{"'9e' ist kein gültiger Gleitkommawert.", "'9e9' ist kein gültiger Gleitkommawert."};
+}
+
+void TestTForm2::rangeEditorEmptyAndInvalid()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    auto f = startWindow(QLatin1Char('.'));
+    auto snapshot = [&] {
+        QList<int> s;
+        for (auto* bar : f->findChildren<forms::TrackBar*>())
+            s << bar->min() << bar->max() << bar->position();
+        return s;
+    };
+    const QList<int> before = snapshot();
+    const QString label39 = f->Label39->caption();
+    auto* edit = f->findChild<forms::Edit*>(box);
+    QVERIFY(edit);
+    typeInto(edit, typed);
+    // A sign or digit typed on the way may have been applied; the failing texts apply nothing.
+    if (typed.isEmpty() || typed == "-" || typed == "x")
+        QCOMPARE(snapshot(), before);
+    QCOMPARE(edit->text(), typed);
+    QTEST(m_errors->texts(), "boxes");
+    QCOMPARE(f->Label39->caption(), label39);
+}
+
+void TestTForm2::decimalBoundsRound_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("min");
+    QTest::newRow("0.26 gives 3") << "0.26" << 3;
+    QTest::newRow("0.24 gives 2") << "0.24" << 2;
+    QTest::newRow("0.25 tie to even gives 2") << "0.25" << 2;
+    QTest::newRow("0.35 tie to even gives 4") << "0.35" << 4;
+}
+
+void TestTForm2::decimalBoundsRound()
+{
+    QFETCH(QString, typed);
+    auto f = startWindow(QLatin1Char('.'));
+    typeInto(f->overmi_l, typed);
+    QTEST(f->overmin->min(), "min");
+    QCOMPARE(m_errors->texts(), QStringList{});
+}
+
+void TestTForm2::upperBoundClampsAndRecomputes()
+{
+    auto f = startWindow(QLatin1Char('.'));
+    press(f->r_trackbar, Qt::Key_End);
+    QCOMPARE(f->Label14->caption(), QStringLiteral("15"));
+    typeInto(f->r_trackbar_h, "12");
+    QCOMPARE(f->r_trackbar->max(), 12);
+    QCOMPARE(f->r_trackbar->position(), 12);
+    QCOMPARE(f->Label14->caption(), QStringLiteral("12"));
+    QCOMPARE(f->model().dumpratio, 1.0 / 12);
+
+    // A decimal bound that clamps: overmin at 3, Min 0.5 moves it to 5 (0.5 l/min).
+    typeInto(f->overmi_l, "0.5");
+    QCOMPARE(f->overmin->position(), 5);
+    QCOMPARE(f->Label24->caption(), QStringLiteral("0.5"));
+    QCOMPARE(f->Label33->caption(), QStringLiteral("1.5")); // s = 1 - 1/12 + 25/12 = 3, times 0.5
+    QCOMPARE(m_errors->texts(), QStringList{});
+}
+
+void TestTForm2::equalBoundsFreezeTheSlider()
+{
+    auto f = startWindow(QLatin1Char('.'));
+    typeInto(f->Tmax_h, "10"); // "1" is below Min 10 and ignored; "10" clamps
+    QCOMPARE(f->Tmax->position(), 10);
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_End, Qt::Key_PageUp, Qt::Key_Left})
+        press(f->Tmax, key);
+    QCOMPARE(f->Tmax->position(), 10);
+    QCOMPARE(f->Label7->caption(), QStringLiteral("10"));
+}
+
+void TestTForm2::keyboardFocusAndTabOrder()
+{
+    auto f = startWindow(QLatin1Char('.'));
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->Tmin));
+    QWidget* w = f->Tmin;
+    QStringList order;
+    for (int i = 0; i < 21; ++i, w = w->nextInFocusChain()) {
+        while (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(f.get()) || w->focusProxy())
+            w = w->nextInFocusChain();
+        order << w->objectName();
+    }
+    QCOMPARE(order, (QStringList{"Tmin", "Tmax", "Kquot_trackbar", "r_trackbar", "pamb_box", "Tmin_l", "Tmin_h",
+                                 "Tmax_l", "Tmax_h", "kquot_trackbar_l", "kquot_trackbar_h", "r_trackbar_l",
+                                 "r_trackbar_h", "overmin", "overmax", "fo2dosi_box", "Button1", "overmi_l",
+                                 "overmi_h", "overma_l", "overma_h"}));
+}
+
+void TestTForm2::endeEndsTheProgram()
+{
+    auto f = startWindow(QLatin1Char('.'));
+    f->setMainForm(true);
+    QTimer::singleShot(0, f.get(), [&] { QTest::mouseClick(f->Button1, Qt::LeftButton); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!f->isVisible());
+}
+
+QTEST_MAIN(TestTForm2)
+#include "tst_tform2.moc"

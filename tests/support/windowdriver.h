@@ -1,0 +1,58 @@
+#pragma once
+
+#include "forms/controls.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+// Closes every error box as soon as it is shown and records its text.
+class ErrorBoxes {
+public:
+    ErrorBoxes()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                m_texts << box->text();
+                m_icons << box->icon();
+                box->accept();
+            }
+        });
+        m_timer.start(0);
+    }
+    QStringList texts() const { return m_texts; }
+    QList<QMessageBox::Icon> icons() const { return m_icons; }
+    void clear() { m_texts.clear(); m_icons.clear(); }
+
+private:
+    QTimer m_timer;
+    QStringList m_texts;
+    QList<QMessageBox::Icon> m_icons;
+};
+
+// Replaces the whole text of an edit box by typing, one key at a time, as a user would.
+inline void typeInto(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+// Picks an entry from a drop-down list through its popup.
+inline void pick(QComboBox* combo, const QString& entry)
+{
+    const int index = combo->findText(entry);
+    QVERIFY2(index >= 0, qPrintable(entry));
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    view->setCurrentIndex(combo->model()->index(index, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+}
+
+// The colour a widget paints at its top-left corner.
+inline QColor paintedBackground(QWidget* widget) { return widget->grab().toImage().pixelColor(1, 1); }
