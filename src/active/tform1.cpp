@@ -1,9 +1,308 @@
 #include "active/tform1.h"
 
+#include "forms/fonts.h"
+#include "forms/numbertext.h"
+
+using forms::Extended;
+using forms::Face;
+using forms::formatFixed;
+using forms::Label;
+using forms::localizedDecimal;
+using forms::makeFont;
+using forms::parseInteger;
+using forms::parseTenths;
+using forms::storeDouble;
+using forms::Style;
+
+namespace {
+
+QFont fontF1() { return makeFont(Face::Serif, 29); }
+QFont fontF2() { return makeFont(Face::Serif, 19); }
+QFont fontF3() { return makeFont(Face::SansSerif, 13); }
+QFont fontF4() { return makeFont(Face::SansSerif, 16, Style::Bold); }
+QFont fontF5() { return makeFont(Face::SansSerif, 13, Style::Bold); }
+QFont fontF6() { return makeFont(Face::SansSerif, 11, Style::Italic); }
+
+double tenths(int position) { return storeDouble(Extended(position) / 10); }
+
+} // namespace
+
 TForm1::TForm1(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     move(68, 545);
-    resize(791, 472);
+    resize(791, 472); // client area of the 799 x 480 window, tall enough for the lower frame
+    createControls();
+    wireEvents();
+    setTabOrder();
+    Tmin->setFocus();
 }
+
+void TForm1::createControls()
+{
+    auto label = [this](const char* name, int left, int top, int width, int height, const QFont& font) {
+        Label* l = add<Label>(name, left, top, width, height);
+        l->setFont(font);
+        l->setCaption(QString::fromLatin1(name));
+        return l;
+    };
+    Label1 = label("Label1", 200, 0, 78, 33, fontF1());
+    Label1->setTextColor(forms::clBlue);
+    Label2 = label("Label2", 224, 40, 50, 21, fontF2());
+    Label3 = label("Label3", 72, 88, 41, 16, fontF3());
+    Label4 = label("Label4", 488, 88, 41, 16, fontF3());
+    Label5 = label("Label5", 72, 176, 41, 16, fontF3());
+    Label6 = label("Label6", 488, 176, 41, 16, fontF3());
+    Label7 = label("Label7", 72, 264, 41, 16, fontF3());
+    Label8 = label("Label8", 496, 264, 41, 16, fontF3());
+    Label9 = label("Label9", 32, 360, 55, 20, fontF4());
+    Label10 = label("Label10", 232, 360, 65, 20, fontF4());
+    Label11 = label("Label11", 208, 88, 65, 20, fontF4());
+    Label12 = label("Label12", 624, 88, 65, 20, fontF4());
+    Label13 = label("Label13", 232, 176, 65, 20, fontF4());
+    Label14 = label("Label14", 656, 176, 65, 20, fontF4());
+    Label15 = label("Label15", 232, 264, 65, 20, fontF4());
+    Label16 = label("Label16", 656, 264, 65, 20, fontF4());
+    Label17 = label("Label17", 64, 408, 48, 16, fontF3());
+    Label18 = label("Label18", 112, 408, 56, 16, fontF5());
+    Label19 = label("Label19", 128, 408, 48, 16, fontF3());
+    Label20 = label("Label20", 200, 408, 56, 16, fontF5());
+    Label21 = label("Label21", 232, 408, 48, 16, fontF3());
+    Bevel1 = add<forms::Bevel>("Bevel1", 24, 384, 433, 81);
+    Label22 = label("Label22", 480, 424, 44, 13, fontF6());
+    Bevel2 = add<forms::Bevel>("Bevel2", 32, 80, 705, 249);
+    Bevel1->lower();
+    Bevel2->lower();
+    // The EAD values stand close before their units; a longer value such as "-10" must not
+    // disappear under the unit text.
+    Label18->raise();
+    Label20->raise();
+
+    auto slider = [this](const char* name, int left, int min, int max, int top) {
+        auto* s = add<forms::TrackBar>(name, left, top, 209, 33);
+        s->setRange(min, max); // design-time values: no handler is attached yet
+        s->setValue(min);
+        return s;
+    };
+    Tmin = slider("Tmin", 64, 0, 20, 112);
+    Tmax = slider("Tmax", 480, 6, 40, 112);
+    overmin = slider("overmin", 64, 0, 10, 200);
+    overmax = slider("overmax", 480, 0, 20, 200);
+    pomin = slider("pomin", 64, 0, 10, 288);
+    pomax = slider("pomax", 480, 0, 16, 288);
+
+    auto edit = [this](const char* name, int left, int top, int width = 25, int height = 21) {
+        auto* e = add<forms::Edit>(name, left, top, width, height);
+        e->setText(QString::fromLatin1(name));
+        return e;
+    };
+    Tmin_l = edit("Tmin_l", 40, 112);
+    Tmin_h = edit("Tmin_h", 272, 112);
+    Tmax_l = edit("Tmax_l", 456, 112);
+    Tmax_h = edit("Tmax_h", 688, 112);
+    overmi_l = edit("overmi_l", 40, 200);
+    overmi_h = edit("overmi_h", 272, 200);
+    overma_l = edit("overma_l", 456, 200);
+    overma_h = edit("overma_h", 688, 200);
+    pomi_l = edit("pomi_l", 40, 288);
+    pomi_h = edit("pomi_h", 272, 288);
+    poma_l = edit("poma_l", 456, 288);
+    poma_h = edit("poma_h", 688, 288);
+    Edit13 = edit("Edit13", 176, 360, 41, 24);
+    Edit14 = edit("Edit14", 400, 360, 41, 24);
+    Edit13->setFont(fontF5());
+    Edit14->setFont(fontF5());
+
+    auto button = [this](const char* name, int left, int top, int width, int height) {
+        auto* b = add<forms::Button>(name, left, top, width, height);
+        b->setText(QString::fromLatin1(name));
+        return b;
+    };
+    Startwerte = button("Startwerte", 496, 352, 73, 57);
+    Beenden = button("Beenden", 616, 352, 75, 57);
+    Button1 = button("Button1", 728, 16, 49, 33);
+}
+
+void TForm1::wireEvents()
+{
+    Tmin->setOnChange([this] { TminChange(); });
+    Tmax->setOnChange([this] { TmaxChange(); });
+    overmin->setOnChange([this] { overminChange(); });
+    overmax->setOnChange([this] { overmaxChange(); });
+    pomin->setOnChange([this] { pominChange(); });
+    pomax->setOnChange([this] { pomaxChange(); });
+    Tmin_l->setOnChange([this] { Tmin_lChange(); });
+    Tmin_h->setOnChange([this] { Tmin_hChange(); });
+    Tmax_l->setOnChange([this] { Tmax_lChange(); });
+    Tmax_h->setOnChange([this] { Tmax_hChange(); });
+    overmi_l->setOnChange([this] { overmi_lChange(); });
+    overmi_h->setOnChange([this] { overmi_hChange(); });
+    overma_l->setOnChange([this] { overma_lChange(); });
+    overma_h->setOnChange([this] { overma_hChange(); });
+    pomi_l->setOnChange([this] { pomi_lChange(); });
+    pomi_h->setOnChange([this] { pomi_hChange(); });
+    poma_l->setOnChange([this] { poma_lChange(); });
+    poma_h->setOnChange([this] { poma_hChange(); });
+    Startwerte->setOnClick([this] { StartwerteClick(); });
+    Beenden->setOnClick([this] { BeendenClick(); });
+    // Button1 has no action; Edit13 and Edit14 take typed text without effect.
+}
+
+void TForm1::setTabOrder()
+{
+    QWidget* order[] = {Tmin, Tmax, overmin, overmax, pomin, pomax, Tmin_l, Tmin_h, Tmax_l, Tmax_h,
+                        overmi_l, overmi_h, overma_l, overma_h, pomi_l, pomi_h, poma_l, poma_h,
+                        Edit13, Edit14, Startwerte, Beenden, Button1};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+// ---- Activation and the two buttons ----------------------------------------------------
+
+void TForm1::FormActivate()
+{
+    Label1->setCaption(QStringLiteral("Mixolant für aktive SCR"));
+    Label2->setCaption(QStringLiteral("(mit konstanter Massenstromdosierung)    "));
+    Label22->setCaption(QStringLiteral("© 2026 Das Mixolant-Team · freie Software für SCR-Taucher"));
+    Label3->setCaption(QStringLiteral("min. Einsatztiefe [m]:"));
+    Label4->setCaption(QStringLiteral("max. Einsatztiefe [m]:"));
+    Label5->setCaption(QStringLiteral("min. O2 Verbrauch [l/min]:"));
+    Label6->setCaption(QStringLiteral("max. O2 Verbrauch [l/min]:"));
+    Label7->setCaption(QStringLiteral("min. tolerierter pO2 [bar]:"));
+    Label8->setCaption(QStringLiteral("max. tolerierter pO2 [bar]:"));
+    Label9->setCaption(QStringLiteral("Dosierung [l/min]:"));
+    Label10->setCaption(QStringLiteral(" %O2 Dosiergas [%]:"));
+
+    ResetToStartValues(m_model);
+    SetStartPositions();
+    SetBoundTexts();
+    ShowValueLabels(QStringLiteral("m  min   "), QStringLiteral("m  max "));
+}
+
+void TForm1::StartwerteClick()
+{
+    ResetToStartValues(m_model);
+    Recompute(m_model);
+    ShowResults();
+    SetStartPositions();
+    SetBoundTexts();
+    ShowValueLabels(QStringLiteral("m min   "), QStringLiteral("m max "));
+}
+
+void TForm1::BeendenClick() { close(); }
+
+void TForm1::SetStartPositions()
+{
+    // Each position is clamped into the range the slider has now, before the bound texts.
+    Tmin->setPosition(0);
+    Tmax->setPosition(40);
+    overmin->setPosition(3);
+    overmax->setPosition(20);
+    pomin->setPosition(2);
+    pomax->setPosition(16);
+}
+
+void TForm1::SetBoundTexts()
+{
+    Tmin_l->setText(QStringLiteral("0"));
+    Tmin_h->setText(QStringLiteral("10"));
+    Tmax_l->setText(QStringLiteral("10"));
+    Tmax_h->setText(QStringLiteral("60"));
+    overmi_l->setText(localizedDecimal(QStringLiteral("0.2")));
+    overmi_h->setText(localizedDecimal(QStringLiteral("0.8")));
+    overma_l->setText(localizedDecimal(QStringLiteral("0.8")));
+    overma_h->setText(QStringLiteral("3"));
+    pomi_l->setText(localizedDecimal(QStringLiteral("0.16")));
+    pomi_h->setText(localizedDecimal(QStringLiteral("0.4")));
+    poma_l->setText(QStringLiteral("1"));
+    poma_h->setText(localizedDecimal(QStringLiteral("1.6")));
+}
+
+void TForm1::ShowValueLabels(const QString& minUnit, const QString& maxUnit)
+{
+    Label11->setCaption(formatFixed(m_model.tmin, 0));
+    Label12->setCaption(formatFixed(m_model.tmax, 0));
+    Label13->setCaption(formatFixed(m_model.vo2min, 1));
+    Label14->setCaption(formatFixed(m_model.vo2max, 1));
+    Label15->setCaption(formatFixed(m_model.po2min, 1));
+    Label16->setCaption(formatFixed(m_model.po2max, 1));
+    Label17->setCaption(QStringLiteral("EAD : "));
+    Label18->setCaption(formatFixed(m_model.eadmin, 0));
+    Label19->setCaption(minUnit);
+    Label20->setCaption(formatFixed(m_model.eadmax, 0));
+    Label21->setCaption(maxUnit);
+}
+
+// ---- Slider handlers -------------------------------------------------------------------
+
+void TForm1::TminChange()
+{
+    m_model.tmin = Tmin->position();
+    Label11->setCaption(formatFixed(m_model.tmin, 1));
+    RecomputeAndShow();
+}
+
+void TForm1::TmaxChange()
+{
+    m_model.tmax = Tmax->position();
+    Label12->setCaption(formatFixed(m_model.tmax, 1));
+    RecomputeAndShow();
+}
+
+void TForm1::overminChange()
+{
+    m_model.vo2min = tenths(overmin->position());
+    Label13->setCaption(formatFixed(m_model.vo2min, 1));
+    RecomputeAndShow();
+}
+
+void TForm1::overmaxChange()
+{
+    m_model.vo2max = tenths(overmax->position());
+    Label14->setCaption(formatFixed(m_model.vo2max, 1));
+    RecomputeAndShow();
+}
+
+void TForm1::pominChange()
+{
+    m_model.po2min = tenths(pomin->position());
+    Label15->setCaption(formatFixed(m_model.po2min, 1));
+    RecomputeAndShow();
+}
+
+void TForm1::pomaxChange()
+{
+    m_model.po2max = tenths(pomax->position());
+    Label16->setCaption(formatFixed(m_model.po2max, 1));
+    RecomputeAndShow();
+}
+
+void TForm1::RecomputeAndShow()
+{
+    Recompute(m_model);
+    ShowResults();
+}
+
+void TForm1::ShowResults()
+{
+    Edit13->setText(formatFixed(m_model.dosierung, 1));
+    Edit14->setText(formatFixed(Extended(m_model.fo2dosi) * 100, 1));
+    Label18->setCaption(formatFixed(m_model.eadmin, 0));
+    Label20->setCaption(formatFixed(m_model.eadmax, 0));
+}
+
+// ---- Range editors ---------------------------------------------------------------------
+
+void TForm1::Tmin_lChange() { Tmin->setMin(parseInteger(Tmin_l->text())); }
+void TForm1::Tmin_hChange() { Tmin->setMax(parseInteger(Tmin_h->text())); }
+void TForm1::Tmax_lChange() { Tmax->setMin(parseInteger(Tmax_l->text())); }
+void TForm1::Tmax_hChange() { Tmax->setMax(parseInteger(Tmax_h->text())); }
+void TForm1::overmi_lChange() { overmin->setMin(parseTenths(overmi_l->text())); }
+void TForm1::overmi_hChange() { overmin->setMax(parseTenths(overmi_h->text())); }
+void TForm1::overma_lChange() { overmax->setMin(parseTenths(overma_l->text())); }
+void TForm1::overma_hChange() { overmax->setMax(parseTenths(overma_h->text())); }
+void TForm1::pomi_lChange() { pomin->setMin(parseTenths(pomi_l->text())); }
+void TForm1::pomi_hChange() { pomin->setMax(parseTenths(pomi_h->text())); }
+void TForm1::poma_lChange() { pomax->setMin(parseTenths(poma_l->text())); }
+void TForm1::poma_hChange() { pomax->setMax(parseTenths(poma_h->text())); }

@@ -8,7 +8,8 @@ int main(int argc, char* argv[])
 {
     QApplication qtApplication(argc, argv);
     forms::Application application;
-    application.createForm<TForm2>(); // the first window created is the main window
-    application.createForm<TForm1>(); // created hidden
+    auto* passive = application.createForm<TForm2>(); // the first window created is the main window
+    auto* active = application.createForm<TForm1>();  // created hidden
+    passive->setOnOpenActive([active] { forms::Form::bringToFront(active); });
     return application.run();
 }

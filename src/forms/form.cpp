@@ -16,6 +16,13 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
 
 QColor Form::btnFace() const { return palette().color(QPalette::Window); }
 
+void Form::bringToFront(Form* form)
+{
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
+
 void Form::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

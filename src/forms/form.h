@@ -15,6 +15,9 @@ public:
     bool isMainForm() const { return m_mainForm; }
     bool hasBeenActivated() const { return m_activated; }
 
+    // Shows a window (activating it the first time) and raises it above the others.
+    static void bringToFront(Form* form);
+
     // The window colour, which labels show when they are not red.
     QColor btnFace() const;
 

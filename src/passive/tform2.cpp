@@ -149,11 +149,14 @@ void TForm2::createControls()
 
     Button1 = add<forms::Button>("Button1", 624, 24, 41, 25);
     Button1->setText(QStringLiteral("Ende"));
+    AktiveScr = add<forms::Button>("AktiveScr", 536, 24, 81, 25);
+    AktiveScr->setText(QStringLiteral("Aktive SCR"));
 }
 
 void TForm2::wireEvents()
 {
     Button1->setOnClick([this] { Button1Click(); });
+    AktiveScr->setOnClick([this] { AktiveScrClick(); });
     Tmin->setOnChange([this] { TminChange(); });
     Tmax->setOnChange([this] { TmaxChange(); });
     Kquot_trackbar->setOnChange([this] { Kquot_trackbarChange(); });
@@ -181,7 +184,7 @@ void TForm2::setTabOrder()
     const QWidget* order[] = {Tmin, Tmax, Kquot_trackbar, r_trackbar, pamb_box,
                               Tmin_l, Tmin_h, Tmax_l, Tmax_h, kquot_trackbar_l, kquot_trackbar_h,
                               r_trackbar_l, r_trackbar_h, overmin, overmax, fo2dosi_box, Button1,
-                              overmi_l, overmi_h, overma_l, overma_h};
+                              overmi_l, overmi_h, overma_l, overma_h, AktiveScr};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
 }
@@ -272,6 +275,12 @@ void TForm2::FormActivate()
 }
 
 void TForm2::Button1Click() { close(); }
+
+void TForm2::AktiveScrClick()
+{
+    if (m_openActive)
+        m_openActive();
+}
 
 // ---- Recompute handlers ------------------------------------------------------------------
 

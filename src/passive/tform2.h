@@ -15,6 +15,9 @@ public:
 
     const PassiveScrModel& model() const { return m_model; }
 
+    // What "Aktive SCR" does: the application shows the active-SCR calculator with it.
+    void setOnOpenActive(std::function<void()> open) { m_openActive = std::move(open); }
+
 
     // Sliders
     forms::TrackBar* Tmin;
@@ -41,6 +44,7 @@ public:
     forms::ComboBox* fo2dosi_box;
     // Buttons and frames
     forms::Button* Button1;
+    forms::Button* AktiveScr;
     forms::Bevel* Bevel1;
     forms::Bevel* Bevel3;
     // Labels
@@ -54,6 +58,7 @@ public:
     // Handlers
     void FormActivate() override;
     void Button1Click();
+    void AktiveScrClick();
     void TminChange();
     void TmaxChange();
     void Kquot_trackbarChange();
@@ -84,4 +89,5 @@ private:
     void ShowResults();
 
     PassiveScrModel m_model;
+    std::function<void()> m_openActive;
 };

@@ -1,0 +1,55 @@
+#include "active/activescrmodel.h"
+
+#include "forms/extended.h"
+
+#include <cmath>
+
+using forms::checkedQuotient;
+using forms::Extended;
+using forms::storeDouble;
+
+void ResetToStartValues(ActiveScrModel& model)
+{
+    model.tmin = 0;
+    model.tmax = 40;
+    model.vo2min = 0.3;
+    model.vo2max = 2.0;
+    model.po2min = 0.2;
+    model.po2max = 1.6;
+}
+
+void Recompute(ActiveScrModel& m)
+{
+    m.pmin = storeDouble(Extended(m.tmin) / 10 + 1);
+    m.pmax = storeDouble(Extended(m.tmax) / 10 + 1);
+
+    const Extended d = Extended(m.po2min) * m.pmax - Extended(m.po2max) * m.pmin;
+    if (std::fabs(d) < 0.00001L) {
+        m.dosierung = -1.0;
+    } else {
+        const Extended n = (Extended(m.vo2max) * m.po2min + Extended(m.vo2min) * m.pmin
+                            - Extended(m.vo2max) * m.pmin) * m.pmax
+                           - Extended(m.vo2min) * m.po2max * m.pmin;
+        m.dosierung = storeDouble(checkedQuotient(n, d));
+    }
+
+    if (m.dosierung == 0 || m.pmax == 0) {
+        m.fo2dosi = -1.0;
+    } else {
+        const Extended flow = m.dosierung;
+        m.fo2dosi = storeDouble(checkedQuotient(checkedQuotient((flow - m.vo2min) * m.po2max, flow), m.pmax)
+                                + checkedQuotient(m.vo2min, flow));
+    }
+
+    m.ppn2min = storeDouble(Extended(m.pmax) - m.po2max);
+
+    const Extended surplus = Extended(m.dosierung) - m.vo2max;
+    if (surplus < 0.00001L)
+        m.ppn2max = 0.0;
+    else
+        m.ppn2max = storeDouble(checkedQuotient(Extended(m.pmax) * m.dosierung * (1 - Extended(m.fo2dosi)), surplus));
+
+    // Equivalent air depth: 0.79 is the N2 fraction of air, 10 m of water per bar.
+    m.eadmin = storeDouble((Extended(m.ppn2min) / 0.79L - 1) * 10);
+    m.eadmax = storeDouble((Extended(m.ppn2max) / 0.79L - 1) * 10);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// The active-SCR calculator's values: a rebreather with a constant mass-flow dosage.
+struct ActiveScrModel {
+    // Inputs
+    double tmin = 0;   // m, minimum operating depth
+    double tmax = 0;   // m, maximum operating depth
+    double vo2min = 0; // l/min, minimum O2 consumption
+    double vo2max = 0; // l/min, maximum O2 consumption
+    double po2min = 0; // bar, minimum tolerated pO2
+    double po2max = 0; // bar, maximum tolerated pO2
+    // Results
+    double pmin = 0;      // bar, absolute pressure at tmin
+    double pmax = 0;      // bar, absolute pressure at tmax
+    double dosierung = 0; // l/min, constant dosage flow; -1 when there is no solution
+    double fo2dosi = 0;   // O2 fraction of the dosage gas; -1 when the flow or pmax is 0
+    double ppn2min = 0;   // bar, N2 partial pressure behind eadmin
+    double ppn2max = 0;   // bar, N2 partial pressure behind eadmax
+    double eadmin = 0;    // m, equivalent air depth at tmax with vo2min
+    double eadmax = 0;    // m, equivalent air depth at tmax with vo2max
+};
+
+// tmin 0 m, tmax 40 m, 0.3 to 2 l/min, pO2 0.2 to 1.6 bar. Results keep what they hold.
+void ResetToStartValues(ActiveScrModel& model);
+
+// Solves for the dosage flow and gas that keep the inspired pO2 at po2min (tmin, vo2max) and
+// po2max (tmax, vo2min), and derives the EAD range. Extended precision, each result rounded to
+// double when stored. Three guards keep every divisor away from zero; degenerate cases come out
+// as numbers (-1 flow, -100 % gas, EAD -10 m), never as errors.
+void Recompute(ActiveScrModel& model);
