@@ -4,6 +4,8 @@
 #include "forms/errors.h"
 
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -42,6 +44,7 @@ private slots:
     void trackBarBoundsFromCode();
     void trackBarUserKeys_data();
     void trackBarUserKeys();
+    void trackBarDrag();
     void failingSliderHandlerEndsTheWriter();
     void failingUserSliderHandlerShowsOneBox();
     void editRunsOnChangeOncePerChange();
@@ -118,6 +121,29 @@ void TestControls::trackBarUserKeys()
     Slider s(0, 10, start);
     QTest::keyClick(s.bar, Qt::Key(key));
     QTEST(s.seen, "handlerRuns");
+}
+
+void TestControls::trackBarDrag()
+{
+    Slider s(0, 10, 0);
+    s.bar->resize(220, 33);
+    QStyleOptionSlider option;
+    option.initFrom(s.bar);
+    option.minimum = s.bar->min();
+    option.maximum = s.bar->max();
+    option.sliderPosition = option.sliderValue = s.bar->position();
+    option.orientation = Qt::Horizontal;
+    const QPoint handle = s.bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, s.bar).center();
+
+    QTest::mousePress(s.bar, Qt::LeftButton, {}, handle);
+    QTest::mouseMove(s.bar, QPoint(s.bar->width() / 2, handle.y()));
+    QTest::mouseMove(s.bar, QPoint(s.bar->width() - 1, handle.y()));
+    QTest::mouseRelease(s.bar, Qt::LeftButton, {}, QPoint(s.bar->width() - 1, handle.y()));
+    // One run per step of the drag, each seeing the new position, and one more at its end.
+    QCOMPARE(s.seen.size(), 3);
+    QVERIFY(s.seen[0] > 0 && s.seen[0] < 10);
+    QCOMPARE(s.seen[1], 10);
+    QCOMPARE(s.seen[2], 10);
 }
 
 void TestControls::failingSliderHandlerEndsTheWriter()
