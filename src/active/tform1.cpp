@@ -41,36 +41,30 @@ TForm1::TForm1(QWidget* parent) : Form(parent)
 
 void TForm1::createControls()
 {
-    auto label = [this](const char* name, int left, int top, int width, int height, const QFont& font) {
-        Label* l = add<Label>(name, left, top, width, height);
-        l->setFont(font);
-        l->setCaption(QString::fromLatin1(name));
-        return l;
-    };
-    Label1 = label("Label1", 200, 0, 78, 33, fontF1());
+    Label1 = addLabel("Label1", 200, 0, 78, 33, fontF1());
     Label1->setTextColor(forms::clBlue);
-    Label2 = label("Label2", 224, 40, 50, 21, fontF2());
-    Label3 = label("Label3", 72, 88, 41, 16, fontF3());
-    Label4 = label("Label4", 488, 88, 41, 16, fontF3());
-    Label5 = label("Label5", 72, 176, 41, 16, fontF3());
-    Label6 = label("Label6", 488, 176, 41, 16, fontF3());
-    Label7 = label("Label7", 72, 264, 41, 16, fontF3());
-    Label8 = label("Label8", 496, 264, 41, 16, fontF3());
-    Label9 = label("Label9", 32, 360, 55, 20, fontF4());
-    Label10 = label("Label10", 232, 360, 65, 20, fontF4());
-    Label11 = label("Label11", 208, 88, 65, 20, fontF4());
-    Label12 = label("Label12", 624, 88, 65, 20, fontF4());
-    Label13 = label("Label13", 232, 176, 65, 20, fontF4());
-    Label14 = label("Label14", 656, 176, 65, 20, fontF4());
-    Label15 = label("Label15", 232, 264, 65, 20, fontF4());
-    Label16 = label("Label16", 656, 264, 65, 20, fontF4());
-    Label17 = label("Label17", 64, 408, 48, 16, fontF3());
-    Label18 = label("Label18", 112, 408, 56, 16, fontF5());
-    Label19 = label("Label19", 128, 408, 48, 16, fontF3());
-    Label20 = label("Label20", 200, 408, 56, 16, fontF5());
-    Label21 = label("Label21", 232, 408, 48, 16, fontF3());
+    Label2 = addLabel("Label2", 224, 40, 50, 21, fontF2());
+    Label3 = addLabel("Label3", 72, 88, 41, 16, fontF3());
+    Label4 = addLabel("Label4", 488, 88, 41, 16, fontF3());
+    Label5 = addLabel("Label5", 72, 176, 41, 16, fontF3());
+    Label6 = addLabel("Label6", 488, 176, 41, 16, fontF3());
+    Label7 = addLabel("Label7", 72, 264, 41, 16, fontF3());
+    Label8 = addLabel("Label8", 496, 264, 41, 16, fontF3());
+    Label9 = addLabel("Label9", 32, 360, 55, 20, fontF4());
+    Label10 = addLabel("Label10", 232, 360, 65, 20, fontF4());
+    Label11 = addLabel("Label11", 208, 88, 65, 20, fontF4());
+    Label12 = addLabel("Label12", 624, 88, 65, 20, fontF4());
+    Label13 = addLabel("Label13", 232, 176, 65, 20, fontF4());
+    Label14 = addLabel("Label14", 656, 176, 65, 20, fontF4());
+    Label15 = addLabel("Label15", 232, 264, 65, 20, fontF4());
+    Label16 = addLabel("Label16", 656, 264, 65, 20, fontF4());
+    Label17 = addLabel("Label17", 64, 408, 48, 16, fontF3());
+    Label18 = addLabel("Label18", 112, 408, 56, 16, fontF5());
+    Label19 = addLabel("Label19", 128, 408, 48, 16, fontF3());
+    Label20 = addLabel("Label20", 200, 408, 56, 16, fontF5());
+    Label21 = addLabel("Label21", 232, 408, 48, 16, fontF3());
     Bevel1 = add<forms::Bevel>("Bevel1", 24, 384, 433, 81);
-    Label22 = label("Label22", 480, 424, 44, 13, fontF6());
+    Label22 = addLabel("Label22", 480, 424, 44, 13, fontF6());
     Bevel2 = add<forms::Bevel>("Bevel2", 32, 80, 705, 249);
     Bevel1->lower();
     Bevel2->lower();
@@ -79,49 +73,33 @@ void TForm1::createControls()
     Label18->raise();
     Label20->raise();
 
-    auto slider = [this](const char* name, int left, int min, int max, int top) {
-        auto* s = add<forms::TrackBar>(name, left, top, 209, 33);
-        s->setRange(min, max); // design-time values: no handler is attached yet
-        s->setValue(min);
-        return s;
-    };
-    Tmin = slider("Tmin", 64, 0, 20, 112);
-    Tmax = slider("Tmax", 480, 6, 40, 112);
-    overmin = slider("overmin", 64, 0, 10, 200);
-    overmax = slider("overmax", 480, 0, 20, 200);
-    pomin = slider("pomin", 64, 0, 10, 288);
-    pomax = slider("pomax", 480, 0, 16, 288);
+    Tmin = addTrackBar("Tmin", 64, 112, 209, 33, 0, 20, 0);
+    Tmax = addTrackBar("Tmax", 480, 112, 209, 33, 6, 40, 6);
+    overmin = addTrackBar("overmin", 64, 200, 209, 33, 0, 10, 0);
+    overmax = addTrackBar("overmax", 480, 200, 209, 33, 0, 20, 0);
+    pomin = addTrackBar("pomin", 64, 288, 209, 33, 0, 10, 0);
+    pomax = addTrackBar("pomax", 480, 288, 209, 33, 0, 16, 0);
 
-    auto edit = [this](const char* name, int left, int top, int width = 25, int height = 21) {
-        auto* e = add<forms::Edit>(name, left, top, width, height);
-        e->setText(QString::fromLatin1(name));
-        return e;
-    };
-    Tmin_l = edit("Tmin_l", 40, 112);
-    Tmin_h = edit("Tmin_h", 272, 112);
-    Tmax_l = edit("Tmax_l", 456, 112);
-    Tmax_h = edit("Tmax_h", 688, 112);
-    overmi_l = edit("overmi_l", 40, 200);
-    overmi_h = edit("overmi_h", 272, 200);
-    overma_l = edit("overma_l", 456, 200);
-    overma_h = edit("overma_h", 688, 200);
-    pomi_l = edit("pomi_l", 40, 288);
-    pomi_h = edit("pomi_h", 272, 288);
-    poma_l = edit("poma_l", 456, 288);
-    poma_h = edit("poma_h", 688, 288);
-    Edit13 = edit("Edit13", 176, 360, 41, 24);
-    Edit14 = edit("Edit14", 400, 360, 41, 24);
+    Tmin_l = addEdit("Tmin_l", 40, 112);
+    Tmin_h = addEdit("Tmin_h", 272, 112);
+    Tmax_l = addEdit("Tmax_l", 456, 112);
+    Tmax_h = addEdit("Tmax_h", 688, 112);
+    overmi_l = addEdit("overmi_l", 40, 200);
+    overmi_h = addEdit("overmi_h", 272, 200);
+    overma_l = addEdit("overma_l", 456, 200);
+    overma_h = addEdit("overma_h", 688, 200);
+    pomi_l = addEdit("pomi_l", 40, 288);
+    pomi_h = addEdit("pomi_h", 272, 288);
+    poma_l = addEdit("poma_l", 456, 288);
+    poma_h = addEdit("poma_h", 688, 288);
+    Edit13 = addEdit("Edit13", 176, 360, 41, 24);
+    Edit14 = addEdit("Edit14", 400, 360, 41, 24);
     Edit13->setFont(fontF5());
     Edit14->setFont(fontF5());
 
-    auto button = [this](const char* name, int left, int top, int width, int height) {
-        auto* b = add<forms::Button>(name, left, top, width, height);
-        b->setText(QString::fromLatin1(name));
-        return b;
-    };
-    Startwerte = button("Startwerte", 496, 352, 73, 57);
-    Beenden = button("Beenden", 616, 352, 75, 57);
-    Button1 = button("Button1", 728, 16, 49, 33);
+    Startwerte = addButton("Startwerte", 496, 352, 73, 57, QStringLiteral("Startwerte"));
+    Beenden = addButton("Beenden", 616, 352, 75, 57, QStringLiteral("Beenden"));
+    Button1 = addButton("Button1", 728, 16, 49, 33, QStringLiteral("Button1"));
 }
 
 void TForm1::wireEvents()

@@ -1,5 +1,6 @@
 #include "forms/form.h"
 
+#include "forms/controls.h"
 #include "forms/dispatch.h"
 #include "forms/fonts.h"
 
@@ -15,6 +16,36 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
 }
 
 QColor Form::btnFace() const { return palette().color(QPalette::Window); }
+
+Label* Form::addLabel(const char* name, int left, int top, int width, int height, const QFont& font)
+{
+    auto* label = add<Label>(name, left, top, width, height);
+    label->setFont(font);
+    label->setCaption(QString::fromLatin1(name));
+    return label;
+}
+
+Edit* Form::addEdit(const char* name, int left, int top, int width, int height)
+{
+    auto* edit = add<Edit>(name, left, top, width, height);
+    edit->setText(QString::fromLatin1(name));
+    return edit;
+}
+
+TrackBar* Form::addTrackBar(const char* name, int left, int top, int width, int height, int min, int max, int position)
+{
+    auto* bar = add<TrackBar>(name, left, top, width, height);
+    bar->setRange(min, max); // no OnChange is attached yet
+    bar->setValue(position);
+    return bar;
+}
+
+Button* Form::addButton(const char* name, int left, int top, int width, int height, const QString& caption)
+{
+    auto* button = add<Button>(name, left, top, width, height);
+    button->setText(caption);
+    return button;
+}
 
 void Form::bringToFront(Form* form)
 {

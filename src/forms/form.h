@@ -4,6 +4,11 @@
 
 namespace forms {
 
+class Button;
+class Edit;
+class Label;
+class TrackBar;
+
 // A top-level window laid out in pixels. Its activation sequence runs once, when it is
 // first shown; the main window's closing ends the program, any other window only hides.
 class Form : public QWidget {
@@ -33,6 +38,13 @@ protected:
         widget->setGeometry(left, top, width, height);
         return widget;
     }
+
+    // The controls as the window is designed: a label and an edit box show their own name until
+    // the activation replaces it; a slider gets its range and position without running OnChange.
+    Label* addLabel(const char* name, int left, int top, int width, int height, const QFont& font);
+    Edit* addEdit(const char* name, int left, int top, int width = 25, int height = 21);
+    TrackBar* addTrackBar(const char* name, int left, int top, int width, int height, int min, int max, int position);
+    Button* addButton(const char* name, int left, int top, int width, int height, const QString& caption);
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
