@@ -1,34 +1,16 @@
 #include "forms/extended.h"
 
-#include "forms/errors.h"
-
-#include <cmath>
-
 namespace forms {
 
-Extended checkedQuotient(Extended n, Extended d)
+void throwDivisionFault(Extended dividend)
 {
-    if (d == 0) {
-        if (n == 0 || std::isnan(n))
-            throw InvalidOperationError();
-        throw DivisionByZeroError();
-    }
-    const Extended q = n / d;
-    if (std::isnan(q))
+    if (dividend == 0 || dividend != dividend)
         throw InvalidOperationError();
-    if (std::isinf(q))
-        throw OverflowError();
-    return q;
+    throw DivisionByZeroError();
 }
 
-double storeDouble(Extended value)
-{
-    if (std::isnan(value))
-        throw InvalidOperationError();
-    const double stored = static_cast<double>(value);
-    if (std::isinf(stored))
-        throw OverflowError();
-    return stored;
-}
+void throwOverflow() { throw OverflowError(); }
+
+void throwInvalidOperation() { throw InvalidOperationError(); }
 
 } // namespace forms

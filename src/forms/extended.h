@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/errors.h"
+
 #include <limits>
 
 namespace forms {
@@ -9,12 +11,39 @@ using Extended = long double;
 static_assert(std::numeric_limits<Extended>::digits == 64,
               "the calculators need long double with a 64-bit significand (x86-64 GCC or Clang)");
 
+[[noreturn]] void throwDivisionFault(Extended dividend);
+[[noreturn]] void throwOverflow();
+[[noreturn]] void throwInvalidOperation();
+
 // n / d in extended precision; d == 0 raises the division error (or the invalid-operation
 // error for 0 / 0) instead of producing an infinity or a NaN.
-Extended checkedQuotient(Extended n, Extended d);
+inline Extended checkedQuotient(Extended n, Extended d)
+{
+    if (d == 0)
+        throwDivisionFault(n);
+    const Extended q = n / d;
+    // Finite operands give a finite quotient unless it overflows the extended range.
+    if (__builtin_expect(!(q - q == 0), 0)) {
+        if (q != q)
+            throwInvalidOperation();
+        throwOverflow();
+    }
+    return q;
+}
 
 // Rounds an extended value to the double that is stored in a model; a value beyond the
 // double range raises the overflow error, a NaN the invalid-operation error.
-double storeDouble(Extended value);
+inline double storeDouble(Extended value)
+{
+    // The smallest magnitude that rounds to infinity: halfway between the largest double and
+    // 2^1024 (a tie, which goes to the even neighbour 2^1024).
+    constexpr Extended overflowThreshold = 0x1.fffffffffffff8p1023L;
+    if (__builtin_expect(!(value < overflowThreshold && value > -overflowThreshold), 0)) {
+        if (value != value)
+            throwInvalidOperation();
+        throwOverflow();
+    }
+    return static_cast<double>(value);
+}
 
 } // namespace forms

@@ -10,22 +10,19 @@ namespace {
 
 // Inspired O2 in per cent at the absolute pressure p:
 // 100 (s fo2dosi - 1) / (r (K p - 1)) with s = 1 - r + r K p, in exactly this grouping.
-Extended inspiredO2Percent(const PassiveScrModel& m, double p)
+inline Extended inspiredO2Percent(const PassiveScrModel& m, double p)
 {
     const Extended r = m.dumpratio;
-    const Extended k = m.kquot;
-    const Extended s = (1 - r) + (k * p) * r;
-    const Extended n = (s * m.fo2dosi - 1) * 100;
-    const Extended d = (k * p) * r - r;
-    return checkedQuotient(n, d);
+    const Extended kpr = (Extended(m.kquot) * p) * r;
+    const Extended n = (((1 - r) + kpr) * m.fo2dosi - 1) * 100;
+    return checkedQuotient(n, kpr - r);
 }
 
 // Effective dosage flow per litre of O2 consumed at p, times the consumption.
-Extended effectiveDosage(const PassiveScrModel& m, double p, double vo2)
+inline Extended effectiveDosage(const PassiveScrModel& m, double p, double vo2)
 {
     const Extended r = m.dumpratio;
-    const Extended k = m.kquot;
-    return ((1 - r) + (k * p) * r) * vo2;
+    return ((1 - r) + (Extended(m.kquot) * p) * r) * vo2;
 }
 
 } // namespace
