@@ -1,2 +1,112 @@
+// Runs the benchmarks, then prints each figure beside its floor as a markdown table and exits
+// non-zero when a ratio misses its target. "--rss ours|floor" prints the resident memory of a
+// freshly started window instead (run as a child process, one per figure).
+
+#include "bench/floors.h"
+#include "passive/tform2.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
 #include <benchmark/benchmark.h>
-BENCHMARK_MAIN();
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+class CollectingReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> time; // per item (or iteration), in the benchmark's own unit
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            double t = run.GetAdjustedRealTime();
+            const auto items = run.counters.find("items_per_second");
+            if (items != run.counters.end())
+                t /= 4; // the keystroke cycle has four keystrokes
+            time[run.benchmark_name()] = t;
+        }
+    }
+};
+
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+double childResidentMiB(const char* self, const char* which)
+{
+    QProcess child;
+    child.start(QString::fromLocal8Bit(self), {QStringLiteral("--rss"), QString::fromLatin1(which)});
+    child.waitForFinished(60000);
+    return child.readAllStandardOutput().trimmed().toDouble();
+}
+
+struct Row {
+    const char* figure;
+    const char* unit;
+    double ours, floor, target;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    if (argc == 3 && std::string(argv[1]) == "--rss") {
+        if (std::string(argv[2]) == "ours") {
+            TForm2 form;
+            form.show();
+            QApplication::processEvents();
+            std::printf("%.2f\n", residentMiB());
+        } else {
+            BareMainWindow bare;
+            QApplication::processEvents();
+            std::printf("%.2f\n", residentMiB());
+        }
+        return 0;
+    }
+
+    benchmark::Initialize(&argc, argv);
+    CollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto t = [&](const char* name) { return reporter.time[name]; };
+
+    const Row rows[] = {
+        {"`Recompute`, passive model", "ns", t("BM_PassiveRecompute"), t("BM_PassiveRecompute_floor"), 3},
+        {"`Recompute`, active model", "ns", t("BM_ActiveRecompute"), t("BM_ActiveRecompute_floor"), 3},
+        {"one slider step in the main window", "µs", t("BM_SliderStep"), t("BM_SliderStep_floor"), 1.5},
+        {"one keystroke in a bound box", "µs", t("BM_BoundKeystroke"), t("BM_BoundKeystroke_floor"), 2},
+        {"start-up to the main window shown and activated", "ms", t("BM_StartUp"), t("BM_StartUp_floor"), 1.3},
+        {"resident memory after start-up", "MiB", childResidentMiB(argv[0], "ours"),
+         childResidentMiB(argv[0], "floor"), 1.2},
+    };
+
+    bool allMet = true;
+    std::printf("\n| figure | ours | floor | ratio | target |\n|---|---|---|---|---|\n");
+    for (const Row& row : rows) {
+        const double ratio = row.ours / row.floor;
+        const bool met = ratio <= row.target;
+        allMet = allMet && met;
+        std::printf("| %s | %.3g %s | %.3g %s | %.2f | ≤ %.1f%s |\n", row.figure, row.ours, row.unit, row.floor,
+                    row.unit, ratio, row.target, met ? "" : " **missed**");
+    }
+    std::printf("\nFor reference, the same formulas unguarded in x87 extended precision (long double): "
+                "passive %.3g ns (%.2f x the floor), active %.3g ns (%.2f x the floor).\n",
+                t("BM_PassiveRecompute_extended"), t("BM_PassiveRecompute_extended") / t("BM_PassiveRecompute_floor"),
+                t("BM_ActiveRecompute_extended"), t("BM_ActiveRecompute_extended") / t("BM_ActiveRecompute_floor"));
+    return allMet ? 0 : 1;
+}

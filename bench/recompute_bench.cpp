@@ -15,31 +15,35 @@ PassiveScrModel passiveStart()
     return m;
 }
 
-// The floor: the same formulas in plain double, without guards or extended precision.
+// The floor: the same formulas without guards, in plain double (T = double). With
+// T = long double the same shows what extended precision alone costs, for reference.
+template <class T>
 void plainPassive(PassiveScrModel& m)
 {
-    const double r = m.dumpratio, k = m.kquot;
-    m.pmin = m.tmin / 10 + m.pamb;
-    m.pmax = m.tmax / 10 + m.pamb;
+    const T r = m.dumpratio, k = m.kquot;
+    m.pmin = T(m.tmin) / 10 + m.pamb;
+    m.pmax = T(m.tmax) / 10 + m.pamb;
     m.fio2min = (((1 - r) + (k * m.pmin) * r) * m.fo2dosi - 1) * 100 / ((k * m.pmin) * r - r);
     m.fio2max = (((1 - r) + (k * m.pmax) * r) * m.fo2dosi - 1) * 100 / ((k * m.pmax) * r - r);
-    m.pio2min = m.pmin / 100 * m.fio2min;
-    m.pio2max = m.pmax / 100 * m.fio2max;
+    m.pio2min = T(m.pmin) / 100 * m.fio2min;
+    m.pio2max = T(m.pmax) / 100 * m.fio2max;
     m.doseffmin = ((1 - r) + (k * m.pmin) * r) * m.vo2min;
     m.doseffmax = ((1 - r) + (k * m.pmax) * r) * m.vo2max;
 }
 
+template <class T>
 void plainActive(ActiveScrModel& m)
 {
-    m.pmin = m.tmin / 10 + 1;
-    m.pmax = m.tmax / 10 + 1;
-    const double d = m.po2min * m.pmax - m.po2max * m.pmin;
-    m.dosierung = ((m.vo2max * m.po2min + m.vo2min * m.pmin - m.vo2max * m.pmin) * m.pmax - m.vo2min * m.po2max * m.pmin) / d;
-    m.fo2dosi = (m.dosierung - m.vo2min) * m.po2max / m.dosierung / m.pmax + m.vo2min / m.dosierung;
-    m.ppn2min = m.pmax - m.po2max;
-    m.ppn2max = m.pmax * m.dosierung * (1 - m.fo2dosi) / (m.dosierung - m.vo2max);
-    m.eadmin = (m.ppn2min / 0.79 - 1) * 10;
-    m.eadmax = (m.ppn2max / 0.79 - 1) * 10;
+    m.pmin = T(m.tmin) / 10 + 1;
+    m.pmax = T(m.tmax) / 10 + 1;
+    const T d = T(m.po2min) * m.pmax - T(m.po2max) * m.pmin;
+    m.dosierung = ((T(m.vo2max) * m.po2min + T(m.vo2min) * m.pmin - T(m.vo2max) * m.pmin) * m.pmax
+                   - T(m.vo2min) * m.po2max * m.pmin) / d;
+    m.fo2dosi = (T(m.dosierung) - m.vo2min) * m.po2max / m.dosierung / m.pmax + T(m.vo2min) / m.dosierung;
+    m.ppn2min = T(m.pmax) - m.po2max;
+    m.ppn2max = T(m.pmax) * m.dosierung * (1 - T(m.fo2dosi)) / (T(m.dosierung) - m.vo2max);
+    m.eadmin = (T(m.ppn2min) / T(0.79L) - 1) * 10;
+    m.eadmax = (T(m.ppn2max) / T(0.79L) - 1) * 10;
 }
 
 template <class Model, void (*Compute)(Model&)>
@@ -62,10 +66,14 @@ ActiveScrModel activeStart()
 } // namespace
 
 void BM_PassiveRecompute(benchmark::State& s) { run<PassiveScrModel, Recompute>(s, passiveStart()); }
-void BM_PassiveRecompute_floor(benchmark::State& s) { run<PassiveScrModel, plainPassive>(s, passiveStart()); }
+void BM_PassiveRecompute_floor(benchmark::State& s) { run<PassiveScrModel, plainPassive<double>>(s, passiveStart()); }
+void BM_PassiveRecompute_extended(benchmark::State& s) { run<PassiveScrModel, plainPassive<long double>>(s, passiveStart()); }
 void BM_ActiveRecompute(benchmark::State& s) { run<ActiveScrModel, Recompute>(s, activeStart()); }
-void BM_ActiveRecompute_floor(benchmark::State& s) { run<ActiveScrModel, plainActive>(s, activeStart()); }
+void BM_ActiveRecompute_floor(benchmark::State& s) { run<ActiveScrModel, plainActive<double>>(s, activeStart()); }
+void BM_ActiveRecompute_extended(benchmark::State& s) { run<ActiveScrModel, plainActive<long double>>(s, activeStart()); }
 BENCHMARK(BM_PassiveRecompute);
 BENCHMARK(BM_PassiveRecompute_floor);
+BENCHMARK(BM_PassiveRecompute_extended);
 BENCHMARK(BM_ActiveRecompute);
 BENCHMARK(BM_ActiveRecompute_floor);
+BENCHMARK(BM_ActiveRecompute_extended);

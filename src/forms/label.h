@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QFontMetrics>
+
+#include <array>
 #include <QLabel>
 
 namespace forms {
 
 // A plain, opaque text label that sizes itself to its caption from a fixed top-left corner.
-// Its background is the window colour or red.
+// It paints its own background: the window colour or red.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -21,8 +24,22 @@ public:
 
     void setTextColor(const QColor& color);
 
+    // The background as painted: red, or the colour of the window the label sits on.
+    QColor paintedColor() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    void updateMetrics();
+    void fitToCaption();
+    int textWidth(const QString& text) const;
+
     Color m_color = Color::BtnFace;
+    QFontMetrics m_metrics;
+    // Advances of the characters numbers are written with: "0"-"9", "-", ".", ",".
+    std::array<int, 13> m_numberAdvances{};
 };
 
 } // namespace forms

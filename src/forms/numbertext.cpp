@@ -4,10 +4,13 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <algorithm>
 #include <locale.h>
 #include <string>
 
@@ -42,19 +45,6 @@ Extended cLocaleStrtold(const std::string& ascii)
     return strtold_l(ascii.c_str(), nullptr, cLocale);
 }
 
-// Adds one unit to a string of decimal digits; returns the digits with the carry applied.
-std::string incrementDigits(std::string digits)
-{
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return digits;
-        }
-        *it = '0';
-    }
-    return '1' + digits;
-}
-
 } // namespace
 
 QChar decimalSeparator() { return g_decimalSeparator; }
@@ -72,40 +62,63 @@ QString formatFixed(Extended value, int decimals, QChar separator)
     if (!std::isfinite(value))
         throw InvalidOperationError();
 
-    // 18 significant digits, exactly rounded: "d.ddddddddddddddddde±x".
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", value);
-    const std::string text(buffer);
-    const bool negative = text[0] == '-';
-    const std::size_t start = negative ? 1 : 0;
-    const std::size_t ePos = text.find('e');
-    std::string digits = text.substr(start, 1) + text.substr(start + 2, ePos - start - 2);
-    const int exponent = std::atoi(text.c_str() + ePos + 1);
+    // 18 significant digits, exactly rounded: "d.ddddddddddddddddde±x". Nearly every value
+    // shown is a stored double, which the much faster double conversion handles exactly.
+    char scientific[48];
+    const double asDouble = static_cast<double>(value);
+    if (Extended(asDouble) == value)
+        *std::to_chars(scientific, scientific + sizeof scientific - 1, asDouble, std::chars_format::scientific, 17).ptr = '\0';
+    else
+        std::snprintf(scientific, sizeof scientific, "%.17Le", value);
+    const bool negative = scientific[0] == '-';
+    const char* mantissa = scientific + (negative ? 1 : 0);
+    char digits[18]; // digits[i] stands for 10^(exponent - i)
+    digits[0] = mantissa[0];
+    std::memcpy(digits + 1, mantissa + 2, 17);
+    const int exponent = std::atoi(mantissa + 20);
 
-    // digits[i] stands for 10^(exponent - i); keep those down to 10^-decimals.
+    // The result in units of 10^-decimals, rounded half away from zero at the last kept digit.
+    // At most 309 digits before the point (the double range), plus a carry.
+    constexpr int kMaxDigits = 4960;
+    static thread_local char units[kMaxDigits + 8];
     const int kept = exponent + 1 + decimals;
-    std::string units; // the result in units of 10^-decimals
+    int length = 0;
     if (kept <= 0) {
-        units = (kept == 0 && digits[0] >= '5') ? "1" : "0";
-    } else if (kept >= static_cast<int>(digits.size())) {
-        units = digits + std::string(kept - digits.size(), '0');
+        units[length++] = (kept == 0 && digits[0] >= '5') ? '1' : '0';
     } else {
-        units = digits.substr(0, kept);
-        if (digits[kept] >= '5')
-            units = incrementDigits(units);
+        length = std::min(kept, kMaxDigits);
+        for (int i = 0; i < length; ++i)
+            units[i] = i < 18 ? digits[i] : '0';
+        if (kept < 18 && digits[kept] >= '5') {
+            int i = kept - 1;
+            for (; i >= 0 && units[i] == '9'; --i)
+                units[i] = '0';
+            if (i >= 0) {
+                ++units[i];
+            } else {
+                std::memmove(units + 1, units, length++);
+                units[0] = '1';
+            }
+        }
     }
 
-    const auto firstNonZero = units.find_first_not_of('0');
-    const bool zero = firstNonZero == std::string::npos;
-    units = zero ? "0" : units.substr(firstNonZero);
-    if (static_cast<int>(units.size()) <= decimals)
-        units.insert(0, decimals + 1 - units.size(), '0');
+    int first = 0;
+    while (first < length - 1 && units[first] == '0')
+        ++first;
+    const bool zero = first == length - 1 && units[first] == '0';
+    const int significant = length - first;
+    const int integerDigits = std::max(1, significant - decimals);
+    const int leadingZeros = integerDigits + decimals - significant;
 
-    QString result = QString::fromLatin1(units.data(), static_cast<int>(units.size()));
-    if (decimals > 0)
-        result.insert(result.size() - decimals, separator);
+    QString result;
+    result.reserve(integerDigits + decimals + 2);
     if (negative && !zero)
-        result.prepend(QLatin1Char('-'));
+        result += QLatin1Char('-');
+    for (int i = 0; i < integerDigits + decimals; ++i) {
+        if (i == integerDigits)
+            result += separator;
+        result += QLatin1Char(i < leadingZeros ? '0' : units[first + i - leadingZeros]);
+    }
     return result;
 }
 

@@ -271,6 +271,10 @@ void TestNumberText::storeDouble()
         QCOMPARE(e.message(), QStringLiteral("Gleitkommaüberlauf"));
     }
     QVERIFY_THROWS_EXCEPTION(forms::OverflowError, forms::storeDouble(-1e309L));
+    // The edge: just below halfway to 2^1024 rounds to the largest double, halfway does not.
+    QCOMPARE(forms::storeDouble(0x1.fffffffffffff7fep1023L), std::numeric_limits<double>::max());
+    QVERIFY_THROWS_EXCEPTION(forms::OverflowError, forms::storeDouble(0x1.fffffffffffff8p1023L));
+    QVERIFY_THROWS_EXCEPTION(forms::InvalidOperationError, forms::storeDouble(std::nanl("")));
 }
 
 QTEST_APPLESS_MAIN(TestNumberText)

@@ -1,0 +1,88 @@
+#include "bench/floors.h"
+#include "passive/tform2.h"
+
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TForm2> shownWindow()
+{
+    auto form = std::make_unique<TForm2>();
+    form->show();
+    return form;
+}
+
+} // namespace
+
+// One arrow key on the minimum-depth slider: handler, recompute, seven labels written.
+void BM_SliderStep(benchmark::State& state)
+{
+    auto form = shownWindow();
+    bool up = true;
+    for (auto _ : state) {
+        QTest::keyClick(form->Tmin, up ? Qt::Key_Right : Qt::Key_Left);
+        up = !up;
+    }
+}
+
+void BM_SliderStep_floor(benchmark::State& state)
+{
+    BareSliderWindow bare;
+    bool up = true;
+    for (auto _ : state) {
+        QTest::keyClick(bare.slider, up ? Qt::Key_Right : Qt::Key_Left);
+        up = !up;
+    }
+}
+
+// A cycle of four keystrokes in the two bound boxes of the minimum-depth slider; two of them
+// clamp the thumb, which recomputes. Reported per keystroke.
+void BM_BoundKeystroke(benchmark::State& state)
+{
+    auto form = shownWindow();
+    form->Tmin->setPosition(5);
+    for (auto* edit : {form->Tmin_l, form->Tmin_h})
+        edit->end(false);
+    for (auto _ : state) {
+        QTest::keyClick(form->Tmin_l, Qt::Key_6);         // "06": Min 6, thumb 5 -> 6
+        QTest::keyClick(form->Tmin_l, Qt::Key_Backspace); // "0"
+        QTest::keyClick(form->Tmin_h, Qt::Key_Backspace); // "1": Max 1, thumb 6 -> 1
+        QTest::keyClick(form->Tmin_h, Qt::Key_0);         // "10"
+    }
+    state.SetItemsProcessed(4 * state.iterations());
+}
+
+void BM_BoundKeystroke_floor(benchmark::State& state)
+{
+    BareBoundBoxes bare;
+    for (auto _ : state) {
+        QTest::keyClick(bare.low, Qt::Key_6);
+        QTest::keyClick(bare.low, Qt::Key_Backspace);
+        QTest::keyClick(bare.high, Qt::Key_Backspace);
+        QTest::keyClick(bare.high, Qt::Key_0);
+    }
+    state.SetItemsProcessed(4 * state.iterations());
+}
+
+// Creating the main window and showing it, which runs its activation.
+void BM_StartUp(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(shownWindow());
+}
+
+void BM_StartUp_floor(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(std::make_unique<BareMainWindow>());
+}
+
+BENCHMARK(BM_SliderStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SliderStep_floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoundKeystroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoundKeystroke_floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp_floor)->Unit(benchmark::kMillisecond);
