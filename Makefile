@@ -3,7 +3,12 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench clean
+SAN_DIR ?= build-asan
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = parse_integer parse_decimal format_fixed
+
+.PHONY: all deps configure build run test bench soak-asan fuzz clean
 
 all: build
 
@@ -27,5 +32,27 @@ test: build
 bench: build
 	./$(BUILD_DIR)/bench/mixolant_bench
 
+# The randomized soak again, in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+soak-asan: deps
+	cmake -S . -B $(SAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIXOLANT_SANITIZE=ON
+	cmake --build $(SAN_DIR) -j $(JOBS) --target tst_soak
+	cd $(SAN_DIR) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -L soak
+
+# Each number-text fuzzer for FUZZ_SECONDS, starting from the checked-in corpus (new finds go
+# to a scratch folder, not into the repository).
+fuzz: deps
+	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIXOLANT_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$t && \
+	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s" && \
+	  LC_ALL=C ./$(FUZZ_DIR)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus/$$t fuzz/corpus/$$t > $(FUZZ_DIR)/fuzz_$$t.log 2>&1; \
+	  status=$$?; tail -n 12 $(FUZZ_DIR)/fuzz_$$t.log; [ $$status -eq 0 ] || exit $$status; \
+	done
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SAN_DIR) $(FUZZ_DIR)

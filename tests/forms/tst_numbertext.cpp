@@ -120,6 +120,7 @@ void TestNumberText::parseInteger_data()
     QTest::newRow("exponent") << "1e3" << false << 0;
     QTest::newRow("non-ASCII digit") << QStringLiteral("\u0663") << false << 0;
     QTest::newRow("tab") << "\t5" << false << 0;
+    QTest::newRow("trailing newline") << "6\n" << false << 0;
 }
 
 void TestNumberText::parseInteger()
@@ -176,6 +177,7 @@ void TestNumberText::parseDecimal_data()
     QTest::newRow("nan word") << "nan" << "." << false << 0.0L;
     QTest::newRow("hex") << "0x10" << "." << false << 0.0L;
     QTest::newRow("beyond extended") << "1e5000" << "." << false << 0.0L;
+    QTest::newRow("trailing newline") << "1,\n" << "," << false << 0.0L;
 }
 
 void TestNumberText::parseDecimal()

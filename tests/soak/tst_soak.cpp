@@ -1,0 +1,300 @@
+// Plays random user actions on both windows through the real widgets and checks, after every
+// action, what a diver could read off the screen. MIXOLANT_SOAK_SEED repeats a run;
+// MIXOLANT_SOAK_ACTIONS sets its length.
+
+#include "active/tform1.h"
+#include "forms/application.h"
+#include "forms/errors.h"
+#include "forms/numbertext.h"
+#include "passive/tform2.h"
+#include "support/windowdriver.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+
+using forms::Extended;
+using forms::formatFixed;
+
+namespace {
+
+int envInt(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+// A model input as its value label shows it: the slider position behind a "%.0f" or "%.1f" text.
+std::optional<int> positionFromLabel(const QString& text, int scale)
+{
+    try {
+        return int(std::nearbyintl(forms::parseDecimal(text) * scale));
+    } catch (const forms::Error&) {
+        return std::nullopt;
+    }
+}
+
+class Soak {
+public:
+    Soak(quint32 seed, QChar separator) : m_rng(seed), m_separator(separator)
+    {
+        forms::setDecimalSeparator(separator);
+        m_passive = m_app.createForm<TForm2>();
+        m_active = m_app.createForm<TForm1>();
+        m_passive->setOnOpenActive([this] { forms::Form::bringToFront(m_active); });
+        m_passive->show();
+        m_sep = QRegularExpression::escape(QString(separator));
+    }
+
+    int errorBoxes() const { return m_errors.texts().size(); }
+
+    // Runs one random action and returns what it was, for the failure message.
+    QString act()
+    {
+        const int kind = int(m_rng.bounded(100));
+        if (kind < 40)
+            return sliderKey();
+        if (kind < 70)
+            return typeBound();
+        if (kind < 85)
+            return listAction();
+        if (kind < 89)
+            return click(m_passive->AktiveScr);
+        if (kind < 93)
+            return m_active->isVisible() ? click(m_active->Startwerte) : click(m_passive->AktiveScr);
+        if (kind < 95)
+            return m_active->isVisible() ? click(m_active->Beenden) : QStringLiteral("nothing");
+        return switchWindows();
+    }
+
+    // Every check of the screen; returns the first problem found, or an empty string.
+    QString check() const
+    {
+        for (const forms::Form* form : {static_cast<const forms::Form*>(m_passive), static_cast<const forms::Form*>(m_active)})
+            for (const auto* bar : form->findChildren<forms::TrackBar*>())
+                if (!(bar->min() <= bar->position() && bar->position() <= bar->max()))
+                    return QStringLiteral("slider %1 out of range").arg(bar->objectName());
+
+        if (QString p = checkPassive(); !p.isEmpty())
+            return p;
+        return m_active->hasBeenActivated() ? checkActive() : QString();
+    }
+
+private:
+    template <class T>
+    T* pickOne(const QList<T*>& items) { return items.at(int(m_rng.bounded(items.size()))); }
+
+    QList<forms::TrackBar*> liveSliders() const
+    {
+        QList<forms::TrackBar*> bars = m_passive->findChildren<forms::TrackBar*>();
+        if (m_active->isVisible())
+            bars += m_active->findChildren<forms::TrackBar*>();
+        return bars;
+    }
+
+    QString sliderKey()
+    {
+        static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+                                       Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+        forms::TrackBar* bar = pickOne(liveSliders());
+        const Qt::Key key = keys[m_rng.bounded(8)];
+        const int times = 1 + int(m_rng.bounded(4));
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(bar, key);
+        return QStringLiteral("%1 x key %2 on %3").arg(times).arg(key, 0, 16).arg(bar->objectName());
+    }
+
+    QString randomNumberText()
+    {
+        static const char* junk[] = {"", "-", "+", ".", ",", "e", "E5", "1e", "x", " ", " 7", "7 ", "$1F",
+                                     "0x10", "1e400", "9e9", "-0", "-0.0", "123456789012345678901234567890",
+                                     "0.00000000000000000001", "1,5", "1.5", "abc", "٣"};
+        const int kind = int(m_rng.bounded(10));
+        if (kind < 2)
+            return QString::fromUtf8(junk[m_rng.bounded(int(std::size(junk)))]);
+        if (kind < 6)
+            return QString::number(int(m_rng.bounded(-20, 90)));
+        const int tenths = int(m_rng.bounded(-10, 400));
+        return forms::formatFixed(Extended(tenths) / 100, 2, m_rng.bounded(5) == 0 ? QLatin1Char('.') : m_separator);
+    }
+
+    QString typeBound()
+    {
+        QList<forms::Edit*> boxes = m_passive->findChildren<forms::Edit*>();
+        if (m_active->isVisible())
+            for (forms::Edit* e : m_active->findChildren<forms::Edit*>())
+                if (e != m_active->Edit13 && e != m_active->Edit14) // result fields: typing there is not an input
+                    boxes << e;
+        forms::Edit* box = pickOne(boxes);
+        const QString text = randomNumberText();
+        typeInto(box, text);
+        return QStringLiteral("typed '%1' into %2").arg(text, box->objectName());
+    }
+
+    QString listAction()
+    {
+        forms::ComboBox* list = m_rng.bounded(2) ? m_passive->pamb_box : m_passive->fo2dosi_box;
+        if (m_rng.bounded(3)) {
+            const QString entry = list->itemText(int(m_rng.bounded(list->count())));
+            pick(list, entry);
+            return QStringLiteral("picked '%1' in %2").arg(entry, list->objectName());
+        }
+        const QString text = randomNumberText();
+        typeInto(list->lineEdit(), text);
+        return QStringLiteral("typed '%1' into %2").arg(text, list->objectName());
+    }
+
+    QString click(QPushButton* button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton);
+        return QStringLiteral("clicked %1").arg(button->objectName());
+    }
+
+    QString switchWindows()
+    {
+        forms::Form* target = (m_rng.bounded(2) && m_active->isVisible()) ? static_cast<forms::Form*>(m_active) : m_passive;
+        target->activateWindow();
+        QApplication::processEvents();
+        return QStringLiteral("switched to %1").arg(target->objectName());
+    }
+
+    QString checkText(const QString& name, const QString& text, const QString& pattern) const
+    {
+        static const QRegularExpression forbidden(QStringLiteral("nan|inf"), QRegularExpression::CaseInsensitiveOption);
+        if (text.contains(forbidden))
+            return QStringLiteral("%1 shows '%2'").arg(name, text);
+        if (QRegularExpression(QStringLiteral("^-0+(%10+)?$").arg(m_sep)).match(text).hasMatch())
+            return QStringLiteral("%1 shows a negative zero '%2'").arg(name, text);
+        if (!QRegularExpression(QStringLiteral("^(?:%1)$").arg(QString(pattern).replace("S", m_sep))).match(text).hasMatch())
+            return QStringLiteral("%1 shows '%2', not of the form %3").arg(name, text, pattern);
+        return {};
+    }
+
+    QString checkPassive() const
+    {
+        const TForm2* f = m_passive;
+        const QList<std::tuple<const QLabel*, const char*>> formats = {
+            {f->Label4, "-?\\d+"}, {f->Label7, "-?\\d+"}, {f->Label11, "-?\\d+(S\\d)?"}, {f->Label14, "-?\\d+"},
+            {f->Label24, "-?\\d+S\\d"}, {f->Label27, "-?\\d+S\\d"},
+            {f->Label39, "Err|\\d+S\\d"}, {f->Label42, "Err|\\d+S\\d"}, {f->Label33, "Err|\\d+S\\d"},
+            {f->Label36, "Err|\\d+S\\d"}, {f->Label18, "Err|\\d+S\\d\\d"}, {f->Label21, "Err|\\d+S\\d"}};
+        for (const auto& [label, pattern] : formats)
+            if (QString p = checkText(label->objectName(), label->text(), QString::fromLatin1(pattern)); !p.isEmpty())
+                return p;
+
+        // The results must be those of the inputs on screen, whenever those convert and compute.
+        const auto tmin = positionFromLabel(f->Label4->text(), 1), tmax = positionFromLabel(f->Label7->text(), 1);
+        const auto k = positionFromLabel(f->Label11->text(), 1), dump = positionFromLabel(f->Label14->text(), 1);
+        const auto vo2min = positionFromLabel(f->Label24->text(), 10), vo2max = positionFromLabel(f->Label27->text(), 10);
+        PassiveScrModel m;
+        try {
+            m.tmin = *tmin;
+            m.tmax = *tmax;
+            m.kquot = *k;
+            m.dumpratio = forms::storeDouble(forms::checkedQuotient(1, *dump));
+            m.vo2min = forms::storeDouble(Extended(*vo2min) / 10);
+            m.vo2max = forms::storeDouble(Extended(*vo2max) / 10);
+            m.pamb = forms::storeDouble(forms::parseDecimal(f->pamb_box->text()));
+            m.fo2dosi = forms::storeDouble(forms::parseDecimal(f->fo2dosi_box->text()) * 0.01L);
+            Recompute(m);
+        } catch (const forms::Error&) {
+            return {}; // the last recompute cannot have run to its end with these inputs
+        }
+        const auto positive = [](double v) { return v > 0 ? formatFixed(v, 1) : QStringLiteral("Err"); };
+        const QList<std::tuple<const forms::Label*, QString>> expected = {
+            {f->Label39, positive(m.fio2min)}, {f->Label42, positive(m.fio2max)}, {f->Label33, positive(m.doseffmin)},
+            {f->Label36, positive(m.doseffmax)},
+            {f->Label18, m.pio2min >= 0 ? formatFixed(m.pio2min, 2) : QStringLiteral("Err")},
+            {f->Label21, m.pio2max >= 0 ? formatFixed(m.pio2max, 1) : QStringLiteral("Err")}};
+        for (const auto& [label, text] : expected)
+            if (label->text() != text)
+                return QStringLiteral("%1 shows '%2', the inputs on screen give '%3'").arg(label->objectName(), label->text(), text);
+        if (m.pio2min >= 0 && (f->Label18->color() == forms::Label::Color::Red) != isPio2minRed(m.pio2min))
+            return QStringLiteral("Label18 has the wrong colour");
+        if (m.pio2max >= 0 && (f->Label21->color() == forms::Label::Color::Red) != isPio2maxRed(m.pio2max))
+            return QStringLiteral("Label21 has the wrong colour");
+        return {};
+    }
+
+    QString checkActive() const
+    {
+        const TForm1* f = m_active;
+        const QList<std::tuple<const QWidget*, QString, const char*>> formats = {
+            {f->Label11, f->Label11->text(), "-?\\d+(S\\d)?"}, {f->Label12, f->Label12->text(), "-?\\d+(S\\d)?"},
+            {f->Label13, f->Label13->text(), "-?\\d+S\\d"}, {f->Label14, f->Label14->text(), "-?\\d+S\\d"},
+            {f->Label15, f->Label15->text(), "-?\\d+S\\d"}, {f->Label16, f->Label16->text(), "-?\\d+S\\d"},
+            {f->Edit13, f->Edit13->text(), "-?\\d+S\\d"}, {f->Edit14, f->Edit14->text(), "-?\\d+S\\d"},
+            {f->Label18, f->Label18->text(), "-?\\d+"}, {f->Label20, f->Label20->text(), "-?\\d+"}};
+        for (const auto& [widget, text, pattern] : formats)
+            if (QString p = checkText(widget->objectName(), text, QString::fromLatin1(pattern)); !p.isEmpty())
+                return p;
+
+        ActiveScrModel m;
+        m.tmin = *positionFromLabel(f->Label11->text(), 1);
+        m.tmax = *positionFromLabel(f->Label12->text(), 1);
+        m.vo2min = forms::storeDouble(Extended(*positionFromLabel(f->Label13->text(), 10)) / 10);
+        m.vo2max = forms::storeDouble(Extended(*positionFromLabel(f->Label14->text(), 10)) / 10);
+        m.po2min = forms::storeDouble(Extended(*positionFromLabel(f->Label15->text(), 10)) / 10);
+        m.po2max = forms::storeDouble(Extended(*positionFromLabel(f->Label16->text(), 10)) / 10);
+        Recompute(m); // the active model has no failing case
+        const QList<std::tuple<QString, QString, QString>> expected = {
+            {"Edit13", f->Edit13->text(), formatFixed(m.dosierung, 1)},
+            {"Edit14", f->Edit14->text(), formatFixed(Extended(m.fo2dosi) * 100, 1)},
+            {"Label18", f->Label18->text(), formatFixed(m.eadmin, 0)},
+            {"Label20", f->Label20->text(), formatFixed(m.eadmax, 0)}};
+        for (const auto& [name, shown, text] : expected)
+            if (shown != text)
+                return QStringLiteral("%1 shows '%2', the inputs on screen give '%3'").arg(name, shown, text);
+        return {};
+    }
+
+    ErrorBoxes m_errors;
+    forms::Application m_app;
+    TForm2* m_passive = nullptr;
+    TForm1* m_active = nullptr;
+    QRandomGenerator m_rng;
+    QChar m_separator;
+    QString m_sep;
+};
+
+} // namespace
+
+class TestSoak : public QObject {
+    Q_OBJECT
+private slots:
+    void randomActions_data();
+    void randomActions();
+};
+
+void TestSoak::randomActions_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("point") << ".";
+    QTest::newRow("comma") << ",";
+}
+
+void TestSoak::randomActions()
+{
+    QFETCH(QString, separator);
+    const quint32 seed = quint32(envInt("MIXOLANT_SOAK_SEED", int(QRandomGenerator::global()->generate() & 0x7fffffff)));
+    const int actions = envInt("MIXOLANT_SOAK_ACTIONS", 20000) / 2; // half under each separator
+    Soak soak(seed, separator.at(0));
+    QString history;
+    for (int i = 0; i < actions; ++i) {
+        const QString action = soak.act();
+        history = (history + QLatin1Char('\n') + action).right(2000);
+        const QString problem = soak.check();
+        QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("seed %1 (MIXOLANT_SOAK_SEED=%1), action %2: %3\nlast actions:%4")
+                                                   .arg(seed).arg(i).arg(problem, history)));
+    }
+    qInfo("seed %u: %d actions, %d error boxes closed", seed, actions, soak.errorBoxes());
+}
+
+QTEST_MAIN(TestSoak)
+#include "tst_soak.moc"
