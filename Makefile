@@ -3,12 +3,13 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
+PREFIX ?= /usr/local
 SAN_DIR ?= build-asan
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = parse_integer parse_decimal format_fixed
 
-.PHONY: all deps configure build run test bench soak-asan fuzz clean
+.PHONY: all deps configure build run test bench install uninstall package soak-asan fuzz clean
 
 all: build
 
@@ -28,6 +29,18 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# Removes what the last install put in place (CMake's install manifest).
+uninstall:
+	@[ -f $(BUILD_DIR)/install_manifest.txt ] || { echo "nothing installed from $(BUILD_DIR)"; exit 1; }
+	xargs -r -d '\n' rm -fv < $(BUILD_DIR)/install_manifest.txt
+
+# A Debian package in $(BUILD_DIR): apt install ./$(BUILD_DIR)/mixolant_*.deb
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 bench: build
 	./$(BUILD_DIR)/bench/mixolant_bench

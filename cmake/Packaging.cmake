@@ -1,0 +1,14 @@
+# A Debian package of the installed files (make package); its library dependencies are found
+# by dpkg-shlibdeps, so apt resolves them from the archive.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME mixolant)
+set(CPACK_PACKAGE_VENDOR "Das Mixolant-Team")
+set(CPACK_PACKAGE_CONTACT "Das Mixolant-Team <mixolant@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Breathing gas planner for semi-closed rebreathers (SCR)")
+set(CPACK_PACKAGE_DESCRIPTION "Mixolant plans the breathing gas of passive and active semi-closed rebreathers:\n inspired O2 fraction and pO2, dosage flow and equivalent air depth, with a German user interface.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+include(CPack)
