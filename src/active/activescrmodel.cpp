@@ -8,6 +8,13 @@ using forms::checkedQuotient;
 using forms::Extended;
 using forms::storeDouble;
 
+namespace {
+
+// The dosage flow must exceed an O2 consumption by this much (l/min) to feed the loop.
+constexpr Extended kMinimumSurplus = 0.00001L;
+
+} // namespace
+
 void ResetToStartValues(ActiveScrModel& model)
 {
     model.tmin = 0;
@@ -20,8 +27,8 @@ void ResetToStartValues(ActiveScrModel& model)
 
 void Recompute(ActiveScrModel& m)
 {
-    m.pmin = storeDouble(Extended(m.tmin) / 10 + 1);
-    m.pmax = storeDouble(Extended(m.tmax) / 10 + 1);
+    m.pmin = absolutePressure(m.tmin);
+    m.pmax = absolutePressure(m.tmax);
 
     const Extended d = Extended(m.po2min) * m.pmax - Extended(m.po2max) * m.pmin;
     if (std::fabs(d) < 0.00001L) {
@@ -44,7 +51,7 @@ void Recompute(ActiveScrModel& m)
     m.ppn2min = storeDouble(Extended(m.pmax) - m.po2max);
 
     const Extended surplus = Extended(m.dosierung) - m.vo2max;
-    if (surplus < 0.00001L)
+    if (surplus < kMinimumSurplus)
         m.ppn2max = 0.0;
     else
         m.ppn2max = storeDouble(checkedQuotient(Extended(m.pmax) * m.dosierung * (1 - Extended(m.fo2dosi)), surplus));
@@ -52,4 +59,19 @@ void Recompute(ActiveScrModel& m)
     // Equivalent air depth: 0.79 is the N2 fraction of air, 10 m of water per bar.
     m.eadmin = storeDouble((Extended(m.ppn2min) / 0.79L - 1) * 10);
     m.eadmax = storeDouble((Extended(m.ppn2max) / 0.79L - 1) * 10);
+}
+
+double absolutePressure(double depth) { return storeDouble(Extended(depth) / 10 + 1); }
+
+std::optional<double> inspiredPo2At(const ActiveScrModel& m, double pressure, double vo2)
+{
+    if (!(m.dosierung > 0) || !(m.fo2dosi >= 0 && m.fo2dosi <= 1))
+        return std::nullopt;
+    const Extended surplus = Extended(m.dosierung) - vo2;
+    if (surplus < kMinimumSurplus)
+        return std::nullopt;
+    const Extended po2 = Extended(pressure) * (Extended(m.dosierung) * m.fo2dosi - vo2) / surplus;
+    if (!forms::fitsDouble(po2) || po2 < 0)
+        return std::nullopt;
+    return static_cast<double>(po2);
 }

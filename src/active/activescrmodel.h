@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // The active-SCR calculator's values: a rebreather with a constant mass-flow dosage.
 struct ActiveScrModel {
     // Inputs
@@ -28,3 +30,12 @@ void ResetToStartValues(ActiveScrModel& model);
 // double when stored. Three guards keep every divisor away from zero; degenerate cases come out
 // as numbers (-1 flow, -100 % gas, EAD -10 m), never as errors.
 void Recompute(ActiveScrModel& model);
+
+// Absolute pressure in bar at a depth in metres (1 bar at the surface), as Recompute has it.
+double absolutePressure(double depth);
+
+// The inspired pO2 in bar at an absolute pressure and an O2 consumption in l/min, with the
+// dosage flow and gas Recompute found: p (Q f - v) / (Q - v). Nothing when there is no real
+// dosage (no flow above zero, a gas outside 0 to 100 % O2), when the flow does not exceed the
+// consumption by the guard of Recompute, or when the pO2 would be negative.
+std::optional<double> inspiredPo2At(const ActiveScrModel& results, double pressure, double vo2);

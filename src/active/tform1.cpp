@@ -1,5 +1,8 @@
 #include "active/tform1.h"
 
+#include "active/activechartwindow.h"
+
+#include "forms/application.h"
 #include "forms/fonts.h"
 #include "forms/numbertext.h"
 
@@ -100,6 +103,7 @@ void TForm1::createControls()
     Startwerte = addButton("Startwerte", 496, 352, 73, 57, QStringLiteral("Startwerte"));
     Beenden = addButton("Beenden", 616, 352, 75, 57, QStringLiteral("Beenden"));
     Button1 = addButton("Button1", 728, 16, 49, 33, QStringLiteral("Button1"));
+    Diagramm = addButton("Diagramm", 640, 16, 81, 33, QStringLiteral("Diagramm"));
 }
 
 void TForm1::wireEvents()
@@ -124,6 +128,7 @@ void TForm1::wireEvents()
     poma_h->setOnChange([this] { poma_hChange(); });
     Startwerte->setOnClick([this] { StartwerteClick(); });
     Beenden->setOnClick([this] { BeendenClick(); });
+    Diagramm->setOnClick([this] { DiagrammClick(); });
     // Button1 has no action; Edit13 and Edit14 take typed text without effect.
 }
 
@@ -131,7 +136,7 @@ void TForm1::setTabOrder()
 {
     QWidget* order[] = {Tmin, Tmax, overmin, overmax, pomin, pomax, Tmin_l, Tmin_h, Tmax_l, Tmax_h,
                         overmi_l, overmi_h, overma_l, overma_h, pomi_l, pomi_h, poma_l, poma_h,
-                        Edit13, Edit14, Startwerte, Beenden, Button1};
+                        Edit13, Edit14, Startwerte, Beenden, Button1, Diagramm};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -142,7 +147,7 @@ void TForm1::FormActivate()
 {
     Label1->setCaption(QStringLiteral("Mixolant für aktive SCR"));
     Label2->setCaption(QStringLiteral("(mit konstanter Massenstromdosierung)    "));
-    Label22->setCaption(QStringLiteral("© 2026 Das Mixolant-Team · freie Software für SCR-Taucher"));
+    Label22->setCaption(forms::Application::creditLine());
     Label3->setCaption(QStringLiteral("min. Einsatztiefe [m]:"));
     Label4->setCaption(QStringLiteral("max. Einsatztiefe [m]:"));
     Label5->setCaption(QStringLiteral("min. O2 Verbrauch [l/min]:"));
@@ -161,14 +166,22 @@ void TForm1::FormActivate()
 void TForm1::StartwerteClick()
 {
     ResetToStartValues(m_model);
-    Recompute(m_model);
-    ShowResults();
+    RecomputeAndShow();
     SetStartPositions();
     SetBoundTexts();
     ShowValueLabels(QStringLiteral("m min   "), QStringLiteral("m max "));
 }
 
 void TForm1::BeendenClick() { close(); }
+
+void TForm1::DiagrammClick()
+{
+    if (!m_chart)
+        m_chart = new ActiveChartWindow(*this);
+    m_chart->show();
+    m_chart->raise();
+    m_chart->activateWindow();
+}
 
 void TForm1::SetStartPositions()
 {
@@ -260,6 +273,7 @@ void TForm1::RecomputeAndShow()
 {
     Recompute(m_model);
     ShowResults();
+    emit modelChanged();
 }
 
 void TForm1::ShowResults()

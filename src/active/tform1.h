@@ -31,11 +31,13 @@ public:
     forms::Button* Startwerte;
     forms::Button* Beenden;
     forms::Button* Button1;
+    forms::Button* Diagramm;
 
     // Handlers
     void FormActivate() override;
     void StartwerteClick();
     void BeendenClick();
+    void DiagrammClick();
     void TminChange();
     void TmaxChange();
     void overminChange();
@@ -55,6 +57,10 @@ public:
     void poma_lChange();
     void poma_hChange();
 
+signals:
+    // After every slider handler and "Startwerte": the model has changed.
+    void modelChanged();
+
 private:
     void createControls();
     void wireEvents();
@@ -66,4 +72,5 @@ private:
     void ShowResults();
 
     ActiveScrModel m_model;
+    class ActiveChartWindow* m_chart = nullptr;
 };

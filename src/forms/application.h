@@ -38,6 +38,9 @@ public:
     static QString title();
     static QString titleFromProgramPath(const QString& path);
 
+    // The one-line credit notice both calculators show.
+    static QString creditLine() { return QStringLiteral("© 2026 Das Mixolant-Team · Gasplanung für SCR-Taucher"); }
+
 private:
     void adopt(std::unique_ptr<Form> form);
 

@@ -31,14 +31,20 @@ inline Extended checkedQuotient(Extended n, Extended d)
     return q;
 }
 
-// Rounds an extended value to the double that is stored in a model; a value beyond the
-// double range raises the overflow error, a NaN the invalid-operation error.
-inline double storeDouble(Extended value)
+// Whether an extended value rounds to a finite double (false for a NaN too).
+inline bool fitsDouble(Extended value)
 {
     // The smallest magnitude that rounds to infinity: halfway between the largest double and
     // 2^1024 (a tie, which goes to the even neighbour 2^1024).
     constexpr Extended overflowThreshold = 0x1.fffffffffffff8p1023L;
-    if (__builtin_expect(!(value < overflowThreshold && value > -overflowThreshold), 0)) {
+    return value < overflowThreshold && value > -overflowThreshold;
+}
+
+// Rounds an extended value to the double that is stored in a model; a value beyond the
+// double range raises the overflow error, a NaN the invalid-operation error.
+inline double storeDouble(Extended value)
+{
+    if (__builtin_expect(!fitsDouble(value), 0)) {
         if (value != value)
             throwInvalidOperation();
         throwOverflow();

@@ -28,6 +28,10 @@ public:
 
     void setOnChange(std::function<void()> handler) { m_onChange = std::move(handler); }
 
+signals:
+    // Min or Max changed (after OnChange, if the position moved too).
+    void boundsChanged();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

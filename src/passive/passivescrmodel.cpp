@@ -8,15 +8,20 @@ using forms::storeDouble;
 
 namespace {
 
-// Inspired O2 in per cent at the absolute pressure p:
+// Inspired O2 in per cent at the absolute pressure p, as dividend and divisor:
 // 100 (s fo2dosi - 1) / (r (K p - 1)) with s = 1 - r + r K p, in exactly this grouping.
-inline Extended inspiredO2Percent(const PassiveScrModel& m, double p)
+struct Quotient {
+    Extended n, d;
+};
+
+inline Quotient inspiredO2Percent(const PassiveScrModel& m, double p)
 {
     const Extended r = m.dumpratio;
     const Extended kpr = (Extended(m.kquot) * p) * r;
-    const Extended n = (((1 - r) + kpr) * m.fo2dosi - 1) * 100;
-    return checkedQuotient(n, kpr - r);
+    return {(((1 - r) + kpr) * m.fo2dosi - 1) * 100, kpr - r};
 }
+
+inline Extended inspiredPo2(double p, double fio2) { return Extended(p) / 100 * fio2; }
 
 // Effective dosage flow per litre of O2 consumed at p, times the consumption.
 inline Extended effectiveDosage(const PassiveScrModel& m, double p, double vo2)
@@ -41,14 +46,36 @@ void ResetToStartValues(PassiveScrModel& model)
 
 void Recompute(PassiveScrModel& m)
 {
-    m.pmin = storeDouble(Extended(m.tmin) / 10 + m.pamb);
-    m.pmax = storeDouble(Extended(m.tmax) / 10 + m.pamb);
-    m.fio2min = storeDouble(inspiredO2Percent(m, m.pmin));
-    m.fio2max = storeDouble(inspiredO2Percent(m, m.pmax));
-    m.pio2min = storeDouble(Extended(m.pmin) / 100 * m.fio2min);
-    m.pio2max = storeDouble(Extended(m.pmax) / 100 * m.fio2max);
+    m.pmin = absolutePressure(m.tmin, m.pamb);
+    m.pmax = absolutePressure(m.tmax, m.pamb);
+    const Quotient atMin = inspiredO2Percent(m, m.pmin);
+    m.fio2min = storeDouble(checkedQuotient(atMin.n, atMin.d));
+    const Quotient atMax = inspiredO2Percent(m, m.pmax);
+    m.fio2max = storeDouble(checkedQuotient(atMax.n, atMax.d));
+    m.pio2min = storeDouble(inspiredPo2(m.pmin, m.fio2min));
+    m.pio2max = storeDouble(inspiredPo2(m.pmax, m.fio2max));
     m.doseffmin = storeDouble(effectiveDosage(m, m.pmin, m.vo2min));
     m.doseffmax = storeDouble(effectiveDosage(m, m.pmax, m.vo2max));
+}
+
+double absolutePressure(double depth, double pamb) { return storeDouble(Extended(depth) / 10 + pamb); }
+
+std::optional<InspiredGas> inspiredGasAt(const PassiveScrModel& inputs, double pressure)
+{
+    const Quotient q = inspiredO2Percent(inputs, pressure);
+    if (q.d == 0)
+        return std::nullopt;
+    const Extended fio2 = q.n / q.d;
+    if (!forms::fitsDouble(fio2))
+        return std::nullopt;
+    const double storedFio2 = static_cast<double>(fio2);
+    const Extended pio2 = inspiredPo2(pressure, storedFio2);
+    if (!forms::fitsDouble(pio2))
+        return std::nullopt;
+    const double storedPio2 = static_cast<double>(pio2);
+    if (!(storedFio2 > 0) || storedPio2 < 0)
+        return std::nullopt;
+    return InspiredGas{storedFio2, storedPio2};
 }
 
 bool isPio2minRed(double pio2min) { return Extended(pio2min) < 0.16L; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // The passive-SCR calculator's values: a rebreather with a constant volume ratio, dumping the
 // part r of every exhaled breath and made up with dosage gas.
 struct PassiveScrModel {
@@ -36,3 +38,16 @@ void Recompute(PassiveScrModel& model);
 // The pO2 limits shown in red, compared in extended precision with the stored value.
 bool isPio2minRed(double pio2min); // below 0.16 bar
 bool isPio2maxRed(double pio2max); // above 1.6 bar
+
+// Absolute pressure in bar at a depth in metres: depth / 10 + pamb, stored as a double.
+double absolutePressure(double depth, double pamb);
+
+// The inspired gas at one absolute pressure, for the inputs K, r and fo2dosi of the model.
+struct InspiredGas {
+    double fio2; // %
+    double pio2; // bar
+};
+
+// Evaluated exactly as Recompute evaluates the maximum depth, so at pmax it equals fio2max and
+// pio2max. Nothing where Recompute would fail there or the window would show "Err".
+std::optional<InspiredGas> inspiredGasAt(const PassiveScrModel& inputs, double pressure);

@@ -1,5 +1,8 @@
 #include "passive/tform2.h"
 
+#include "passive/passivechartwindow.h"
+
+#include "forms/application.h"
 #include "forms/fonts.h"
 #include "forms/numbertext.h"
 
@@ -132,20 +135,22 @@ void TForm2::createControls()
 
     Button1 = addButton("Button1", 624, 24, 41, 25, QStringLiteral("Ende"));
     AktiveScr = addButton("AktiveScr", 536, 24, 81, 25, QStringLiteral("Aktive SCR"));
+    Diagramm = addButton("Diagramm", 456, 24, 73, 25, QStringLiteral("Diagramm"));
 }
 
 void TForm2::wireEvents()
 {
     Button1->setOnClick([this] { Button1Click(); });
     AktiveScr->setOnClick([this] { AktiveScrClick(); });
-    Tmin->setOnChange([this] { TminChange(); });
-    Tmax->setOnChange([this] { TmaxChange(); });
-    Kquot_trackbar->setOnChange([this] { Kquot_trackbarChange(); });
-    r_trackbar->setOnChange([this] { r_trackbarChange(); });
-    overmin->setOnChange([this] { overminChange(); });
-    overmax->setOnChange([this] { overmaxChange(); });
-    pamb_box->setOnChange([this] { pamb_boxChange(); });
-    fo2dosi_box->setOnChange([this] { fo2dosi_boxChange(); });
+    Diagramm->setOnClick([this] { DiagrammClick(); });
+    Tmin->setOnChange(announcing(&TForm2::TminChange));
+    Tmax->setOnChange(announcing(&TForm2::TmaxChange));
+    Kquot_trackbar->setOnChange(announcing(&TForm2::Kquot_trackbarChange));
+    r_trackbar->setOnChange(announcing(&TForm2::r_trackbarChange));
+    overmin->setOnChange(announcing(&TForm2::overminChange));
+    overmax->setOnChange(announcing(&TForm2::overmaxChange));
+    pamb_box->setOnChange(announcing(&TForm2::pamb_boxChange));
+    fo2dosi_box->setOnChange(announcing(&TForm2::fo2dosi_boxChange));
     Tmin_l->setOnChange([this] { Tmin_lChange(); });
     Tmin_h->setOnChange([this] { Tmin_hChange(); });
     Tmax_l->setOnChange([this] { Tmax_lChange(); });
@@ -165,7 +170,7 @@ void TForm2::setTabOrder()
     const QWidget* order[] = {Tmin, Tmax, Kquot_trackbar, r_trackbar, pamb_box,
                               Tmin_l, Tmin_h, Tmax_l, Tmax_h, kquot_trackbar_l, kquot_trackbar_h,
                               r_trackbar_l, r_trackbar_h, overmin, overmax, fo2dosi_box, Button1,
-                              overmi_l, overmi_h, overma_l, overma_h, AktiveScr};
+                              overmi_l, overmi_h, overma_l, overma_h, AktiveScr, Diagramm};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
 }
@@ -207,7 +212,7 @@ void TForm2::FormActivate()
     Label35->setCaption(QStringLiteral("max"));
     Label37->setCaption(QStringLiteral("l/min"));
     Label45->setCaption(QStringLiteral("TESTVERSION, Benutzung ohne Gewähr und auf eigene Gefahr!"));
-    Label44->setCaption(QStringLiteral("© 2026 Das Mixolant-Team · freie Software für SCR-Taucher"));
+    Label44->setCaption(forms::Application::creditLine());
 
     // 2. Model defaults
     ResetToStartValues(m_model);
@@ -256,6 +261,26 @@ void TForm2::FormActivate()
 }
 
 void TForm2::Button1Click() { close(); }
+
+std::function<void()> TForm2::announcing(void (TForm2::*handler)())
+{
+    return [this, handler] {
+        struct Announce {
+            TForm2* form;
+            ~Announce() { emit form->modelChanged(); }
+        } announce{this};
+        (this->*handler)();
+    };
+}
+
+void TForm2::DiagrammClick()
+{
+    if (!m_chart)
+        m_chart = new PassiveChartWindow(*this);
+    m_chart->show();
+    m_chart->raise();
+    m_chart->activateWindow();
+}
 
 void TForm2::AktiveScrClick()
 {

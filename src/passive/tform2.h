@@ -45,6 +45,7 @@ public:
     // Buttons and frames
     forms::Button* Button1;
     forms::Button* AktiveScr;
+    forms::Button* Diagramm;
     forms::Bevel* Bevel1;
     forms::Bevel* Bevel3;
     // Labels
@@ -59,6 +60,7 @@ public:
     void FormActivate() override;
     void Button1Click();
     void AktiveScrClick();
+    void DiagrammClick();
     void TminChange();
     void TmaxChange();
     void Kquot_trackbarChange();
@@ -80,7 +82,14 @@ public:
     void overma_lChange();
     void overma_hChange();
 
+signals:
+    // After every recompute handler, also one that failed part way: the model may have changed.
+    void modelChanged();
+
 private:
+    // Runs a recompute handler and then announces the model change, however the handler ends.
+    std::function<void()> announcing(void (TForm2::*handler)());
+
     void createControls();
     void wireEvents();
     void setTabOrder();
@@ -90,4 +99,5 @@ private:
 
     PassiveScrModel m_model;
     std::function<void()> m_openActive;
+    class PassiveChartWindow* m_chart = nullptr;
 };

@@ -70,6 +70,8 @@ public:
             return m_active->isVisible() ? click(m_active->Startwerte) : click(m_passive->AktiveScr);
         if (kind < 95)
             return m_active->isVisible() ? click(m_active->Beenden) : QStringLiteral("nothing");
+        if (kind < 97) // the charts then follow every later change
+            return m_active->isVisible() && m_rng.bounded(2) ? click(m_active->Diagramm) : click(m_passive->Diagramm);
         return switchWindows();
     }
 

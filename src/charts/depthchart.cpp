@@ -1,0 +1,142 @@
+#include "charts/depthchart.h"
+
+#include "forms/numbertext.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLocale>
+#include <QValueAxis>
+
+#include <cmath>
+
+namespace charts {
+
+namespace {
+
+QLocale axisLocale()
+{
+    QLocale locale = forms::decimalSeparator() == QLatin1Char(',') ? QLocale(QLocale::German, QLocale::Germany)
+                                                                    : QLocale::c();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QValueAxis* makeAxis(const QString& title, const char* format)
+{
+    auto* axis = new QValueAxis;
+    axis->setTitleText(title);
+    axis->setLabelFormat(QString::fromLatin1(format));
+    return axis;
+}
+
+} // namespace
+
+DepthChart::DepthChart(bool withPercentAxis, QWidget* parent) : QChartView(parent)
+{
+    auto* chart = new QChart;
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(axisLocale());
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    setChart(chart);
+    setRenderHint(QPainter::Antialiasing);
+
+    m_depthAxis = makeAxis(QStringLiteral("Tiefe [m]"), "%.0f");
+    m_pressureAxis = makeAxis(QStringLiteral("inspiratorischer pO2 [bar]"), "%.1f");
+    chart->addAxis(m_depthAxis, Qt::AlignBottom);
+    chart->addAxis(m_pressureAxis, Qt::AlignLeft);
+    if (withPercentAxis) {
+        m_percentAxis = makeAxis(QStringLiteral("inspiratorischer O2-Anteil [%]"), "%.0f");
+        m_percentAxis->setRange(0, 100);
+        m_percentAxis->setGridLineVisible(false);
+        chart->addAxis(m_percentAxis, Qt::AlignRight);
+    }
+}
+
+void DepthChart::setRanges(double maxDepth, double maxPressure)
+{
+    m_depthAxis->setRange(0, maxDepth > 0 ? maxDepth : 1);
+    // Ticks every 0.2 bar (every 0.4 bar above 2 bar), ending on a tick.
+    const double step = maxPressure > 2 ? 0.4 : 0.2;
+    const int ticks = int(std::ceil(maxPressure / step - 1e-9));
+    m_maxPressure = ticks * step;
+    m_pressureAxis->setRange(0, m_maxPressure);
+    m_pressureAxis->setTickCount(ticks + 1);
+}
+
+QLineSeries* DepthChart::addLine(QValueAxis* yAxis, const QColor& color, bool dashed)
+{
+    auto* series = new QLineSeries;
+    chart()->addSeries(series);
+    series->attachAxis(m_depthAxis);
+    series->attachAxis(yAxis);
+    QPen pen(color, dashed ? 1.5 : 2.5);
+    if (dashed)
+        pen.setStyle(Qt::DashLine);
+    series->setPen(pen);
+    return series;
+}
+
+void DepthChart::setCurve(const QString& key, const QString& name, const QColor& color, const Segments& segments,
+                          Axis axis)
+{
+    QList<QLineSeries*>& parts = m_curves[key];
+    QValueAxis* yAxis = axis == Axis::Percent && m_percentAxis ? m_percentAxis : m_pressureAxis;
+    while (parts.size() < qsizetype(segments.size()) || parts.isEmpty()) {
+        QLineSeries* series = addLine(yAxis, color, false);
+        // One legend entry per curve, however many parts its gaps cut it into.
+        if (!parts.isEmpty())
+            for (QLegendMarker* marker : chart()->legend()->markers(series))
+                marker->setVisible(false);
+        parts << series;
+    }
+    parts.first()->setName(name);
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        parts[i]->replace(i < qsizetype(segments.size()) ? QList<QPointF>(segments[i].begin(), segments[i].end())
+                                                          : QList<QPointF>());
+}
+
+void DepthChart::setBand(const QString& key, const QString& name, double from, double to, const QColor& color)
+{
+    QAreaSeries*& band = m_bands[key];
+    if (!band) {
+        band = new QAreaSeries(new QLineSeries, new QLineSeries);
+        band->setPen(Qt::NoPen);
+        band->setBrush(color);
+        chart()->addSeries(band);
+        band->attachAxis(m_depthAxis);
+        band->attachAxis(m_pressureAxis);
+    }
+    band->setName(name);
+    const double left = m_depthAxis->min(), right = m_depthAxis->max();
+    band->upperSeries()->replace({QPointF(left, to), QPointF(right, to)});
+    band->lowerSeries()->replace({QPointF(left, from), QPointF(right, from)});
+}
+
+void DepthChart::setMark(const QString& key, const QString& name, double depth)
+{
+    QLineSeries*& mark = m_marks[key];
+    if (!mark) {
+        mark = addLine(m_pressureAxis, Qt::darkGray, true);
+        // All marks look alike: the legend names them once.
+        if (m_marks.size() > 1)
+            for (QLegendMarker* marker : chart()->legend()->markers(mark))
+                marker->setVisible(false);
+    }
+    mark->setName(name);
+    mark->replace({QPointF(depth, 0), QPointF(depth, m_maxPressure)});
+}
+
+Segments DepthChart::curve(const QString& key) const
+{
+    Segments segments;
+    for (const QLineSeries* series : m_curves.value(key)) {
+        const QList<QPointF> points = series->points();
+        if (!points.isEmpty())
+            segments.emplace_back(points.begin(), points.end());
+    }
+    return segments;
+}
+
+} // namespace charts

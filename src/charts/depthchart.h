@@ -1,0 +1,47 @@
+#pragma once
+
+#include "charts/depthscan.h"
+
+#include <QChartView>
+#include <QColor>
+#include <QMap>
+
+class QAreaSeries;
+class QLineSeries;
+class QValueAxis;
+
+namespace charts {
+
+// A chart over depth (0 m at the left): curves with gaps on a pO2 axis (left) and an optional
+// percentage axis (right), shaded bands of pO2, and vertical marks at chosen depths. Numbers on
+// the axes use the user's decimal separator. Every item is kept by a key and updated in place.
+class DepthChart : public QChartView {
+    Q_OBJECT
+public:
+    enum class Axis { Pressure, Percent };
+
+    explicit DepthChart(bool withPercentAxis, QWidget* parent = nullptr);
+
+    void setRanges(double maxDepth, double maxPressure);
+    void setCurve(const QString& key, const QString& name, const QColor& color, const Segments& segments,
+                  Axis axis = Axis::Pressure);
+    void setBand(const QString& key, const QString& name, double from, double to, const QColor& color);
+    // A dashed vertical line; the legend shows the name of the first mark only.
+    void setMark(const QString& key, const QString& name, double depth);
+
+    // For tests: the points of a curve, part by part.
+    Segments curve(const QString& key) const;
+
+private:
+    QLineSeries* addLine(QValueAxis* yAxis, const QColor& color, bool dashed);
+
+    QValueAxis* m_depthAxis;
+    QValueAxis* m_pressureAxis;
+    QValueAxis* m_percentAxis = nullptr;
+    QMap<QString, QList<QLineSeries*>> m_curves;
+    QMap<QString, QAreaSeries*> m_bands;
+    QMap<QString, QLineSeries*> m_marks;
+    double m_maxPressure = 2;
+};
+
+} // namespace charts

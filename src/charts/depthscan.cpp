@@ -1,0 +1,69 @@
+#include "charts/depthscan.h"
+
+#include "forms/numbertext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace charts {
+
+std::vector<double> depthGrid(double maxDepth)
+{
+    std::vector<double> grid;
+    if (!(maxDepth >= 0))
+        return {0.0};
+    // Whole tenths of a metre, or whole multiples of a coarser step for very deep ranges.
+    const double tenths = std::ceil(maxDepth * 10);
+    const double stepTenths = std::max(1.0, std::ceil(tenths / kMaxSamples));
+    for (double t = 0; t <= tenths + 0.5; t += stepTenths)
+        grid.push_back(std::min(t / 10, maxDepth));
+    if (grid.back() < maxDepth)
+        grid.push_back(maxDepth);
+    return grid;
+}
+
+Segments curveSegments(const std::vector<double>& grid, const std::vector<std::optional<double>>& values)
+{
+    Segments segments;
+    bool open = false;
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        if (!values[i]) {
+            open = false;
+            continue;
+        }
+        if (!open)
+            segments.emplace_back();
+        segments.back().emplace_back(grid[i], *values[i]);
+        open = true;
+    }
+    return segments;
+}
+
+std::vector<DepthRun> runsWhere(const std::vector<double>& grid, const std::vector<bool>& holds)
+{
+    std::vector<DepthRun> runs;
+    bool open = false;
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        if (!holds[i]) {
+            open = false;
+            continue;
+        }
+        if (!open)
+            runs.push_back({grid[i], grid[i]});
+        runs.back().to = grid[i];
+        open = true;
+    }
+    return runs;
+}
+
+QString describeRuns(const std::vector<DepthRun>& runs, const QString& lead, const QString& none)
+{
+    if (runs.empty())
+        return none;
+    QStringList parts;
+    for (const DepthRun& run : runs)
+        parts << QStringLiteral("von %1 m bis %2 m").arg(forms::formatFixed(run.from, 1), forms::formatFixed(run.to, 1));
+    return lead + QLatin1Char(' ') + parts.join(QStringLiteral(" und ")) + QLatin1Char('.');
+}
+
+} // namespace charts

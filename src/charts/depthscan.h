@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// Walking a value down the depth range: the grid of depths, the curve with its gaps, and the
+// runs of depth where a condition holds, described in German.
+namespace charts {
+
+// 0 m, 0.1 m, 0.2 m, ... up to maxDepth; for very deep ranges the step grows so that the grid
+// keeps at most kMaxSamples + 1 depths.
+constexpr int kMaxSamples = 20000;
+std::vector<double> depthGrid(double maxDepth);
+
+// The value at every grid depth, split where it has none: each part is drawn as one line.
+using Segments = std::vector<std::vector<QPointF>>;
+Segments curveSegments(const std::vector<double>& grid, const std::vector<std::optional<double>>& values);
+
+struct DepthRun {
+    double from; // m, first grid depth of the run
+    double to;   // m, last grid depth of the run
+};
+std::vector<DepthRun> runsWhere(const std::vector<double>& grid, const std::vector<bool>& holds);
+
+// "… von 0,3 m bis 36,0 m" (and "und von … bis …" for further runs), or `none` when there is no
+// run. Depths are written with one decimal and the user's separator.
+QString describeRuns(const std::vector<DepthRun>& runs, const QString& lead, const QString& none);
+
+} // namespace charts

@@ -1,0 +1,247 @@
+#include "active/activechartwindow.h"
+#include "active/tform1.h"
+#include "charts/depthchart.h"
+#include "forms/numbertext.h"
+#include "passive/passivechartwindow.h"
+#include "passive/tform2.h"
+#include "support/windowdriver.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+PassiveScrModel passiveStart()
+{
+    PassiveScrModel m;
+    ResetToStartValues(m);
+    m.pamb = 1;
+    m.fo2dosi = 0.4;
+    return m;
+}
+
+ActiveScrModel activeDefaults()
+{
+    ActiveScrModel m;
+    ResetToStartValues(m);
+    Recompute(m);
+    return m;
+}
+
+bool near(double a, double b) { return std::fabs(a - b) <= 1e-12 * std::fabs(b) + 1e-15; }
+
+struct Windows {
+    std::unique_ptr<TForm2> passive;
+    PassiveChartWindow* chart = nullptr;
+    explicit Windows(QChar separator)
+    {
+        forms::setDecimalSeparator(separator);
+        passive = std::make_unique<TForm2>();
+        passive->show();
+        QTest::mouseClick(passive->Diagramm, Qt::LeftButton);
+        chart = passive->findChild<PassiveChartWindow*>();
+    }
+};
+
+} // namespace
+
+class TestDepthCurves : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { m_errors = std::make_unique<ErrorBoxes>(); }
+    void cleanup() { m_errors.reset(); }
+
+    void passiveCurveIsTheCalculatorAtThatDepth_data();
+    void passiveCurveIsTheCalculatorAtThatDepth();
+    void passiveCurveHasNoValueWhereTheCalculatorFails();
+    void activeCurvesMeetTheToleratedLimits();
+    void activeCurvesNeedARealDosage();
+    void passiveBand_data();
+    void passiveBand();
+    void chartFollowsTheCalculator();
+    void passiveGapsInTheDrawing();
+    void activeChartBandAndLiveUpdate();
+    void depthGridStaysBounded();
+
+private:
+    std::unique_ptr<ErrorBoxes> m_errors;
+};
+
+void TestDepthCurves::passiveCurveIsTheCalculatorAtThatDepth_data()
+{
+    QTest::addColumn<double>("depth");
+    QTest::newRow("surface") << 0.0;
+    QTest::newRow("7.3 m") << 7.3;
+    QTest::newRow("12.5 m") << 12.5;
+    QTest::newRow("30 m") << 30.0;
+    QTest::newRow("55.5 m") << 55.5;
+}
+
+void TestDepthCurves::passiveCurveIsTheCalculatorAtThatDepth()
+{
+    QFETCH(double, depth);
+    PassiveScrModel calculator = passiveStart();
+    calculator.tmax = depth;
+    Recompute(calculator);
+    const auto gas = inspiredGasAt(passiveStart(), absolutePressure(depth, 1));
+    QVERIFY(gas);
+    QCOMPARE(gas->fio2, calculator.fio2max); // bit for bit
+    QCOMPARE(gas->pio2, calculator.pio2max);
+    if (depth == 12.5) { // reference from exact fractions
+        QVERIFY(near(gas->fio2, 29.14027149321267));
+        QVERIFY(near(gas->pio2, 0.6556561085972851));
+    }
+}
+
+void TestDepthCurves::passiveCurveHasNoValueWhereTheCalculatorFails()
+{
+    PassiveScrModel m = passiveStart();
+    QVERIFY(!inspiredGasAt(m, 1.0 / 25)); // K p = 1: the division fault
+    QVERIFY(inspiredGasAt(m, 1.0));
+    m.fo2dosi = 0.05; // "Err" at every depth: no O2 left to breathe
+    QVERIFY(!inspiredGasAt(m, 1));
+    QVERIFY(!inspiredGasAt(m, 7));
+    m = passiveStart();
+    m.dumpratio = 0; // every depth divides by zero
+    QVERIFY(!inspiredGasAt(m, 4));
+}
+
+void TestDepthCurves::activeCurvesMeetTheToleratedLimits()
+{
+    const ActiveScrModel m = activeDefaults();
+    // The dosage is solved so that the least consumption reaches po2max at the deepest point and
+    // the largest one po2min at the shallowest.
+    QVERIFY(near(*inspiredPo2At(m, m.pmax, m.vo2min), m.po2max));
+    QVERIFY(near(*inspiredPo2At(m, m.pmin, m.vo2max), m.po2min));
+    QVERIFY(near(m.pmax - *inspiredPo2At(m, m.pmax, m.vo2max), m.ppn2max));
+    // Reference values from exact fractions at 20 m and 60 m.
+    QVERIFY(near(*inspiredPo2At(m, absolutePressure(20), 0.3), 0.96));
+    QVERIFY(near(*inspiredPo2At(m, absolutePressure(20), 2.0), 0.6));
+    QVERIFY(near(*inspiredPo2At(m, absolutePressure(60), 2.0), 1.4));
+}
+
+void TestDepthCurves::activeCurvesNeedARealDosage()
+{
+    ActiveScrModel m;
+    ResetToStartValues(m);
+    m.tmax = 30;
+    m.po2min = 0.4; // D = 0: no dosage solves the pair of limits
+    Recompute(m);
+    QCOMPARE(m.dosierung, -1.0);
+    QVERIFY(!inspiredPo2At(m, 2, 0.3));
+
+    ActiveScrModel equal = activeDefaults();
+    QVERIFY(!inspiredPo2At(equal, 2, equal.dosierung)); // the flow must exceed the consumption
+    QVERIFY(!inspiredPo2At(equal, 2, equal.dosierung + 1));
+}
+
+void TestDepthCurves::passiveBand_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("fo2");
+    QTest::addColumn<QString>("tmaxHigh");
+    QTest::addColumn<QString>("summary");
+    // pO2 = p (p - 0.64) / (2.5 p - 0.1) here: 0.16 bar at 1.0244 bar, 1.6 bar at 4.6052 bar.
+    QTest::newRow("start state") << "." << "40" << "60"
+        << "Der inspiratorische pO2 liegt zwischen 0.16 und 1.6 bar von 0.3 m bis 36.0 m.";
+    QTest::newRow("comma") << "," << "40" << "60"
+        << "Der inspiratorische pO2 liegt zwischen 0,16 und 1,6 bar von 0,3 m bis 36,0 m.";
+    QTest::newRow("all safe") << "." << "50" << "10"
+        << "Der inspiratorische pO2 liegt zwischen 0.16 und 1.6 bar von 0.0 m bis 10.0 m.";
+    QTest::newRow("none") << "." << "5" << "60"
+        << "In keiner Tiefe von 0 bis 60 m liegt der inspiratorische pO2 zwischen 0.16 und 1.6 bar.";
+}
+
+void TestDepthCurves::passiveBand()
+{
+    QFETCH(QString, separator);
+    QFETCH(QString, fo2);
+    QFETCH(QString, tmaxHigh);
+    Windows w(separator.at(0));
+    typeInto(w.passive->Tmax_h, tmaxHigh);
+    pick(w.passive->fo2dosi_box, fo2);
+    QTEST(w.chart->summary(), "summary");
+    QCOMPARE(w.chart->chart()->chart()->locale().decimalPoint(), separator);
+}
+
+void TestDepthCurves::chartFollowsTheCalculator()
+{
+    Windows w(QLatin1Char('.'));
+    QVERIFY(w.chart && w.chart->isVisible());
+    QCOMPARE(w.chart->windowTitle(), QStringLiteral("Mixolant für passive SCR – Diagramm"));
+    const charts::Segments before = w.chart->chart()->curve("po2");
+    QCOMPARE(before.size(), std::size_t(1));
+    QCOMPARE(before[0].front().x(), 0.0);
+    QCOMPARE(before[0].back().x(), 60.0); // to the maximum of the depth slider
+    QCOMPARE(before[0].size(), std::size_t(601));
+
+    QTest::keyClick(w.passive->Kquot_trackbar, Qt::Key_Left); // K 24
+    const charts::Segments after = w.chart->chart()->curve("po2");
+    PassiveScrModel m = passiveStart();
+    m.kquot = 24;
+    QCOMPARE(after[0][300].y(), inspiredGasAt(m, absolutePressure(30, 1))->pio2);
+    QVERIFY(after[0][300].y() != before[0][300].y());
+
+    typeInto(w.passive->Tmax_h, "80"); // a wider depth range without any recompute
+    QCOMPARE(w.chart->chart()->curve("po2")[0].back().x(), 80.0);
+
+    // A closed chart catches up when it is opened again.
+    w.chart->close();
+    QTest::keyClick(w.passive->Kquot_trackbar, Qt::Key_Left); // K 23
+    QTest::mouseClick(w.passive->Diagramm, Qt::LeftButton);
+    QCOMPARE(w.passive->findChildren<PassiveChartWindow*>().size(), 1);
+    m.kquot = 23;
+    QCOMPARE(w.chart->chart()->curve("po2")[0][300].y(), inspiredGasAt(m, absolutePressure(30, 1))->pio2);
+}
+
+void TestDepthCurves::passiveGapsInTheDrawing()
+{
+    Windows w(QLatin1Char(','));
+    typeInto(w.passive->kquot_trackbar_l, "1");
+    QTest::keyClick(w.passive->Kquot_trackbar, Qt::Key_Home); // K 1: K p = 1 at 1 bar, the surface
+    QCOMPARE(m_errors->texts(), QStringList{"Gleitkommadivision durch Null."});
+    const charts::Segments segments = w.chart->chart()->curve("po2");
+    for (const auto& part : segments)
+        for (const QPointF& point : part) {
+            QVERIFY(std::isfinite(point.y()));
+            QVERIFY(point.x() != 0.0); // no value at the surface
+        }
+}
+
+void TestDepthCurves::activeChartBandAndLiveUpdate()
+{
+    forms::setDecimalSeparator(QLatin1Char('.'));
+    TForm1 active;
+    active.show();
+    QTest::mouseClick(active.Diagramm, Qt::LeftButton);
+    auto* chart = active.findChild<ActiveChartWindow*>();
+    QVERIFY(chart && chart->isVisible());
+    QCOMPARE(chart->summary(),
+             QStringLiteral("Der pO2 bleibt bei beiden O2-Verbräuchen im tolerierten Bereich (0.2 bis 1.6 bar) "
+                            "von 0.0 m bis 40.0 m."));
+    QCOMPARE(chart->chart()->curve("vo2min")[0][200].y(), *inspiredPo2At(active.model(), absolutePressure(20), 0.3));
+
+    // pO2 limits 0.4 and 1.6 bar at 30 m have no dosage: no curves, and a sentence that says so.
+    typeInto(active.Tmax_h, "30");
+    QTest::keyClick(active.pomin, Qt::Key_End);
+    QCOMPARE(active.Edit13->text(), QStringLiteral("-1.0"));
+    QVERIFY(chart->chart()->curve("vo2min").empty());
+    QVERIFY(chart->summary().startsWith(QStringLiteral("Für diese Eingaben gibt es keine Dosierung")));
+    QTest::mouseClick(active.Startwerte, Qt::LeftButton);
+    QVERIFY(!chart->chart()->curve("vo2min").empty());
+}
+
+void TestDepthCurves::depthGridStaysBounded()
+{
+    QCOMPARE(charts::depthGrid(60).size(), std::size_t(601));
+    QCOMPARE(charts::depthGrid(0.25).back(), 0.25);
+    const auto deep = charts::depthGrid(2147483647.0);
+    QVERIFY(deep.size() <= std::size_t(charts::kMaxSamples) + 2);
+    QCOMPARE(deep.back(), 2147483647.0);
+    QCOMPARE(charts::depthGrid(-5).size(), std::size_t(1));
+}
+
+QTEST_MAIN(TestDepthCurves)
+#include "tst_depthcurves.moc"
