@@ -54,15 +54,30 @@ DepthChart::DepthChart(bool withPercentAxis, QWidget* parent) : QChartView(paren
     }
 }
 
+namespace {
+
+// Qt Charts lays a series out anew on every replace(); skip the ones that would change nothing.
+void replaceIfChanged(QXYSeries* series, const QList<QPointF>& points)
+{
+    if (series->points() != points)
+        series->replace(points);
+}
+
+} // namespace
+
 void DepthChart::setRanges(double maxDepth, double maxPressure)
 {
-    m_depthAxis->setRange(0, maxDepth > 0 ? maxDepth : 1);
+    const double right = maxDepth > 0 ? maxDepth : 1;
+    if (m_depthAxis->max() != right || m_depthAxis->min() != 0)
+        m_depthAxis->setRange(0, right);
     // Ticks every 0.2 bar (every 0.4 bar above 2 bar), ending on a tick.
     const double step = maxPressure > 2 ? 0.4 : 0.2;
     const int ticks = int(std::ceil(maxPressure / step - 1e-9));
-    m_maxPressure = ticks * step;
-    m_pressureAxis->setRange(0, m_maxPressure);
-    m_pressureAxis->setTickCount(ticks + 1);
+    if (m_maxPressure != ticks * step || m_pressureAxis->max() != ticks * step) {
+        m_maxPressure = ticks * step;
+        m_pressureAxis->setRange(0, m_maxPressure);
+        m_pressureAxis->setTickCount(ticks + 1);
+    }
 }
 
 QLineSeries* DepthChart::addLine(QValueAxis* yAxis, const QColor& color, bool dashed)
@@ -91,10 +106,12 @@ void DepthChart::setCurve(const QString& key, const QString& name, const QColor&
                 marker->setVisible(false);
         parts << series;
     }
-    parts.first()->setName(name);
+    if (parts.first()->name() != name)
+        parts.first()->setName(name);
     for (qsizetype i = 0; i < parts.size(); ++i)
-        parts[i]->replace(i < qsizetype(segments.size()) ? QList<QPointF>(segments[i].begin(), segments[i].end())
-                                                          : QList<QPointF>());
+        replaceIfChanged(parts[i], i < qsizetype(segments.size())
+                                       ? QList<QPointF>(segments[i].begin(), segments[i].end())
+                                       : QList<QPointF>());
 }
 
 void DepthChart::setBand(const QString& key, const QString& name, double from, double to, const QColor& color)
@@ -108,10 +125,11 @@ void DepthChart::setBand(const QString& key, const QString& name, double from, d
         band->attachAxis(m_depthAxis);
         band->attachAxis(m_pressureAxis);
     }
-    band->setName(name);
+    if (band->name() != name)
+        band->setName(name);
     const double left = m_depthAxis->min(), right = m_depthAxis->max();
-    band->upperSeries()->replace({QPointF(left, to), QPointF(right, to)});
-    band->lowerSeries()->replace({QPointF(left, from), QPointF(right, from)});
+    replaceIfChanged(band->upperSeries(), {QPointF(left, to), QPointF(right, to)});
+    replaceIfChanged(band->lowerSeries(), {QPointF(left, from), QPointF(right, from)});
 }
 
 void DepthChart::setMark(const QString& key, const QString& name, double depth)
@@ -124,8 +142,9 @@ void DepthChart::setMark(const QString& key, const QString& name, double depth)
             for (QLegendMarker* marker : chart()->legend()->markers(mark))
                 marker->setVisible(false);
     }
-    mark->setName(name);
-    mark->replace({QPointF(depth, 0), QPointF(depth, m_maxPressure)});
+    if (mark->name() != name)
+        mark->setName(name);
+    replaceIfChanged(mark, {QPointF(depth, 0), QPointF(depth, m_maxPressure)});
 }
 
 Segments DepthChart::curve(const QString& key) const

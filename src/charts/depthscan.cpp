@@ -24,17 +24,17 @@ std::vector<double> depthGrid(double maxDepth)
 
 Segments curveSegments(const std::vector<double>& grid, const std::vector<std::optional<double>>& values)
 {
+    const std::size_t stride = std::max<std::size_t>(1, (grid.size() + kDrawnPoints - 1) / kDrawnPoints);
     Segments segments;
-    bool open = false;
     for (std::size_t i = 0; i < grid.size(); ++i) {
-        if (!values[i]) {
-            open = false;
+        if (!values[i])
             continue;
-        }
-        if (!open)
+        const bool starts = i == 0 || !values[i - 1];
+        const bool ends = i + 1 == grid.size() || !values[i + 1];
+        if (starts)
             segments.emplace_back();
-        segments.back().emplace_back(grid[i], *values[i]);
-        open = true;
+        if (starts || ends || i % stride == 0)
+            segments.back().emplace_back(grid[i], *values[i]);
     }
     return segments;
 }

@@ -17,7 +17,10 @@ namespace charts {
 constexpr int kMaxSamples = 20000;
 std::vector<double> depthGrid(double maxDepth);
 
-// The value at every grid depth, split where it has none: each part is drawn as one line.
+// The value at the grid depths, split where it has none: each part is drawn as one line. Of
+// long runs only every k-th point is kept (about kDrawnPoints over the whole grid), and always
+// the first and last point of each part, so gaps stay exactly where they are.
+constexpr int kDrawnPoints = 250;
 using Segments = std::vector<std::vector<QPointF>>;
 Segments curveSegments(const std::vector<double>& grid, const std::vector<std::optional<double>>& values);
 

@@ -30,6 +30,16 @@ ActiveScrModel activeDefaults()
     return m;
 }
 
+// The drawn value at a depth (the depth must be one of the drawn points).
+double at(const charts::Segments& segments, double depth)
+{
+    for (const auto& part : segments)
+        for (const QPointF& p : part)
+            if (p.x() == depth)
+                return p.y();
+    return std::nan("");
+}
+
 bool near(double a, double b) { return std::fabs(a - b) <= 1e-12 * std::fabs(b) + 1e-15; }
 
 struct Windows {
@@ -64,6 +74,7 @@ private slots:
     void passiveGapsInTheDrawing();
     void activeChartBandAndLiveUpdate();
     void depthGridStaysBounded();
+    void drawnCurveKeepsItsGaps();
 
 private:
     std::unique_ptr<ErrorBoxes> m_errors;
@@ -175,14 +186,14 @@ void TestDepthCurves::chartFollowsTheCalculator()
     QCOMPARE(before.size(), std::size_t(1));
     QCOMPARE(before[0].front().x(), 0.0);
     QCOMPARE(before[0].back().x(), 60.0); // to the maximum of the depth slider
-    QCOMPARE(before[0].size(), std::size_t(601));
+    QVERIFY(before[0].size() >= 200 && before[0].size() <= 260); // 601 depths, every third drawn
 
     QTest::keyClick(w.passive->Kquot_trackbar, Qt::Key_Left); // K 24
     const charts::Segments after = w.chart->chart()->curve("po2");
     PassiveScrModel m = passiveStart();
     m.kquot = 24;
-    QCOMPARE(after[0][300].y(), inspiredGasAt(m, absolutePressure(30, 1))->pio2);
-    QVERIFY(after[0][300].y() != before[0][300].y());
+    QCOMPARE(at(after, 30), inspiredGasAt(m, absolutePressure(30, 1))->pio2);
+    QVERIFY(at(after, 30) != at(before, 30));
 
     typeInto(w.passive->Tmax_h, "80"); // a wider depth range without any recompute
     QCOMPARE(w.chart->chart()->curve("po2")[0].back().x(), 80.0);
@@ -193,7 +204,7 @@ void TestDepthCurves::chartFollowsTheCalculator()
     QTest::mouseClick(w.passive->Diagramm, Qt::LeftButton);
     QCOMPARE(w.passive->findChildren<PassiveChartWindow*>().size(), 1);
     m.kquot = 23;
-    QCOMPARE(w.chart->chart()->curve("po2")[0][300].y(), inspiredGasAt(m, absolutePressure(30, 1))->pio2);
+    QCOMPARE(at(w.chart->chart()->curve("po2"), 30), inspiredGasAt(m, absolutePressure(30, 1))->pio2);
 }
 
 void TestDepthCurves::passiveGapsInTheDrawing()
@@ -221,7 +232,7 @@ void TestDepthCurves::activeChartBandAndLiveUpdate()
     QCOMPARE(chart->summary(),
              QStringLiteral("Der pO2 bleibt bei beiden O2-Verbräuchen im tolerierten Bereich (0.2 bis 1.6 bar) "
                             "von 0.0 m bis 40.0 m."));
-    QCOMPARE(chart->chart()->curve("vo2min")[0][200].y(), *inspiredPo2At(active.model(), absolutePressure(20), 0.3));
+    QCOMPARE(at(chart->chart()->curve("vo2min"), 21), *inspiredPo2At(active.model(), absolutePressure(21), 0.3));
 
     // pO2 limits 0.4 and 1.6 bar at 30 m have no dosage: no curves, and a sentence that says so.
     typeInto(active.Tmax_h, "30");
@@ -241,6 +252,23 @@ void TestDepthCurves::depthGridStaysBounded()
     QVERIFY(deep.size() <= std::size_t(charts::kMaxSamples) + 2);
     QCOMPARE(deep.back(), 2147483647.0);
     QCOMPARE(charts::depthGrid(-5).size(), std::size_t(1));
+}
+
+void TestDepthCurves::drawnCurveKeepsItsGaps()
+{
+    // Values at 0.0 .. 99.9 m with a gap at exactly 50.0 m and none from 70.0 m.
+    const auto grid = charts::depthGrid(99.9);
+    std::vector<std::optional<double>> values(grid.size());
+    for (std::size_t i = 0; i < grid.size(); ++i)
+        if (i != 500 && i < 700)
+            values[i] = grid[i];
+    const charts::Segments parts = charts::curveSegments(grid, values);
+    QCOMPARE(parts.size(), std::size_t(2));
+    QCOMPARE(parts[0].front().x(), 0.0);
+    QCOMPARE(parts[0].back().x(), 49.9);
+    QCOMPARE(parts[1].front().x(), 50.1);
+    QCOMPARE(parts[1].back().x(), 69.9);
+    QVERIFY(parts[0].size() + parts[1].size() <= std::size_t(charts::kDrawnPoints) + 4);
 }
 
 QTEST_MAIN(TestDepthCurves)
