@@ -3,43 +3,20 @@
 #include "active/tform1.h"
 #include "charts/depthchart.h"
 #include "forms/errors.h"
-#include "forms/fonts.h"
 #include "forms/numbertext.h"
-
-#include <QLabel>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
 ActiveChartWindow::ActiveChartWindow(TForm1& calculator)
-    : QWidget(&calculator, Qt::Window), m_calculator(calculator), m_chart(new charts::DepthChart(false, this)),
-      m_summary(new QLabel(this))
+    : ChartWindow(calculator, QStringLiteral("ActiveChart"), QStringLiteral("Mixolant für aktive SCR – Diagramm"), false),
+      m_calculator(calculator)
 {
-    setObjectName(QStringLiteral("ActiveChart"));
-    setWindowTitle(QStringLiteral("Mixolant für aktive SCR – Diagramm"));
-    resize(760, 540);
-    m_summary->setObjectName(QStringLiteral("Band"));
-    m_summary->setWordWrap(true);
-    m_summary->setFont(forms::makeFont(forms::Face::SansSerif, 13, forms::Style::Bold));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_chart, 1);
-    layout->addWidget(m_summary);
     connect(&calculator, &TForm1::modelChanged, this, &ActiveChartWindow::refresh);
     connect(calculator.Tmax, &forms::TrackBar::boundsChanged, this, &ActiveChartWindow::refresh);
 }
 
-QString ActiveChartWindow::summary() const { return m_summary->text(); }
-
-void ActiveChartWindow::showEvent(QShowEvent* event)
+void ActiveChartWindow::redraw()
 {
-    QWidget::showEvent(event);
-    refresh();
-}
-
-void ActiveChartWindow::refresh()
-{
-    if (!isVisible())
-        return; // a closed chart catches up when it is shown again
     const ActiveScrModel& m = m_calculator.model();
     const double maxDepth = std::max<double>(m_calculator.Tmax->max(), m.tmax);
     const std::vector<double> grid = charts::depthGrid(maxDepth);
@@ -60,22 +37,22 @@ void ActiveChartWindow::refresh()
     }
 
     const double top = std::clamp(std::max(highest, m.po2max) * 1.1, 1.8, 4.0);
-    m_chart->setRanges(maxDepth, top);
-    m_chart->setBand(QStringLiteral("tolerated"), QStringLiteral("tolerierter pO2"), m.po2min, m.po2max,
+    chart()->setRanges(maxDepth, top);
+    chart()->setBand(QStringLiteral("tolerated"), QStringLiteral("tolerierter pO2"), m.po2min, m.po2max,
                      QColor(0, 170, 70, 60));
-    m_chart->setCurve(QStringLiteral("vo2min"),
+    chart()->setCurve(QStringLiteral("vo2min"),
                       QStringLiteral("pO2 bei %1 l/min O2-Verbrauch").arg(forms::formatFixed(m.vo2min, 1)),
                       QColor(0, 70, 200), charts::curveSegments(grid, low));
-    m_chart->setCurve(QStringLiteral("vo2max"),
+    chart()->setCurve(QStringLiteral("vo2max"),
                       QStringLiteral("pO2 bei %1 l/min O2-Verbrauch").arg(forms::formatFixed(m.vo2max, 1)),
                       QColor(200, 90, 0), charts::curveSegments(grid, high));
-    m_chart->setMark(QStringLiteral("tmin"), QStringLiteral("min. und max. Einsatztiefe"), m.tmin);
-    m_chart->setMark(QStringLiteral("tmax"), QString(), m.tmax);
+    chart()->setMark(QStringLiteral("tmin"), QStringLiteral("min. und max. Einsatztiefe"), m.tmin);
+    chart()->setMark(QStringLiteral("tmax"), QString(), m.tmax);
 
     const bool realDosage = m.dosierung > 0 && m.fo2dosi >= 0 && m.fo2dosi <= 1;
     const QString band = QStringLiteral("im tolerierten Bereich (%1 bis %2 bar)")
                              .arg(forms::formatFixed(m.po2min, 1), forms::formatFixed(m.po2max, 1));
-    m_summary->setText(
+    setSummary(
         realDosage ? charts::describeRuns(charts::runsWhere(grid, tolerated),
                                           QStringLiteral("Der pO2 bleibt bei beiden O2-Verbräuchen %1").arg(band),
                                           QStringLiteral("In keiner Tiefe von 0 bis %1 m bleibt der pO2 bei beiden "

@@ -1,31 +1,20 @@
 #pragma once
 
-#include <QWidget>
+#include "charts/chartwindow.h"
 
-class QLabel;
 class TForm1;
-namespace charts {
-class DepthChart;
-}
 
 // The inspired pO2 of the active calculator over the whole depth range, with its dosage flow and
 // gas, for the lowest and the highest O2 consumption; the tolerated band shaded and the depths
-// where both curves stay inside it written out. Follows every change in the calculator.
-class ActiveChartWindow : public QWidget {
+// where both curves stay inside it written out.
+class ActiveChartWindow : public charts::ChartWindow {
     Q_OBJECT
 public:
     explicit ActiveChartWindow(TForm1& calculator);
 
-    charts::DepthChart* chart() const { return m_chart; }
-    QString summary() const;
-
-    void refresh();
-
 protected:
-    void showEvent(QShowEvent* event) override;
+    void redraw() override;
 
 private:
     TForm1& m_calculator;
-    charts::DepthChart* m_chart;
-    QLabel* m_summary;
 };

@@ -2,46 +2,21 @@
 
 #include "charts/depthchart.h"
 #include "forms/errors.h"
-#include "forms/fonts.h"
 #include "forms/numbertext.h"
 #include "passive/tform2.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-
 #include <algorithm>
 
-using charts::DepthChart;
-
 PassiveChartWindow::PassiveChartWindow(TForm2& calculator)
-    : QWidget(&calculator, Qt::Window), m_calculator(calculator), m_chart(new DepthChart(true, this)),
-      m_summary(new QLabel(this))
+    : ChartWindow(calculator, QStringLiteral("PassiveChart"), QStringLiteral("Mixolant für passive SCR – Diagramm"), true),
+      m_calculator(calculator)
 {
-    setObjectName(QStringLiteral("PassiveChart"));
-    setWindowTitle(QStringLiteral("Mixolant für passive SCR – Diagramm"));
-    resize(760, 540);
-    m_summary->setObjectName(QStringLiteral("Band"));
-    m_summary->setWordWrap(true);
-    m_summary->setFont(forms::makeFont(forms::Face::SansSerif, 13, forms::Style::Bold));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_chart, 1);
-    layout->addWidget(m_summary);
     connect(&calculator, &TForm2::modelChanged, this, &PassiveChartWindow::refresh);
     connect(calculator.Tmax, &forms::TrackBar::boundsChanged, this, &PassiveChartWindow::refresh);
 }
 
-QString PassiveChartWindow::summary() const { return m_summary->text(); }
-
-void PassiveChartWindow::showEvent(QShowEvent* event)
+void PassiveChartWindow::redraw()
 {
-    QWidget::showEvent(event);
-    refresh();
-}
-
-void PassiveChartWindow::refresh()
-{
-    if (!isVisible())
-        return; // a closed chart catches up when it is shown again
     const PassiveScrModel& m = m_calculator.model();
     const double maxDepth = std::max<double>(m_calculator.Tmax->max(), m.tmax);
     const std::vector<double> grid = charts::depthGrid(maxDepth);
@@ -64,19 +39,19 @@ void PassiveChartWindow::refresh()
     }
 
     const double top = std::clamp(highest * 1.1, 1.8, 4.0);
-    m_chart->setRanges(maxDepth, top);
-    m_chart->setBand(QStringLiteral("low"), QStringLiteral("pO2 unter 0,16 bar"), 0, 0.16, QColor(255, 0, 0, 70));
-    m_chart->setBand(QStringLiteral("high"), QStringLiteral("pO2 über 1,6 bar"), 1.6, top, QColor(255, 0, 0, 70));
-    m_chart->setCurve(QStringLiteral("po2"), QStringLiteral("inspiratorischer pO2 [bar]"), QColor(0, 70, 200),
+    chart()->setRanges(maxDepth, top);
+    chart()->setBand(QStringLiteral("low"), QStringLiteral("pO2 unter 0,16 bar"), 0, 0.16, QColor(255, 0, 0, 70));
+    chart()->setBand(QStringLiteral("high"), QStringLiteral("pO2 über 1,6 bar"), 1.6, top, QColor(255, 0, 0, 70));
+    chart()->setCurve(QStringLiteral("po2"), QStringLiteral("inspiratorischer pO2 [bar]"), QColor(0, 70, 200),
                       charts::curveSegments(grid, po2));
-    m_chart->setCurve(QStringLiteral("o2"), QStringLiteral("inspiratorischer O2-Anteil [%]"), QColor(0, 140, 60),
-                      charts::curveSegments(grid, o2), DepthChart::Axis::Percent);
-    m_chart->setMark(QStringLiteral("tmin"), QStringLiteral("min. und max. Einsatztiefe"), m.tmin);
-    m_chart->setMark(QStringLiteral("tmax"), QString(), m.tmax);
+    chart()->setCurve(QStringLiteral("o2"), QStringLiteral("inspiratorischer O2-Anteil [%]"), QColor(0, 140, 60),
+                      charts::curveSegments(grid, o2), charts::DepthChart::Axis::Percent);
+    chart()->setMark(QStringLiteral("tmin"), QStringLiteral("min. und max. Einsatztiefe"), m.tmin);
+    chart()->setMark(QStringLiteral("tmax"), QString(), m.tmax);
 
     const QString limits = QStringLiteral("zwischen %1 und %2 bar").arg(forms::localizedDecimal(QStringLiteral("0.16")),
                                                                        forms::localizedDecimal(QStringLiteral("1.6")));
-    m_summary->setText(charts::describeRuns(
+    setSummary(charts::describeRuns(
         charts::runsWhere(grid, safe), QStringLiteral("Der inspiratorische pO2 liegt %1").arg(limits),
         QStringLiteral("In keiner Tiefe von 0 bis %1 m liegt der inspiratorische pO2 %2.")
             .arg(forms::formatFixed(grid.back(), 0), limits)));

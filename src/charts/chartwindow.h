@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace charts {
+
+class DepthChart;
+
+// A calculator's chart window: the chart over depth and a sentence below it. It belongs to its
+// calculator window and redraws while it is shown; a closed one catches up when shown again.
+class ChartWindow : public QWidget {
+    Q_OBJECT
+public:
+    ChartWindow(QWidget& calculator, const QString& objectName, const QString& title, bool withPercentAxis);
+
+    DepthChart* chart() const { return m_chart; }
+    QString summary() const;
+
+    // Redraws from the calculator's model, if the window is shown.
+    void refresh();
+
+protected:
+    virtual void redraw() = 0;
+    void setSummary(const QString& text);
+    void showEvent(QShowEvent* event) override;
+
+private:
+    DepthChart* m_chart;
+    QLabel* m_summary;
+};
+
+} // namespace charts
