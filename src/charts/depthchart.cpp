@@ -33,24 +33,23 @@ QValueAxis* makeAxis(const QString& title, const char* format)
 
 } // namespace
 
-DepthChart::DepthChart(bool withPercentAxis, QWidget* parent) : QChartView(parent)
+// The view owns the chart it is made with (setChart() would orphan a default chart).
+DepthChart::DepthChart(bool withPercentAxis, QWidget* parent) : QChartView(new QChart, parent)
 {
-    auto* chart = new QChart;
-    chart->setLocalizeNumbers(true);
-    chart->setLocale(axisLocale());
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    setChart(chart);
+    chart()->setLocalizeNumbers(true);
+    chart()->setLocale(axisLocale());
+    chart()->legend()->setAlignment(Qt::AlignBottom);
     setRenderHint(QPainter::Antialiasing);
 
     m_depthAxis = makeAxis(QStringLiteral("Tiefe [m]"), "%.0f");
     m_pressureAxis = makeAxis(QStringLiteral("inspiratorischer pO2 [bar]"), "%.1f");
-    chart->addAxis(m_depthAxis, Qt::AlignBottom);
-    chart->addAxis(m_pressureAxis, Qt::AlignLeft);
+    chart()->addAxis(m_depthAxis, Qt::AlignBottom);
+    chart()->addAxis(m_pressureAxis, Qt::AlignLeft);
     if (withPercentAxis) {
         m_percentAxis = makeAxis(QStringLiteral("inspiratorischer O2-Anteil [%]"), "%.0f");
         m_percentAxis->setRange(0, 100);
         m_percentAxis->setGridLineVisible(false);
-        chart->addAxis(m_percentAxis, Qt::AlignRight);
+        chart()->addAxis(m_percentAxis, Qt::AlignRight);
     }
 }
 
@@ -119,6 +118,8 @@ void DepthChart::setBand(const QString& key, const QString& name, double from, d
     QAreaSeries*& band = m_bands[key];
     if (!band) {
         band = new QAreaSeries(new QLineSeries, new QLineSeries);
+        band->upperSeries()->setParent(band); // an area series does not own its boundary lines
+        band->lowerSeries()->setParent(band);
         band->setPen(Qt::NoPen);
         band->setBrush(color);
         chart()->addSeries(band);

@@ -16,19 +16,14 @@ static_assert(std::numeric_limits<Extended>::digits == 64,
 [[noreturn]] void throwInvalidOperation();
 
 // n / d in extended precision; d == 0 raises the division error (or the invalid-operation
-// error for 0 / 0) instead of producing an infinity or a NaN.
+// error for 0 / 0) instead of producing an infinity or a NaN. For finite operands that is the
+// only way to a NaN; a quotient beyond the extended range is infinite and raises the overflow
+// error where it is stored (storeDouble).
 inline Extended checkedQuotient(Extended n, Extended d)
 {
-    if (d == 0)
+    if (__builtin_expect(d == 0, 0))
         throwDivisionFault(n);
-    const Extended q = n / d;
-    // Finite operands give a finite quotient unless it overflows the extended range.
-    if (__builtin_expect(!(q - q == 0), 0)) {
-        if (q != q)
-            throwInvalidOperation();
-        throwOverflow();
-    }
-    return q;
+    return n / d;
 }
 
 // Whether an extended value rounds to a finite double (false for a NaN too).
@@ -37,7 +32,7 @@ inline bool fitsDouble(Extended value)
     // The smallest magnitude that rounds to infinity: halfway between the largest double and
     // 2^1024 (a tie, which goes to the even neighbour 2^1024).
     constexpr Extended overflowThreshold = 0x1.fffffffffffff8p1023L;
-    return value < overflowThreshold && value > -overflowThreshold;
+    return __builtin_fabsl(value) < overflowThreshold;
 }
 
 // Rounds an extended value to the double that is stored in a model; a value beyond the

@@ -6,6 +6,9 @@
 #include "passive/tform2.h"
 #include "support/windowdriver.h"
 
+#include <QAreaSeries>
+#include <QLineSeries>
+#include <QPointer>
 #include <QTest>
 
 #include <cmath>
@@ -75,6 +78,7 @@ private slots:
     void activeChartBandAndLiveUpdate();
     void depthGridStaysBounded();
     void drawnCurveKeepsItsGaps();
+    void chartOwnsWhatItDraws();
 
 private:
     std::unique_ptr<ErrorBoxes> m_errors;
@@ -269,6 +273,22 @@ void TestDepthCurves::drawnCurveKeepsItsGaps()
     QCOMPARE(parts[1].front().x(), 50.1);
     QCOMPARE(parts[1].back().x(), 69.9);
     QVERIFY(parts[0].size() + parts[1].size() <= std::size_t(charts::kDrawnPoints) + 4);
+}
+
+void TestDepthCurves::chartOwnsWhatItDraws()
+{
+    auto* view = new charts::DepthChart(true);
+    view->setRanges(10, 2);
+    view->setBand("band", "Band", 0, 1, Qt::red);
+    view->setCurve("curve", "Kurve", Qt::blue, {{QPointF(0, 1), QPointF(1, 2)}});
+    auto* band = qobject_cast<QAreaSeries*>(view->chart()->series().value(0));
+    QVERIFY(band);
+    const QPointer<QChart> chart = view->chart();
+    const QPointer<QLineSeries> upper = band->upperSeries(), lower = band->lowerSeries();
+    delete view;
+    QVERIFY(chart.isNull());
+    QVERIFY(upper.isNull());
+    QVERIFY(lower.isNull());
 }
 
 QTEST_MAIN(TestDepthCurves)
