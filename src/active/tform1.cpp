@@ -178,9 +178,7 @@ void TForm1::DiagrammClick()
 {
     if (!m_chart)
         m_chart = new ActiveChartWindow(*this);
-    m_chart->show();
-    m_chart->raise();
-    m_chart->activateWindow();
+    bringToFront(m_chart);
 }
 
 void TForm1::SetStartPositions()

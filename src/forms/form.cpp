@@ -47,11 +47,11 @@ Button* Form::addButton(const char* name, int left, int top, int width, int heig
     return button;
 }
 
-void Form::bringToFront(Form* form)
+void Form::bringToFront(QWidget* window)
 {
-    form->show();
-    form->raise();
-    form->activateWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void Form::showEvent(QShowEvent* event)

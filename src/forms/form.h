@@ -20,8 +20,8 @@ public:
     bool isMainForm() const { return m_mainForm; }
     bool hasBeenActivated() const { return m_activated; }
 
-    // Shows a window (activating it the first time) and raises it above the others.
-    static void bringToFront(Form* form);
+    // Shows a window (a form runs its activation the first time) and raises it above the others.
+    static void bringToFront(QWidget* window);
 
     // The window colour, which labels show when they are not red.
     QColor btnFace() const;

@@ -277,9 +277,7 @@ void TForm2::DiagrammClick()
 {
     if (!m_chart)
         m_chart = new PassiveChartWindow(*this);
-    m_chart->show();
-    m_chart->raise();
-    m_chart->activateWindow();
+    bringToFront(m_chart);
 }
 
 void TForm2::AktiveScrClick()
