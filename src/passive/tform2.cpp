@@ -167,12 +167,12 @@ void TForm2::wireEvents()
 
 void TForm2::setTabOrder()
 {
-    const QWidget* order[] = {Tmin, Tmax, Kquot_trackbar, r_trackbar, pamb_box,
-                              Tmin_l, Tmin_h, Tmax_l, Tmax_h, kquot_trackbar_l, kquot_trackbar_h,
-                              r_trackbar_l, r_trackbar_h, overmin, overmax, fo2dosi_box, Button1,
-                              overmi_l, overmi_h, overma_l, overma_h, AktiveScr, Diagramm};
+    QWidget* order[] = {Tmin, Tmax, Kquot_trackbar, r_trackbar, pamb_box,
+                        Tmin_l, Tmin_h, Tmax_l, Tmax_h, kquot_trackbar_l, kquot_trackbar_h,
+                        r_trackbar_l, r_trackbar_h, overmin, overmax, fo2dosi_box, Button1,
+                        overmi_l, overmi_h, overma_l, overma_h, AktiveScr, Diagramm};
     for (std::size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 // ---- Activation --------------------------------------------------------------------------
