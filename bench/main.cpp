@@ -10,7 +10,9 @@
 #include <QProcess>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <map>
 #include <string>
 
@@ -24,11 +26,14 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            // With repetitions, the median stands for the figure; single runs stand for themselves.
+            if (!run.aggregate_name.empty() && run.aggregate_name != "median")
+                continue;
             double t = run.GetAdjustedRealTime();
             const auto items = run.counters.find("items_per_second");
             if (items != run.counters.end())
                 t /= 4; // the keystroke cycle has four keystrokes
-            time[run.benchmark_name()] = t;
+            time[run.run_name.str()] = t;
         }
     }
 };
@@ -80,7 +85,15 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    benchmark::Initialize(&argc, argv);
+    // Medians of five runs each, unless the command line says otherwise: the machine is shared.
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5", aggregates = "--benchmark_report_aggregates_only=true";
+    if (std::none_of(args.begin(), args.end(), [](const char* a) { return std::string(a).rfind("--benchmark_repetitions", 0) == 0; })) {
+        args.push_back(repetitions.data());
+        args.push_back(aggregates.data());
+    }
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto t = [&](const char* name) { return reporter.time[name]; };

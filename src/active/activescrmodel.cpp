@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-using forms::checkedQuotient;
 using forms::Extended;
 using forms::storeDouble;
 
@@ -12,6 +11,8 @@ namespace {
 
 // The dosage flow must exceed an O2 consumption by this much (l/min) to feed the loop.
 constexpr Extended kMinimumSurplus = 0.00001L;
+
+inline double pressureAt(double depth) { return storeDouble(Extended(depth) / 10 + 1); }
 
 } // namespace
 
@@ -25,10 +26,12 @@ void ResetToStartValues(ActiveScrModel& model)
     model.po2max = 1.6;
 }
 
+// The tests of steps 3, 4 and 6 keep every divisor away from zero, so the divisions need no
+// guard of their own; a result beyond the double range still fails where it is stored.
 void Recompute(ActiveScrModel& m)
 {
-    m.pmin = absolutePressure(m.tmin);
-    m.pmax = absolutePressure(m.tmax);
+    m.pmin = pressureAt(m.tmin);
+    m.pmax = pressureAt(m.tmax);
 
     const Extended d = Extended(m.po2min) * m.pmax - Extended(m.po2max) * m.pmin;
     if (std::fabs(d) < 0.00001L) {
@@ -37,15 +40,14 @@ void Recompute(ActiveScrModel& m)
         const Extended n = (Extended(m.vo2max) * m.po2min + Extended(m.vo2min) * m.pmin
                             - Extended(m.vo2max) * m.pmin) * m.pmax
                            - Extended(m.vo2min) * m.po2max * m.pmin;
-        m.dosierung = storeDouble(checkedQuotient(n, d));
+        m.dosierung = storeDouble(n / d);
     }
 
     if (m.dosierung == 0 || m.pmax == 0) {
         m.fo2dosi = -1.0;
     } else {
         const Extended flow = m.dosierung;
-        m.fo2dosi = storeDouble(checkedQuotient(checkedQuotient((flow - m.vo2min) * m.po2max, flow), m.pmax)
-                                + checkedQuotient(m.vo2min, flow));
+        m.fo2dosi = storeDouble((flow - m.vo2min) * m.po2max / flow / m.pmax + m.vo2min / flow);
     }
 
     m.ppn2min = storeDouble(Extended(m.pmax) - m.po2max);
@@ -54,14 +56,14 @@ void Recompute(ActiveScrModel& m)
     if (surplus < kMinimumSurplus)
         m.ppn2max = 0.0;
     else
-        m.ppn2max = storeDouble(checkedQuotient(Extended(m.pmax) * m.dosierung * (1 - Extended(m.fo2dosi)), surplus));
+        m.ppn2max = storeDouble(Extended(m.pmax) * m.dosierung * (1 - Extended(m.fo2dosi)) / surplus);
 
     // Equivalent air depth: 0.79 is the N2 fraction of air, 10 m of water per bar.
     m.eadmin = storeDouble((Extended(m.ppn2min) / 0.79L - 1) * 10);
     m.eadmax = storeDouble((Extended(m.ppn2max) / 0.79L - 1) * 10);
 }
 
-double absolutePressure(double depth) { return storeDouble(Extended(depth) / 10 + 1); }
+double absolutePressure(double depth) { return pressureAt(depth); }
 
 std::optional<double> inspiredPo2At(const ActiveScrModel& m, double pressure, double vo2)
 {

@@ -23,6 +23,8 @@ inline Quotient inspiredO2Percent(const PassiveScrModel& m, double p)
 
 inline Extended inspiredPo2(double p, double fio2) { return Extended(p) / 100 * fio2; }
 
+inline double pressureAt(double depth, double pamb) { return storeDouble(Extended(depth) / 10 + pamb); }
+
 // Effective dosage flow per litre of O2 consumed at p, times the consumption.
 inline Extended effectiveDosage(const PassiveScrModel& m, double p, double vo2)
 {
@@ -46,8 +48,8 @@ void ResetToStartValues(PassiveScrModel& model)
 
 void Recompute(PassiveScrModel& m)
 {
-    m.pmin = absolutePressure(m.tmin, m.pamb);
-    m.pmax = absolutePressure(m.tmax, m.pamb);
+    m.pmin = pressureAt(m.tmin, m.pamb);
+    m.pmax = pressureAt(m.tmax, m.pamb);
     const Quotient atMin = inspiredO2Percent(m, m.pmin);
     m.fio2min = storeDouble(checkedQuotient(atMin.n, atMin.d));
     const Quotient atMax = inspiredO2Percent(m, m.pmax);
@@ -58,7 +60,7 @@ void Recompute(PassiveScrModel& m)
     m.doseffmax = storeDouble(effectiveDosage(m, m.pmax, m.vo2max));
 }
 
-double absolutePressure(double depth, double pamb) { return storeDouble(Extended(depth) / 10 + pamb); }
+double absolutePressure(double depth, double pamb) { return pressureAt(depth, pamb); }
 
 std::optional<InspiredGas> inspiredGasAt(const PassiveScrModel& inputs, double pressure)
 {
