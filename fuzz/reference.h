@@ -98,6 +98,18 @@ inline Decimal exactDecimal(long double value)
     return result;
 }
 
+// Adds one to a string of decimal digits, carrying as far as it goes.
+inline void addOneUnit(std::string& digits)
+{
+    int i = int(digits.size()) - 1;
+    for (; i >= 0 && digits[i] == '9'; --i)
+        digits[i] = '0';
+    if (i >= 0)
+        ++digits[i];
+    else
+        digits.insert(digits.begin(), '1');
+}
+
 // "%.Nf" as the program shows it: the exact value rounded to 18 significant digits (ties to
 // even, as the C library does), then half away from zero at N decimals, no "-0".
 inline QString formatFixed(long double value, int decimals, QChar separator)
@@ -116,15 +128,8 @@ inline QString formatFixed(long double value, int decimals, QChar separator)
         const bool above = rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string::npos);
         const bool tie = rest[0] == '5' && !above;
         d.exponent += int(rest.size());
-        if (above || (tie && (kept.back() - '0') % 2 == 1)) {
-            int i = 17;
-            for (; i >= 0 && kept[i] == '9'; --i)
-                kept[i] = '0';
-            if (i >= 0)
-                ++kept[i];
-            else
-                kept.insert(kept.begin(), '1');
-        }
+        if (above || (tie && (kept.back() - '0') % 2 == 1))
+            addOneUnit(kept);
         d.digits = kept;
     }
     // Step 2: half away from zero at the last decimal shown. Work with units of 10^-decimals.
@@ -137,15 +142,8 @@ inline QString formatFixed(long double value, int decimals, QChar separator)
         std::string padded = std::string(std::size_t(std::max(0, drop + 1 - int(units.size()))), '0') + units;
         const char next = padded[padded.size() - drop];
         units = padded.substr(0, padded.size() - drop);
-        if (next >= '5') {
-            int i = int(units.size()) - 1;
-            for (; i >= 0 && units[i] == '9'; --i)
-                units[i] = '0';
-            if (i >= 0)
-                ++units[i];
-            else
-                units.insert(units.begin(), '1');
-        }
+        if (next >= '5')
+            addOneUnit(units);
     }
     const auto nonZero = units.find_first_not_of('0');
     const bool zero = nonZero == std::string::npos;
