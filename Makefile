@@ -9,7 +9,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = parse_integer parse_decimal format_fixed
 
-.PHONY: all deps configure build run test bench install uninstall package soak-asan fuzz clean
+.PHONY: all deps configure build run test bench install uninstall package soak-asan fuzz fresh-check clean
 
 all: build
 
@@ -66,6 +66,10 @@ fuzz: deps
 	    -artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus/$$t fuzz/corpus/$$t > $(FUZZ_DIR)/fuzz_$$t.log 2>&1; \
 	  status=$$?; tail -n 12 $(FUZZ_DIR)/fuzz_$$t.log; [ $$status -eq 0 ] || exit $$status; \
 	done
+
+# Proves the set-up on a bare Debian 12 (needs root): make run and make test in a fresh minbase chroot.
+fresh-check:
+	scripts/fresh-check
 
 clean:
 	rm -rf $(BUILD_DIR) $(SAN_DIR) $(FUZZ_DIR)

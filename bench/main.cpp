@@ -99,8 +99,8 @@ int main(int argc, char** argv)
     auto t = [&](const char* name) { return reporter.time[name]; };
 
     const Row rows[] = {
-        {"`Recompute`, passive model", "ns", t("BM_PassiveRecompute"), t("BM_PassiveRecompute_floor"), 3},
-        {"`Recompute`, active model", "ns", t("BM_ActiveRecompute"), t("BM_ActiveRecompute_floor"), 3},
+        {"`Recompute`, passive model", "ns", t("BM_PassiveRecompute"), t("BM_PassiveRecompute_floor"), 2},
+        {"`Recompute`, active model", "ns", t("BM_ActiveRecompute"), t("BM_ActiveRecompute_floor"), 2},
         {"one slider step in the main window", "µs", t("BM_SliderStep"), t("BM_SliderStep_floor"), 1.5},
         {"one keystroke in a bound box", "µs", t("BM_BoundKeystroke"), t("BM_BoundKeystroke_floor"), 2},
         {"start-up to the main window shown and activated", "ms", t("BM_StartUp"), t("BM_StartUp_floor"), 1.3},
@@ -117,9 +117,9 @@ int main(int argc, char** argv)
         std::printf("| %s | %.3g %s | %.3g %s | %.2f | ≤ %.1f%s |\n", row.figure, row.ours, row.unit, row.floor,
                     row.unit, ratio, row.target, met ? "" : " **missed**");
     }
-    std::printf("\nFor reference, the same formulas unguarded in x87 extended precision (long double): "
-                "passive %.3g ns (%.2f x the floor), active %.3g ns (%.2f x the floor).\n",
-                t("BM_PassiveRecompute_extended"), t("BM_PassiveRecompute_extended") / t("BM_PassiveRecompute_floor"),
-                t("BM_ActiveRecompute_extended"), t("BM_ActiveRecompute_extended") / t("BM_ActiveRecompute_floor"));
+    std::printf("\nFor reference, the same formulas unguarded in plain double (not precise enough for the "
+                "results): passive %.3g ns (ours %.2f x that), active %.3g ns (ours %.2f x that).\n",
+                t("BM_PassiveRecompute_double"), t("BM_PassiveRecompute") / t("BM_PassiveRecompute_double"),
+                t("BM_ActiveRecompute_double"), t("BM_ActiveRecompute") / t("BM_ActiveRecompute_double"));
     return allMet ? 0 : 1;
 }

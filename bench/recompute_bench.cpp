@@ -15,8 +15,9 @@ PassiveScrModel passiveStart()
     return m;
 }
 
-// The floor: the same formulas without guards, in plain double (T = double). With
-// T = long double the same shows what extended precision alone costs, for reference.
+// The floor: the same formulas without guards in plain long double (T = long double), the
+// precision the results require. With T = double the same shows what extended precision itself
+// costs, for reference.
 template <class T>
 void plainPassive(PassiveScrModel& m)
 {
@@ -66,14 +67,14 @@ ActiveScrModel activeStart()
 } // namespace
 
 void BM_PassiveRecompute(benchmark::State& s) { run<PassiveScrModel, Recompute>(s, passiveStart()); }
-void BM_PassiveRecompute_floor(benchmark::State& s) { run<PassiveScrModel, plainPassive<double>>(s, passiveStart()); }
-void BM_PassiveRecompute_extended(benchmark::State& s) { run<PassiveScrModel, plainPassive<long double>>(s, passiveStart()); }
+void BM_PassiveRecompute_floor(benchmark::State& s) { run<PassiveScrModel, plainPassive<long double>>(s, passiveStart()); }
+void BM_PassiveRecompute_double(benchmark::State& s) { run<PassiveScrModel, plainPassive<double>>(s, passiveStart()); }
 void BM_ActiveRecompute(benchmark::State& s) { run<ActiveScrModel, Recompute>(s, activeStart()); }
-void BM_ActiveRecompute_floor(benchmark::State& s) { run<ActiveScrModel, plainActive<double>>(s, activeStart()); }
-void BM_ActiveRecompute_extended(benchmark::State& s) { run<ActiveScrModel, plainActive<long double>>(s, activeStart()); }
+void BM_ActiveRecompute_floor(benchmark::State& s) { run<ActiveScrModel, plainActive<long double>>(s, activeStart()); }
+void BM_ActiveRecompute_double(benchmark::State& s) { run<ActiveScrModel, plainActive<double>>(s, activeStart()); }
 BENCHMARK(BM_PassiveRecompute);
 BENCHMARK(BM_PassiveRecompute_floor);
-BENCHMARK(BM_PassiveRecompute_extended);
+BENCHMARK(BM_PassiveRecompute_double);
 BENCHMARK(BM_ActiveRecompute);
 BENCHMARK(BM_ActiveRecompute_floor);
-BENCHMARK(BM_ActiveRecompute_extended);
+BENCHMARK(BM_ActiveRecompute_double);
