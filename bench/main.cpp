@@ -111,6 +111,10 @@ int main(int argc, char** argv)
     bool allMet = true;
     std::printf("\n| figure | ours | floor | ratio | target |\n|---|---|---|---|---|\n");
     for (const Row& row : rows) {
+        if (row.ours <= 0 || row.floor <= 0) { // left out by --benchmark_filter
+            std::printf("| %s | | | | not run |\n", row.figure);
+            continue;
+        }
         const double ratio = row.ours / row.floor;
         const bool met = ratio <= row.target;
         allMet = allMet && met;
