@@ -4,17 +4,17 @@
 
 #include "forms/application.h"
 #include "forms/fonts.h"
-#include "forms/numbertext.h"
+#include "core/numbertext.h"
 
-using forms::Extended;
+using core::Extended;
 using forms::Face;
-using forms::formatFixed;
+using core::formatFixed;
 using forms::Label;
-using forms::localizedDecimal;
+using core::localizedDecimal;
 using forms::makeFont;
-using forms::parseInteger;
-using forms::parseTenths;
-using forms::storeDouble;
+using core::parseInteger;
+using core::parseTenths;
+using core::storeDouble;
 using forms::Style;
 
 namespace {

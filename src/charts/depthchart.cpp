@@ -1,6 +1,6 @@
 #include "charts/depthchart.h"
 
-#include "forms/numbertext.h"
+#include "core/numbertext.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -17,7 +17,7 @@ namespace {
 
 QLocale axisLocale()
 {
-    QLocale locale = forms::decimalSeparator() == QLatin1Char(',') ? QLocale(QLocale::German, QLocale::Germany)
+    QLocale locale = core::decimalSeparator() == QLatin1Char(',') ? QLocale(QLocale::German, QLocale::Germany)
                                                                     : QLocale::c();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale;

@@ -1,7 +1,7 @@
 #include "forms/dispatch.h"
 
 #include "forms/application.h"
-#include "forms/errors.h"
+#include "core/errors.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -38,7 +38,7 @@ void dispatch(const std::function<void()>& handler)
 {
     try {
         handler();
-    } catch (const Error& error) {
+    } catch (const core::Error& error) {
         showErrorBox(error.message());
     } catch (const std::exception& error) {
         showErrorBox(QString::fromLocal8Bit(error.what()));

@@ -1,8 +1,8 @@
 #include "passive/passivechartwindow.h"
 
 #include "charts/depthchart.h"
-#include "forms/errors.h"
-#include "forms/numbertext.h"
+#include "core/errors.h"
+#include "core/numbertext.h"
 #include "passive/tform2.h"
 
 #include <algorithm>
@@ -27,7 +27,7 @@ void PassiveChartWindow::redraw()
         std::optional<InspiredGas> gas;
         try {
             gas = inspiredGasAt(m, absolutePressure(grid[i], m.pamb));
-        } catch (const forms::MathError&) {
+        } catch (const core::MathError&) {
             // a surface pressure so large that the depth's pressure is no double: a gap
         }
         if (!gas)
@@ -49,10 +49,10 @@ void PassiveChartWindow::redraw()
     chart()->setMark(QStringLiteral("tmin"), QStringLiteral("min. und max. Einsatztiefe"), m.tmin);
     chart()->setMark(QStringLiteral("tmax"), QString(), m.tmax);
 
-    const QString limits = QStringLiteral("zwischen %1 und %2 bar").arg(forms::localizedDecimal(QStringLiteral("0.16")),
-                                                                       forms::localizedDecimal(QStringLiteral("1.6")));
+    const QString limits = QStringLiteral("zwischen %1 und %2 bar").arg(core::localizedDecimal(QStringLiteral("0.16")),
+                                                                       core::localizedDecimal(QStringLiteral("1.6")));
     setSummary(charts::describeRuns(
         charts::runsWhere(grid, safe), QStringLiteral("Der inspiratorische pO2 liegt %1").arg(limits),
         QStringLiteral("In keiner Tiefe von 0 bis %1 m liegt der inspiratorische pO2 %2.")
-            .arg(forms::formatFixed(grid.back(), 0), limits)));
+            .arg(core::formatFixed(grid.back(), 0), limits)));
 }

@@ -4,17 +4,17 @@
 
 #include "forms/application.h"
 #include "forms/fonts.h"
-#include "forms/numbertext.h"
+#include "core/numbertext.h"
 
-using forms::Extended;
+using core::Extended;
 using forms::Face;
-using forms::formatFixed;
+using core::formatFixed;
 using forms::Label;
-using forms::localizedDecimal;
+using core::localizedDecimal;
 using forms::makeFont;
-using forms::parseDecimal;
-using forms::parseInteger;
-using forms::parseTenths;
+using core::parseDecimal;
+using core::parseInteger;
+using core::parseTenths;
 using forms::Style;
 
 namespace {
@@ -235,7 +235,7 @@ void TForm2::FormActivate()
     Label4->setCaption(formatFixed(m_model.tmin, 0));
     Label7->setCaption(formatFixed(m_model.tmax, 0));
     Label11->setCaption(formatFixed(m_model.kquot, 0));
-    Label14->setCaption(formatFixed(forms::checkedQuotient(1, m_model.dumpratio), 0));
+    Label14->setCaption(formatFixed(core::checkedQuotient(1, m_model.dumpratio), 0));
     Label24->setCaption(formatFixed(m_model.vo2min, 1));
     Label27->setCaption(formatFixed(m_model.vo2max, 1));
     Label18->setCaption(formatFixed(m_model.pio2min, 0));
@@ -315,7 +315,7 @@ void TForm2::r_trackbarChange()
     const int position = r_trackbar->position();
     m_model.dumpratio = position;
     Label14->setCaption(formatFixed(position, 0));
-    m_model.dumpratio = forms::storeDouble(forms::checkedQuotient(1, m_model.dumpratio));
+    m_model.dumpratio = core::storeDouble(core::checkedQuotient(1, m_model.dumpratio));
     RecomputeAndShow();
 }
 
@@ -324,7 +324,7 @@ void TForm2::overminChange()
     const int position = overmin->position();
     m_model.vo2min = position;
     Label24->setCaption(formatFixed(Extended(position) / 10, 1));
-    m_model.vo2min = forms::storeDouble(Extended(m_model.vo2min) / 10);
+    m_model.vo2min = core::storeDouble(Extended(m_model.vo2min) / 10);
     RecomputeAndShow();
 }
 
@@ -333,7 +333,7 @@ void TForm2::overmaxChange()
     const int position = overmax->position();
     m_model.vo2max = position;
     Label27->setCaption(formatFixed(Extended(position) / 10, 1));
-    m_model.vo2max = forms::storeDouble(Extended(m_model.vo2max) / 10);
+    m_model.vo2max = core::storeDouble(Extended(m_model.vo2max) / 10);
     RecomputeAndShow();
 }
 
@@ -344,8 +344,8 @@ void TForm2::pamb_boxChange() { RecomputeAndShow(); }
 void TForm2::ReadComboInputs()
 {
     // The whole texts, read without touching selection or caret, so typing works as usual.
-    m_model.pamb = forms::storeDouble(parseDecimal(pamb_box->text()));
-    m_model.fo2dosi = forms::storeDouble(parseDecimal(fo2dosi_box->text()) * 0.01L);
+    m_model.pamb = core::storeDouble(parseDecimal(pamb_box->text()));
+    m_model.fo2dosi = core::storeDouble(parseDecimal(fo2dosi_box->text()) * 0.01L);
 }
 
 void TForm2::RecomputeAndShow()

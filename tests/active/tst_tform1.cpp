@@ -1,6 +1,6 @@
 #include "active/tform1.h"
 #include "forms/application.h"
-#include "forms/numbertext.h"
+#include "core/numbertext.h"
 #include "passive/tform2.h"
 #include "support/windowdriver.h"
 
@@ -10,11 +10,11 @@
 
 namespace {
 
-QString loc(const char* textWithPoint) { return forms::localizedDecimal(QString::fromUtf8(textWithPoint)); }
+QString loc(const char* textWithPoint) { return core::localizedDecimal(QString::fromUtf8(textWithPoint)); }
 
 std::unique_ptr<TForm1> openWindow(QChar separator)
 {
-    forms::setDecimalSeparator(separator);
+    core::setDecimalSeparator(separator);
     auto form = std::make_unique<TForm1>();
     form->show();
     return form;
@@ -227,7 +227,7 @@ void TestTForm1::beendenHidesAndButton1DoesNothing()
 
 void TestTForm1::openedFromTheMainWindow()
 {
-    forms::setDecimalSeparator(QLatin1Char('.'));
+    core::setDecimalSeparator(QLatin1Char('.'));
     forms::Application app;
     auto* passive = app.createForm<TForm2>();
     auto* active = app.createForm<TForm1>();

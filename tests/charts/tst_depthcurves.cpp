@@ -1,7 +1,7 @@
 #include "active/activechartwindow.h"
 #include "active/tform1.h"
 #include "charts/depthchart.h"
-#include "forms/numbertext.h"
+#include "core/numbertext.h"
 #include "passive/passivechartwindow.h"
 #include "passive/tform2.h"
 #include "support/windowdriver.h"
@@ -50,7 +50,7 @@ struct Windows {
     PassiveChartWindow* chart = nullptr;
     explicit Windows(QChar separator)
     {
-        forms::setDecimalSeparator(separator);
+        core::setDecimalSeparator(separator);
         passive = std::make_unique<TForm2>();
         passive->show();
         QTest::mouseClick(passive->Diagramm, Qt::LeftButton);
@@ -227,7 +227,7 @@ void TestDepthCurves::passiveGapsInTheDrawing()
 
 void TestDepthCurves::activeChartBandAndLiveUpdate()
 {
-    forms::setDecimalSeparator(QLatin1Char('.'));
+    core::setDecimalSeparator(QLatin1Char('.'));
     TForm1 active;
     active.show();
     QTest::mouseClick(active.Diagramm, Qt::LeftButton);

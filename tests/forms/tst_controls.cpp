@@ -1,7 +1,7 @@
 #include "forms/application.h"
 #include "forms/controls.h"
 #include "forms/dispatch.h"
-#include "forms/errors.h"
+#include "core/errors.h"
 
 #include <QMessageBox>
 #include <QStyle>
@@ -150,7 +150,7 @@ void TestControls::failingSliderHandlerEndsTheWriter()
 {
     ErrorRecorder errors;
     Slider s(0, 10, 0);
-    s.bar->setOnChange([] { throw forms::DivisionByZeroError(); });
+    s.bar->setOnChange([] { throw core::DivisionByZeroError(); });
     bool writerGoesOn = false;
     forms::dispatch([&] {
         s.bar->setPosition(4);
@@ -165,7 +165,7 @@ void TestControls::failingUserSliderHandlerShowsOneBox()
 {
     ErrorRecorder errors;
     Slider s(0, 10, 0);
-    s.bar->setOnChange([] { throw forms::OverflowError(); });
+    s.bar->setOnChange([] { throw core::OverflowError(); });
     QTest::keyClick(s.bar, Qt::Key_Right);
     QCOMPARE(s.bar->position(), 1);
     QCOMPARE(errors.boxes, QStringList{"Gleitkommaüberlauf."});
@@ -195,7 +195,7 @@ void TestControls::failingEditHandlerEndsOnlyItself()
     ErrorRecorder errors;
     QWidget window;
     auto* edit = new forms::Edit(&window);
-    edit->setOnChange([] { throw forms::ConversionError("'x' ist kein gültiger Integerwert"); });
+    edit->setOnChange([] { throw core::ConversionError("'x' ist kein gültiger Integerwert"); });
     bool writerGoesOn = false;
     forms::dispatch([&] {
         edit->setText("x");
@@ -260,7 +260,7 @@ void TestControls::realErrorBox()
         icon = box->icon();
         box->accept();
     });
-    forms::dispatch([] { throw forms::ConversionError("'' ist kein gültiger Integerwert"); });
+    forms::dispatch([] { throw core::ConversionError("'' ist kein gültiger Integerwert"); });
     QCOMPARE(text, QStringLiteral("'' ist kein gültiger Integerwert."));
     QCOMPARE(title, forms::Application::title());
     QCOMPARE(icon, QMessageBox::Critical);

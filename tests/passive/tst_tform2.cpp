@@ -1,5 +1,5 @@
 #include "forms/fonts.h"
-#include "forms/numbertext.h"
+#include "core/numbertext.h"
 #include "passive/tform2.h"
 #include "support/windowdriver.h"
 
@@ -14,13 +14,13 @@ namespace {
 // The main window after its first activation, under the given decimal separator.
 std::unique_ptr<TForm2> startWindow(QChar separator)
 {
-    forms::setDecimalSeparator(separator);
+    core::setDecimalSeparator(separator);
     auto form = std::make_unique<TForm2>();
     form->show();
     return form;
 }
 
-QString loc(const char* textWithPoint) { return forms::localizedDecimal(QString::fromUtf8(textWithPoint)); }
+QString loc(const char* textWithPoint) { return core::localizedDecimal(QString::fromUtf8(textWithPoint)); }
 
 void press(forms::TrackBar* slider, Qt::Key key, int times = 1)
 {
@@ -106,7 +106,7 @@ void TestTForm2::startState()
     }
     // Every list entry converts under the user's separator.
     for (int i = 0; i < f->pamb_box->count(); ++i)
-        QCOMPARE(forms::parseDecimal(f->pamb_box->itemText(i)) > 0, true);
+        QCOMPARE(core::parseDecimal(f->pamb_box->itemText(i)) > 0, true);
 }
 
 void TestTForm2::captionsAndLayout()

@@ -4,8 +4,8 @@
 
 #include "active/tform1.h"
 #include "forms/application.h"
-#include "forms/errors.h"
-#include "forms/numbertext.h"
+#include "core/errors.h"
+#include "core/numbertext.h"
 #include "passive/tform2.h"
 #include "support/windowdriver.h"
 
@@ -18,8 +18,8 @@
 #include <memory>
 #include <optional>
 
-using forms::Extended;
-using forms::formatFixed;
+using core::Extended;
+using core::formatFixed;
 
 namespace {
 
@@ -34,8 +34,8 @@ int envInt(const char* name, int fallback)
 std::optional<int> positionFromLabel(const QString& text, int scale)
 {
     try {
-        return int(std::nearbyintl(forms::parseDecimal(text) * scale));
-    } catch (const forms::Error&) {
+        return int(std::nearbyintl(core::parseDecimal(text) * scale));
+    } catch (const core::Error&) {
         return std::nullopt;
     }
 }
@@ -44,7 +44,7 @@ class Soak {
 public:
     Soak(quint32 seed, QChar separator) : m_rng(seed), m_separator(separator)
     {
-        forms::setDecimalSeparator(separator);
+        core::setDecimalSeparator(separator);
         m_passive = m_app.createForm<TForm2>();
         m_active = m_app.createForm<TForm1>();
         m_passive->setOnOpenActive([this] { forms::Form::bringToFront(m_active); });
@@ -123,7 +123,7 @@ private:
         if (kind < 6)
             return QString::number(int(m_rng.bounded(-20, 90)));
         const int tenths = int(m_rng.bounded(-10, 400));
-        return forms::formatFixed(Extended(tenths) / 100, 2, m_rng.bounded(5) == 0 ? QLatin1Char('.') : m_separator);
+        return core::formatFixed(Extended(tenths) / 100, 2, m_rng.bounded(5) == 0 ? QLatin1Char('.') : m_separator);
     }
 
     QString typeBound()
@@ -199,13 +199,13 @@ private:
             m.tmin = *tmin;
             m.tmax = *tmax;
             m.kquot = *k;
-            m.dumpratio = forms::storeDouble(forms::checkedQuotient(1, *dump));
-            m.vo2min = forms::storeDouble(Extended(*vo2min) / 10);
-            m.vo2max = forms::storeDouble(Extended(*vo2max) / 10);
-            m.pamb = forms::storeDouble(forms::parseDecimal(f->pamb_box->text()));
-            m.fo2dosi = forms::storeDouble(forms::parseDecimal(f->fo2dosi_box->text()) * 0.01L);
+            m.dumpratio = core::storeDouble(core::checkedQuotient(1, *dump));
+            m.vo2min = core::storeDouble(Extended(*vo2min) / 10);
+            m.vo2max = core::storeDouble(Extended(*vo2max) / 10);
+            m.pamb = core::storeDouble(core::parseDecimal(f->pamb_box->text()));
+            m.fo2dosi = core::storeDouble(core::parseDecimal(f->fo2dosi_box->text()) * 0.01L);
             Recompute(m);
-        } catch (const forms::Error&) {
+        } catch (const core::Error&) {
             return {}; // the last recompute cannot have run to its end with these inputs
         }
         const auto positive = [](double v) { return v > 0 ? formatFixed(v, 1) : QStringLiteral("Err"); };
@@ -240,10 +240,10 @@ private:
         ActiveScrModel m;
         m.tmin = *positionFromLabel(f->Label11->text(), 1);
         m.tmax = *positionFromLabel(f->Label12->text(), 1);
-        m.vo2min = forms::storeDouble(Extended(*positionFromLabel(f->Label13->text(), 10)) / 10);
-        m.vo2max = forms::storeDouble(Extended(*positionFromLabel(f->Label14->text(), 10)) / 10);
-        m.po2min = forms::storeDouble(Extended(*positionFromLabel(f->Label15->text(), 10)) / 10);
-        m.po2max = forms::storeDouble(Extended(*positionFromLabel(f->Label16->text(), 10)) / 10);
+        m.vo2min = core::storeDouble(Extended(*positionFromLabel(f->Label13->text(), 10)) / 10);
+        m.vo2max = core::storeDouble(Extended(*positionFromLabel(f->Label14->text(), 10)) / 10);
+        m.po2min = core::storeDouble(Extended(*positionFromLabel(f->Label15->text(), 10)) / 10);
+        m.po2max = core::storeDouble(Extended(*positionFromLabel(f->Label16->text(), 10)) / 10);
         Recompute(m); // the active model has no failing case
         const QList<std::tuple<QString, QString, QString>> expected = {
             {"Edit13", f->Edit13->text(), formatFixed(m.dosierung, 1)},

@@ -2,7 +2,7 @@
 
 #include "forms/controls.h"
 #include "forms/form.h"
-#include "passive/passivescrmodel.h"
+#include "core/passivescrmodel.h"
 
 #include <functional>
 

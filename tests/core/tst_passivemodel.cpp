@@ -1,6 +1,6 @@
-#include "forms/errors.h"
-#include "forms/extended.h"
-#include "passive/passivescrmodel.h"
+#include "core/errors.h"
+#include "core/extended.h"
+#include "core/passivescrmodel.h"
 
 #include <QTest>
 
@@ -8,7 +8,7 @@
 
 Q_DECLARE_METATYPE(PassiveScrModel)
 
-using forms::Extended;
+using core::Extended;
 
 namespace {
 
@@ -20,11 +20,11 @@ PassiveScrModel inputs(int tmin, int tmax, int k, int dumpSlider, int vo2minTent
     m.tmin = tmin;
     m.tmax = tmax;
     m.kquot = k;
-    m.dumpratio = dumpSlider == 0 ? 0 : forms::storeDouble(1 / Extended(dumpSlider));
-    m.vo2min = forms::storeDouble(Extended(vo2minTenths) / 10);
-    m.vo2max = forms::storeDouble(Extended(vo2maxTenths) / 10);
+    m.dumpratio = dumpSlider == 0 ? 0 : core::storeDouble(1 / Extended(dumpSlider));
+    m.vo2min = core::storeDouble(Extended(vo2minTenths) / 10);
+    m.vo2max = core::storeDouble(Extended(vo2maxTenths) / 10);
     m.pamb = pamb;
-    m.fo2dosi = forms::storeDouble(Extended(fo2Percent) * 0.01L);
+    m.fo2dosi = core::storeDouble(Extended(fo2Percent) * 0.01L);
     return m;
 }
 
@@ -142,7 +142,7 @@ void TestPassiveModel::divisionFaults()
     try {
         Recompute(model);
         QFAIL("no error");
-    } catch (const forms::MathError& e) {
+    } catch (const core::MathError& e) {
         QCOMPARE(e.message(), message);
     }
     QCOMPARE(model.pmin, model.tmin / 10 + model.pamb);
@@ -158,7 +158,7 @@ void TestPassiveModel::overflowOnStore()
     PassiveScrModel m = inputs(0, 30, 25, 10, 3, 20, 1e308, 40);
     m.doseffmax = -7;
     // Every step up to the effective dosage at depth fits; 2.5e308 l/min times 2 does not.
-    QVERIFY_THROWS_EXCEPTION(forms::OverflowError, Recompute(m));
+    QVERIFY_THROWS_EXCEPTION(core::OverflowError, Recompute(m));
     QCOMPARE(m.pmin, 1e308);
     QVERIFY(std::isfinite(m.doseffmin) && m.doseffmin > 1e307);
     QCOMPARE(m.doseffmax, -7.0);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "active/activescrmodel.h"
+#include "core/activescrmodel.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 

@@ -1,13 +1,13 @@
-#include "active/activescrmodel.h"
-#include "forms/extended.h"
-#include "forms/numbertext.h"
+#include "core/activescrmodel.h"
+#include "core/extended.h"
+#include "core/numbertext.h"
 
 #include <QTest>
 
 #include <cmath>
 
-using forms::Extended;
-using forms::formatFixed;
+using core::Extended;
+using core::formatFixed;
 
 namespace {
 
@@ -17,10 +17,10 @@ ActiveScrModel inputs(int tmin, int tmax, int vo2minTenths, int vo2maxTenths, in
     ActiveScrModel m;
     m.tmin = tmin;
     m.tmax = tmax;
-    m.vo2min = forms::storeDouble(Extended(vo2minTenths) / 10);
-    m.vo2max = forms::storeDouble(Extended(vo2maxTenths) / 10);
-    m.po2min = forms::storeDouble(Extended(po2minTenths) / 10);
-    m.po2max = forms::storeDouble(Extended(po2maxTenths) / 10);
+    m.vo2min = core::storeDouble(Extended(vo2minTenths) / 10);
+    m.vo2max = core::storeDouble(Extended(vo2maxTenths) / 10);
+    m.po2min = core::storeDouble(Extended(po2minTenths) / 10);
+    m.po2max = core::storeDouble(Extended(po2maxTenths) / 10);
     return m;
 }
 
@@ -33,7 +33,7 @@ Q_DECLARE_METATYPE(ActiveScrModel)
 class TestActiveModel : public QObject {
     Q_OBJECT
 private slots:
-    void init() { forms::setDecimalSeparator(QLatin1Char('.')); }
+    void init() { core::setDecimalSeparator(QLatin1Char('.')); }
     void startValues();
     void recompute_data();
     void recompute();

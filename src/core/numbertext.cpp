@@ -1,6 +1,6 @@
-#include "forms/numbertext.h"
+#include "core/numbertext.h"
 
-#include "forms/errors.h"
+#include "core/errors.h"
 
 #include <QLocale>
 
@@ -14,7 +14,7 @@
 #include <locale.h>
 #include <string>
 
-namespace forms {
+namespace core {
 
 namespace {
 
@@ -230,4 +230,4 @@ qint32 parseTenths(const QString& text)
     return static_cast<qint32>(tenths);
 }
 
-} // namespace forms
+} // namespace core

@@ -1,11 +1,11 @@
-#include "active/activescrmodel.h"
+#include "core/activescrmodel.h"
 
-#include "forms/extended.h"
+#include "core/extended.h"
 
 #include <cmath>
 
-using forms::Extended;
-using forms::storeDouble;
+using core::Extended;
+using core::storeDouble;
 
 namespace {
 
@@ -73,7 +73,7 @@ std::optional<double> inspiredPo2At(const ActiveScrModel& m, double pressure, do
     if (surplus < kMinimumSurplus)
         return std::nullopt;
     const Extended po2 = Extended(pressure) * (Extended(m.dosierung) * m.fo2dosi - vo2) / surplus;
-    if (!forms::fitsDouble(po2) || po2 < 0)
+    if (!core::fitsDouble(po2) || po2 < 0)
         return std::nullopt;
     return static_cast<double>(po2);
 }

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace forms {
+namespace core {
 
 // An error that ends the running handler; its message is what the error box shows.
 class Error : public std::runtime_error {
@@ -44,4 +44,4 @@ public:
     OverflowError() : MathError(QStringLiteral("Gleitkommaüberlauf")) {}
 };
 
-} // namespace forms
+} // namespace core

@@ -1,13 +1,13 @@
-#include "forms/errors.h"
-#include "forms/extended.h"
-#include "forms/numbertext.h"
+#include "core/errors.h"
+#include "core/extended.h"
+#include "core/numbertext.h"
 
 #include <QTest>
 
 #include <cmath>
 #include <limits>
 
-using forms::Extended;
+using core::Extended;
 
 class TestNumberText : public QObject {
     Q_OBJECT
@@ -78,15 +78,15 @@ void TestNumberText::format()
     QFETCH(int, decimals);
     QFETCH(QString, separator);
     QFETCH(QString, expected);
-    QCOMPARE(forms::formatFixed(value, decimals, separator.at(0)), expected);
+    QCOMPARE(core::formatFixed(value, decimals, separator.at(0)), expected);
 }
 
 void TestNumberText::formatNeverShowsNonFinite()
 {
-    QVERIFY_THROWS_EXCEPTION(forms::InvalidOperationError,
-                             forms::formatFixed(std::numeric_limits<Extended>::infinity(), 1, QLatin1Char('.')));
-    QVERIFY_THROWS_EXCEPTION(forms::InvalidOperationError,
-                             forms::formatFixed(std::nanl(""), 1, QLatin1Char('.')));
+    QVERIFY_THROWS_EXCEPTION(core::InvalidOperationError,
+                             core::formatFixed(std::numeric_limits<Extended>::infinity(), 1, QLatin1Char('.')));
+    QVERIFY_THROWS_EXCEPTION(core::InvalidOperationError,
+                             core::formatFixed(std::nanl(""), 1, QLatin1Char('.')));
 }
 
 void TestNumberText::parseInteger_data()
@@ -129,13 +129,13 @@ void TestNumberText::parseInteger()
     QFETCH(bool, valid);
     QFETCH(int, expected);
     if (valid) {
-        QCOMPARE(forms::parseInteger(text), expected);
+        QCOMPARE(core::parseInteger(text), expected);
         return;
     }
     try {
-        forms::parseInteger(text);
+        core::parseInteger(text);
         QFAIL("conversion did not fail");
-    } catch (const forms::ConversionError& e) {
+    } catch (const core::ConversionError& e) {
         QCOMPARE(e.message(), QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
     }
 }
@@ -187,13 +187,13 @@ void TestNumberText::parseDecimal()
     QFETCH(bool, valid);
     QFETCH(Extended, expected);
     if (valid) {
-        QCOMPARE(forms::parseDecimal(text, separator.at(0)), expected);
+        QCOMPARE(core::parseDecimal(text, separator.at(0)), expected);
         return;
     }
     try {
-        forms::parseDecimal(text, separator.at(0));
+        core::parseDecimal(text, separator.at(0));
         QFAIL("conversion did not fail");
-    } catch (const forms::ConversionError& e) {
+    } catch (const core::ConversionError& e) {
         QCOMPARE(e.message(), QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(text));
     }
 }
@@ -223,60 +223,60 @@ void TestNumberText::parseTenths_data()
 
 void TestNumberText::parseTenths()
 {
-    forms::setDecimalSeparator(QLatin1Char('.'));
+    core::setDecimalSeparator(QLatin1Char('.'));
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QFETCH(int, expected);
     if (valid) {
-        QCOMPARE(forms::parseTenths(text), expected);
+        QCOMPARE(core::parseTenths(text), expected);
         return;
     }
-    QVERIFY_THROWS_EXCEPTION(forms::ConversionError, forms::parseTenths(text));
+    QVERIFY_THROWS_EXCEPTION(core::ConversionError, core::parseTenths(text));
 }
 
 void TestNumberText::localizedDecimal()
 {
-    forms::setDecimalSeparator(QLatin1Char(','));
-    QCOMPARE(forms::localizedDecimal("0.16"), QStringLiteral("0,16"));
-    QCOMPARE(forms::formatFixed(0.25L, 1), QStringLiteral("0,3"));
-    QCOMPARE(forms::parseDecimal("0,5"), 0.5L);
-    forms::setDecimalSeparator(QLatin1Char('.'));
-    QCOMPARE(forms::localizedDecimal("0.16"), QStringLiteral("0.16"));
+    core::setDecimalSeparator(QLatin1Char(','));
+    QCOMPARE(core::localizedDecimal("0.16"), QStringLiteral("0,16"));
+    QCOMPARE(core::formatFixed(0.25L, 1), QStringLiteral("0,3"));
+    QCOMPARE(core::parseDecimal("0,5"), 0.5L);
+    core::setDecimalSeparator(QLatin1Char('.'));
+    QCOMPARE(core::localizedDecimal("0.16"), QStringLiteral("0.16"));
 }
 
 void TestNumberText::checkedQuotient()
 {
-    QCOMPARE(forms::checkedQuotient(1, 4), 0.25L);
-    QVERIFY_THROWS_EXCEPTION(forms::DivisionByZeroError, forms::checkedQuotient(1, 0));
-    QVERIFY_THROWS_EXCEPTION(forms::DivisionByZeroError, forms::checkedQuotient(-1, -0.0L));
-    QVERIFY_THROWS_EXCEPTION(forms::InvalidOperationError, forms::checkedQuotient(0, 0));
+    QCOMPARE(core::checkedQuotient(1, 4), 0.25L);
+    QVERIFY_THROWS_EXCEPTION(core::DivisionByZeroError, core::checkedQuotient(1, 0));
+    QVERIFY_THROWS_EXCEPTION(core::DivisionByZeroError, core::checkedQuotient(-1, -0.0L));
+    QVERIFY_THROWS_EXCEPTION(core::InvalidOperationError, core::checkedQuotient(0, 0));
     try {
-        forms::checkedQuotient(2, 0);
-    } catch (const forms::MathError& e) {
+        core::checkedQuotient(2, 0);
+    } catch (const core::MathError& e) {
         QCOMPARE(e.message(), QStringLiteral("Gleitkommadivision durch Null"));
     }
     try {
-        forms::checkedQuotient(0, 0);
-    } catch (const forms::MathError& e) {
+        core::checkedQuotient(0, 0);
+    } catch (const core::MathError& e) {
         QCOMPARE(e.message(), QStringLiteral("Ungültige Gleitkommaoperation"));
     }
 }
 
 void TestNumberText::storeDouble()
 {
-    QCOMPARE(forms::storeDouble(0.1L), 0.1); // rounded to the nearest double
-    QCOMPARE(forms::storeDouble(-1e300L), -1e300);
+    QCOMPARE(core::storeDouble(0.1L), 0.1); // rounded to the nearest double
+    QCOMPARE(core::storeDouble(-1e300L), -1e300);
     try {
-        forms::storeDouble(1e400L);
+        core::storeDouble(1e400L);
         QFAIL("no overflow");
-    } catch (const forms::OverflowError& e) {
+    } catch (const core::OverflowError& e) {
         QCOMPARE(e.message(), QStringLiteral("Gleitkommaüberlauf"));
     }
-    QVERIFY_THROWS_EXCEPTION(forms::OverflowError, forms::storeDouble(-1e309L));
+    QVERIFY_THROWS_EXCEPTION(core::OverflowError, core::storeDouble(-1e309L));
     // The edge: just below halfway to 2^1024 rounds to the largest double, halfway does not.
-    QCOMPARE(forms::storeDouble(0x1.fffffffffffff7fep1023L), std::numeric_limits<double>::max());
-    QVERIFY_THROWS_EXCEPTION(forms::OverflowError, forms::storeDouble(0x1.fffffffffffff8p1023L));
-    QVERIFY_THROWS_EXCEPTION(forms::InvalidOperationError, forms::storeDouble(std::nanl("")));
+    QCOMPARE(core::storeDouble(0x1.fffffffffffff7fep1023L), std::numeric_limits<double>::max());
+    QVERIFY_THROWS_EXCEPTION(core::OverflowError, core::storeDouble(0x1.fffffffffffff8p1023L));
+    QVERIFY_THROWS_EXCEPTION(core::InvalidOperationError, core::storeDouble(std::nanl("")));
 }
 
 QTEST_APPLESS_MAIN(TestNumberText)
