@@ -1,5 +1,5 @@
 #include "bench/floors.h"
-#include "passive/tform2.h"
+#include "passive/passivewindow.h"
 
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -8,9 +8,9 @@
 
 namespace {
 
-std::unique_ptr<TForm2> shownWindow()
+std::unique_ptr<PassiveWindow> shownWindow()
 {
-    auto form = std::make_unique<TForm2>();
+    auto form = std::make_unique<PassiveWindow>();
     form->show();
     return form;
 }

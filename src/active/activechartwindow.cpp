@@ -1,17 +1,17 @@
 #include "active/activechartwindow.h"
 
-#include "active/tform1.h"
+#include "active/activewindow.h"
 #include "charts/depthchart.h"
 #include "core/errors.h"
 #include "core/numbertext.h"
 
 #include <algorithm>
 
-ActiveChartWindow::ActiveChartWindow(TForm1& calculator)
+ActiveChartWindow::ActiveChartWindow(ActiveWindow& calculator)
     : ChartWindow(calculator, QStringLiteral("ActiveChart"), QStringLiteral("Mixolant für aktive SCR – Diagramm"), false),
       m_calculator(calculator)
 {
-    connect(&calculator, &TForm1::modelChanged, this, &ActiveChartWindow::refresh);
+    connect(&calculator, &ActiveWindow::modelChanged, this, &ActiveChartWindow::refresh);
     connect(calculator.Tmax, &forms::TrackBar::boundsChanged, this, &ActiveChartWindow::refresh);
 }
 

@@ -3,15 +3,15 @@
 #include "charts/depthchart.h"
 #include "core/errors.h"
 #include "core/numbertext.h"
-#include "passive/tform2.h"
+#include "passive/passivewindow.h"
 
 #include <algorithm>
 
-PassiveChartWindow::PassiveChartWindow(TForm2& calculator)
+PassiveChartWindow::PassiveChartWindow(PassiveWindow& calculator)
     : ChartWindow(calculator, QStringLiteral("PassiveChart"), QStringLiteral("Mixolant für passive SCR – Diagramm"), true),
       m_calculator(calculator)
 {
-    connect(&calculator, &TForm2::modelChanged, this, &PassiveChartWindow::refresh);
+    connect(&calculator, &PassiveWindow::modelChanged, this, &PassiveChartWindow::refresh);
     connect(calculator.Tmax, &forms::TrackBar::boundsChanged, this, &PassiveChartWindow::refresh);
 }
 

@@ -1,9 +1,9 @@
 #include "active/activechartwindow.h"
-#include "active/tform1.h"
+#include "active/activewindow.h"
 #include "charts/depthchart.h"
 #include "core/numbertext.h"
 #include "passive/passivechartwindow.h"
-#include "passive/tform2.h"
+#include "passive/passivewindow.h"
 #include "support/windowdriver.h"
 
 #include <QAreaSeries>
@@ -46,12 +46,12 @@ double at(const charts::Segments& segments, double depth)
 bool near(double a, double b) { return std::fabs(a - b) <= 1e-12 * std::fabs(b) + 1e-15; }
 
 struct Windows {
-    std::unique_ptr<TForm2> passive;
+    std::unique_ptr<PassiveWindow> passive;
     PassiveChartWindow* chart = nullptr;
     explicit Windows(QChar separator)
     {
         core::setDecimalSeparator(separator);
-        passive = std::make_unique<TForm2>();
+        passive = std::make_unique<PassiveWindow>();
         passive->show();
         QTest::mouseClick(passive->Diagramm, Qt::LeftButton);
         chart = passive->findChild<PassiveChartWindow*>();
@@ -228,7 +228,7 @@ void TestDepthCurves::passiveGapsInTheDrawing()
 void TestDepthCurves::activeChartBandAndLiveUpdate()
 {
     core::setDecimalSeparator(QLatin1Char('.'));
-    TForm1 active;
+    ActiveWindow active;
     active.show();
     QTest::mouseClick(active.Diagramm, Qt::LeftButton);
     auto* chart = active.findChild<ActiveChartWindow*>();

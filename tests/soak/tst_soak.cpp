@@ -2,11 +2,11 @@
 // action, what a diver could read off the screen. MIXOLANT_SOAK_SEED repeats a run;
 // MIXOLANT_SOAK_ACTIONS sets its length.
 
-#include "active/tform1.h"
+#include "active/activewindow.h"
 #include "forms/application.h"
 #include "core/errors.h"
 #include "core/numbertext.h"
-#include "passive/tform2.h"
+#include "passive/passivewindow.h"
 #include "support/windowdriver.h"
 
 #include <QRandomGenerator>
@@ -45,8 +45,8 @@ public:
     Soak(quint32 seed, QChar separator) : m_rng(seed), m_separator(separator)
     {
         core::setDecimalSeparator(separator);
-        m_passive = m_app.createForm<TForm2>();
-        m_active = m_app.createForm<TForm1>();
+        m_passive = m_app.createForm<PassiveWindow>();
+        m_active = m_app.createForm<ActiveWindow>();
         m_passive->setOnOpenActive([this] { forms::Form::bringToFront(m_active); });
         m_passive->show();
         m_sep = QRegularExpression::escape(QString(separator));
@@ -180,7 +180,7 @@ private:
 
     QString checkPassive() const
     {
-        const TForm2* f = m_passive;
+        const PassiveWindow* f = m_passive;
         const QList<std::tuple<const QLabel*, const char*>> formats = {
             {f->Label4, "-?\\d+"}, {f->Label7, "-?\\d+"}, {f->Label11, "-?\\d+(S\\d)?"}, {f->Label14, "-?\\d+"},
             {f->Label24, "-?\\d+S\\d"}, {f->Label27, "-?\\d+S\\d"},
@@ -226,7 +226,7 @@ private:
 
     QString checkActive() const
     {
-        const TForm1* f = m_active;
+        const ActiveWindow* f = m_active;
         const QList<std::tuple<const QWidget*, QString, const char*>> formats = {
             {f->Label11, f->Label11->text(), "-?\\d+(S\\d)?"}, {f->Label12, f->Label12->text(), "-?\\d+(S\\d)?"},
             {f->Label13, f->Label13->text(), "-?\\d+S\\d"}, {f->Label14, f->Label14->text(), "-?\\d+S\\d"},
@@ -258,8 +258,8 @@ private:
 
     ErrorBoxes m_errors;
     forms::Application m_app;
-    TForm2* m_passive = nullptr;
-    TForm1* m_active = nullptr;
+    PassiveWindow* m_passive = nullptr;
+    ActiveWindow* m_active = nullptr;
     QRandomGenerator m_rng;
     QChar m_separator;
     QString m_sep;

@@ -1,4 +1,4 @@
-#include "active/tform1.h"
+#include "active/activewindow.h"
 
 #include "active/activechartwindow.h"
 
@@ -30,7 +30,7 @@ double tenths(int position) { return storeDouble(Extended(position) / 10); }
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : Form(parent)
+ActiveWindow::ActiveWindow(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
@@ -42,7 +42,7 @@ TForm1::TForm1(QWidget* parent) : Form(parent)
     Tmin->setFocus();
 }
 
-void TForm1::createControls()
+void ActiveWindow::createControls()
 {
     Label1 = addLabel("Label1", 200, 0, 78, 33, fontF1());
     Label1->setTextColor(forms::clBlue);
@@ -106,7 +106,7 @@ void TForm1::createControls()
     Diagramm = addButton("Diagramm", 640, 16, 81, 33, QStringLiteral("Diagramm"));
 }
 
-void TForm1::wireEvents()
+void ActiveWindow::wireEvents()
 {
     Tmin->setOnChange([this] { TminChange(); });
     Tmax->setOnChange([this] { TmaxChange(); });
@@ -132,7 +132,7 @@ void TForm1::wireEvents()
     // Button1 has no action; Edit13 and Edit14 take typed text without effect.
 }
 
-void TForm1::setTabOrder()
+void ActiveWindow::setTabOrder()
 {
     QWidget* order[] = {Tmin, Tmax, overmin, overmax, pomin, pomax, Tmin_l, Tmin_h, Tmax_l, Tmax_h,
                         overmi_l, overmi_h, overma_l, overma_h, pomi_l, pomi_h, poma_l, poma_h,
@@ -143,7 +143,7 @@ void TForm1::setTabOrder()
 
 // ---- Activation and the two buttons ----------------------------------------------------
 
-void TForm1::FormActivate()
+void ActiveWindow::FormActivate()
 {
     Label1->setCaption(QStringLiteral("Mixolant für aktive SCR"));
     Label2->setCaption(QStringLiteral("(mit konstanter Massenstromdosierung)    "));
@@ -163,7 +163,7 @@ void TForm1::FormActivate()
     ShowValueLabels(QStringLiteral("m  min   "), QStringLiteral("m  max "));
 }
 
-void TForm1::StartwerteClick()
+void ActiveWindow::StartwerteClick()
 {
     ResetToStartValues(m_model);
     RecomputeAndShow();
@@ -172,16 +172,16 @@ void TForm1::StartwerteClick()
     ShowValueLabels(QStringLiteral("m min   "), QStringLiteral("m max "));
 }
 
-void TForm1::BeendenClick() { close(); }
+void ActiveWindow::BeendenClick() { close(); }
 
-void TForm1::DiagrammClick()
+void ActiveWindow::DiagrammClick()
 {
     if (!m_chart)
         m_chart = new ActiveChartWindow(*this);
     bringToFront(m_chart);
 }
 
-void TForm1::SetStartPositions()
+void ActiveWindow::SetStartPositions()
 {
     // Each position is clamped into the range the slider has now, before the bound texts.
     Tmin->setPosition(0);
@@ -192,7 +192,7 @@ void TForm1::SetStartPositions()
     pomax->setPosition(16);
 }
 
-void TForm1::SetBoundTexts()
+void ActiveWindow::SetBoundTexts()
 {
     Tmin_l->setText(QStringLiteral("0"));
     Tmin_h->setText(QStringLiteral("10"));
@@ -208,7 +208,7 @@ void TForm1::SetBoundTexts()
     poma_h->setText(localizedDecimal(QStringLiteral("1.6")));
 }
 
-void TForm1::ShowValueLabels(const QString& minUnit, const QString& maxUnit)
+void ActiveWindow::ShowValueLabels(const QString& minUnit, const QString& maxUnit)
 {
     Label11->setCaption(formatFixed(m_model.tmin, 0));
     Label12->setCaption(formatFixed(m_model.tmax, 0));
@@ -225,56 +225,56 @@ void TForm1::ShowValueLabels(const QString& minUnit, const QString& maxUnit)
 
 // ---- Slider handlers -------------------------------------------------------------------
 
-void TForm1::TminChange()
+void ActiveWindow::TminChange()
 {
     m_model.tmin = Tmin->position();
     Label11->setCaption(formatFixed(m_model.tmin, 1));
     RecomputeAndShow();
 }
 
-void TForm1::TmaxChange()
+void ActiveWindow::TmaxChange()
 {
     m_model.tmax = Tmax->position();
     Label12->setCaption(formatFixed(m_model.tmax, 1));
     RecomputeAndShow();
 }
 
-void TForm1::overminChange()
+void ActiveWindow::overminChange()
 {
     m_model.vo2min = tenths(overmin->position());
     Label13->setCaption(formatFixed(m_model.vo2min, 1));
     RecomputeAndShow();
 }
 
-void TForm1::overmaxChange()
+void ActiveWindow::overmaxChange()
 {
     m_model.vo2max = tenths(overmax->position());
     Label14->setCaption(formatFixed(m_model.vo2max, 1));
     RecomputeAndShow();
 }
 
-void TForm1::pominChange()
+void ActiveWindow::pominChange()
 {
     m_model.po2min = tenths(pomin->position());
     Label15->setCaption(formatFixed(m_model.po2min, 1));
     RecomputeAndShow();
 }
 
-void TForm1::pomaxChange()
+void ActiveWindow::pomaxChange()
 {
     m_model.po2max = tenths(pomax->position());
     Label16->setCaption(formatFixed(m_model.po2max, 1));
     RecomputeAndShow();
 }
 
-void TForm1::RecomputeAndShow()
+void ActiveWindow::RecomputeAndShow()
 {
     Recompute(m_model);
     ShowResults();
     emit modelChanged();
 }
 
-void TForm1::ShowResults()
+void ActiveWindow::ShowResults()
 {
     Edit13->setText(formatFixed(m_model.dosierung, 1));
     Edit14->setText(formatFixed(Extended(m_model.fo2dosi) * 100, 1));
@@ -284,15 +284,15 @@ void TForm1::ShowResults()
 
 // ---- Range editors ---------------------------------------------------------------------
 
-void TForm1::Tmin_lChange() { Tmin->setMin(parseInteger(Tmin_l->text())); }
-void TForm1::Tmin_hChange() { Tmin->setMax(parseInteger(Tmin_h->text())); }
-void TForm1::Tmax_lChange() { Tmax->setMin(parseInteger(Tmax_l->text())); }
-void TForm1::Tmax_hChange() { Tmax->setMax(parseInteger(Tmax_h->text())); }
-void TForm1::overmi_lChange() { overmin->setMin(parseTenths(overmi_l->text())); }
-void TForm1::overmi_hChange() { overmin->setMax(parseTenths(overmi_h->text())); }
-void TForm1::overma_lChange() { overmax->setMin(parseTenths(overma_l->text())); }
-void TForm1::overma_hChange() { overmax->setMax(parseTenths(overma_h->text())); }
-void TForm1::pomi_lChange() { pomin->setMin(parseTenths(pomi_l->text())); }
-void TForm1::pomi_hChange() { pomin->setMax(parseTenths(pomi_h->text())); }
-void TForm1::poma_lChange() { pomax->setMin(parseTenths(poma_l->text())); }
-void TForm1::poma_hChange() { pomax->setMax(parseTenths(poma_h->text())); }
+void ActiveWindow::Tmin_lChange() { Tmin->setMin(parseInteger(Tmin_l->text())); }
+void ActiveWindow::Tmin_hChange() { Tmin->setMax(parseInteger(Tmin_h->text())); }
+void ActiveWindow::Tmax_lChange() { Tmax->setMin(parseInteger(Tmax_l->text())); }
+void ActiveWindow::Tmax_hChange() { Tmax->setMax(parseInteger(Tmax_h->text())); }
+void ActiveWindow::overmi_lChange() { overmin->setMin(parseTenths(overmi_l->text())); }
+void ActiveWindow::overmi_hChange() { overmin->setMax(parseTenths(overmi_h->text())); }
+void ActiveWindow::overma_lChange() { overmax->setMin(parseTenths(overma_l->text())); }
+void ActiveWindow::overma_hChange() { overmax->setMax(parseTenths(overma_h->text())); }
+void ActiveWindow::pomi_lChange() { pomin->setMin(parseTenths(pomi_l->text())); }
+void ActiveWindow::pomi_hChange() { pomin->setMax(parseTenths(pomi_h->text())); }
+void ActiveWindow::poma_lChange() { pomax->setMin(parseTenths(poma_l->text())); }
+void ActiveWindow::poma_hChange() { pomax->setMax(parseTenths(poma_h->text())); }

@@ -1,4 +1,4 @@
-#include "passive/tform2.h"
+#include "passive/passivewindow.h"
 
 #include "passive/passivechartwindow.h"
 
@@ -31,7 +31,7 @@ QFont fontG() { return makeFont(Face::SansSerif, 13, Style::Italic); }
 
 } // namespace
 
-TForm2::TForm2(QWidget* parent) : Form(parent)
+PassiveWindow::PassiveWindow(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
@@ -43,7 +43,7 @@ TForm2::TForm2(QWidget* parent) : Form(parent)
     Tmin->setFocus();
 }
 
-void TForm2::createControls()
+void PassiveWindow::createControls()
 {
     // Frames first, so that they stay behind the controls they surround.
     Bevel1 = add<forms::Bevel>("Bevel1", 8, 80, 673, 169);
@@ -138,19 +138,19 @@ void TForm2::createControls()
     Diagramm = addButton("Diagramm", 456, 24, 73, 25, QStringLiteral("Diagramm"));
 }
 
-void TForm2::wireEvents()
+void PassiveWindow::wireEvents()
 {
     Button1->setOnClick([this] { Button1Click(); });
     AktiveScr->setOnClick([this] { AktiveScrClick(); });
     Diagramm->setOnClick([this] { DiagrammClick(); });
-    Tmin->setOnChange(announcing(&TForm2::TminChange));
-    Tmax->setOnChange(announcing(&TForm2::TmaxChange));
-    Kquot_trackbar->setOnChange(announcing(&TForm2::Kquot_trackbarChange));
-    r_trackbar->setOnChange(announcing(&TForm2::r_trackbarChange));
-    overmin->setOnChange(announcing(&TForm2::overminChange));
-    overmax->setOnChange(announcing(&TForm2::overmaxChange));
-    pamb_box->setOnChange(announcing(&TForm2::pamb_boxChange));
-    fo2dosi_box->setOnChange(announcing(&TForm2::fo2dosi_boxChange));
+    Tmin->setOnChange(announcing(&PassiveWindow::TminChange));
+    Tmax->setOnChange(announcing(&PassiveWindow::TmaxChange));
+    Kquot_trackbar->setOnChange(announcing(&PassiveWindow::Kquot_trackbarChange));
+    r_trackbar->setOnChange(announcing(&PassiveWindow::r_trackbarChange));
+    overmin->setOnChange(announcing(&PassiveWindow::overminChange));
+    overmax->setOnChange(announcing(&PassiveWindow::overmaxChange));
+    pamb_box->setOnChange(announcing(&PassiveWindow::pamb_boxChange));
+    fo2dosi_box->setOnChange(announcing(&PassiveWindow::fo2dosi_boxChange));
     Tmin_l->setOnChange([this] { Tmin_lChange(); });
     Tmin_h->setOnChange([this] { Tmin_hChange(); });
     Tmax_l->setOnChange([this] { Tmax_lChange(); });
@@ -165,7 +165,7 @@ void TForm2::wireEvents()
     overma_h->setOnChange([this] { overma_hChange(); });
 }
 
-void TForm2::setTabOrder()
+void PassiveWindow::setTabOrder()
 {
     QWidget* order[] = {Tmin, Tmax, Kquot_trackbar, r_trackbar, pamb_box,
                         Tmin_l, Tmin_h, Tmax_l, Tmax_h, kquot_trackbar_l, kquot_trackbar_h,
@@ -177,7 +177,7 @@ void TForm2::setTabOrder()
 
 // ---- Activation --------------------------------------------------------------------------
 
-void TForm2::FormActivate()
+void PassiveWindow::FormActivate()
 {
     // 1. Captions
     Label1->setCaption(QStringLiteral("Mixolant für passive SCR"));
@@ -260,27 +260,27 @@ void TForm2::FormActivate()
     overmax->setPosition(20);
 }
 
-void TForm2::Button1Click() { close(); }
+void PassiveWindow::Button1Click() { close(); }
 
-std::function<void()> TForm2::announcing(void (TForm2::*handler)())
+std::function<void()> PassiveWindow::announcing(void (PassiveWindow::*handler)())
 {
     return [this, handler] {
         struct Announce {
-            TForm2* form;
+            PassiveWindow* form;
             ~Announce() { emit form->modelChanged(); }
         } announce{this};
         (this->*handler)();
     };
 }
 
-void TForm2::DiagrammClick()
+void PassiveWindow::DiagrammClick()
 {
     if (!m_chart)
         m_chart = new PassiveChartWindow(*this);
     bringToFront(m_chart);
 }
 
-void TForm2::AktiveScrClick()
+void PassiveWindow::AktiveScrClick()
 {
     if (m_openActive)
         m_openActive();
@@ -288,14 +288,14 @@ void TForm2::AktiveScrClick()
 
 // ---- Recompute handlers ------------------------------------------------------------------
 
-void TForm2::TminChange()
+void PassiveWindow::TminChange()
 {
     m_model.tmin = Tmin->position();
     Label4->setCaption(formatFixed(m_model.tmin, 0));
     RecomputeAndShow();
 }
 
-void TForm2::TmaxChange()
+void PassiveWindow::TmaxChange()
 {
     Kquot_trackbar->setPosition(25); // moving the maximum depth puts K back to 25
     m_model.tmax = Tmax->position();
@@ -303,14 +303,14 @@ void TForm2::TmaxChange()
     RecomputeAndShow();
 }
 
-void TForm2::Kquot_trackbarChange()
+void PassiveWindow::Kquot_trackbarChange()
 {
     m_model.kquot = Kquot_trackbar->position();
     Label11->setCaption(formatFixed(m_model.kquot, 1));
     RecomputeAndShow();
 }
 
-void TForm2::r_trackbarChange()
+void PassiveWindow::r_trackbarChange()
 {
     const int position = r_trackbar->position();
     m_model.dumpratio = position;
@@ -319,7 +319,7 @@ void TForm2::r_trackbarChange()
     RecomputeAndShow();
 }
 
-void TForm2::overminChange()
+void PassiveWindow::overminChange()
 {
     const int position = overmin->position();
     m_model.vo2min = position;
@@ -328,7 +328,7 @@ void TForm2::overminChange()
     RecomputeAndShow();
 }
 
-void TForm2::overmaxChange()
+void PassiveWindow::overmaxChange()
 {
     const int position = overmax->position();
     m_model.vo2max = position;
@@ -337,25 +337,25 @@ void TForm2::overmaxChange()
     RecomputeAndShow();
 }
 
-void TForm2::fo2dosi_boxChange() { RecomputeAndShow(); }
+void PassiveWindow::fo2dosi_boxChange() { RecomputeAndShow(); }
 
-void TForm2::pamb_boxChange() { RecomputeAndShow(); }
+void PassiveWindow::pamb_boxChange() { RecomputeAndShow(); }
 
-void TForm2::ReadComboInputs()
+void PassiveWindow::ReadComboInputs()
 {
     // The whole texts, read without touching selection or caret, so typing works as usual.
     m_model.pamb = core::storeDouble(parseDecimal(pamb_box->text()));
     m_model.fo2dosi = core::storeDouble(parseDecimal(fo2dosi_box->text()) * 0.01L);
 }
 
-void TForm2::RecomputeAndShow()
+void PassiveWindow::RecomputeAndShow()
 {
     ReadComboInputs();
     Recompute(m_model);
     ShowResults();
 }
 
-void TForm2::ShowResults()
+void PassiveWindow::ShowResults()
 {
     const auto positiveOrErr = [](double value) { return value > 0 ? formatFixed(value, 1) : kErr; };
     Label39->setCaption(positiveOrErr(m_model.fio2min));
@@ -380,15 +380,15 @@ void TForm2::ShowResults()
 
 // ---- Range editors -----------------------------------------------------------------------
 
-void TForm2::Tmin_lChange() { Tmin->setMin(parseInteger(Tmin_l->text())); }
-void TForm2::Tmin_hChange() { Tmin->setMax(parseInteger(Tmin_h->text())); }
-void TForm2::Tmax_lChange() { Tmax->setMin(parseInteger(Tmax_l->text())); }
-void TForm2::Tmax_hChange() { Tmax->setMax(parseInteger(Tmax_h->text())); }
-void TForm2::Kquot_trackbar_lChange() { Kquot_trackbar->setMin(parseInteger(kquot_trackbar_l->text())); }
-void TForm2::Kquot_trackbar_hChange() { Kquot_trackbar->setMax(parseInteger(kquot_trackbar_h->text())); }
-void TForm2::r_trackbar_lChange() { r_trackbar->setMin(parseInteger(r_trackbar_l->text())); }
-void TForm2::r_trackbar_hChange() { r_trackbar->setMax(parseInteger(r_trackbar_h->text())); }
-void TForm2::overmi_lChange() { overmin->setMin(parseTenths(overmi_l->text())); }
-void TForm2::overmi_hChange() { overmin->setMax(parseTenths(overmi_h->text())); }
-void TForm2::overma_lChange() { overmax->setMin(parseTenths(overma_l->text())); }
-void TForm2::overma_hChange() { overmax->setMax(parseTenths(overma_h->text())); }
+void PassiveWindow::Tmin_lChange() { Tmin->setMin(parseInteger(Tmin_l->text())); }
+void PassiveWindow::Tmin_hChange() { Tmin->setMax(parseInteger(Tmin_h->text())); }
+void PassiveWindow::Tmax_lChange() { Tmax->setMin(parseInteger(Tmax_l->text())); }
+void PassiveWindow::Tmax_hChange() { Tmax->setMax(parseInteger(Tmax_h->text())); }
+void PassiveWindow::Kquot_trackbar_lChange() { Kquot_trackbar->setMin(parseInteger(kquot_trackbar_l->text())); }
+void PassiveWindow::Kquot_trackbar_hChange() { Kquot_trackbar->setMax(parseInteger(kquot_trackbar_h->text())); }
+void PassiveWindow::r_trackbar_lChange() { r_trackbar->setMin(parseInteger(r_trackbar_l->text())); }
+void PassiveWindow::r_trackbar_hChange() { r_trackbar->setMax(parseInteger(r_trackbar_h->text())); }
+void PassiveWindow::overmi_lChange() { overmin->setMin(parseTenths(overmi_l->text())); }
+void PassiveWindow::overmi_hChange() { overmin->setMax(parseTenths(overmi_h->text())); }
+void PassiveWindow::overma_lChange() { overmax->setMin(parseTenths(overma_l->text())); }
+void PassiveWindow::overma_hChange() { overmax->setMax(parseTenths(overma_h->text())); }

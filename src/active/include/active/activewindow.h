@@ -6,10 +6,10 @@
 
 // The active-SCR calculator: six sliders with their bound boxes, the dosage flow and gas, and
 // the EAD range. "Startwerte" goes back to the start values, "Beenden" hides the window.
-class TForm1 : public forms::Form {
+class ActiveWindow : public forms::Form {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit ActiveWindow(QWidget* parent = nullptr);
 
     const ActiveScrModel& model() const { return m_model; }
 

@@ -1,7 +1,7 @@
-#include "active/tform1.h"
+#include "active/activewindow.h"
 #include "forms/application.h"
 #include "core/numbertext.h"
-#include "passive/tform2.h"
+#include "passive/passivewindow.h"
 #include "support/windowdriver.h"
 
 #include <QTest>
@@ -12,10 +12,10 @@ namespace {
 
 QString loc(const char* textWithPoint) { return core::localizedDecimal(QString::fromUtf8(textWithPoint)); }
 
-std::unique_ptr<TForm1> openWindow(QChar separator)
+std::unique_ptr<ActiveWindow> openWindow(QChar separator)
 {
     core::setDecimalSeparator(separator);
-    auto form = std::make_unique<TForm1>();
+    auto form = std::make_unique<ActiveWindow>();
     form->show();
     return form;
 }
@@ -30,7 +30,7 @@ SliderState state(const forms::TrackBar* bar) { return {bar->min(), bar->max(), 
 char* toString(const SliderState& s) { return QTest::toString(QStringLiteral("%1..%2 @%3").arg(s.min).arg(s.max).arg(s.position)); }
 
 // The start state of the window; Label19 and Label21 differ between activation and "Startwerte".
-void verifyStartState(TForm1* f, const QString& minUnit, const QString& maxUnit)
+void verifyStartState(ActiveWindow* f, const QString& minUnit, const QString& maxUnit)
 {
     QCOMPARE(state(f->Tmin), (SliderState{0, 10, 0}));
     QCOMPARE(state(f->Tmax), (SliderState{10, 60, 40}));
@@ -55,7 +55,7 @@ void verifyStartState(TForm1* f, const QString& minUnit, const QString& maxUnit)
 }
 
 // Moves every input away from the start values, bounds included.
-void changeEverything(TForm1* f)
+void changeEverything(ActiveWindow* f)
 {
     typeInto(f->Tmin_h, "20");
     QTest::keyClick(f->Tmin, Qt::Key_End);
@@ -69,7 +69,7 @@ void changeEverything(TForm1* f)
 
 } // namespace
 
-class TestTForm1 : public QObject {
+class TestActiveWindow : public QObject {
     Q_OBJECT
 private slots:
     void init() { m_errors = std::make_unique<ErrorBoxes>(); }
@@ -90,14 +90,14 @@ private:
     std::unique_ptr<ErrorBoxes> m_errors;
 };
 
-void TestTForm1::activation_data()
+void TestActiveWindow::activation_data()
 {
     QTest::addColumn<QString>("separator");
     QTest::newRow("point") << ".";
     QTest::newRow("comma") << ",";
 }
 
-void TestTForm1::activation()
+void TestActiveWindow::activation()
 {
     QFETCH(QString, separator);
     auto f = openWindow(separator.at(0));
@@ -117,7 +117,7 @@ void TestTForm1::activation()
         QVERIFY2(label->geometry().right() < f->width(), qPrintable(label->objectName()));
 }
 
-void TestTForm1::slidersRecomputeAndShowOneDecimal()
+void TestActiveWindow::slidersRecomputeAndShowOneDecimal()
 {
     auto f = openWindow(QLatin1Char('.'));
     for (int i = 0; i < 5; ++i)
@@ -132,14 +132,14 @@ void TestTForm1::slidersRecomputeAndShowOneDecimal()
     QCOMPARE(m_errors->texts(), QStringList{});
 }
 
-void TestTForm1::startwerteAfterChanges_data()
+void TestActiveWindow::startwerteAfterChanges_data()
 {
     QTest::addColumn<QString>("separator");
     QTest::newRow("point") << ".";
     QTest::newRow("comma") << ",";
 }
 
-void TestTForm1::startwerteAfterChanges()
+void TestActiveWindow::startwerteAfterChanges()
 {
     QFETCH(QString, separator);
     auto f = openWindow(separator.at(0));
@@ -155,7 +155,7 @@ void TestTForm1::startwerteAfterChanges()
     QCOMPARE(f->model().po2max, 1.6);
 }
 
-void TestTForm1::startwerteAfterLoweredMaximumDepth()
+void TestActiveWindow::startwerteAfterLoweredMaximumDepth()
 {
     auto f = openWindow(QLatin1Char('.'));
     typeInto(f->Tmax_h, "30");
@@ -170,7 +170,7 @@ void TestTForm1::startwerteAfterLoweredMaximumDepth()
     QCOMPARE(state(f->Tmax), (SliderState{10, 60, 30}));
 }
 
-void TestTForm1::rangeEditors()
+void TestActiveWindow::rangeEditors()
 {
     auto f = openWindow(QLatin1Char('.'));
     typeInto(f->Tmin_l, "15"); // above Max 10: ignored without a message
@@ -199,7 +199,7 @@ void TestTForm1::rangeEditors()
     QCOMPARE(m_errors->texts(), QStringList{});
 }
 
-void TestTForm1::clearingABoundBox()
+void TestActiveWindow::clearingABoundBox()
 {
     auto f = openWindow(QLatin1Char('.'));
     typeInto(f->overma_h, "");
@@ -210,7 +210,7 @@ void TestTForm1::clearingABoundBox()
     QCOMPARE(m_errors->texts(), (QStringList{"'1,' ist kein gültiger Integerwert.", "'1,5' ist kein gültiger Integerwert."}));
 }
 
-void TestTForm1::beendenHidesAndButton1DoesNothing()
+void TestActiveWindow::beendenHidesAndButton1DoesNothing()
 {
     auto f = openWindow(QLatin1Char('.'));
     typeInto(f->Edit13, "99");
@@ -225,12 +225,12 @@ void TestTForm1::beendenHidesAndButton1DoesNothing()
     QCOMPARE(f->Tmin->position(), 1);
 }
 
-void TestTForm1::openedFromTheMainWindow()
+void TestActiveWindow::openedFromTheMainWindow()
 {
     core::setDecimalSeparator(QLatin1Char('.'));
     forms::Application app;
-    auto* passive = app.createForm<TForm2>();
-    auto* active = app.createForm<TForm1>();
+    auto* passive = app.createForm<PassiveWindow>();
+    auto* active = app.createForm<ActiveWindow>();
     passive->setOnOpenActive([active] { forms::Form::bringToFront(active); });
 
     QTimer::singleShot(0, [&] {
@@ -266,5 +266,5 @@ void TestTForm1::openedFromTheMainWindow()
     QCOMPARE(m_errors->texts(), QStringList{});
 }
 
-QTEST_MAIN(TestTForm1)
-#include "tst_tform1.moc"
+QTEST_MAIN(TestActiveWindow)
+#include "tst_activewindow.moc"

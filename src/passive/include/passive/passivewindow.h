@@ -8,10 +8,10 @@
 
 // The main window: the passive-SCR calculator. Every slider or list change stores its input,
 // recomputes all results and writes them; every bound box sets one bound of its slider.
-class TForm2 : public forms::Form {
+class PassiveWindow : public forms::Form {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget* parent = nullptr);
+    explicit PassiveWindow(QWidget* parent = nullptr);
 
     const PassiveScrModel& model() const { return m_model; }
 
@@ -88,7 +88,7 @@ signals:
 
 private:
     // Runs a recompute handler and then announces the model change, however the handler ends.
-    std::function<void()> announcing(void (TForm2::*handler)());
+    std::function<void()> announcing(void (PassiveWindow::*handler)());
 
     void createControls();
     void wireEvents();

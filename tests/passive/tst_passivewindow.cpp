@@ -1,6 +1,6 @@
 #include "forms/fonts.h"
 #include "core/numbertext.h"
-#include "passive/tform2.h"
+#include "passive/passivewindow.h"
 #include "support/windowdriver.h"
 
 #include <QTest>
@@ -12,10 +12,10 @@ using forms::Label;
 namespace {
 
 // The main window after its first activation, under the given decimal separator.
-std::unique_ptr<TForm2> startWindow(QChar separator)
+std::unique_ptr<PassiveWindow> startWindow(QChar separator)
 {
     core::setDecimalSeparator(separator);
-    auto form = std::make_unique<TForm2>();
+    auto form = std::make_unique<PassiveWindow>();
     form->show();
     return form;
 }
@@ -30,7 +30,7 @@ void press(forms::TrackBar* slider, Qt::Key key, int times = 1)
 
 } // namespace
 
-class TestTForm2 : public QObject {
+class TestPassiveWindow : public QObject {
     Q_OBJECT
 private slots:
     void init() { m_errors = std::make_unique<ErrorBoxes>(); }
@@ -62,14 +62,14 @@ private:
     std::unique_ptr<ErrorBoxes> m_errors;
 };
 
-void TestTForm2::startState_data()
+void TestPassiveWindow::startState_data()
 {
     QTest::addColumn<QString>("separator");
     QTest::newRow("point") << ".";
     QTest::newRow("comma") << ",";
 }
 
-void TestTForm2::startState()
+void TestPassiveWindow::startState()
 {
     QFETCH(QString, separator);
     auto f = startWindow(separator.at(0));
@@ -109,7 +109,7 @@ void TestTForm2::startState()
         QCOMPARE(core::parseDecimal(f->pamb_box->itemText(i)) > 0, true);
 }
 
-void TestTForm2::captionsAndLayout()
+void TestPassiveWindow::captionsAndLayout()
 {
     auto f = startWindow(QLatin1Char('.'));
     QCOMPARE(f->objectName(), QStringLiteral("Form2"));
@@ -150,7 +150,7 @@ void TestTForm2::captionsAndLayout()
         QVERIFY2(label->geometry().right() < f->width(), qPrintable(label->objectName()));
 }
 
-void TestTForm2::resultCases_data()
+void TestPassiveWindow::resultCases_data()
 {
     QTest::addColumn<QString>("fo2");
     QTest::addColumn<int>("k");
@@ -171,7 +171,7 @@ void TestTForm2::resultCases_data()
         << QStringList{"39.8", "47.1", "0.80", "3.3", "1.8", "36.8"} << QList<bool>{false, true};
 }
 
-void TestTForm2::resultCases()
+void TestPassiveWindow::resultCases()
 {
     QFETCH(QString, fo2);
     QFETCH(int, k);
@@ -203,7 +203,7 @@ void TestTForm2::resultCases()
     QCOMPARE(f->Label21->color() == Label::Color::Red, red[1]);
 }
 
-void TestTForm2::pickingLowOxygenShowsErr()
+void TestPassiveWindow::pickingLowOxygenShowsErr()
 {
     auto f = startWindow(QLatin1Char('.'));
     pick(f->fo2dosi_box, "5");
@@ -224,7 +224,7 @@ void TestTForm2::pickingLowOxygenShowsErr()
     QCOMPARE(m_errors->texts(), QStringList{});
 }
 
-void TestTForm2::typingIntoAList()
+void TestPassiveWindow::typingIntoAList()
 {
     auto f = startWindow(QLatin1Char(','));
     typeInto(f->pamb_box->lineEdit(), "0,75");
@@ -238,7 +238,7 @@ void TestTForm2::typingIntoAList()
     QCOMPARE(m_errors->texts(), QStringList{});
 }
 
-void TestTForm2::listTextThatDoesNotConvert()
+void TestPassiveWindow::listTextThatDoesNotConvert()
 {
     auto f = startWindow(QLatin1Char(','));
     typeInto(f->pamb_box->lineEdit(), "0.9"); // "0" computes, "0." and "0.9" fail
@@ -255,7 +255,7 @@ void TestTForm2::listTextThatDoesNotConvert()
     QCOMPARE(m_errors->texts(), QStringList{"'' ist kein gültiger Gleitkommawert."});
 }
 
-void TestTForm2::maximumDepthPutsKBack()
+void TestPassiveWindow::maximumDepthPutsKBack()
 {
     auto f = startWindow(QLatin1Char('.'));
     press(f->Kquot_trackbar, Qt::Key_Left, 5);
@@ -274,7 +274,7 @@ void TestTForm2::maximumDepthPutsKBack()
     QCOMPARE(f->Label7->caption(), QStringLiteral("30"));
 }
 
-void TestTForm2::kOfOneIsADivisionByZero()
+void TestPassiveWindow::kOfOneIsADivisionByZero()
 {
     auto f = startWindow(QLatin1Char('.'));
     typeInto(f->kquot_trackbar_l, "1");
@@ -297,7 +297,7 @@ void TestTForm2::kOfOneIsADivisionByZero()
     QCOMPARE(m_errors->texts(), QStringList{"Gleitkommadivision durch Null."});
 }
 
-void TestTForm2::dumpSliderAtZero()
+void TestPassiveWindow::dumpSliderAtZero()
 {
     auto f = startWindow(QLatin1Char('.'));
     typeInto(f->r_trackbar_l, "0");
@@ -315,7 +315,7 @@ void TestTForm2::dumpSliderAtZero()
     QCOMPARE(f->model().dumpratio, 1.0);
 }
 
-void TestTForm2::rangeEditorTypingTwoDigits()
+void TestPassiveWindow::rangeEditorTypingTwoDigits()
 {
     auto f = startWindow(QLatin1Char('.'));
     press(f->Tmin, Qt::Key_End); // thumb at 10
@@ -329,7 +329,7 @@ void TestTForm2::rangeEditorTypingTwoDigits()
     QCOMPARE(m_errors->texts(), QStringList{});
 }
 
-void TestTForm2::rangeEditorCrossingBoundIgnored()
+void TestPassiveWindow::rangeEditorCrossingBoundIgnored()
 {
     auto f = startWindow(QLatin1Char('.'));
     typeInto(f->kquot_trackbar_l, "40"); // "4" sets Min 4, "40" lies above Max 30
@@ -338,7 +338,7 @@ void TestTForm2::rangeEditorCrossingBoundIgnored()
     QCOMPARE(m_errors->texts(), QStringList{});
 }
 
-void TestTForm2::rangeEditorEmptyAndInvalid_data()
+void TestPassiveWindow::rangeEditorEmptyAndInvalid_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
@@ -355,7 +355,7 @@ void TestTForm2::rangeEditorEmptyAndInvalid_data()
         << QStringList{"'9e' ist kein gültiger Gleitkommawert.", "'9e9' ist kein gültiger Gleitkommawert."};
 }
 
-void TestTForm2::rangeEditorEmptyAndInvalid()
+void TestPassiveWindow::rangeEditorEmptyAndInvalid()
 {
     QFETCH(QString, box);
     QFETCH(QString, typed);
@@ -379,7 +379,7 @@ void TestTForm2::rangeEditorEmptyAndInvalid()
     QCOMPARE(f->Label39->caption(), label39);
 }
 
-void TestTForm2::decimalBoundsRound_data()
+void TestPassiveWindow::decimalBoundsRound_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("min");
@@ -389,7 +389,7 @@ void TestTForm2::decimalBoundsRound_data()
     QTest::newRow("0.35 tie to even gives 4") << "0.35" << 4;
 }
 
-void TestTForm2::decimalBoundsRound()
+void TestPassiveWindow::decimalBoundsRound()
 {
     QFETCH(QString, typed);
     auto f = startWindow(QLatin1Char('.'));
@@ -398,7 +398,7 @@ void TestTForm2::decimalBoundsRound()
     QCOMPARE(m_errors->texts(), QStringList{});
 }
 
-void TestTForm2::upperBoundClampsAndRecomputes()
+void TestPassiveWindow::upperBoundClampsAndRecomputes()
 {
     auto f = startWindow(QLatin1Char('.'));
     press(f->r_trackbar, Qt::Key_End);
@@ -417,7 +417,7 @@ void TestTForm2::upperBoundClampsAndRecomputes()
     QCOMPARE(m_errors->texts(), QStringList{});
 }
 
-void TestTForm2::equalBoundsFreezeTheSlider()
+void TestPassiveWindow::equalBoundsFreezeTheSlider()
 {
     auto f = startWindow(QLatin1Char('.'));
     typeInto(f->Tmax_h, "10"); // "1" is below Min 10 and ignored; "10" clamps
@@ -428,7 +428,7 @@ void TestTForm2::equalBoundsFreezeTheSlider()
     QCOMPARE(f->Label7->caption(), QStringLiteral("10"));
 }
 
-void TestTForm2::keyboardFocusAndTabOrder()
+void TestPassiveWindow::keyboardFocusAndTabOrder()
 {
     auto f = startWindow(QLatin1Char('.'));
     f->activateWindow();
@@ -447,7 +447,7 @@ void TestTForm2::keyboardFocusAndTabOrder()
                                  "overmi_h", "overma_l", "overma_h"}));
 }
 
-void TestTForm2::endeEndsTheProgram()
+void TestPassiveWindow::endeEndsTheProgram()
 {
     auto f = startWindow(QLatin1Char('.'));
     f->setMainForm(true);
@@ -457,5 +457,5 @@ void TestTForm2::endeEndsTheProgram()
     QVERIFY(!f->isVisible());
 }
 
-QTEST_MAIN(TestTForm2)
-#include "tst_tform2.moc"
+QTEST_MAIN(TestPassiveWindow)
+#include "tst_passivewindow.moc"
