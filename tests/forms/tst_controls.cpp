@@ -1,9 +1,12 @@
+#include "core/numbertext.h"
 #include "forms/application.h"
+#include "forms/boundbox.h"
 #include "forms/controls.h"
 #include "forms/dispatch.h"
 #include "core/errors.h"
 
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -56,6 +59,13 @@ private slots:
     void title_data();
     void title();
     void firstFormIsTheMainWindow();
+    void boundBoxSetsOneBound_data();
+    void boundBoxSetsOneBound();
+    void sliderValue_data();
+    void sliderValue();
+    void announcedOncePerAction_data();
+    void announcedOncePerAction();
+    void activationIsAnnouncedOnce();
 };
 
 void TestControls::trackBarBoundsFromCode_data()
@@ -315,6 +325,136 @@ void TestControls::firstFormIsTheMainWindow()
     });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     QCOMPARE(app.run(), 0);
+}
+
+namespace {
+
+// A window with one slider (0 to 10 at 5) and one bound box, and the form's helpers at hand.
+class BoundForm : public forms::Form {
+public:
+    forms::TrackBar* bar = addTrackBar("bar", 0, 0, 100, 30, 0, 10, 5);
+    forms::Edit* box = addEdit("box", 0, 40);
+    QList<int> seen; // the position each OnChange run of the slider saw
+
+    BoundForm() { bar->setOnChange([this] { seen << bar->position(); }); }
+    using Form::announcing;
+    using Form::bindBoundBox;
+};
+
+} // namespace
+
+void TestControls::boundBoxSetsOneBound_data()
+{
+    QTest::addColumn<forms::Scale>("scale");
+    QTest::addColumn<forms::Bound>("bound");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<QList<int>>("handlerRuns");
+    QTest::addColumn<QStringList>("errorBoxes");
+
+    using forms::Bound;
+    using forms::Scale;
+    // Start: Min 0, Max 10, Position 5.
+    QTest::newRow("whole Min") << Scale::Whole << Bound::Min << "3" << 3 << 10 << QList<int>{} << QStringList{};
+    QTest::newRow("whole Max that clamps") << Scale::Whole << Bound::Max << "4" << 0 << 4 << QList<int>{4}
+                                           << QStringList{};
+    QTest::newRow("hex Min") << Scale::Whole << Bound::Min << "$2" << 2 << 10 << QList<int>{} << QStringList{};
+    QTest::newRow("Min above Max is ignored") << Scale::Whole << Bound::Min << "11" << 0 << 10 << QList<int>{}
+                                              << QStringList{};
+    QTest::newRow("tenths Max") << Scale::Tenths << Bound::Max << "0.8" << 0 << 8 << QList<int>{}
+                                << QStringList{};
+    QTest::newRow("tenths Min that clamps") << Scale::Tenths << Bound::Min << "0.65" << 6 << 10 << QList<int>{6}
+                                            << QStringList{};
+    QTest::newRow("tenths tie to even") << Scale::Tenths << Bound::Min << "0.25" << 2 << 10 << QList<int>{}
+                                        << QStringList{};
+    QTest::newRow("decimal in a whole-number box") << Scale::Whole << Bound::Min << "0.5" << 0 << 10 << QList<int>{}
+                                                   << QStringList{"'0.5' ist kein gültiger Integerwert."};
+    QTest::newRow("empty tenths box") << Scale::Tenths << Bound::Max << "" << 0 << 10 << QList<int>{}
+                                      << QStringList{"'' ist kein gültiger Gleitkommawert."};
+}
+
+void TestControls::boundBoxSetsOneBound()
+{
+    QFETCH(forms::Scale, scale);
+    QFETCH(forms::Bound, bound);
+    QFETCH(QString, text);
+    core::setDecimalSeparator(QLatin1Char('.'));
+    ErrorRecorder errors;
+    BoundForm form;
+    form.bindBoundBox(form.box, form.bar, bound, scale);
+    form.box->setText(text);
+    QTEST(form.bar->min(), "min");
+    QTEST(form.bar->max(), "max");
+    QTEST(form.seen, "handlerRuns");
+    QTEST(errors.boxes, "errorBoxes");
+}
+
+void TestControls::sliderValue_data()
+{
+    QTest::addColumn<forms::Scale>("scale");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<double>("value");
+    QTest::newRow("whole") << forms::Scale::Whole << 7 << 7.0;
+    QTest::newRow("negative whole") << forms::Scale::Whole << -3 << -3.0;
+    QTest::newRow("tenths: the double nearest 0.3") << forms::Scale::Tenths << 3 << 0.3;
+    QTest::newRow("negative tenths") << forms::Scale::Tenths << -15 << -1.5;
+    QTest::newRow("largest position") << forms::Scale::Tenths << 2147483647 << 214748364.7;
+}
+
+void TestControls::sliderValue()
+{
+    QFETCH(forms::Scale, scale);
+    QFETCH(int, position);
+    QTEST(forms::sliderValue(position, scale), "value");
+}
+
+void TestControls::announcedOncePerAction_data()
+{
+    QTest::addColumn<int>("nestedHandlers");
+    QTest::addColumn<bool>("innermostFails");
+    QTest::addColumn<QStringList>("errorBoxes");
+    QTest::newRow("one handler") << 0 << false << QStringList{};
+    QTest::newRow("one handler that fails") << 0 << true << QStringList{"Gleitkommaüberlauf."};
+    QTest::newRow("handlers run from a handler") << 2 << false << QStringList{};
+    QTest::newRow("a handler run from a handler fails") << 2 << true << QStringList{"Gleitkommaüberlauf."};
+}
+
+void TestControls::announcedOncePerAction()
+{
+    QFETCH(int, nestedHandlers);
+    QFETCH(bool, innermostFails);
+    ErrorRecorder errors;
+    BoundForm form;
+    QSignalSpy announcements(&form, &forms::Form::modelChanged);
+    int announcedWhileRunning = -1;
+    // The innermost handler, then as many around it, each run through the announcing wrapper.
+    std::function<void()> handler = form.announcing([&] {
+        announcedWhileRunning = int(announcements.size());
+        if (innermostFails)
+            throw core::OverflowError();
+    });
+    for (int i = 0; i < nestedHandlers; ++i)
+        handler = form.announcing([inner = handler] { inner(); });
+    forms::dispatch(handler);
+    QCOMPARE(announcedWhileRunning, 0);
+    QCOMPARE(announcements.size(), 1);
+    QTEST(errors.boxes, "errorBoxes");
+}
+
+void TestControls::activationIsAnnouncedOnce()
+{
+    BoundForm form;
+    form.bindBoundBox(form.box, form.bar, forms::Bound::Max, forms::Scale::Whole);
+    QSignalSpy announcements(&form, &forms::Form::modelChanged);
+    form.show();
+    QCOMPARE(announcements.size(), 1);
+    form.hide();
+    form.show(); // activation runs once only
+    QCOMPARE(announcements.size(), 1);
+    form.box->setText(QStringLiteral("8")); // a bound box written by code outside any handler
+    QCOMPARE(form.bar->max(), 8);
+    QCOMPARE(announcements.size(), 2);
 }
 
 QTEST_MAIN(TestControls)
