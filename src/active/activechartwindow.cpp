@@ -11,14 +11,12 @@ ActiveChartWindow::ActiveChartWindow(ActiveWindow& calculator)
     : ChartWindow(calculator, QStringLiteral("ActiveChart"), QStringLiteral("Mixolant für aktive SCR – Diagramm"), false),
       m_calculator(calculator)
 {
-    connect(&calculator, &ActiveWindow::modelChanged, this, &ActiveChartWindow::refresh);
-    connect(calculator.Tmax, &forms::TrackBar::boundsChanged, this, &ActiveChartWindow::refresh);
 }
 
 void ActiveChartWindow::redraw()
 {
     const ActiveScrModel& m = m_calculator.model();
-    const double maxDepth = std::max<double>(m_calculator.Tmax->max(), m.tmax);
+    const double maxDepth = m_calculator.depthRangeEnd();
     const std::vector<double> grid = charts::depthGrid(maxDepth);
     std::vector<std::optional<double>> low(grid.size()), high(grid.size());
     std::vector<bool> tolerated(grid.size());

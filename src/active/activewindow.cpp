@@ -2,31 +2,30 @@
 
 #include "active/activechartwindow.h"
 
+#include "core/extended.h"
+#include "core/numbertext.h"
 #include "forms/application.h"
 #include "forms/fonts.h"
-#include "core/numbertext.h"
 
-using core::Extended;
-using forms::Face;
+#include <algorithm>
+
 using core::formatFixed;
-using forms::Label;
 using core::localizedDecimal;
+using forms::Bound;
+using forms::Face;
 using forms::makeFont;
-using core::parseInteger;
-using core::parseTenths;
-using core::storeDouble;
+using forms::Scale;
 using forms::Style;
 
 namespace {
 
-QFont fontF1() { return makeFont(Face::Serif, 29); }
-QFont fontF2() { return makeFont(Face::Serif, 19); }
-QFont fontF3() { return makeFont(Face::SansSerif, 13); }
-QFont fontF4() { return makeFont(Face::SansSerif, 16, Style::Bold); }
-QFont fontF5() { return makeFont(Face::SansSerif, 13, Style::Bold); }
-QFont fontF6() { return makeFont(Face::SansSerif, 11, Style::Italic); }
-
-double tenths(int position) { return storeDouble(Extended(position) / 10); }
+QFont titleFont() { return makeFont(Face::Serif, 29); }
+QFont subtitleFont() { return makeFont(Face::Serif, 19); }
+QFont captionFont() { return makeFont(Face::SansSerif, 13); }
+// The input values and the captions of the dosage.
+QFont valueFont() { return makeFont(Face::SansSerif, 16, Style::Bold); }
+QFont resultFont() { return makeFont(Face::SansSerif, 13, Style::Bold); }
+QFont creditFont() { return makeFont(Face::SansSerif, 11, Style::Italic); }
 
 } // namespace
 
@@ -39,260 +38,207 @@ ActiveWindow::ActiveWindow(QWidget* parent) : Form(parent)
     createControls();
     wireEvents();
     setTabOrder();
-    Tmin->setFocus();
+    m_minDepthSlider->setFocus();
 }
 
 void ActiveWindow::createControls()
 {
-    Label1 = addLabel("Label1", 200, 0, 78, 33, fontF1());
-    Label1->setTextColor(forms::clBlue);
-    Label2 = addLabel("Label2", 224, 40, 50, 21, fontF2());
-    Label3 = addLabel("Label3", 72, 88, 41, 16, fontF3());
-    Label4 = addLabel("Label4", 488, 88, 41, 16, fontF3());
-    Label5 = addLabel("Label5", 72, 176, 41, 16, fontF3());
-    Label6 = addLabel("Label6", 488, 176, 41, 16, fontF3());
-    Label7 = addLabel("Label7", 72, 264, 41, 16, fontF3());
-    Label8 = addLabel("Label8", 496, 264, 41, 16, fontF3());
-    Label9 = addLabel("Label9", 32, 360, 55, 20, fontF4());
-    Label10 = addLabel("Label10", 232, 360, 65, 20, fontF4());
-    Label11 = addLabel("Label11", 208, 88, 65, 20, fontF4());
-    Label12 = addLabel("Label12", 624, 88, 65, 20, fontF4());
-    Label13 = addLabel("Label13", 232, 176, 65, 20, fontF4());
-    Label14 = addLabel("Label14", 656, 176, 65, 20, fontF4());
-    Label15 = addLabel("Label15", 232, 264, 65, 20, fontF4());
-    Label16 = addLabel("Label16", 656, 264, 65, 20, fontF4());
-    Label17 = addLabel("Label17", 64, 408, 48, 16, fontF3());
-    Label18 = addLabel("Label18", 112, 408, 56, 16, fontF5());
-    Label19 = addLabel("Label19", 128, 408, 48, 16, fontF3());
-    Label20 = addLabel("Label20", 200, 408, 56, 16, fontF5());
-    Label21 = addLabel("Label21", 232, 408, 48, 16, fontF3());
-    Bevel1 = add<forms::Bevel>("Bevel1", 24, 384, 433, 81);
-    Label22 = addLabel("Label22", 480, 424, 44, 13, fontF6());
-    Bevel2 = add<forms::Bevel>("Bevel2", 32, 80, 705, 249);
-    Bevel1->lower();
-    Bevel2->lower();
+    addCaption("Label1", 200, 0, 78, 33, titleFont(), QStringLiteral("Mixolant für aktive SCR"))
+        ->setTextColor(forms::clBlue);
+    addCaption("Label2", 224, 40, 50, 21, subtitleFont(), QStringLiteral("(mit konstanter Massenstromdosierung)    "));
+    addCaption("Label3", 72, 88, 41, 16, captionFont(), QStringLiteral("min. Einsatztiefe [m]:"));
+    addCaption("Label4", 488, 88, 41, 16, captionFont(), QStringLiteral("max. Einsatztiefe [m]:"));
+    addCaption("Label5", 72, 176, 41, 16, captionFont(), QStringLiteral("min. O2 Verbrauch [l/min]:"));
+    addCaption("Label6", 488, 176, 41, 16, captionFont(), QStringLiteral("max. O2 Verbrauch [l/min]:"));
+    addCaption("Label7", 72, 264, 41, 16, captionFont(), QStringLiteral("min. tolerierter pO2 [bar]:"));
+    addCaption("Label8", 496, 264, 41, 16, captionFont(), QStringLiteral("max. tolerierter pO2 [bar]:"));
+    addCaption("Label9", 32, 360, 55, 20, valueFont(), QStringLiteral("Dosierung [l/min]:"));
+    addCaption("Label10", 232, 360, 65, 20, valueFont(), QStringLiteral(" %O2 Dosiergas [%]:"));
+    m_minDepthValue = addLabel("Label11", 208, 88, 65, 20, valueFont());
+    m_maxDepthValue = addLabel("Label12", 624, 88, 65, 20, valueFont());
+    m_minConsumptionValue = addLabel("Label13", 232, 176, 65, 20, valueFont());
+    m_maxConsumptionValue = addLabel("Label14", 656, 176, 65, 20, valueFont());
+    m_minPo2Value = addLabel("Label15", 232, 264, 65, 20, valueFont());
+    m_maxPo2Value = addLabel("Label16", 656, 264, 65, 20, valueFont());
+    m_eadCaption = addLabel("Label17", 64, 408, 48, 16, captionFont());
+    m_eadAtMinConsumption = addLabel("Label18", 112, 408, 56, 16, resultFont());
+    m_eadMinUnit = addLabel("Label19", 128, 408, 48, 16, captionFont());
+    m_eadAtMaxConsumption = addLabel("Label20", 200, 408, 56, 16, resultFont());
+    m_eadMaxUnit = addLabel("Label21", 232, 408, 48, 16, captionFont());
+    auto* dosageFrame = add<forms::Bevel>("Bevel1", 24, 384, 433, 81);
+    addCaption("Label22", 480, 424, 44, 13, creditFont(), forms::Application::creditLine());
+    auto* inputFrame = add<forms::Bevel>("Bevel2", 32, 80, 705, 249);
+    dosageFrame->lower();
+    inputFrame->lower();
     // The EAD values stand close before their units; a longer value such as "-10" must not
     // disappear under the unit text.
-    Label18->raise();
-    Label20->raise();
+    m_eadAtMinConsumption->raise();
+    m_eadAtMaxConsumption->raise();
 
-    Tmin = addTrackBar("Tmin", 64, 112, 209, 33, 0, 20, 0);
-    Tmax = addTrackBar("Tmax", 480, 112, 209, 33, 6, 40, 6);
-    overmin = addTrackBar("overmin", 64, 200, 209, 33, 0, 10, 0);
-    overmax = addTrackBar("overmax", 480, 200, 209, 33, 0, 20, 0);
-    pomin = addTrackBar("pomin", 64, 288, 209, 33, 0, 10, 0);
-    pomax = addTrackBar("pomax", 480, 288, 209, 33, 0, 16, 0);
+    m_minDepthSlider = addTrackBar("Tmin", 64, 112, 209, 33, 0, 20, 0);
+    m_maxDepthSlider = addTrackBar("Tmax", 480, 112, 209, 33, 6, 40, 6);
+    m_minConsumptionSlider = addTrackBar("overmin", 64, 200, 209, 33, 0, 10, 0);
+    m_maxConsumptionSlider = addTrackBar("overmax", 480, 200, 209, 33, 0, 20, 0);
+    m_minPo2Slider = addTrackBar("pomin", 64, 288, 209, 33, 0, 10, 0);
+    m_maxPo2Slider = addTrackBar("pomax", 480, 288, 209, 33, 0, 16, 0);
 
-    Tmin_l = addEdit("Tmin_l", 40, 112);
-    Tmin_h = addEdit("Tmin_h", 272, 112);
-    Tmax_l = addEdit("Tmax_l", 456, 112);
-    Tmax_h = addEdit("Tmax_h", 688, 112);
-    overmi_l = addEdit("overmi_l", 40, 200);
-    overmi_h = addEdit("overmi_h", 272, 200);
-    overma_l = addEdit("overma_l", 456, 200);
-    overma_h = addEdit("overma_h", 688, 200);
-    pomi_l = addEdit("pomi_l", 40, 288);
-    pomi_h = addEdit("pomi_h", 272, 288);
-    poma_l = addEdit("poma_l", 456, 288);
-    poma_h = addEdit("poma_h", 688, 288);
-    Edit13 = addEdit("Edit13", 176, 360, 41, 24);
-    Edit14 = addEdit("Edit14", 400, 360, 41, 24);
-    Edit13->setFont(fontF5());
-    Edit14->setFont(fontF5());
+    m_minDepthLowerBound = addEdit("Tmin_l", 40, 112);
+    m_minDepthUpperBound = addEdit("Tmin_h", 272, 112);
+    m_maxDepthLowerBound = addEdit("Tmax_l", 456, 112);
+    m_maxDepthUpperBound = addEdit("Tmax_h", 688, 112);
+    m_minConsumptionLowerBound = addEdit("overmi_l", 40, 200);
+    m_minConsumptionUpperBound = addEdit("overmi_h", 272, 200);
+    m_maxConsumptionLowerBound = addEdit("overma_l", 456, 200);
+    m_maxConsumptionUpperBound = addEdit("overma_h", 688, 200);
+    m_minPo2LowerBound = addEdit("pomi_l", 40, 288);
+    m_minPo2UpperBound = addEdit("pomi_h", 272, 288);
+    m_maxPo2LowerBound = addEdit("poma_l", 456, 288);
+    m_maxPo2UpperBound = addEdit("poma_h", 688, 288);
+    m_dosageFlow = addEdit("Edit13", 176, 360, 41, 24);
+    m_dosageGasO2 = addEdit("Edit14", 400, 360, 41, 24);
+    m_dosageFlow->setFont(resultFont());
+    m_dosageGasO2->setFont(resultFont());
 
-    Startwerte = addButton("Startwerte", 496, 352, 73, 57, QStringLiteral("Startwerte"));
-    Beenden = addButton("Beenden", 616, 352, 75, 57, QStringLiteral("Beenden"));
-    Button1 = addButton("Button1", 728, 16, 49, 33, QStringLiteral("Button1"));
-    Diagramm = addButton("Diagramm", 640, 16, 81, 33, QStringLiteral("Diagramm"));
+    m_startValuesButton = addButton("Startwerte", 496, 352, 73, 57, QStringLiteral("Startwerte"));
+    m_closeButton = addButton("Beenden", 616, 352, 75, 57, QStringLiteral("Beenden"));
+    m_noActionButton = addButton("Button1", 728, 16, 49, 33, QStringLiteral("Button1"));
+    m_chartButton = addButton("Diagramm", 640, 16, 81, 33, QStringLiteral("Diagramm"));
 }
 
 void ActiveWindow::wireEvents()
 {
-    Tmin->setOnChange([this] { TminChange(); });
-    Tmax->setOnChange([this] { TmaxChange(); });
-    overmin->setOnChange([this] { overminChange(); });
-    overmax->setOnChange([this] { overmaxChange(); });
-    pomin->setOnChange([this] { pominChange(); });
-    pomax->setOnChange([this] { pomaxChange(); });
-    Tmin_l->setOnChange([this] { Tmin_lChange(); });
-    Tmin_h->setOnChange([this] { Tmin_hChange(); });
-    Tmax_l->setOnChange([this] { Tmax_lChange(); });
-    Tmax_h->setOnChange([this] { Tmax_hChange(); });
-    overmi_l->setOnChange([this] { overmi_lChange(); });
-    overmi_h->setOnChange([this] { overmi_hChange(); });
-    overma_l->setOnChange([this] { overma_lChange(); });
-    overma_h->setOnChange([this] { overma_hChange(); });
-    pomi_l->setOnChange([this] { pomi_lChange(); });
-    pomi_h->setOnChange([this] { pomi_hChange(); });
-    poma_l->setOnChange([this] { poma_lChange(); });
-    poma_h->setOnChange([this] { poma_hChange(); });
-    Startwerte->setOnClick([this] { StartwerteClick(); });
-    Beenden->setOnClick([this] { BeendenClick(); });
-    Diagramm->setOnClick([this] { DiagrammClick(); });
-    // Button1 has no action; Edit13 and Edit14 take typed text without effect.
+    const auto input = [this](forms::TrackBar* slider, Scale scale, double& field, forms::Label* value) {
+        slider->setOnChange(announcing([=, &field] { takeSliderInput(*slider, scale, field, *value); }));
+    };
+    input(m_minDepthSlider, Scale::Whole, m_model.tmin, m_minDepthValue);
+    input(m_maxDepthSlider, Scale::Whole, m_model.tmax, m_maxDepthValue);
+    input(m_minConsumptionSlider, Scale::Tenths, m_model.vo2min, m_minConsumptionValue);
+    input(m_maxConsumptionSlider, Scale::Tenths, m_model.vo2max, m_maxConsumptionValue);
+    input(m_minPo2Slider, Scale::Tenths, m_model.po2min, m_minPo2Value);
+    input(m_maxPo2Slider, Scale::Tenths, m_model.po2max, m_maxPo2Value);
+
+    bindBoundBox(m_minDepthLowerBound, m_minDepthSlider, Bound::Min, Scale::Whole);
+    bindBoundBox(m_minDepthUpperBound, m_minDepthSlider, Bound::Max, Scale::Whole);
+    bindBoundBox(m_maxDepthLowerBound, m_maxDepthSlider, Bound::Min, Scale::Whole);
+    bindBoundBox(m_maxDepthUpperBound, m_maxDepthSlider, Bound::Max, Scale::Whole);
+    bindBoundBox(m_minConsumptionLowerBound, m_minConsumptionSlider, Bound::Min, Scale::Tenths);
+    bindBoundBox(m_minConsumptionUpperBound, m_minConsumptionSlider, Bound::Max, Scale::Tenths);
+    bindBoundBox(m_maxConsumptionLowerBound, m_maxConsumptionSlider, Bound::Min, Scale::Tenths);
+    bindBoundBox(m_maxConsumptionUpperBound, m_maxConsumptionSlider, Bound::Max, Scale::Tenths);
+    bindBoundBox(m_minPo2LowerBound, m_minPo2Slider, Bound::Min, Scale::Tenths);
+    bindBoundBox(m_minPo2UpperBound, m_minPo2Slider, Bound::Max, Scale::Tenths);
+    bindBoundBox(m_maxPo2LowerBound, m_maxPo2Slider, Bound::Min, Scale::Tenths);
+    bindBoundBox(m_maxPo2UpperBound, m_maxPo2Slider, Bound::Max, Scale::Tenths);
+
+    m_startValuesButton->setOnClick(announcing([this] { restoreStartValues(); }));
+    m_closeButton->setOnClick([this] { close(); });
+    m_chartButton->setOnClick([this] { showChart(); });
+    // m_noActionButton has no action; the dosage boxes take typed text without effect.
 }
 
 void ActiveWindow::setTabOrder()
 {
-    QWidget* order[] = {Tmin, Tmax, overmin, overmax, pomin, pomax, Tmin_l, Tmin_h, Tmax_l, Tmax_h,
-                        overmi_l, overmi_h, overma_l, overma_h, pomi_l, pomi_h, poma_l, poma_h,
-                        Edit13, Edit14, Startwerte, Beenden, Button1, Diagramm};
+    QWidget* order[] = {m_minDepthSlider, m_maxDepthSlider, m_minConsumptionSlider, m_maxConsumptionSlider,
+                        m_minPo2Slider, m_maxPo2Slider, m_minDepthLowerBound, m_minDepthUpperBound,
+                        m_maxDepthLowerBound, m_maxDepthUpperBound, m_minConsumptionLowerBound,
+                        m_minConsumptionUpperBound, m_maxConsumptionLowerBound, m_maxConsumptionUpperBound,
+                        m_minPo2LowerBound, m_minPo2UpperBound, m_maxPo2LowerBound, m_maxPo2UpperBound,
+                        m_dosageFlow, m_dosageGasO2, m_startValuesButton, m_closeButton, m_noActionButton,
+                        m_chartButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-// ---- Activation and the two buttons ----------------------------------------------------
+double ActiveWindow::depthRangeEnd() const { return std::max<double>(m_maxDepthSlider->max(), m_model.tmax); }
+
+// ---- Activation and the buttons ----------------------------------------------------------
 
 void ActiveWindow::FormActivate()
 {
-    Label1->setCaption(QStringLiteral("Mixolant für aktive SCR"));
-    Label2->setCaption(QStringLiteral("(mit konstanter Massenstromdosierung)    "));
-    Label22->setCaption(forms::Application::creditLine());
-    Label3->setCaption(QStringLiteral("min. Einsatztiefe [m]:"));
-    Label4->setCaption(QStringLiteral("max. Einsatztiefe [m]:"));
-    Label5->setCaption(QStringLiteral("min. O2 Verbrauch [l/min]:"));
-    Label6->setCaption(QStringLiteral("max. O2 Verbrauch [l/min]:"));
-    Label7->setCaption(QStringLiteral("min. tolerierter pO2 [bar]:"));
-    Label8->setCaption(QStringLiteral("max. tolerierter pO2 [bar]:"));
-    Label9->setCaption(QStringLiteral("Dosierung [l/min]:"));
-    Label10->setCaption(QStringLiteral(" %O2 Dosiergas [%]:"));
-
+    showCaptions();
     ResetToStartValues(m_model);
-    SetStartPositions();
-    SetBoundTexts();
-    ShowValueLabels(QStringLiteral("m  min   "), QStringLiteral("m  max "));
+    setStartPositions();
+    setBoundTexts();
+    showValueLabels(QStringLiteral("m  min   "), QStringLiteral("m  max "));
 }
 
-void ActiveWindow::StartwerteClick()
+void ActiveWindow::restoreStartValues()
 {
     ResetToStartValues(m_model);
-    RecomputeAndShow();
-    SetStartPositions();
-    SetBoundTexts();
-    ShowValueLabels(QStringLiteral("m min   "), QStringLiteral("m max "));
+    recomputeAndShow();
+    setStartPositions();
+    setBoundTexts();
+    showValueLabels(QStringLiteral("m min   "), QStringLiteral("m max "));
 }
 
-void ActiveWindow::BeendenClick() { close(); }
-
-void ActiveWindow::DiagrammClick()
+void ActiveWindow::showChart()
 {
     if (!m_chart)
         m_chart = new ActiveChartWindow(*this);
     bringToFront(m_chart);
 }
 
-void ActiveWindow::SetStartPositions()
+void ActiveWindow::setStartPositions()
 {
     // Each position is clamped into the range the slider has now, before the bound texts.
-    Tmin->setPosition(0);
-    Tmax->setPosition(40);
-    overmin->setPosition(3);
-    overmax->setPosition(20);
-    pomin->setPosition(2);
-    pomax->setPosition(16);
+    m_minDepthSlider->setPosition(0);
+    m_maxDepthSlider->setPosition(40);
+    m_minConsumptionSlider->setPosition(3);
+    m_maxConsumptionSlider->setPosition(20);
+    m_minPo2Slider->setPosition(2);
+    m_maxPo2Slider->setPosition(16);
 }
 
-void ActiveWindow::SetBoundTexts()
+void ActiveWindow::setBoundTexts()
 {
-    Tmin_l->setText(QStringLiteral("0"));
-    Tmin_h->setText(QStringLiteral("10"));
-    Tmax_l->setText(QStringLiteral("10"));
-    Tmax_h->setText(QStringLiteral("60"));
-    overmi_l->setText(localizedDecimal(QStringLiteral("0.2")));
-    overmi_h->setText(localizedDecimal(QStringLiteral("0.8")));
-    overma_l->setText(localizedDecimal(QStringLiteral("0.8")));
-    overma_h->setText(QStringLiteral("3"));
-    pomi_l->setText(localizedDecimal(QStringLiteral("0.16")));
-    pomi_h->setText(localizedDecimal(QStringLiteral("0.4")));
-    poma_l->setText(QStringLiteral("1"));
-    poma_h->setText(localizedDecimal(QStringLiteral("1.6")));
+    m_minDepthLowerBound->setText(QStringLiteral("0"));
+    m_minDepthUpperBound->setText(QStringLiteral("10"));
+    m_maxDepthLowerBound->setText(QStringLiteral("10"));
+    m_maxDepthUpperBound->setText(QStringLiteral("60"));
+    m_minConsumptionLowerBound->setText(localizedDecimal(QStringLiteral("0.2")));
+    m_minConsumptionUpperBound->setText(localizedDecimal(QStringLiteral("0.8")));
+    m_maxConsumptionLowerBound->setText(localizedDecimal(QStringLiteral("0.8")));
+    m_maxConsumptionUpperBound->setText(QStringLiteral("3"));
+    m_minPo2LowerBound->setText(localizedDecimal(QStringLiteral("0.16")));
+    m_minPo2UpperBound->setText(localizedDecimal(QStringLiteral("0.4")));
+    m_maxPo2LowerBound->setText(QStringLiteral("1"));
+    m_maxPo2UpperBound->setText(localizedDecimal(QStringLiteral("1.6")));
 }
 
-void ActiveWindow::ShowValueLabels(const QString& minUnit, const QString& maxUnit)
+void ActiveWindow::showValueLabels(const QString& minUnit, const QString& maxUnit)
 {
-    Label11->setCaption(formatFixed(m_model.tmin, 0));
-    Label12->setCaption(formatFixed(m_model.tmax, 0));
-    Label13->setCaption(formatFixed(m_model.vo2min, 1));
-    Label14->setCaption(formatFixed(m_model.vo2max, 1));
-    Label15->setCaption(formatFixed(m_model.po2min, 1));
-    Label16->setCaption(formatFixed(m_model.po2max, 1));
-    Label17->setCaption(QStringLiteral("EAD : "));
-    Label18->setCaption(formatFixed(m_model.eadmin, 0));
-    Label19->setCaption(minUnit);
-    Label20->setCaption(formatFixed(m_model.eadmax, 0));
-    Label21->setCaption(maxUnit);
+    m_minDepthValue->setCaption(formatFixed(m_model.tmin, 0));
+    m_maxDepthValue->setCaption(formatFixed(m_model.tmax, 0));
+    m_minConsumptionValue->setCaption(formatFixed(m_model.vo2min, 1));
+    m_maxConsumptionValue->setCaption(formatFixed(m_model.vo2max, 1));
+    m_minPo2Value->setCaption(formatFixed(m_model.po2min, 1));
+    m_maxPo2Value->setCaption(formatFixed(m_model.po2max, 1));
+    m_eadCaption->setCaption(QStringLiteral("EAD : "));
+    m_eadAtMinConsumption->setCaption(formatFixed(m_model.eadmin, 0));
+    m_eadMinUnit->setCaption(minUnit);
+    m_eadAtMaxConsumption->setCaption(formatFixed(m_model.eadmax, 0));
+    m_eadMaxUnit->setCaption(maxUnit);
 }
 
-// ---- Slider handlers -------------------------------------------------------------------
+// ---- Slider handlers ---------------------------------------------------------------------
 
-void ActiveWindow::TminChange()
+void ActiveWindow::takeSliderInput(const forms::TrackBar& slider, Scale scale, double& input, forms::Label& value)
 {
-    m_model.tmin = Tmin->position();
-    Label11->setCaption(formatFixed(m_model.tmin, 1));
-    RecomputeAndShow();
+    input = forms::sliderValue(slider.position(), scale);
+    value.setCaption(formatFixed(input, 1));
+    recomputeAndShow();
 }
 
-void ActiveWindow::TmaxChange()
-{
-    m_model.tmax = Tmax->position();
-    Label12->setCaption(formatFixed(m_model.tmax, 1));
-    RecomputeAndShow();
-}
-
-void ActiveWindow::overminChange()
-{
-    m_model.vo2min = tenths(overmin->position());
-    Label13->setCaption(formatFixed(m_model.vo2min, 1));
-    RecomputeAndShow();
-}
-
-void ActiveWindow::overmaxChange()
-{
-    m_model.vo2max = tenths(overmax->position());
-    Label14->setCaption(formatFixed(m_model.vo2max, 1));
-    RecomputeAndShow();
-}
-
-void ActiveWindow::pominChange()
-{
-    m_model.po2min = tenths(pomin->position());
-    Label15->setCaption(formatFixed(m_model.po2min, 1));
-    RecomputeAndShow();
-}
-
-void ActiveWindow::pomaxChange()
-{
-    m_model.po2max = tenths(pomax->position());
-    Label16->setCaption(formatFixed(m_model.po2max, 1));
-    RecomputeAndShow();
-}
-
-void ActiveWindow::RecomputeAndShow()
+void ActiveWindow::recomputeAndShow()
 {
     Recompute(m_model);
-    ShowResults();
-    emit modelChanged();
+    showResults();
 }
 
-void ActiveWindow::ShowResults()
+void ActiveWindow::showResults()
 {
-    Edit13->setText(formatFixed(m_model.dosierung, 1));
-    Edit14->setText(formatFixed(Extended(m_model.fo2dosi) * 100, 1));
-    Label18->setCaption(formatFixed(m_model.eadmin, 0));
-    Label20->setCaption(formatFixed(m_model.eadmax, 0));
+    m_dosageFlow->setText(formatFixed(m_model.dosierung, 1));
+    m_dosageGasO2->setText(formatFixed(core::Extended(m_model.fo2dosi) * 100, 1));
+    m_eadAtMinConsumption->setCaption(formatFixed(m_model.eadmin, 0));
+    m_eadAtMaxConsumption->setCaption(formatFixed(m_model.eadmax, 0));
 }
-
-// ---- Range editors ---------------------------------------------------------------------
-
-void ActiveWindow::Tmin_lChange() { Tmin->setMin(parseInteger(Tmin_l->text())); }
-void ActiveWindow::Tmin_hChange() { Tmin->setMax(parseInteger(Tmin_h->text())); }
-void ActiveWindow::Tmax_lChange() { Tmax->setMin(parseInteger(Tmax_l->text())); }
-void ActiveWindow::Tmax_hChange() { Tmax->setMax(parseInteger(Tmax_h->text())); }
-void ActiveWindow::overmi_lChange() { overmin->setMin(parseTenths(overmi_l->text())); }
-void ActiveWindow::overmi_hChange() { overmin->setMax(parseTenths(overmi_h->text())); }
-void ActiveWindow::overma_lChange() { overmax->setMin(parseTenths(overma_l->text())); }
-void ActiveWindow::overma_hChange() { overmax->setMax(parseTenths(overma_h->text())); }
-void ActiveWindow::pomi_lChange() { pomin->setMin(parseTenths(pomi_l->text())); }
-void ActiveWindow::pomi_hChange() { pomin->setMax(parseTenths(pomi_h->text())); }
-void ActiveWindow::poma_lChange() { pomax->setMin(parseTenths(poma_l->text())); }
-void ActiveWindow::poma_hChange() { pomax->setMax(parseTenths(poma_h->text())); }

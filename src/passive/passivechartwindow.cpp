@@ -11,14 +11,12 @@ PassiveChartWindow::PassiveChartWindow(PassiveWindow& calculator)
     : ChartWindow(calculator, QStringLiteral("PassiveChart"), QStringLiteral("Mixolant für passive SCR – Diagramm"), true),
       m_calculator(calculator)
 {
-    connect(&calculator, &PassiveWindow::modelChanged, this, &PassiveChartWindow::refresh);
-    connect(calculator.Tmax, &forms::TrackBar::boundsChanged, this, &PassiveChartWindow::refresh);
 }
 
 void PassiveChartWindow::redraw()
 {
     const PassiveScrModel& m = m_calculator.model();
-    const double maxDepth = std::max<double>(m_calculator.Tmax->max(), m.tmax);
+    const double maxDepth = m_calculator.depthRangeEnd();
     const std::vector<double> grid = charts::depthGrid(maxDepth);
     std::vector<std::optional<double>> po2(grid.size()), o2(grid.size());
     std::vector<bool> safe(grid.size());

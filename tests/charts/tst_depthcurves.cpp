@@ -53,7 +53,7 @@ struct Windows {
         core::setDecimalSeparator(separator);
         passive = std::make_unique<PassiveWindow>();
         passive->show();
-        QTest::mouseClick(passive->Diagramm, Qt::LeftButton);
+        QTest::mouseClick(button(passive, "Diagramm"), Qt::LeftButton);
         chart = passive->findChild<PassiveChartWindow*>();
     }
 };
@@ -175,8 +175,8 @@ void TestDepthCurves::passiveBand()
     QFETCH(QString, fo2);
     QFETCH(QString, tmaxHigh);
     Windows w(separator.at(0));
-    typeInto(w.passive->Tmax_h, tmaxHigh);
-    pick(w.passive->fo2dosi_box, fo2);
+    typeInto(edit(w.passive, "Tmax_h"), tmaxHigh);
+    pick(list(w.passive, "fo2dosi_box"), fo2);
     QTEST(w.chart->summary(), "summary");
     QCOMPARE(w.chart->chart()->chart()->locale().decimalPoint(), separator);
 }
@@ -192,20 +192,20 @@ void TestDepthCurves::chartFollowsTheCalculator()
     QCOMPARE(before[0].back().x(), 60.0); // to the maximum of the depth slider
     QVERIFY(before[0].size() >= 200 && before[0].size() <= 260); // 601 depths, every third drawn
 
-    QTest::keyClick(w.passive->Kquot_trackbar, Qt::Key_Left); // K 24
+    QTest::keyClick(slider(w.passive, "Kquot_trackbar"), Qt::Key_Left); // K 24
     const charts::Segments after = w.chart->chart()->curve("po2");
     PassiveScrModel m = passiveStart();
     m.kquot = 24;
     QCOMPARE(at(after, 30), inspiredGasAt(m, absolutePressure(30, 1))->pio2);
     QVERIFY(at(after, 30) != at(before, 30));
 
-    typeInto(w.passive->Tmax_h, "80"); // a wider depth range without any recompute
+    typeInto(edit(w.passive, "Tmax_h"), "80"); // a wider depth range without any recompute
     QCOMPARE(w.chart->chart()->curve("po2")[0].back().x(), 80.0);
 
     // A closed chart catches up when it is opened again.
     w.chart->close();
-    QTest::keyClick(w.passive->Kquot_trackbar, Qt::Key_Left); // K 23
-    QTest::mouseClick(w.passive->Diagramm, Qt::LeftButton);
+    QTest::keyClick(slider(w.passive, "Kquot_trackbar"), Qt::Key_Left); // K 23
+    QTest::mouseClick(button(w.passive, "Diagramm"), Qt::LeftButton);
     QCOMPARE(w.passive->findChildren<PassiveChartWindow*>().size(), 1);
     m.kquot = 23;
     QCOMPARE(at(w.chart->chart()->curve("po2"), 30), inspiredGasAt(m, absolutePressure(30, 1))->pio2);
@@ -214,8 +214,8 @@ void TestDepthCurves::chartFollowsTheCalculator()
 void TestDepthCurves::passiveGapsInTheDrawing()
 {
     Windows w(QLatin1Char(','));
-    typeInto(w.passive->kquot_trackbar_l, "1");
-    QTest::keyClick(w.passive->Kquot_trackbar, Qt::Key_Home); // K 1: K p = 1 at 1 bar, the surface
+    typeInto(edit(w.passive, "kquot_trackbar_l"), "1");
+    QTest::keyClick(slider(w.passive, "Kquot_trackbar"), Qt::Key_Home); // K 1: K p = 1 at 1 bar, the surface
     QCOMPARE(m_errors->texts(), QStringList{"Gleitkommadivision durch Null."});
     const charts::Segments segments = w.chart->chart()->curve("po2");
     for (const auto& part : segments)
@@ -230,7 +230,7 @@ void TestDepthCurves::activeChartBandAndLiveUpdate()
     core::setDecimalSeparator(QLatin1Char('.'));
     ActiveWindow active;
     active.show();
-    QTest::mouseClick(active.Diagramm, Qt::LeftButton);
+    QTest::mouseClick(button(&active, "Diagramm"), Qt::LeftButton);
     auto* chart = active.findChild<ActiveChartWindow*>();
     QVERIFY(chart && chart->isVisible());
     QCOMPARE(chart->summary(),
@@ -239,12 +239,12 @@ void TestDepthCurves::activeChartBandAndLiveUpdate()
     QCOMPARE(at(chart->chart()->curve("vo2min"), 21), *inspiredPo2At(active.model(), absolutePressure(21), 0.3));
 
     // pO2 limits 0.4 and 1.6 bar at 30 m have no dosage: no curves, and a sentence that says so.
-    typeInto(active.Tmax_h, "30");
-    QTest::keyClick(active.pomin, Qt::Key_End);
-    QCOMPARE(active.Edit13->text(), QStringLiteral("-1.0"));
+    typeInto(edit(&active, "Tmax_h"), "30");
+    QTest::keyClick(slider(&active, "pomin"), Qt::Key_End);
+    QCOMPARE(edit(&active, "Edit13")->text(), QStringLiteral("-1.0"));
     QVERIFY(chart->chart()->curve("vo2min").empty());
     QVERIFY(chart->summary().startsWith(QStringLiteral("Für diese Eingaben gibt es keine Dosierung")));
-    QTest::mouseClick(active.Startwerte, Qt::LeftButton);
+    QTest::mouseClick(button(&active, "Startwerte"), Qt::LeftButton);
     QVERIFY(!chart->chart()->curve("vo2min").empty());
 }
 

@@ -4,6 +4,8 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 
+class ActiveChartWindow;
+
 // The active-SCR calculator: six sliders with their bound boxes, the dosage flow and gas, and
 // the EAD range. "Startwerte" goes back to the start values, "Beenden" hides the window.
 class ActiveWindow : public forms::Form {
@@ -13,64 +15,66 @@ public:
 
     const ActiveScrModel& model() const { return m_model; }
 
-    forms::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10;
-    forms::Label *Label11, *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19;
-    forms::Label *Label20, *Label21, *Label22;
-    forms::Bevel* Bevel1;
-    forms::Bevel* Bevel2;
-    forms::TrackBar* Tmin;
-    forms::TrackBar* Tmax;
-    forms::TrackBar* overmin;
-    forms::TrackBar* overmax;
-    forms::TrackBar* pomin;
-    forms::TrackBar* pomax;
-    forms::Edit *Tmin_l, *Tmin_h, *Tmax_l, *Tmax_h, *overmi_l, *overmi_h, *overma_l, *overma_h;
-    forms::Edit *pomi_l, *pomi_h, *poma_l, *poma_h;
-    forms::Edit* Edit13; // dosage flow, l/min (output)
-    forms::Edit* Edit14; // O2 in the dosage gas, % (output)
-    forms::Button* Startwerte;
-    forms::Button* Beenden;
-    forms::Button* Button1;
-    forms::Button* Diagramm;
-
-    // Handlers
-    void FormActivate() override;
-    void StartwerteClick();
-    void BeendenClick();
-    void DiagrammClick();
-    void TminChange();
-    void TmaxChange();
-    void overminChange();
-    void overmaxChange();
-    void pominChange();
-    void pomaxChange();
-    void Tmin_lChange();
-    void Tmin_hChange();
-    void Tmax_lChange();
-    void Tmax_hChange();
-    void overmi_lChange();
-    void overmi_hChange();
-    void overma_lChange();
-    void overma_hChange();
-    void pomi_lChange();
-    void pomi_hChange();
-    void poma_lChange();
-    void poma_hChange();
-
-signals:
-    // After every slider handler and "Startwerte": the model has changed.
-    void modelChanged();
+    // m: a chart of this calculator covers the depths from the surface to here, the larger of the
+    // deepest maximum depth the slider allows and the maximum depth in the model.
+    double depthRangeEnd() const;
 
 private:
     void createControls();
     void wireEvents();
     void setTabOrder();
-    void SetStartPositions();
-    void SetBoundTexts();
-    void ShowValueLabels(const QString& minUnit, const QString& maxUnit);
-    void RecomputeAndShow();
-    void ShowResults();
+
+    void FormActivate() override;
+    void restoreStartValues();
+    void showChart();
+    void setStartPositions();
+    void setBoundTexts();
+    void showValueLabels(const QString& minUnit, const QString& maxUnit);
+    // Stores the slider's position in a model input, shows it in its value label, recomputes.
+    void takeSliderInput(const forms::TrackBar& slider, forms::Scale scale, double& input, forms::Label& value);
+    void recomputeAndShow();
+    void showResults();
 
     ActiveScrModel m_model;
-    class ActiveChartWindow* m_chart = nullptr;
+    ActiveChartWindow* m_chart = nullptr;
+
+    // The inputs: each slider with the boxes for its lower and upper bound and the label of its value.
+    forms::TrackBar* m_minDepthSlider;
+    forms::Edit* m_minDepthLowerBound;
+    forms::Edit* m_minDepthUpperBound;
+    forms::Label* m_minDepthValue;
+    forms::TrackBar* m_maxDepthSlider;
+    forms::Edit* m_maxDepthLowerBound;
+    forms::Edit* m_maxDepthUpperBound;
+    forms::Label* m_maxDepthValue;
+    forms::TrackBar* m_minConsumptionSlider; // tenths of l/min
+    forms::Edit* m_minConsumptionLowerBound;
+    forms::Edit* m_minConsumptionUpperBound;
+    forms::Label* m_minConsumptionValue;
+    forms::TrackBar* m_maxConsumptionSlider; // tenths of l/min
+    forms::Edit* m_maxConsumptionLowerBound;
+    forms::Edit* m_maxConsumptionUpperBound;
+    forms::Label* m_maxConsumptionValue;
+    forms::TrackBar* m_minPo2Slider; // tenths of a bar
+    forms::Edit* m_minPo2LowerBound;
+    forms::Edit* m_minPo2UpperBound;
+    forms::Label* m_minPo2Value;
+    forms::TrackBar* m_maxPo2Slider; // tenths of a bar
+    forms::Edit* m_maxPo2LowerBound;
+    forms::Edit* m_maxPo2UpperBound;
+    forms::Label* m_maxPo2Value;
+
+    // The results: the dosage in two boxes (typing there has no effect), the EAD range with its units.
+    forms::Edit* m_dosageFlow;  // l/min
+    forms::Edit* m_dosageGasO2; // %
+    forms::Label* m_eadCaption;
+    forms::Label* m_eadAtMinConsumption;
+    forms::Label* m_eadMinUnit;
+    forms::Label* m_eadAtMaxConsumption;
+    forms::Label* m_eadMaxUnit;
+
+    forms::Button* m_startValuesButton;
+    forms::Button* m_closeButton;
+    forms::Button* m_noActionButton;
+    forms::Button* m_chartButton;
 };

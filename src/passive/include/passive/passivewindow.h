@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/passivescrmodel.h"
 #include "forms/controls.h"
 #include "forms/form.h"
-#include "core/passivescrmodel.h"
 
 #include <functional>
+
+class PassiveChartWindow;
 
 // The main window: the passive-SCR calculator. Every slider or list change stores its input,
 // recomputes all results and writes them; every bound box sets one bound of its slider.
@@ -15,89 +17,70 @@ public:
 
     const PassiveScrModel& model() const { return m_model; }
 
+    // m: a chart of this calculator covers the depths from the surface to here, the larger of the
+    // deepest maximum depth the slider allows and the maximum depth in the model.
+    double depthRangeEnd() const;
+
     // What "Aktive SCR" does: the application shows the active-SCR calculator with it.
     void setOnOpenActive(std::function<void()> open) { m_openActive = std::move(open); }
 
-
-    // Sliders
-    forms::TrackBar* Tmin;
-    forms::TrackBar* Tmax;
-    forms::TrackBar* Kquot_trackbar;
-    forms::TrackBar* r_trackbar;
-    forms::TrackBar* overmin;
-    forms::TrackBar* overmax;
-    // Bound boxes
-    forms::Edit* Tmin_l;
-    forms::Edit* Tmin_h;
-    forms::Edit* Tmax_l;
-    forms::Edit* Tmax_h;
-    forms::Edit* kquot_trackbar_l;
-    forms::Edit* kquot_trackbar_h;
-    forms::Edit* r_trackbar_l;
-    forms::Edit* r_trackbar_h;
-    forms::Edit* overmi_l;
-    forms::Edit* overmi_h;
-    forms::Edit* overma_l;
-    forms::Edit* overma_h;
-    // Lists
-    forms::ComboBox* pamb_box;
-    forms::ComboBox* fo2dosi_box;
-    // Buttons and frames
-    forms::Button* Button1;
-    forms::Button* AktiveScr;
-    forms::Button* Diagramm;
-    forms::Bevel* Bevel1;
-    forms::Bevel* Bevel3;
-    // Labels
-    forms::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;
-    forms::Label *Label10, *Label11, *Label12, *Label13, *Label14, *Label15, *Label16, *Label17;
-    forms::Label *Label18, *Label19, *Label20, *Label21, *Label22, *Label23, *Label24, *Label25;
-    forms::Label *Label26, *Label27, *Label28, *Label29, *Label30, *Label31, *Label32, *Label33;
-    forms::Label *Label34, *Label35, *Label36, *Label37, *Label38, *Label39, *Label40, *Label41;
-    forms::Label *Label42, *Label43, *Label44, *Label45;
-
-    // Handlers
-    void FormActivate() override;
-    void Button1Click();
-    void AktiveScrClick();
-    void DiagrammClick();
-    void TminChange();
-    void TmaxChange();
-    void Kquot_trackbarChange();
-    void r_trackbarChange();
-    void overminChange();
-    void overmaxChange();
-    void fo2dosi_boxChange();
-    void pamb_boxChange();
-    void Tmin_lChange();
-    void Tmin_hChange();
-    void Tmax_lChange();
-    void Tmax_hChange();
-    void Kquot_trackbar_lChange();
-    void Kquot_trackbar_hChange();
-    void r_trackbar_lChange();
-    void r_trackbar_hChange();
-    void overmi_lChange();
-    void overmi_hChange();
-    void overma_lChange();
-    void overma_hChange();
-
-signals:
-    // After every recompute handler, also one that failed part way: the model may have changed.
-    void modelChanged();
-
 private:
-    // Runs a recompute handler and then announces the model change, however the handler ends.
-    std::function<void()> announcing(void (PassiveWindow::*handler)());
-
     void createControls();
     void wireEvents();
     void setTabOrder();
-    void ReadComboInputs();
-    void RecomputeAndShow();
-    void ShowResults();
+
+    void FormActivate() override;
+    void showChart();
+    void maxDepthChanged();
+    void dumpRatioChanged();
+    // Stores the slider's position in a model input, shows it in its value label, recomputes.
+    void takeSliderInput(const forms::TrackBar& slider, forms::Scale scale, double& input, forms::Label& value,
+                         int decimals);
+    void readListInputs();
+    void recomputeAndShow();
+    void showResults();
 
     PassiveScrModel m_model;
     std::function<void()> m_openActive;
-    class PassiveChartWindow* m_chart = nullptr;
+    PassiveChartWindow* m_chart = nullptr;
+
+    // The inputs: each slider with the boxes for its lower and upper bound and the label of its value.
+    forms::TrackBar* m_minDepthSlider;
+    forms::Edit* m_minDepthLowerBound;
+    forms::Edit* m_minDepthUpperBound;
+    forms::Label* m_minDepthValue;
+    forms::TrackBar* m_maxDepthSlider;
+    forms::Edit* m_maxDepthLowerBound;
+    forms::Edit* m_maxDepthUpperBound;
+    forms::Label* m_maxDepthValue;
+    forms::TrackBar* m_kSlider;
+    forms::Edit* m_kLowerBound;
+    forms::Edit* m_kUpperBound;
+    forms::Label* m_kValue;
+    forms::TrackBar* m_dumpSlider; // 1/r
+    forms::Edit* m_dumpLowerBound;
+    forms::Edit* m_dumpUpperBound;
+    forms::Label* m_dumpValue;
+    forms::TrackBar* m_minConsumptionSlider; // tenths of l/min
+    forms::Edit* m_minConsumptionLowerBound;
+    forms::Edit* m_minConsumptionUpperBound;
+    forms::Label* m_minConsumptionValue;
+    forms::TrackBar* m_maxConsumptionSlider; // tenths of l/min
+    forms::Edit* m_maxConsumptionLowerBound;
+    forms::Edit* m_maxConsumptionUpperBound;
+    forms::Label* m_maxConsumptionValue;
+    forms::ComboBox* m_surfacePressureList;
+    forms::ComboBox* m_dosageGasO2List;
+
+    // The results
+    forms::Label* m_pio2AtMinDepth;
+    forms::Label* m_pio2AtMaxDepth;
+    forms::Label* m_fio2AtMinDepth;
+    forms::Label* m_fio2AtMaxDepth;
+    forms::Label* m_dosageAtMinDepth;
+    forms::Label* m_dosageAtMaxDepth;
+
+    forms::Button* m_endButton;
+    forms::Button* m_activeScrButton;
+    forms::Button* m_chartButton;
 };
