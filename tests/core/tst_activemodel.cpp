@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <tuple>
 
 using core::Extended;
 using core::formatFixed;
@@ -28,7 +29,20 @@ bool near(double actual, double expected) { return std::fabs(actual - expected) 
 
 } // namespace
 
+// The results the window shows, named as in the model.
+struct ActiveResults {
+    double dosierung, fo2dosi, eadmin, eadmax;
+};
+
+// The same as the window writes them: the dosage flow in l/min and its O2 in % (one decimal each),
+// the EADs in whole metres.
+struct ShownResults {
+    QString dosage, dosageGasO2, eadAtMinConsumption, eadAtMaxConsumption;
+};
+
 Q_DECLARE_METATYPE(ActiveScrModel)
+Q_DECLARE_METATYPE(ActiveResults)
+Q_DECLARE_METATYPE(ShownResults)
 
 class TestActiveModel : public QObject {
     Q_OBJECT
@@ -57,42 +71,46 @@ void TestActiveModel::startValues()
 void TestActiveModel::recompute_data()
 {
     QTest::addColumn<ActiveScrModel>("model");
-    // Reference values from exact fractions: dosierung, fo2dosi, eadmin, eadmax.
-    QTest::addColumn<QList<double>>("expected");
-    QTest::addColumn<QStringList>("texts"); // Edit13, Edit14, Label18, Label20
+    // Reference values from exact fractions.
+    QTest::addColumn<ActiveResults>("expected");
+    QTest::addColumn<ShownResults>("shown");
 
     QTest::newRow("defaults") << inputs(0, 40, 3, 20, 2, 16)
-        << QList<double>{11.633333333333333, 0.3375358166189112, 33.037974683544306, 40.63291139240506}
-        << QStringList{"11.6", "33.8", "33", "41"};
+        << ActiveResults{11.633333333333333, 0.3375358166189112, 33.037974683544306, 40.63291139240506}
+        << ShownResults{"11.6", "33.8", "33", "41"};
     QTest::newRow("D = 0") << inputs(0, 30, 3, 20, 4, 16)
-        << QList<double>{-1, 0.22, 20.379746835443036, -10} << QStringList{"-1.0", "22.0", "20", "-10"};
+        << ActiveResults{-1, 0.22, 20.379746835443036, -10} << ShownResults{"-1.0", "22.0", "20", "-10"};
     QTest::newRow("D zero up to rounding") << inputs(0, 40, 3, 20, 2, 10)
-        << QList<double>{-1, -0.04, 40.63291139240506, -10} << QStringList{"-1.0", "-4.0", "41", "-10"};
+        << ActiveResults{-1, -0.04, 40.63291139240506, -10} << ShownResults{"-1.0", "-4.0", "41", "-10"};
     QTest::newRow("equal consumptions") << inputs(0, 40, 8, 8, 2, 16)
-        << QList<double>{0.8, 1.0, 33.037974683544306, -10} << QStringList{"0.8", "100.0", "33", "-10"};
+        << ActiveResults{0.8, 1.0, 33.037974683544306, -10} << ShownResults{"0.8", "100.0", "33", "-10"};
     QTest::newRow("zero consumptions") << inputs(0, 40, 0, 0, 2, 16)
-        << QList<double>{0, -1, 33.037974683544306, -10} << QStringList{"0.0", "-100.0", "33", "-10"};
+        << ActiveResults{0, -1, 33.037974683544306, -10} << ShownResults{"0.0", "-100.0", "33", "-10"};
     QTest::newRow("pmax = 0") << inputs(0, -10, 3, 20, 2, 16)
-        << QList<double>{0.3, -1, -30.253164556962027, -10} << QStringList{"0.3", "-100.0", "-30", "-10"};
+        << ActiveResults{0.3, -1, -30.253164556962027, -10} << ShownResults{"0.3", "-100.0", "-30", "-10"};
     QTest::newRow("one depth") << inputs(10, 10, 3, 20, 2, 16)
-        << QList<double>{2.4857142857142858, 0.8241379310344827, -4.936708860759493, 12.784810126582279}
-        << QStringList{"2.5", "82.4", "-5", "13"};
+        << ActiveResults{2.4857142857142858, 0.8241379310344827, -4.936708860759493, 12.784810126582279}
+        << ShownResults{"2.5", "82.4", "-5", "13"};
 }
 
 void TestActiveModel::recompute()
 {
     QFETCH(ActiveScrModel, model);
-    QFETCH(QList<double>, expected);
-    QFETCH(QStringList, texts);
+    QFETCH(ActiveResults, expected);
+    QFETCH(ShownResults, shown);
     Recompute(model);
-    const double actual[] = {model.dosierung, model.fo2dosi, model.eadmin, model.eadmax};
-    for (int i = 0; i < 4; ++i)
-        QVERIFY2(near(actual[i], expected[i]),
-                 qPrintable(QStringLiteral("result %1: %2 expected %3").arg(i).arg(actual[i], 0, 'g', 17).arg(expected[i], 0, 'g', 17)));
-    QCOMPARE(formatFixed(model.dosierung, 1), texts[0]);
-    QCOMPARE(formatFixed(Extended(model.fo2dosi) * 100, 1), texts[1]);
-    QCOMPARE(formatFixed(model.eadmin, 0), texts[2]);
-    QCOMPARE(formatFixed(model.eadmax, 0), texts[3]);
+    const QList<std::tuple<const char*, double, double>> results = {
+        {"dosierung", model.dosierung, expected.dosierung},
+        {"fo2dosi", model.fo2dosi, expected.fo2dosi},
+        {"eadmin", model.eadmin, expected.eadmin},
+        {"eadmax", model.eadmax, expected.eadmax}};
+    for (const auto& [name, actual, reference] : results)
+        QVERIFY2(near(actual, reference),
+                 qPrintable(QStringLiteral("%1: %2 expected %3").arg(name).arg(actual, 0, 'g', 17).arg(reference, 0, 'g', 17)));
+    QCOMPARE(formatFixed(model.dosierung, 1), shown.dosage);
+    QCOMPARE(formatFixed(Extended(model.fo2dosi) * 100, 1), shown.dosageGasO2);
+    QCOMPARE(formatFixed(model.eadmin, 0), shown.eadAtMinConsumption);
+    QCOMPARE(formatFixed(model.eadmax, 0), shown.eadAtMaxConsumption);
 }
 
 void TestActiveModel::zeroFlowKeepsItsSignButShowsNone()

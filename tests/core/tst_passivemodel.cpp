@@ -5,8 +5,15 @@
 #include <QTest>
 
 #include <cmath>
+#include <tuple>
+
+// The eight results of Recompute, named as in the model.
+struct PassiveResults {
+    double pmin, pmax, fio2min, fio2max, pio2min, pio2max, doseffmin, doseffmax;
+};
 
 Q_DECLARE_METATYPE(PassiveScrModel)
+Q_DECLARE_METATYPE(PassiveResults)
 
 using core::Extended;
 
@@ -64,28 +71,35 @@ void TestPassiveModel::recompute_data()
 {
     QTest::addColumn<PassiveScrModel>("model");
     // Reference values computed with exact fractions from the physical formula.
-    QTest::addColumn<QList<double>>("expected"); // pmin pmax fio2min fio2max pio2min pio2max doseffmin doseffmax
+    QTest::addColumn<PassiveResults>("expected");
 
     QTest::newRow("start state") << inputs(0, 30, 25, 10, 3, 20, 1, 40)
-        << QList<double>{1, 4, 15, 33.93939393939394, 0.15, 1.3575757575757577, 1.02, 21.8};
+        << PassiveResults{1, 4, 15, 33.93939393939394, 0.15, 1.3575757575757577, 1.02, 21.8};
     QTest::newRow("upper limit exactly") << inputs(0, 30, 25, 9, 3, 20, 1, 45)
-        << QList<double>{1, 4, 24.375, 40, 0.24375, 1.6, 1.1, 24};
+        << PassiveResults{1, 4, 24.375, 40, 0.24375, 1.6, 1.1, 24};
     QTest::newRow("deep, rich gas") << inputs(10, 60, 25, 10, 3, 20, 1, 50)
-        << QList<double>{2, 7, 39.795918367346935, 47.12643678160919, 0.7959183673469388, 3.2988505747126435, 1.77, 36.8};
+        << PassiveResults{2, 7, 39.795918367346935, 47.12643678160919, 0.7959183673469388, 3.2988505747126435, 1.77, 36.8};
     QTest::newRow("mountain lake") << inputs(0, 30, 25, 10, 3, 20, 0.9, 40)
-        << QList<double>{0.9, 3.9, 12.093023255813954, 33.78238341968912, 0.10883720930232559, 1.3175129533678756, 0.945, 21.3};
+        << PassiveResults{0.9, 3.9, 12.093023255813954, 33.78238341968912, 0.10883720930232559, 1.3175129533678756, 0.945, 21.3};
 }
 
 void TestPassiveModel::recompute()
 {
     QFETCH(PassiveScrModel, model);
-    QFETCH(QList<double>, expected);
+    QFETCH(PassiveResults, expected);
     Recompute(model);
-    const double actual[] = {model.pmin, model.pmax, model.fio2min, model.fio2max,
-                             model.pio2min, model.pio2max, model.doseffmin, model.doseffmax};
-    for (int i = 0; i < expected.size(); ++i)
-        QVERIFY2(near(actual[i], expected[i]),
-                 qPrintable(QStringLiteral("result %1: %2 expected %3").arg(i).arg(actual[i], 0, 'g', 17).arg(expected[i], 0, 'g', 17)));
+    const QList<std::tuple<const char*, double, double>> results = {
+        {"pmin", model.pmin, expected.pmin},
+        {"pmax", model.pmax, expected.pmax},
+        {"fio2min", model.fio2min, expected.fio2min},
+        {"fio2max", model.fio2max, expected.fio2max},
+        {"pio2min", model.pio2min, expected.pio2min},
+        {"pio2max", model.pio2max, expected.pio2max},
+        {"doseffmin", model.doseffmin, expected.doseffmin},
+        {"doseffmax", model.doseffmax, expected.doseffmax}};
+    for (const auto& [name, actual, reference] : results)
+        QVERIFY2(near(actual, reference),
+                 qPrintable(QStringLiteral("%1: %2 expected %3").arg(name).arg(actual, 0, 'g', 17).arg(reference, 0, 'g', 17)));
 }
 
 void TestPassiveModel::limitsDecidedInExtendedPrecision()
