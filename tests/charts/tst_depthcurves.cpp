@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -101,7 +102,7 @@ void TestDepthCurves::passiveCurveIsTheCalculatorAtThatDepth()
     calculator.tmax = depth;
     Recompute(calculator);
     const auto gas = inspiredGasAt(passiveStart(), absolutePressure(depth, 1));
-    QVERIFY(gas);
+    QVERIFY(gas.has_value());
     QCOMPARE(gas->fio2, calculator.fio2max); // bit for bit
     QCOMPARE(gas->pio2, calculator.pio2max);
     if (depth == 12.5) { // reference from exact fractions
@@ -128,13 +129,24 @@ void TestDepthCurves::activeCurvesMeetTheToleratedLimits()
     const ActiveScrModel m = activeDefaults();
     // The dosage is solved so that the least consumption reaches po2max at the deepest point and
     // the largest one po2min at the shallowest.
-    QVERIFY(near(*inspiredPo2At(m, m.pmax, m.vo2min), m.po2max));
-    QVERIFY(near(*inspiredPo2At(m, m.pmin, m.vo2max), m.po2min));
-    QVERIFY(near(m.pmax - *inspiredPo2At(m, m.pmax, m.vo2max), m.ppn2max));
+    const std::optional<double> deepLeast = inspiredPo2At(m, m.pmax, m.vo2min);
+    const std::optional<double> shallowMost = inspiredPo2At(m, m.pmin, m.vo2max);
+    const std::optional<double> deepMost = inspiredPo2At(m, m.pmax, m.vo2max);
+    QVERIFY(deepLeast.has_value());
+    QVERIFY(shallowMost.has_value());
+    QVERIFY(deepMost.has_value());
+    QVERIFY(near(*deepLeast, m.po2max));
+    QVERIFY(near(*shallowMost, m.po2min));
+    QVERIFY(near(m.pmax - *deepMost, m.ppn2max));
     // Reference values from exact fractions at 20 m and 60 m.
-    QVERIFY(near(*inspiredPo2At(m, absolutePressure(20), 0.3), 0.96));
-    QVERIFY(near(*inspiredPo2At(m, absolutePressure(20), 2.0), 0.6));
-    QVERIFY(near(*inspiredPo2At(m, absolutePressure(60), 2.0), 1.4));
+    const struct {
+        double depth, vo2, po2;
+    } references[] = {{20, 0.3, 0.96}, {20, 2.0, 0.6}, {60, 2.0, 1.4}};
+    for (const auto& reference : references) {
+        const std::optional<double> po2 = inspiredPo2At(m, absolutePressure(reference.depth), reference.vo2);
+        QVERIFY(po2.has_value());
+        QVERIFY(near(*po2, reference.po2));
+    }
 }
 
 void TestDepthCurves::activeCurvesNeedARealDosage()
@@ -196,7 +208,9 @@ void TestDepthCurves::chartFollowsTheCalculator()
     const charts::Segments after = w.chart->chart()->curve("po2");
     PassiveScrModel m = passiveStart();
     m.kquot = 24;
-    QCOMPARE(at(after, 30), inspiredGasAt(m, absolutePressure(30, 1))->pio2);
+    const std::optional<InspiredGas> gasWithK24 = inspiredGasAt(m, absolutePressure(30, 1));
+    QVERIFY(gasWithK24.has_value());
+    QCOMPARE(at(after, 30), gasWithK24->pio2);
     QVERIFY(at(after, 30) != at(before, 30));
 
     typeInto(edit(w.passive, "Tmax_h"), "80"); // a wider depth range without any recompute
@@ -208,7 +222,9 @@ void TestDepthCurves::chartFollowsTheCalculator()
     QTest::mouseClick(button(w.passive, "Diagramm"), Qt::LeftButton);
     QCOMPARE(w.passive->findChildren<PassiveChartWindow*>().size(), 1);
     m.kquot = 23;
-    QCOMPARE(at(w.chart->chart()->curve("po2"), 30), inspiredGasAt(m, absolutePressure(30, 1))->pio2);
+    const std::optional<InspiredGas> gasWithK23 = inspiredGasAt(m, absolutePressure(30, 1));
+    QVERIFY(gasWithK23.has_value());
+    QCOMPARE(at(w.chart->chart()->curve("po2"), 30), gasWithK23->pio2);
 }
 
 void TestDepthCurves::passiveGapsInTheDrawing()
@@ -236,7 +252,9 @@ void TestDepthCurves::activeChartBandAndLiveUpdate()
     QCOMPARE(chart->summary(),
              QStringLiteral("Der pO2 bleibt bei beiden O2-Verbräuchen im tolerierten Bereich (0.2 bis 1.6 bar) "
                             "von 0.0 m bis 40.0 m."));
-    QCOMPARE(at(chart->chart()->curve("vo2min"), 21), *inspiredPo2At(active.model(), absolutePressure(21), 0.3));
+    const std::optional<double> po2At21 = inspiredPo2At(active.model(), absolutePressure(21), 0.3);
+    QVERIFY(po2At21.has_value());
+    QCOMPARE(at(chart->chart()->curve("vo2min"), 21), *po2At21);
 
     // pO2 limits 0.4 and 1.6 bar at 30 m have no dosage: no curves, and a sentence that says so.
     typeInto(edit(&active, "Tmax_h"), "30");

@@ -9,6 +9,23 @@
 
 using core::Extended;
 
+namespace {
+
+// The message of the error of the given type that a call throws, or a text saying that it threw
+// nothing, which then fails the comparison. An error of another type fails the test too.
+template <class ErrorType, class Call>
+QString thrownMessage(Call call)
+{
+    try {
+        call();
+    } catch (const ErrorType& error) {
+        return error.message();
+    }
+    return QStringLiteral("(nothing thrown)");
+}
+
+} // namespace
+
 class TestNumberText : public QObject {
     Q_OBJECT
 private slots:
@@ -132,12 +149,8 @@ void TestNumberText::parseInteger()
         QCOMPARE(core::parseInteger(text), expected);
         return;
     }
-    try {
-        core::parseInteger(text);
-        QFAIL("conversion did not fail");
-    } catch (const core::ConversionError& e) {
-        QCOMPARE(e.message(), QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
-    }
+    QCOMPARE(thrownMessage<core::ConversionError>([&] { core::parseInteger(text); }),
+             QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
 }
 
 void TestNumberText::parseDecimal_data()
@@ -190,12 +203,8 @@ void TestNumberText::parseDecimal()
         QCOMPARE(core::parseDecimal(text, separator.at(0)), expected);
         return;
     }
-    try {
-        core::parseDecimal(text, separator.at(0));
-        QFAIL("conversion did not fail");
-    } catch (const core::ConversionError& e) {
-        QCOMPARE(e.message(), QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(text));
-    }
+    QCOMPARE(thrownMessage<core::ConversionError>([&] { core::parseDecimal(text, separator.at(0)); }),
+             QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(text));
 }
 
 void TestNumberText::parseTenths_data()
@@ -250,28 +259,18 @@ void TestNumberText::checkedQuotient()
     QVERIFY_THROWS_EXCEPTION(core::DivisionByZeroError, core::checkedQuotient(1, 0));
     QVERIFY_THROWS_EXCEPTION(core::DivisionByZeroError, core::checkedQuotient(-1, -0.0L));
     QVERIFY_THROWS_EXCEPTION(core::InvalidOperationError, core::checkedQuotient(0, 0));
-    try {
-        core::checkedQuotient(2, 0);
-    } catch (const core::MathError& e) {
-        QCOMPARE(e.message(), QStringLiteral("Gleitkommadivision durch Null"));
-    }
-    try {
-        core::checkedQuotient(0, 0);
-    } catch (const core::MathError& e) {
-        QCOMPARE(e.message(), QStringLiteral("Ungültige Gleitkommaoperation"));
-    }
+    QCOMPARE(thrownMessage<core::MathError>([] { core::checkedQuotient(2, 0); }),
+             QStringLiteral("Gleitkommadivision durch Null"));
+    QCOMPARE(thrownMessage<core::MathError>([] { core::checkedQuotient(0, 0); }),
+             QStringLiteral("Ungültige Gleitkommaoperation"));
 }
 
 void TestNumberText::storeDouble()
 {
     QCOMPARE(core::storeDouble(0.1L), 0.1); // rounded to the nearest double
     QCOMPARE(core::storeDouble(-1e300L), -1e300);
-    try {
-        core::storeDouble(1e400L);
-        QFAIL("no overflow");
-    } catch (const core::OverflowError& e) {
-        QCOMPARE(e.message(), QStringLiteral("Gleitkommaüberlauf"));
-    }
+    QCOMPARE(thrownMessage<core::OverflowError>([] { core::storeDouble(1e400L); }),
+             QStringLiteral("Gleitkommaüberlauf"));
     QVERIFY_THROWS_EXCEPTION(core::OverflowError, core::storeDouble(-1e309L));
     // The edge: just below halfway to 2^1024 rounds to the largest double, halfway does not.
     QCOMPARE(core::storeDouble(0x1.fffffffffffff7fep1023L), std::numeric_limits<double>::max());
