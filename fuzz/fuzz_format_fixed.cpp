@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString actual = core::formatFixed(value, decimals, separator);
     const QString expected = reference::formatFixed(value, decimals, separator);
     if (actual != expected) {
-        std::fprintf(stderr, "%.25Lg with %d decimals: '%s', reference '%s'\n", value, decimals,
-                     qPrintable(actual), qPrintable(expected));
+        std::fprintf(stderr, "%.25Lg with %d decimals: '%s', reference '%s'\n", value, decimals, qPrintable(actual),
+                     qPrintable(expected));
         std::abort();
     }
     return 0;

@@ -8,10 +8,10 @@
 #include <algorithm>
 
 ActiveChartWindow::ActiveChartWindow(ActiveWindow& calculator)
-    : ChartWindow(calculator, QStringLiteral("ActiveChart"), QStringLiteral("Mixolant für aktive SCR – Diagramm"), false),
+    : ChartWindow(calculator, QStringLiteral("ActiveChart"), QStringLiteral("Mixolant für aktive SCR – Diagramm"),
+                  false),
       m_calculator(calculator)
-{
-}
+{}
 
 void ActiveChartWindow::redraw()
 {
@@ -50,8 +50,8 @@ void ActiveChartWindow::redraw()
     const bool realDosage = m.dosierung > 0 && m.fo2dosi >= 0 && m.fo2dosi <= 1;
     const QString band = QStringLiteral("im tolerierten Bereich (%1 bis %2 bar)")
                              .arg(core::formatFixed(m.po2min, 1), core::formatFixed(m.po2max, 1));
-    setSummary(
-        realDosage ? charts::describeRuns(charts::runsWhere(grid, tolerated),
+    setSummary(realDosage
+                   ? charts::describeRuns(charts::runsWhere(grid, tolerated),
                                           QStringLiteral("Der pO2 bleibt bei beiden O2-Verbräuchen %1").arg(band),
                                           QStringLiteral("In keiner Tiefe von 0 bis %1 m bleibt der pO2 bei beiden "
                                                          "O2-Verbräuchen %2.")

@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/mixolant.png"))); // both windows show it
     forms::Application application;
     auto* passive = application.createForm<PassiveWindow>(); // the first window created is the main window
-    auto* active = application.createForm<ActiveWindow>();  // created hidden
+    auto* active = application.createForm<ActiveWindow>();   // created hidden
     passive->setOnOpenActive([active] { forms::Form::bringToFront(active); });
     return application.run();
 }

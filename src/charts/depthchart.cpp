@@ -17,8 +17,8 @@ namespace {
 
 QLocale axisLocale()
 {
-    QLocale locale = core::decimalSeparator() == QLatin1Char(',') ? QLocale(QLocale::German, QLocale::Germany)
-                                                                    : QLocale::c();
+    QLocale locale =
+        core::decimalSeparator() == QLatin1Char(',') ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale;
 }

@@ -37,9 +37,9 @@ void Recompute(ActiveScrModel& m)
     if (std::fabs(d) < 0.00001L) {
         m.dosierung = -1.0;
     } else {
-        const Extended n = (Extended(m.vo2max) * m.po2min + Extended(m.vo2min) * m.pmin
-                            - Extended(m.vo2max) * m.pmin) * m.pmax
-                           - Extended(m.vo2min) * m.po2max * m.pmin;
+        const Extended n =
+            (Extended(m.vo2max) * m.po2min + Extended(m.vo2min) * m.pmin - Extended(m.vo2max) * m.pmin) * m.pmax
+            - Extended(m.vo2min) * m.po2max * m.pmin;
         m.dosierung = storeDouble(n / d);
     }
 

@@ -1,7 +1,7 @@
 #include "forms/application.h"
 
-#include "forms/fonts.h"
 #include "core/numbertext.h"
+#include "forms/fonts.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -30,10 +30,7 @@ int Application::run()
     return QApplication::exec();
 }
 
-QString Application::title()
-{
-    return titleFromProgramPath(QApplication::applicationFilePath());
-}
+QString Application::title() { return titleFromProgramPath(QApplication::applicationFilePath()); }
 
 QString Application::titleFromProgramPath(const QString& path)
 {

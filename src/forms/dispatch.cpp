@@ -1,7 +1,7 @@
 #include "forms/dispatch.h"
 
-#include "forms/application.h"
 #include "core/errors.h"
+#include "forms/application.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -26,8 +26,7 @@ void showErrorBox(const QString& message)
         g_errorSink(text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, Application::title(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, Application::title(), text, QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.exec();
 }

@@ -8,10 +8,10 @@
 #include <algorithm>
 
 PassiveChartWindow::PassiveChartWindow(PassiveWindow& calculator)
-    : ChartWindow(calculator, QStringLiteral("PassiveChart"), QStringLiteral("Mixolant für passive SCR – Diagramm"), true),
+    : ChartWindow(calculator, QStringLiteral("PassiveChart"), QStringLiteral("Mixolant für passive SCR – Diagramm"),
+                  true),
       m_calculator(calculator)
-{
-}
+{}
 
 void PassiveChartWindow::redraw()
 {
@@ -47,10 +47,11 @@ void PassiveChartWindow::redraw()
     chart()->setMark(QStringLiteral("tmin"), QStringLiteral("min. und max. Einsatztiefe"), m.tmin);
     chart()->setMark(QStringLiteral("tmax"), QString(), m.tmax);
 
-    const QString limits = QStringLiteral("zwischen %1 und %2 bar").arg(core::localizedDecimal(QStringLiteral("0.16")),
-                                                                       core::localizedDecimal(QStringLiteral("1.6")));
-    setSummary(charts::describeRuns(
-        charts::runsWhere(grid, safe), QStringLiteral("Der inspiratorische pO2 liegt %1").arg(limits),
-        QStringLiteral("In keiner Tiefe von 0 bis %1 m liegt der inspiratorische pO2 %2.")
-            .arg(core::formatFixed(grid.back(), 0), limits)));
+    const QString limits =
+        QStringLiteral("zwischen %1 und %2 bar")
+            .arg(core::localizedDecimal(QStringLiteral("0.16")), core::localizedDecimal(QStringLiteral("1.6")));
+    setSummary(charts::describeRuns(charts::runsWhere(grid, safe),
+                                    QStringLiteral("Der inspiratorische pO2 liegt %1").arg(limits),
+                                    QStringLiteral("In keiner Tiefe von 0 bis %1 m liegt der inspiratorische pO2 %2.")
+                                        .arg(core::formatFixed(grid.back(), 0), limits)));
 }

@@ -126,11 +126,11 @@ void PassiveWindow::createControls()
         c->setEditText(text);
         return c;
     };
-    m_surfacePressureList = list("pamb_box", 600, 112,
-                                 {QStringLiteral("1"), localizedDecimal(QStringLiteral("0.9")),
-                                  localizedDecimal(QStringLiteral("0.8")), localizedDecimal(QStringLiteral("0.7")),
-                                  localizedDecimal(QStringLiteral("0.6"))},
-                                 QStringLiteral("1"));
+    m_surfacePressureList =
+        list("pamb_box", 600, 112,
+             {QStringLiteral("1"), localizedDecimal(QStringLiteral("0.9")), localizedDecimal(QStringLiteral("0.8")),
+              localizedDecimal(QStringLiteral("0.7")), localizedDecimal(QStringLiteral("0.6"))},
+             QStringLiteral("1"));
     QStringList percentages;
     for (int p = 5; p <= 50; p += 5)
         percentages << QString::number(p);

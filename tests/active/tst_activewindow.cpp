@@ -1,6 +1,6 @@
 #include "active/activewindow.h"
-#include "forms/application.h"
 #include "core/numbertext.h"
+#include "forms/application.h"
 #include "passive/passivewindow.h"
 #include "support/windowdriver.h"
 
@@ -28,7 +28,10 @@ struct SliderState {
 
 SliderState state(const forms::TrackBar* bar) { return {bar->min(), bar->max(), bar->position()}; }
 
-char* toString(const SliderState& s) { return QTest::toString(QStringLiteral("%1..%2 @%3").arg(s.min).arg(s.max).arg(s.position)); }
+char* toString(const SliderState& s)
+{
+    return QTest::toString(QStringLiteral("%1..%2 @%3").arg(s.min).arg(s.max).arg(s.position));
+}
 
 // The start state of the window; Label19 and Label21 differ between activation and "Startwerte".
 void verifyStartState(ActiveWindow* f, const QString& minUnit, const QString& maxUnit)
@@ -40,17 +43,19 @@ void verifyStartState(ActiveWindow* f, const QString& minUnit, const QString& ma
     QCOMPARE(state(slider(f, "pomin")), (SliderState{2, 4, 2}));
     QCOMPARE(state(slider(f, "pomax")), (SliderState{10, 16, 16}));
     const QList<QPair<QLabel*, QString>> labels = {
-        {label(f, "Label11"), "0"}, {label(f, "Label12"), "40"}, {label(f, "Label13"), loc("0.3")}, {label(f, "Label14"), loc("2.0")},
-        {label(f, "Label15"), loc("0.2")}, {label(f, "Label16"), loc("1.6")}, {label(f, "Label17"), "EAD : "}, {label(f, "Label18"), "33"},
-        {label(f, "Label19"), minUnit}, {label(f, "Label20"), "41"}, {label(f, "Label21"), maxUnit}};
+        {label(f, "Label11"), "0"},        {label(f, "Label12"), "40"},       {label(f, "Label13"), loc("0.3")},
+        {label(f, "Label14"), loc("2.0")}, {label(f, "Label15"), loc("0.2")}, {label(f, "Label16"), loc("1.6")},
+        {label(f, "Label17"), "EAD : "},   {label(f, "Label18"), "33"},       {label(f, "Label19"), minUnit},
+        {label(f, "Label20"), "41"},       {label(f, "Label21"), maxUnit}};
     for (const auto& [label, text] : labels)
         QCOMPARE(label->text(), text);
     QCOMPARE(edit(f, "Edit13")->text(), loc("11.6"));
     QCOMPARE(edit(f, "Edit14")->text(), loc("33.8"));
     const QList<QPair<forms::Edit*, QString>> bounds = {
-        {edit(f, "Tmin_l"), "0"}, {edit(f, "Tmin_h"), "10"}, {edit(f, "Tmax_l"), "10"}, {edit(f, "Tmax_h"), "60"},
-        {edit(f, "overmi_l"), loc("0.2")}, {edit(f, "overmi_h"), loc("0.8")}, {edit(f, "overma_l"), loc("0.8")}, {edit(f, "overma_h"), "3"},
-        {edit(f, "pomi_l"), loc("0.16")}, {edit(f, "pomi_h"), loc("0.4")}, {edit(f, "poma_l"), "1"}, {edit(f, "poma_h"), loc("1.6")}};
+        {edit(f, "Tmin_l"), "0"},          {edit(f, "Tmin_h"), "10"},         {edit(f, "Tmax_l"), "10"},
+        {edit(f, "Tmax_h"), "60"},         {edit(f, "overmi_l"), loc("0.2")}, {edit(f, "overmi_h"), loc("0.8")},
+        {edit(f, "overma_l"), loc("0.8")}, {edit(f, "overma_h"), "3"},        {edit(f, "pomi_l"), loc("0.16")},
+        {edit(f, "pomi_h"), loc("0.4")},   {edit(f, "poma_l"), "1"},          {edit(f, "poma_h"), loc("1.6")}};
     for (const auto& [edit, text] : bounds)
         QCOMPARE(edit->text(), text);
 }
@@ -96,8 +101,10 @@ private:
 void TestActiveWindow::activation_data()
 {
     QTest::addColumn<QString>("separator");
+    // clang-format off
     QTest::newRow("point") << ".";
     QTest::newRow("comma") << ",";
+    // clang-format on
 }
 
 void TestActiveWindow::activation()
@@ -107,12 +114,16 @@ void TestActiveWindow::activation()
     QCOMPARE(m_errors->texts(), QStringList{});
     QCOMPARE(f->windowTitle(), QStringLiteral("Form1"));
     verifyStartState(f.get(), "m  min   ", "m  max ");
-    const QList<QPair<QLabel*, QString>> captions = {
-        {label(f, "Label1"), "Mixolant für aktive SCR"}, {label(f, "Label2"), "(mit konstanter Massenstromdosierung)    "},
-        {label(f, "Label3"), "min. Einsatztiefe [m]:"}, {label(f, "Label4"), "max. Einsatztiefe [m]:"},
-        {label(f, "Label5"), "min. O2 Verbrauch [l/min]:"}, {label(f, "Label6"), "max. O2 Verbrauch [l/min]:"},
-        {label(f, "Label7"), "min. tolerierter pO2 [bar]:"}, {label(f, "Label8"), "max. tolerierter pO2 [bar]:"},
-        {label(f, "Label9"), "Dosierung [l/min]:"}, {label(f, "Label10"), " %O2 Dosiergas [%]:"}};
+    const QList<QPair<QLabel*, QString>> captions = {{label(f, "Label1"), "Mixolant für aktive SCR"},
+                                                     {label(f, "Label2"), "(mit konstanter Massenstromdosierung)    "},
+                                                     {label(f, "Label3"), "min. Einsatztiefe [m]:"},
+                                                     {label(f, "Label4"), "max. Einsatztiefe [m]:"},
+                                                     {label(f, "Label5"), "min. O2 Verbrauch [l/min]:"},
+                                                     {label(f, "Label6"), "max. O2 Verbrauch [l/min]:"},
+                                                     {label(f, "Label7"), "min. tolerierter pO2 [bar]:"},
+                                                     {label(f, "Label8"), "max. tolerierter pO2 [bar]:"},
+                                                     {label(f, "Label9"), "Dosierung [l/min]:"},
+                                                     {label(f, "Label10"), " %O2 Dosiergas [%]:"}};
     for (const auto& [label, text] : captions)
         QCOMPARE(label->text(), text);
     QVERIFY(!label(f, "Label22")->text().isEmpty());
@@ -138,8 +149,10 @@ void TestActiveWindow::slidersRecomputeAndShowOneDecimal()
 void TestActiveWindow::startwerteAfterChanges_data()
 {
     QTest::addColumn<QString>("separator");
+    // clang-format off
     QTest::newRow("point") << ".";
     QTest::newRow("comma") << ",";
+    // clang-format on
 }
 
 void TestActiveWindow::startwerteAfterChanges()
@@ -210,7 +223,8 @@ void TestActiveWindow::clearingABoundBox()
     QCOMPARE(state(slider(f, "overmax")), (SliderState{8, 30, 20}));
     m_errors->clear();
     typeInto(edit(f, "Tmax_l"), "1,5");
-    QCOMPARE(m_errors->texts(), (QStringList{"'1,' ist kein gültiger Integerwert.", "'1,5' ist kein gültiger Integerwert."}));
+    QCOMPARE(m_errors->texts(),
+             (QStringList{"'1,' ist kein gültiger Integerwert.", "'1,5' ist kein gültiger Integerwert."}));
 }
 
 void TestActiveWindow::beendenHidesAndButton1DoesNothing()
@@ -275,6 +289,7 @@ void TestActiveWindow::eachActionIsAnnouncedOnce_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QStringList>("errorBoxes");
 
+    // clang-format off
     QTest::newRow("slider key") << QStringList{} << "Tmin press Right" << QStringList{};
     QTest::newRow("decimal slider key") << QStringList{} << "pomin press End" << QStringList{};
     QTest::newRow("bound box keystroke that moves the thumb") << QStringList{"Tmin press End"} << "Tmin_h stroke 5"
@@ -286,6 +301,7 @@ void TestActiveWindow::eachActionIsAnnouncedOnce_data()
     // Startwerte moves sliders and writes every bound box, each running its handler.
     QTest::newRow("Startwerte") << QStringList{"Tmin press End", "poma_l type 1.2", "pomax press Home"}
                                 << "Startwerte click" << QStringList{};
+    // clang-format on
 }
 
 void TestActiveWindow::eachActionIsAnnouncedOnce()

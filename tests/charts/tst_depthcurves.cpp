@@ -88,11 +88,13 @@ private:
 void TestDepthCurves::passiveCurveIsTheCalculatorAtThatDepth_data()
 {
     QTest::addColumn<double>("depth");
+    // clang-format off
     QTest::newRow("surface") << 0.0;
     QTest::newRow("7.3 m") << 7.3;
     QTest::newRow("12.5 m") << 12.5;
     QTest::newRow("30 m") << 30.0;
     QTest::newRow("55.5 m") << 55.5;
+    // clang-format on
 }
 
 void TestDepthCurves::passiveCurveIsTheCalculatorAtThatDepth()
@@ -170,6 +172,7 @@ void TestDepthCurves::passiveBand_data()
     QTest::addColumn<QString>("fo2");
     QTest::addColumn<QString>("tmaxHigh");
     QTest::addColumn<QString>("summary");
+    // clang-format off
     // pO2 = p (p - 0.64) / (2.5 p - 0.1) here: 0.16 bar at 1.0244 bar, 1.6 bar at 4.6052 bar.
     QTest::newRow("start state") << "." << "40" << "60"
         << "Der inspiratorische pO2 liegt zwischen 0.16 und 1.6 bar von 0.3 m bis 36.0 m.";
@@ -179,6 +182,7 @@ void TestDepthCurves::passiveBand_data()
         << "Der inspiratorische pO2 liegt zwischen 0.16 und 1.6 bar von 0.0 m bis 10.0 m.";
     QTest::newRow("none") << "." << "5" << "60"
         << "In keiner Tiefe von 0 bis 60 m liegt der inspiratorische pO2 zwischen 0.16 und 1.6 bar.";
+    // clang-format on
 }
 
 void TestDepthCurves::passiveBand()
@@ -201,7 +205,7 @@ void TestDepthCurves::chartFollowsTheCalculator()
     const charts::Segments before = w.chart->chart()->curve("po2");
     QCOMPARE(before.size(), std::size_t(1));
     QCOMPARE(before[0].front().x(), 0.0);
-    QCOMPARE(before[0].back().x(), 60.0); // to the maximum of the depth slider
+    QCOMPARE(before[0].back().x(), 60.0);                        // to the maximum of the depth slider
     QVERIFY(before[0].size() >= 200 && before[0].size() <= 260); // 601 depths, every third drawn
 
     QTest::keyClick(slider(w.passive, "Kquot_trackbar"), Qt::Key_Left); // K 24

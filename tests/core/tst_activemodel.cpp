@@ -25,7 +25,10 @@ ActiveScrModel inputs(int tmin, int tmax, int vo2minTenths, int vo2maxTenths, in
     return m;
 }
 
-bool near(double actual, double expected) { return std::fabs(actual - expected) <= 1e-12 * std::fabs(expected) + 1e-15; }
+bool near(double actual, double expected)
+{
+    return std::fabs(actual - expected) <= 1e-12 * std::fabs(expected) + 1e-15;
+}
 
 } // namespace
 
@@ -75,6 +78,7 @@ void TestActiveModel::recompute_data()
     QTest::addColumn<ActiveResults>("expected");
     QTest::addColumn<ShownResults>("shown");
 
+    // clang-format off
     QTest::newRow("defaults") << inputs(0, 40, 3, 20, 2, 16)
         << ActiveResults{11.633333333333333, 0.3375358166189112, 33.037974683544306, 40.63291139240506}
         << ShownResults{"11.6", "33.8", "33", "41"};
@@ -91,6 +95,7 @@ void TestActiveModel::recompute_data()
     QTest::newRow("one depth") << inputs(10, 10, 3, 20, 2, 16)
         << ActiveResults{2.4857142857142858, 0.8241379310344827, -4.936708860759493, 12.784810126582279}
         << ShownResults{"2.5", "82.4", "-5", "13"};
+    // clang-format on
 }
 
 void TestActiveModel::recompute()
@@ -99,14 +104,15 @@ void TestActiveModel::recompute()
     QFETCH(ActiveResults, expected);
     QFETCH(ShownResults, shown);
     Recompute(model);
-    const QList<std::tuple<const char*, double, double>> results = {
-        {"dosierung", model.dosierung, expected.dosierung},
-        {"fo2dosi", model.fo2dosi, expected.fo2dosi},
-        {"eadmin", model.eadmin, expected.eadmin},
-        {"eadmax", model.eadmax, expected.eadmax}};
+    const QList<std::tuple<const char*, double, double>> results = {{"dosierung", model.dosierung, expected.dosierung},
+                                                                    {"fo2dosi", model.fo2dosi, expected.fo2dosi},
+                                                                    {"eadmin", model.eadmin, expected.eadmin},
+                                                                    {"eadmax", model.eadmax, expected.eadmax}};
     for (const auto& [name, actual, reference] : results)
-        QVERIFY2(near(actual, reference),
-                 qPrintable(QStringLiteral("%1: %2 expected %3").arg(name).arg(actual, 0, 'g', 17).arg(reference, 0, 'g', 17)));
+        QVERIFY2(
+            near(actual, reference),
+            qPrintable(
+                QStringLiteral("%1: %2 expected %3").arg(name).arg(actual, 0, 'g', 17).arg(reference, 0, 'g', 17)));
     QCOMPARE(formatFixed(model.dosierung, 1), shown.dosage);
     QCOMPARE(formatFixed(Extended(model.fo2dosi) * 100, 1), shown.dosageGasO2);
     QCOMPARE(formatFixed(model.eadmin, 0), shown.eadAtMinConsumption);

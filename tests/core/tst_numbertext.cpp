@@ -51,6 +51,7 @@ void TestNumberText::format_data()
     QTest::addColumn<QString>("expected");
 
     const Extended third = 1.0L / 3;
+    // clang-format off
     QTest::newRow("zero %.0f") << Extended(0) << 0 << "." << "0";
     QTest::newRow("zero %.2f") << Extended(0) << 2 << "." << "0.00";
     QTest::newRow("negative zero") << Extended(-0.0) << 1 << "." << "0.0";
@@ -87,6 +88,7 @@ void TestNumberText::format_data()
     QTest::newRow("largest double")
         << Extended(std::numeric_limits<double>::max()) << 0 << "."
         << QStringLiteral("179769313486231571") + QString(291, QLatin1Char('0'));
+    // clang-format on
 }
 
 void TestNumberText::format()
@@ -102,8 +104,7 @@ void TestNumberText::formatNeverShowsNonFinite()
 {
     QVERIFY_THROWS_EXCEPTION(core::InvalidOperationError,
                              core::formatFixed(std::numeric_limits<Extended>::infinity(), 1, QLatin1Char('.')));
-    QVERIFY_THROWS_EXCEPTION(core::InvalidOperationError,
-                             core::formatFixed(std::nanl(""), 1, QLatin1Char('.')));
+    QVERIFY_THROWS_EXCEPTION(core::InvalidOperationError, core::formatFixed(std::nanl(""), 1, QLatin1Char('.')));
 }
 
 void TestNumberText::parseInteger_data()
@@ -112,6 +113,7 @@ void TestNumberText::parseInteger_data()
     QTest::addColumn<bool>("valid");
     QTest::addColumn<int>("expected");
 
+    // clang-format off
     QTest::newRow("plain") << "60" << true << 60;
     QTest::newRow("leading blanks") << "  12" << true << 12;
     QTest::newRow("plus sign") << "+7" << true << 7;
@@ -138,6 +140,7 @@ void TestNumberText::parseInteger_data()
     QTest::newRow("non-ASCII digit") << QStringLiteral("\u0663") << false << 0;
     QTest::newRow("tab") << "\t5" << false << 0;
     QTest::newRow("trailing newline") << "6\n" << false << 0;
+    // clang-format on
 }
 
 void TestNumberText::parseInteger()
@@ -160,6 +163,7 @@ void TestNumberText::parseDecimal_data()
     QTest::addColumn<bool>("valid");
     QTest::addColumn<Extended>("expected");
 
+    // clang-format off
     QTest::newRow("whole") << "40" << "." << true << Extended(40);
     QTest::newRow("point") << "0.9" << "." << true << 0.9L;
     QTest::newRow("comma") << "0,9" << "," << true << 0.9L;
@@ -191,6 +195,7 @@ void TestNumberText::parseDecimal_data()
     QTest::newRow("hex") << "0x10" << "." << false << 0.0L;
     QTest::newRow("beyond extended") << "1e5000" << "." << false << 0.0L;
     QTest::newRow("trailing newline") << "1,\n" << "," << false << 0.0L;
+    // clang-format on
 }
 
 void TestNumberText::parseDecimal()
@@ -213,6 +218,7 @@ void TestNumberText::parseTenths_data()
     QTest::addColumn<bool>("valid");
     QTest::addColumn<int>("expected");
 
+    // clang-format off
     QTest::newRow("0.2") << "0.2" << true << 2;
     QTest::newRow("0.8") << "0.8" << true << 8;
     QTest::newRow("3") << "3" << true << 30;
@@ -228,6 +234,7 @@ void TestNumberText::parseTenths_data()
     QTest::newRow("far above") << "1e30" << false << 0;
     QTest::newRow("beyond 64 bits") << "1e400" << false << 0;
     QTest::newRow("empty") << "" << false << 0;
+    // clang-format on
 }
 
 void TestNumberText::parseTenths()

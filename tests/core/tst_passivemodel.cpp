@@ -20,8 +20,8 @@ using core::Extended;
 namespace {
 
 // The inputs as the window's handlers store them from slider positions and list texts.
-PassiveScrModel inputs(int tmin, int tmax, int k, int dumpSlider, int vo2minTenths, int vo2maxTenths,
-                       double pamb, int fo2Percent)
+PassiveScrModel inputs(int tmin, int tmax, int k, int dumpSlider, int vo2minTenths, int vo2maxTenths, double pamb,
+                       int fo2Percent)
 {
     PassiveScrModel m;
     m.tmin = tmin;
@@ -35,7 +35,10 @@ PassiveScrModel inputs(int tmin, int tmax, int k, int dumpSlider, int vo2minTent
     return m;
 }
 
-bool near(double actual, double expected) { return std::fabs(actual - expected) <= 1e-12 * std::fabs(expected) + 1e-15; }
+bool near(double actual, double expected)
+{
+    return std::fabs(actual - expected) <= 1e-12 * std::fabs(expected) + 1e-15;
+}
 
 } // namespace
 
@@ -73,6 +76,7 @@ void TestPassiveModel::recompute_data()
     // Reference values computed with exact fractions from the physical formula.
     QTest::addColumn<PassiveResults>("expected");
 
+    // clang-format off
     QTest::newRow("start state") << inputs(0, 30, 25, 10, 3, 20, 1, 40)
         << PassiveResults{1, 4, 15, 33.93939393939394, 0.15, 1.3575757575757577, 1.02, 21.8};
     QTest::newRow("upper limit exactly") << inputs(0, 30, 25, 9, 3, 20, 1, 45)
@@ -81,6 +85,7 @@ void TestPassiveModel::recompute_data()
         << PassiveResults{2, 7, 39.795918367346935, 47.12643678160919, 0.7959183673469388, 3.2988505747126435, 1.77, 36.8};
     QTest::newRow("mountain lake") << inputs(0, 30, 25, 10, 3, 20, 0.9, 40)
         << PassiveResults{0.9, 3.9, 12.093023255813954, 33.78238341968912, 0.10883720930232559, 1.3175129533678756, 0.945, 21.3};
+    // clang-format on
 }
 
 void TestPassiveModel::recompute()
@@ -88,18 +93,19 @@ void TestPassiveModel::recompute()
     QFETCH(PassiveScrModel, model);
     QFETCH(PassiveResults, expected);
     Recompute(model);
-    const QList<std::tuple<const char*, double, double>> results = {
-        {"pmin", model.pmin, expected.pmin},
-        {"pmax", model.pmax, expected.pmax},
-        {"fio2min", model.fio2min, expected.fio2min},
-        {"fio2max", model.fio2max, expected.fio2max},
-        {"pio2min", model.pio2min, expected.pio2min},
-        {"pio2max", model.pio2max, expected.pio2max},
-        {"doseffmin", model.doseffmin, expected.doseffmin},
-        {"doseffmax", model.doseffmax, expected.doseffmax}};
+    const QList<std::tuple<const char*, double, double>> results = {{"pmin", model.pmin, expected.pmin},
+                                                                    {"pmax", model.pmax, expected.pmax},
+                                                                    {"fio2min", model.fio2min, expected.fio2min},
+                                                                    {"fio2max", model.fio2max, expected.fio2max},
+                                                                    {"pio2min", model.pio2min, expected.pio2min},
+                                                                    {"pio2max", model.pio2max, expected.pio2max},
+                                                                    {"doseffmin", model.doseffmin, expected.doseffmin},
+                                                                    {"doseffmax", model.doseffmax, expected.doseffmax}};
     for (const auto& [name, actual, reference] : results)
-        QVERIFY2(near(actual, reference),
-                 qPrintable(QStringLiteral("%1: %2 expected %3").arg(name).arg(actual, 0, 'g', 17).arg(reference, 0, 'g', 17)));
+        QVERIFY2(
+            near(actual, reference),
+            qPrintable(
+                QStringLiteral("%1: %2 expected %3").arg(name).arg(actual, 0, 'g', 17).arg(reference, 0, 'g', 17)));
 }
 
 void TestPassiveModel::limitsDecidedInExtendedPrecision()
@@ -138,6 +144,7 @@ void TestPassiveModel::divisionFaults_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("fio2minStored");
 
+    // clang-format off
     // K p = 1 at the surface: d = r - r = 0.
     QTest::newRow("K 1 at 1 bar") << inputs(0, 30, 1, 10, 3, 20, 1, 40) << "Gleitkommadivision durch Null" << false;
     // r = 0: d = 0 at every depth, n = (fo2 - 1) 100.
@@ -145,6 +152,7 @@ void TestPassiveModel::divisionFaults_data()
     QTest::newRow("no dump, pure O2") << inputs(0, 30, 25, 0, 3, 20, 1, 100) << "Ungültige Gleitkommaoperation" << false;
     // K p = 1 only at the deep end (K 1, surface pressure 1 - 3 bar = -2 bar, tmax 30 m): step 4 fails.
     QTest::newRow("deep end only") << inputs(0, 30, 1, 10, 3, 20, -2, 40) << "Gleitkommadivision durch Null" << true;
+    // clang-format on
 }
 
 void TestPassiveModel::divisionFaults()

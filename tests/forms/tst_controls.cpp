@@ -1,9 +1,9 @@
+#include "core/errors.h"
 #include "core/numbertext.h"
 #include "forms/application.h"
 #include "forms/boundbox.h"
 #include "forms/controls.h"
 #include "forms/dispatch.h"
-#include "core/errors.h"
 
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -19,7 +19,10 @@ namespace {
 // Collects what would go into error boxes.
 struct ErrorRecorder {
     QStringList boxes;
-    ErrorRecorder() { forms::setErrorSink([this](const QString& text) { boxes << text; }); }
+    ErrorRecorder()
+    {
+        forms::setErrorSink([this](const QString& text) { boxes << text; });
+    }
     ~ErrorRecorder() { forms::setErrorSink(nullptr); }
 };
 
@@ -77,6 +80,7 @@ void TestControls::trackBarBoundsFromCode_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<QList<int>>("handlerRuns");
 
+    // clang-format off
     // Start: Min 0, Max 10, Position 5.
     QTest::newRow("min above max is ignored") << "min" << 11 << 0 << 10 << 5 << QList<int>{};
     QTest::newRow("max below min is ignored") << "max" << -1 << 0 << 10 << 5 << QList<int>{};
@@ -89,6 +93,7 @@ void TestControls::trackBarBoundsFromCode_data()
     QTest::newRow("position clamped low") << "position" << -4 << 0 << 10 << 0 << QList<int>{0};
     QTest::newRow("same position runs nothing") << "position" << 5 << 0 << 10 << 5 << QList<int>{};
     QTest::newRow("int32 extremes") << "min" << int(-2147483647 - 1) << int(-2147483647 - 1) << 10 << 5 << QList<int>{};
+    // clang-format on
 }
 
 void TestControls::trackBarBoundsFromCode()
@@ -114,6 +119,7 @@ void TestControls::trackBarUserKeys_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QList<int>>("handlerRuns");
 
+    // clang-format off
     QTest::newRow("right arrow") << 5 << int(Qt::Key_Right) << QList<int>{6};
     QTest::newRow("left arrow") << 5 << int(Qt::Key_Left) << QList<int>{4};
     QTest::newRow("page step is two") << 5 << int(Qt::Key_PageUp) << QList<int>{7};
@@ -122,6 +128,7 @@ void TestControls::trackBarUserKeys_data()
     // A notification at the end of the range still runs the handler once.
     QTest::newRow("right arrow at max") << 10 << int(Qt::Key_Right) << QList<int>{10};
     QTest::newRow("home at min") << 0 << int(Qt::Key_Home) << QList<int>{0};
+    // clang-format on
 }
 
 void TestControls::trackBarUserKeys()
@@ -143,7 +150,8 @@ void TestControls::trackBarDrag()
     option.maximum = s.bar->max();
     option.sliderPosition = option.sliderValue = s.bar->position();
     option.orientation = Qt::Horizontal;
-    const QPoint handle = s.bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, s.bar).center();
+    const QPoint handle =
+        s.bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, s.bar).center();
 
     QTest::mousePress(s.bar, Qt::LeftButton, {}, handle);
     QTest::mouseMove(s.bar, QPoint(s.bar->width() / 2, handle.y()));
@@ -244,12 +252,14 @@ void TestControls::errorBoxText_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
+    // clang-format off
     QTest::newRow("letter gets a full stop") << "Gleitkommaüberlauf" << "Gleitkommaüberlauf.";
     QTest::newRow("quote gets none") << "'x'" << "'x'";
     QTest::newRow("full stop gets none") << "Fertig." << "Fertig.";
     QTest::newRow("digit gets a full stop") << "Wert 5" << "Wert 5.";
     QTest::newRow("closing bracket gets none") << "(x)" << "(x)";
     QTest::newRow("empty stays empty") << "" << "";
+    // clang-format on
 }
 
 void TestControls::errorBoxText()
@@ -280,10 +290,12 @@ void TestControls::title_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     QTest::newRow("plain") << "/usr/bin/mixolant" << "mixolant";
     QTest::newRow("capital first letter kept") << "/opt/Mixolant" << "Mixolant";
     QTest::newRow("rest lower case") << "/opt/MIXOLANT" << "Mixolant";
     QTest::newRow("cut at first dot") << "/x/Mixo.lant.bin" << "Mixo";
+    // clang-format on
 }
 
 void TestControls::title()
@@ -296,6 +308,7 @@ namespace {
 class CountingForm : public forms::Form {
 public:
     int activations = 0;
+
 protected:
     void FormActivate() override { ++activations; }
 };
@@ -313,7 +326,7 @@ void TestControls::firstFormIsTheMainWindow()
         QVERIFY(main->isVisible() && !second->isVisible());
         QCOMPARE(main->activations, 1);
         QCOMPARE(second->activations, 0);
-        second->show(); // activation once, on the first show
+        second->show();  // activation once, on the first show
         second->close(); // hides only
         second->show();
         QCOMPARE(second->activations, 1);
@@ -336,7 +349,10 @@ public:
     forms::Edit* box = addEdit("box", 0, 40);
     QList<int> seen; // the position each OnChange run of the slider saw
 
-    BoundForm() { bar->setOnChange([this] { seen << bar->position(); }); }
+    BoundForm()
+    {
+        bar->setOnChange([this] { seen << bar->position(); });
+    }
     using Form::announcing;
     using Form::bindBoundBox;
 };
@@ -355,6 +371,7 @@ void TestControls::boundBoxSetsOneBound_data()
 
     using forms::Bound;
     using forms::Scale;
+    // clang-format off
     // Start: Min 0, Max 10, Position 5.
     QTest::newRow("whole Min") << Scale::Whole << Bound::Min << "3" << 3 << 10 << QList<int>{} << QStringList{};
     QTest::newRow("whole Max that clamps") << Scale::Whole << Bound::Max << "4" << 0 << 4 << QList<int>{4}
@@ -372,6 +389,7 @@ void TestControls::boundBoxSetsOneBound_data()
                                                    << QStringList{"'0.5' ist kein gültiger Integerwert."};
     QTest::newRow("empty tenths box") << Scale::Tenths << Bound::Max << "" << 0 << 10 << QList<int>{}
                                       << QStringList{"'' ist kein gültiger Gleitkommawert."};
+    // clang-format on
 }
 
 void TestControls::boundBoxSetsOneBound()
@@ -395,11 +413,13 @@ void TestControls::sliderValue_data()
     QTest::addColumn<forms::Scale>("scale");
     QTest::addColumn<int>("position");
     QTest::addColumn<double>("value");
+    // clang-format off
     QTest::newRow("whole") << forms::Scale::Whole << 7 << 7.0;
     QTest::newRow("negative whole") << forms::Scale::Whole << -3 << -3.0;
     QTest::newRow("tenths: the double nearest 0.3") << forms::Scale::Tenths << 3 << 0.3;
     QTest::newRow("negative tenths") << forms::Scale::Tenths << -15 << -1.5;
     QTest::newRow("largest position") << forms::Scale::Tenths << 2147483647 << 214748364.7;
+    // clang-format on
 }
 
 void TestControls::sliderValue()
@@ -414,10 +434,12 @@ void TestControls::announcedOncePerAction_data()
     QTest::addColumn<int>("nestedHandlers");
     QTest::addColumn<bool>("innermostFails");
     QTest::addColumn<QStringList>("errorBoxes");
+    // clang-format off
     QTest::newRow("one handler") << 0 << false << QStringList{};
     QTest::newRow("one handler that fails") << 0 << true << QStringList{"Gleitkommaüberlauf."};
     QTest::newRow("handlers run from a handler") << 2 << false << QStringList{};
     QTest::newRow("a handler run from a handler fails") << 2 << true << QStringList{"Gleitkommaüberlauf."};
+    // clang-format on
 }
 
 void TestControls::announcedOncePerAction()

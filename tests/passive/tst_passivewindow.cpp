@@ -1,5 +1,5 @@
-#include "forms/fonts.h"
 #include "core/numbertext.h"
+#include "forms/fonts.h"
 #include "passive/passivewindow.h"
 #include "support/windowdriver.h"
 
@@ -68,8 +68,10 @@ private:
 void TestPassiveWindow::startState_data()
 {
     QTest::addColumn<QString>("separator");
+    // clang-format off
     QTest::newRow("point") << ".";
     QTest::newRow("comma") << ",";
+    // clang-format on
 }
 
 void TestPassiveWindow::startState()
@@ -79,29 +81,39 @@ void TestPassiveWindow::startState()
     QCOMPARE(m_errors->texts(), QStringList{});
     QVERIFY(f->hasBeenActivated());
 
-    struct Bar { forms::TrackBar* bar; int min, max, position; };
-    for (const Bar& b : {Bar{slider(f, "Tmin"), 0, 10, 0}, Bar{slider(f, "Tmax"), 10, 60, 30}, Bar{slider(f, "Kquot_trackbar"), 15, 30, 25},
-                         Bar{slider(f, "r_trackbar"), 5, 15, 10}, Bar{slider(f, "overmin"), 2, 8, 3}, Bar{slider(f, "overmax"), 8, 30, 20}}) {
+    struct Bar {
+        forms::TrackBar* bar;
+        int min, max, position;
+    };
+    for (const Bar& b : {Bar{slider(f, "Tmin"), 0, 10, 0}, Bar{slider(f, "Tmax"), 10, 60, 30},
+                         Bar{slider(f, "Kquot_trackbar"), 15, 30, 25}, Bar{slider(f, "r_trackbar"), 5, 15, 10},
+                         Bar{slider(f, "overmin"), 2, 8, 3}, Bar{slider(f, "overmax"), 8, 30, 20}}) {
         QCOMPARE(b.bar->min(), b.min);
         QCOMPARE(b.bar->max(), b.max);
         QCOMPARE(b.bar->position(), b.position);
     }
 
     const QList<QPair<forms::Edit*, QString>> bounds = {
-        {edit(f, "Tmin_l"), "0"}, {edit(f, "Tmin_h"), "10"}, {edit(f, "Tmax_l"), "10"}, {edit(f, "Tmax_h"), "60"},
-        {edit(f, "kquot_trackbar_l"), "15"}, {edit(f, "kquot_trackbar_h"), "30"}, {edit(f, "r_trackbar_l"), "5"}, {edit(f, "r_trackbar_h"), "15"},
-        {edit(f, "overmi_l"), loc("0.2")}, {edit(f, "overmi_h"), loc("0.8")}, {edit(f, "overma_l"), loc("0.8")}, {edit(f, "overma_h"), "3"}};
+        {edit(f, "Tmin_l"), "0"},          {edit(f, "Tmin_h"), "10"},           {edit(f, "Tmax_l"), "10"},
+        {edit(f, "Tmax_h"), "60"},         {edit(f, "kquot_trackbar_l"), "15"}, {edit(f, "kquot_trackbar_h"), "30"},
+        {edit(f, "r_trackbar_l"), "5"},    {edit(f, "r_trackbar_h"), "15"},     {edit(f, "overmi_l"), loc("0.2")},
+        {edit(f, "overmi_h"), loc("0.8")}, {edit(f, "overma_l"), loc("0.8")},   {edit(f, "overma_h"), "3"}};
     for (const auto& [edit, text] : bounds)
         QCOMPARE(edit->text(), text);
     QCOMPARE(list(f, "pamb_box")->text(), QStringLiteral("1"));
     QCOMPARE(list(f, "fo2dosi_box")->text(), QStringLiteral("40"));
 
-    struct Value { Label* label; QString text; bool red; };
-    const QList<Value> values = {
-        {label(f, "Label4"), "0", false}, {label(f, "Label7"), "30", false}, {label(f, "Label11"), "25", false},
-        {label(f, "Label14"), "10", false}, {label(f, "Label24"), loc("0.3"), false}, {label(f, "Label27"), loc("2.0"), false},
-        {label(f, "Label39"), loc("15.0"), false}, {label(f, "Label42"), loc("33.9"), false}, {label(f, "Label18"), loc("0.15"), true},
-        {label(f, "Label21"), loc("1.4"), false}, {label(f, "Label33"), loc("1.0"), false}, {label(f, "Label36"), loc("21.8"), false}};
+    struct Value {
+        Label* label;
+        QString text;
+        bool red;
+    };
+    const QList<Value> values = {{label(f, "Label4"), "0", false},          {label(f, "Label7"), "30", false},
+                                 {label(f, "Label11"), "25", false},        {label(f, "Label14"), "10", false},
+                                 {label(f, "Label24"), loc("0.3"), false},  {label(f, "Label27"), loc("2.0"), false},
+                                 {label(f, "Label39"), loc("15.0"), false}, {label(f, "Label42"), loc("33.9"), false},
+                                 {label(f, "Label18"), loc("0.15"), true},  {label(f, "Label21"), loc("1.4"), false},
+                                 {label(f, "Label33"), loc("1.0"), false},  {label(f, "Label36"), loc("21.8"), false}};
     for (const Value& v : values) {
         QCOMPARE(v.label->caption(), v.text);
         QCOMPARE(v.label->color(), v.red ? Label::Color::Red : Label::Color::BtnFace);
@@ -118,16 +130,37 @@ void TestPassiveWindow::captionsAndLayout()
     QCOMPARE(f->objectName(), QStringLiteral("Form2"));
     QCOMPARE(f->windowTitle(), QStringLiteral("Form2"));
     const QList<QPair<Label*, QString>> captions = {
-        {label(f, "Label1"), "Mixolant für passive SCR"}, {label(f, "Label2"), "(mit konstantem Volumenverhältnis)    "},
-        {label(f, "Label3"), "min. Einsatztiefe:"}, {label(f, "Label5"), "m"}, {label(f, "Label6"), "max. Einsatztiefe:"},
-        {label(f, "Label8"), "m"}, {label(f, "Label9"), "Umgebungsdruck"}, {label(f, "Label10"), " K (=AMV/O2verb):"},
-        {label(f, "Label12"), ""}, {label(f, "Label13"), "Dump ratio (1/r):"}, {label(f, "Label15"), ""},
-        {label(f, "Label31"), "%O2 im Dosiergas"}, {label(f, "Label16"), " inspiratorischer pO2:"}, {label(f, "Label17"), "min"},
-        {label(f, "Label19"), "bar"}, {label(f, "Label20"), "max"}, {label(f, "Label22"), "bar"}, {label(f, "Label30"), " insp. O2 Anteil: "},
-        {label(f, "Label38"), "min"}, {label(f, "Label40"), "%"}, {label(f, "Label41"), "max"}, {label(f, "Label43"), "%"},
-        {label(f, "Label23"), "min. O2 Verbrauch:"}, {label(f, "Label25"), "l/min"}, {label(f, "Label26"), "max. O2 Verbrauch:"},
-        {label(f, "Label28"), "l/min"}, {label(f, "Label29"), " Effektive Dosierung:"}, {label(f, "Label32"), "min"},
-        {label(f, "Label34"), "l/min"}, {label(f, "Label35"), "max"}, {label(f, "Label37"), "l/min"},
+        {label(f, "Label1"), "Mixolant für passive SCR"},
+        {label(f, "Label2"), "(mit konstantem Volumenverhältnis)    "},
+        {label(f, "Label3"), "min. Einsatztiefe:"},
+        {label(f, "Label5"), "m"},
+        {label(f, "Label6"), "max. Einsatztiefe:"},
+        {label(f, "Label8"), "m"},
+        {label(f, "Label9"), "Umgebungsdruck"},
+        {label(f, "Label10"), " K (=AMV/O2verb):"},
+        {label(f, "Label12"), ""},
+        {label(f, "Label13"), "Dump ratio (1/r):"},
+        {label(f, "Label15"), ""},
+        {label(f, "Label31"), "%O2 im Dosiergas"},
+        {label(f, "Label16"), " inspiratorischer pO2:"},
+        {label(f, "Label17"), "min"},
+        {label(f, "Label19"), "bar"},
+        {label(f, "Label20"), "max"},
+        {label(f, "Label22"), "bar"},
+        {label(f, "Label30"), " insp. O2 Anteil: "},
+        {label(f, "Label38"), "min"},
+        {label(f, "Label40"), "%"},
+        {label(f, "Label41"), "max"},
+        {label(f, "Label43"), "%"},
+        {label(f, "Label23"), "min. O2 Verbrauch:"},
+        {label(f, "Label25"), "l/min"},
+        {label(f, "Label26"), "max. O2 Verbrauch:"},
+        {label(f, "Label28"), "l/min"},
+        {label(f, "Label29"), " Effektive Dosierung:"},
+        {label(f, "Label32"), "min"},
+        {label(f, "Label34"), "l/min"},
+        {label(f, "Label35"), "max"},
+        {label(f, "Label37"), "l/min"},
         {label(f, "Label45"), "TESTVERSION, Benutzung ohne Gewähr und auf eigene Gefahr!"}};
     for (const auto& [label, caption] : captions)
         QCOMPARE(label->caption(), caption);
@@ -143,10 +176,14 @@ void TestPassiveWindow::captionsAndLayout()
     // Labels that size themselves must neither overlap their neighbours on a row nor leave
     // the window.
     const QList<QPair<Label*, QWidget*>> rightNeighbours = {
-        {label(f, "Label3"), label(f, "Label4")}, {label(f, "Label6"), label(f, "Label7")}, {label(f, "Label10"), label(f, "Label11")}, {label(f, "Label13"), label(f, "Label14")},
-        {label(f, "Label16"), label(f, "Label17")}, {label(f, "Label30"), label(f, "Label38")}, {label(f, "Label23"), label(f, "Label24")},
-        {label(f, "Label26"), label(f, "Label27")}, {label(f, "Label29"), label(f, "Label32")}, {label(f, "Label18"), label(f, "Label19")}, {label(f, "Label21"), label(f, "Label22")},
-        {label(f, "Label39"), label(f, "Label40")}, {label(f, "Label42"), label(f, "Label43")}, {label(f, "Label33"), label(f, "Label34")}, {label(f, "Label36"), label(f, "Label37")}};
+        {label(f, "Label3"), label(f, "Label4")},   {label(f, "Label6"), label(f, "Label7")},
+        {label(f, "Label10"), label(f, "Label11")}, {label(f, "Label13"), label(f, "Label14")},
+        {label(f, "Label16"), label(f, "Label17")}, {label(f, "Label30"), label(f, "Label38")},
+        {label(f, "Label23"), label(f, "Label24")}, {label(f, "Label26"), label(f, "Label27")},
+        {label(f, "Label29"), label(f, "Label32")}, {label(f, "Label18"), label(f, "Label19")},
+        {label(f, "Label21"), label(f, "Label22")}, {label(f, "Label39"), label(f, "Label40")},
+        {label(f, "Label42"), label(f, "Label43")}, {label(f, "Label33"), label(f, "Label34")},
+        {label(f, "Label36"), label(f, "Label37")}};
     for (const auto& [left, right] : rightNeighbours)
         QVERIFY2(left->geometry().right() < right->x(), qPrintable(left->objectName()));
     for (auto* label : f->findChildren<Label*>())
@@ -169,6 +206,7 @@ void TestPassiveWindow::resultCases_data()
     QTest::addColumn<bool>("pio2AtMinDepthRed");
     QTest::addColumn<bool>("pio2AtMaxDepthRed");
 
+    // clang-format off
     QTest::newRow("on the upper limit") << "45" << 25 << 9 << 0 << 30
         << "24.4" << "40.0" << "0.24" << "1.6" << "1.1" << "24.0" << false << true;
     // r is the double nearest 1/6, so the dosage 3.5 * 0.3 comes out a hair below 1.05.
@@ -178,6 +216,7 @@ void TestPassiveWindow::resultCases_data()
         << "16.0" << "26.6" << "0.16" << "1.1" << "1.8" << "43.2" << false << false;
     QTest::newRow("deep and rich") << "50" << 25 << 10 << 10 << 60
         << "39.8" << "47.1" << "0.80" << "3.3" << "1.8" << "36.8" << false << true;
+    // clang-format on
 }
 
 void TestPassiveWindow::resultCases()
@@ -249,8 +288,8 @@ void TestPassiveWindow::listTextThatDoesNotConvert()
 {
     auto f = startWindow(QLatin1Char(','));
     typeInto(list(f, "pamb_box")->lineEdit(), "0.9"); // "0" computes, "0." and "0.9" fail
-    QCOMPARE(m_errors->texts(), (QStringList{"'0.' ist kein gültiger Gleitkommawert.",
-                                             "'0.9' ist kein gültiger Gleitkommawert."}));
+    QCOMPARE(m_errors->texts(),
+             (QStringList{"'0.' ist kein gültiger Gleitkommawert.", "'0.9' ist kein gültiger Gleitkommawert."}));
     QCOMPARE(m_errors->icons().value(0), QMessageBox::Critical);
     // The results stay those of 0 bar: 100 (0.9 * 0.4 - 1) / (0 - 0.1) = 640 %.
     QCOMPARE(f->model().pamb, 0.0);
@@ -285,7 +324,8 @@ void TestPassiveWindow::kOfOneIsADivisionByZero()
 {
     auto f = startWindow(QLatin1Char('.'));
     typeInto(edit(f, "kquot_trackbar_l"), "1");
-    const QString results = label(f, "Label39")->caption() + label(f, "Label42")->caption() + label(f, "Label18")->caption();
+    const QString results =
+        label(f, "Label39")->caption() + label(f, "Label42")->caption() + label(f, "Label18")->caption();
     press(slider(f, "Kquot_trackbar"), Qt::Key_Home);
     QCOMPARE(label(f, "Label11")->caption(), QStringLiteral("1.0"));
     QCOMPARE(m_errors->texts(), QStringList{"Gleitkommadivision durch Null."});
@@ -326,7 +366,7 @@ void TestPassiveWindow::rangeEditorTypingTwoDigits()
 {
     auto f = startWindow(QLatin1Char('.'));
     press(slider(f, "Tmin"), Qt::Key_End); // thumb at 10
-    typeInto(edit(f, "Tmin_h"), "20");   // "2" clamps the thumb to 2, "20" widens again
+    typeInto(edit(f, "Tmin_h"), "20");     // "2" clamps the thumb to 2, "20" widens again
     QCOMPARE(slider(f, "Tmin")->max(), 20);
     QCOMPARE(slider(f, "Tmin")->position(), 2);
     QCOMPARE(label(f, "Label4")->caption(), QStringLiteral("2"));
@@ -350,6 +390,7 @@ void TestPassiveWindow::rangeEditorEmptyAndInvalid_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("boxes");
+    // clang-format off
     QTest::newRow("emptied whole-number box") << "Tmax_h" << "" << QStringList{"'' ist kein gültiger Integerwert."};
     QTest::newRow("emptied decimal box") << "overma_h" << "" << QStringList{"'' ist kein gültiger Gleitkommawert."};
     QTest::newRow("lone sign") << "Tmin_l" << "-" << QStringList{"'-' ist kein gültiger Integerwert."};
@@ -360,6 +401,7 @@ void TestPassiveWindow::rangeEditorEmptyAndInvalid_data()
     QTest::newRow("letter") << "overmi_l" << "x" << QStringList{"'x' ist kein gültiger Gleitkommawert."};
     QTest::newRow("decimal bound beyond 32 bits") << "overma_h" << "9e9"
         << QStringList{"'9e' ist kein gültiger Gleitkommawert.", "'9e9' ist kein gültiger Gleitkommawert."};
+    // clang-format on
 }
 
 void TestPassiveWindow::rangeEditorEmptyAndInvalid()
@@ -390,10 +432,12 @@ void TestPassiveWindow::decimalBoundsRound_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("min");
+    // clang-format off
     QTest::newRow("0.26 gives 3") << "0.26" << 3;
     QTest::newRow("0.24 gives 2") << "0.24" << 2;
     QTest::newRow("0.25 tie to even gives 2") << "0.25" << 2;
     QTest::newRow("0.35 tie to even gives 4") << "0.35" << 4;
+    // clang-format on
 }
 
 void TestPassiveWindow::decimalBoundsRound()
@@ -448,10 +492,12 @@ void TestPassiveWindow::keyboardFocusAndTabOrder()
             w = w->nextInFocusChain();
         order << w->objectName();
     }
-    QCOMPARE(order, (QStringList{"Tmin", "Tmax", "Kquot_trackbar", "r_trackbar", "pamb_box", "Tmin_l", "Tmin_h",
-                                 "Tmax_l", "Tmax_h", "kquot_trackbar_l", "kquot_trackbar_h", "r_trackbar_l",
-                                 "r_trackbar_h", "overmin", "overmax", "fo2dosi_box", "Button1", "overmi_l",
-                                 "overmi_h", "overma_l", "overma_h"}));
+    QCOMPARE(order,
+             (QStringList{
+                 "Tmin",         "Tmax",     "Kquot_trackbar", "r_trackbar",       "pamb_box",         "Tmin_l",
+                 "Tmin_h",       "Tmax_l",   "Tmax_h",         "kquot_trackbar_l", "kquot_trackbar_h", "r_trackbar_l",
+                 "r_trackbar_h", "overmin",  "overmax",        "fo2dosi_box",      "Button1",          "overmi_l",
+                 "overmi_h",     "overma_l", "overma_h"}));
 }
 
 void TestPassiveWindow::endeEndsTheProgram()
@@ -470,6 +516,7 @@ void TestPassiveWindow::eachActionIsAnnouncedOnce_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QStringList>("errorBoxes");
 
+    // clang-format off
     QTest::newRow("slider key") << QStringList{} << "Tmin press Right" << QStringList{};
     QTest::newRow("slider key at the end of its range") << QStringList{} << "Tmin press Home" << QStringList{};
     QTest::newRow("slider key that fails") << QStringList{"kquot_trackbar_l type 1"} << "Kquot_trackbar press Home"
@@ -489,6 +536,7 @@ void TestPassiveWindow::eachActionIsAnnouncedOnce_data()
     QTest::newRow("list pick") << QStringList{} << "fo2dosi_box pick 45" << QStringList{};
     QTest::newRow("list keystroke that does not convert")
         << QStringList{} << "pamb_box stroke x" << QStringList{"'x' ist kein gültiger Gleitkommawert."};
+    // clang-format on
 }
 
 void TestPassiveWindow::eachActionIsAnnouncedOnce()

@@ -3,9 +3,9 @@
 // MIXOLANT_SOAK_ACTIONS sets its length.
 
 #include "active/activewindow.h"
-#include "forms/application.h"
 #include "core/errors.h"
 #include "core/numbertext.h"
+#include "forms/application.h"
 #include "passive/passivewindow.h"
 #include "support/windowdriver.h"
 
@@ -67,18 +67,21 @@ public:
         if (kind < 89)
             return click(button(m_passive, "AktiveScr"));
         if (kind < 93)
-            return m_active->isVisible() ? click(button(m_active, "Startwerte")) : click(button(m_passive, "AktiveScr"));
+            return m_active->isVisible() ? click(button(m_active, "Startwerte"))
+                                         : click(button(m_passive, "AktiveScr"));
         if (kind < 95)
             return m_active->isVisible() ? click(button(m_active, "Beenden")) : QStringLiteral("nothing");
         if (kind < 97) // the charts then follow every later change
-            return m_active->isVisible() && m_rng.bounded(2) ? click(button(m_active, "Diagramm")) : click(button(m_passive, "Diagramm"));
+            return m_active->isVisible() && m_rng.bounded(2) ? click(button(m_active, "Diagramm"))
+                                                             : click(button(m_passive, "Diagramm"));
         return switchWindows();
     }
 
     // Every check of the screen; returns the first problem found, or an empty string.
     QString check() const
     {
-        for (const forms::Form* form : {static_cast<const forms::Form*>(m_passive), static_cast<const forms::Form*>(m_active)})
+        for (const forms::Form* form :
+             {static_cast<const forms::Form*>(m_passive), static_cast<const forms::Form*>(m_active)})
             for (const auto* bar : form->findChildren<forms::TrackBar*>())
                 if (!(bar->min() <= bar->position() && bar->position() <= bar->max()))
                     return QStringLiteral("slider %1 out of range").arg(bar->objectName());
@@ -90,7 +93,10 @@ public:
 
 private:
     template <class T>
-    T* pickOne(const QList<T*>& items) { return items.at(int(m_rng.bounded(items.size()))); }
+    T* pickOne(const QList<T*>& items)
+    {
+        return items.at(int(m_rng.bounded(items.size())));
+    }
 
     QList<forms::TrackBar*> liveSliders() const
     {
@@ -102,7 +108,7 @@ private:
 
     QString sliderKey()
     {
-        static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+        static const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
                                        Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
         forms::TrackBar* bar = pickOne(liveSliders());
         const Qt::Key key = keys[m_rng.bounded(8)];
@@ -114,9 +120,30 @@ private:
 
     QString randomNumberText()
     {
-        static const char* junk[] = {"", "-", "+", ".", ",", "e", "E5", "1e", "x", " ", " 7", "7 ", "$1F",
-                                     "0x10", "1e400", "9e9", "-0", "-0.0", "123456789012345678901234567890",
-                                     "0.00000000000000000001", "1,5", "1.5", "abc", "٣"};
+        static const char* junk[] = {"",
+                                     "-",
+                                     "+",
+                                     ".",
+                                     ",",
+                                     "e",
+                                     "E5",
+                                     "1e",
+                                     "x",
+                                     " ",
+                                     " 7",
+                                     "7 ",
+                                     "$1F",
+                                     "0x10",
+                                     "1e400",
+                                     "9e9",
+                                     "-0",
+                                     "-0.0",
+                                     "123456789012345678901234567890",
+                                     "0.00000000000000000001",
+                                     "1,5",
+                                     "1.5",
+                                     "abc",
+                                     "٣"};
         const int kind = int(m_rng.bounded(10));
         if (kind < 2)
             return QString::fromUtf8(junk[m_rng.bounded(int(std::size(junk)))]);
@@ -131,7 +158,8 @@ private:
         QList<forms::Edit*> boxes = m_passive->findChildren<forms::Edit*>();
         if (m_active->isVisible())
             for (forms::Edit* e : m_active->findChildren<forms::Edit*>())
-                if (e != edit(m_active, "Edit13") && e != edit(m_active, "Edit14")) // result fields: typing there is not an input
+                if (e != edit(m_active, "Edit13")
+                    && e != edit(m_active, "Edit14")) // result fields: typing there is not an input
                     boxes << e;
         forms::Edit* box = pickOne(boxes);
         const QString text = randomNumberText();
@@ -160,7 +188,8 @@ private:
 
     QString switchWindows()
     {
-        forms::Form* target = (m_rng.bounded(2) && m_active->isVisible()) ? static_cast<forms::Form*>(m_active) : m_passive;
+        forms::Form* target =
+            (m_rng.bounded(2) && m_active->isVisible()) ? static_cast<forms::Form*>(m_active) : m_passive;
         target->activateWindow();
         QApplication::processEvents();
         return QStringLiteral("switched to %1").arg(target->objectName());
@@ -173,7 +202,9 @@ private:
             return QStringLiteral("%1 shows '%2'").arg(name, text);
         if (QRegularExpression(QStringLiteral("^-0+(%10+)?$").arg(m_sep)).match(text).hasMatch())
             return QStringLiteral("%1 shows a negative zero '%2'").arg(name, text);
-        if (!QRegularExpression(QStringLiteral("^(?:%1)$").arg(QString(pattern).replace("S", m_sep))).match(text).hasMatch())
+        if (!QRegularExpression(QStringLiteral("^(?:%1)$").arg(QString(pattern).replace("S", m_sep)))
+                 .match(text)
+                 .hasMatch())
             return QStringLiteral("%1 shows '%2', not of the form %3").arg(name, text, pattern);
         return {};
     }
@@ -182,18 +213,23 @@ private:
     {
         const PassiveWindow* f = m_passive;
         const QList<std::tuple<const QLabel*, const char*>> formats = {
-            {label(f, "Label4"), "-?\\d+"}, {label(f, "Label7"), "-?\\d+"}, {label(f, "Label11"), "-?\\d+(S\\d)?"}, {label(f, "Label14"), "-?\\d+"},
-            {label(f, "Label24"), "-?\\d+S\\d"}, {label(f, "Label27"), "-?\\d+S\\d"},
-            {label(f, "Label39"), "Err|\\d+S\\d"}, {label(f, "Label42"), "Err|\\d+S\\d"}, {label(f, "Label33"), "Err|\\d+S\\d"},
-            {label(f, "Label36"), "Err|\\d+S\\d"}, {label(f, "Label18"), "Err|\\d+S\\d\\d"}, {label(f, "Label21"), "Err|\\d+S\\d"}};
+            {label(f, "Label4"), "-?\\d+"},           {label(f, "Label7"), "-?\\d+"},
+            {label(f, "Label11"), "-?\\d+(S\\d)?"},   {label(f, "Label14"), "-?\\d+"},
+            {label(f, "Label24"), "-?\\d+S\\d"},      {label(f, "Label27"), "-?\\d+S\\d"},
+            {label(f, "Label39"), "Err|\\d+S\\d"},    {label(f, "Label42"), "Err|\\d+S\\d"},
+            {label(f, "Label33"), "Err|\\d+S\\d"},    {label(f, "Label36"), "Err|\\d+S\\d"},
+            {label(f, "Label18"), "Err|\\d+S\\d\\d"}, {label(f, "Label21"), "Err|\\d+S\\d"}};
         for (const auto& [label, pattern] : formats)
             if (QString p = checkText(label->objectName(), label->text(), QString::fromLatin1(pattern)); !p.isEmpty())
                 return p;
 
         // The results must be those of the inputs on screen, whenever those convert and compute.
-        const auto tmin = positionFromLabel(label(f, "Label4")->text(), 1), tmax = positionFromLabel(label(f, "Label7")->text(), 1);
-        const auto k = positionFromLabel(label(f, "Label11")->text(), 1), dump = positionFromLabel(label(f, "Label14")->text(), 1);
-        const auto vo2min = positionFromLabel(label(f, "Label24")->text(), 10), vo2max = positionFromLabel(label(f, "Label27")->text(), 10);
+        const auto tmin = positionFromLabel(label(f, "Label4")->text(), 1),
+                   tmax = positionFromLabel(label(f, "Label7")->text(), 1);
+        const auto k = positionFromLabel(label(f, "Label11")->text(), 1),
+                   dump = positionFromLabel(label(f, "Label14")->text(), 1);
+        const auto vo2min = positionFromLabel(label(f, "Label24")->text(), 10),
+                   vo2max = positionFromLabel(label(f, "Label27")->text(), 10);
         PassiveScrModel m;
         try {
             m.tmin = *tmin;
@@ -210,13 +246,16 @@ private:
         }
         const auto positive = [](double v) { return v > 0 ? formatFixed(v, 1) : QStringLiteral("Err"); };
         const QList<std::tuple<const forms::Label*, QString>> expected = {
-            {label(f, "Label39"), positive(m.fio2min)}, {label(f, "Label42"), positive(m.fio2max)}, {label(f, "Label33"), positive(m.doseffmin)},
+            {label(f, "Label39"), positive(m.fio2min)},
+            {label(f, "Label42"), positive(m.fio2max)},
+            {label(f, "Label33"), positive(m.doseffmin)},
             {label(f, "Label36"), positive(m.doseffmax)},
             {label(f, "Label18"), m.pio2min >= 0 ? formatFixed(m.pio2min, 2) : QStringLiteral("Err")},
             {label(f, "Label21"), m.pio2max >= 0 ? formatFixed(m.pio2max, 1) : QStringLiteral("Err")}};
         for (const auto& [label, text] : expected)
             if (label->text() != text)
-                return QStringLiteral("%1 shows '%2', the inputs on screen give '%3'").arg(label->objectName(), label->text(), text);
+                return QStringLiteral("%1 shows '%2', the inputs on screen give '%3'")
+                    .arg(label->objectName(), label->text(), text);
         if (m.pio2min >= 0 && (label(f, "Label18")->color() == forms::Label::Color::Red) != isPio2minRed(m.pio2min))
             return QStringLiteral("Label18 has the wrong colour");
         if (m.pio2max >= 0 && (label(f, "Label21")->color() == forms::Label::Color::Red) != isPio2maxRed(m.pio2max))
@@ -228,11 +267,16 @@ private:
     {
         const ActiveWindow* f = m_active;
         const QList<std::tuple<const QWidget*, QString, const char*>> formats = {
-            {label(f, "Label11"), label(f, "Label11")->text(), "-?\\d+(S\\d)?"}, {label(f, "Label12"), label(f, "Label12")->text(), "-?\\d+(S\\d)?"},
-            {label(f, "Label13"), label(f, "Label13")->text(), "-?\\d+S\\d"}, {label(f, "Label14"), label(f, "Label14")->text(), "-?\\d+S\\d"},
-            {label(f, "Label15"), label(f, "Label15")->text(), "-?\\d+S\\d"}, {label(f, "Label16"), label(f, "Label16")->text(), "-?\\d+S\\d"},
-            {edit(f, "Edit13"), edit(f, "Edit13")->text(), "-?\\d+S\\d"}, {edit(f, "Edit14"), edit(f, "Edit14")->text(), "-?\\d+S\\d"},
-            {label(f, "Label18"), label(f, "Label18")->text(), "-?\\d+"}, {label(f, "Label20"), label(f, "Label20")->text(), "-?\\d+"}};
+            {label(f, "Label11"), label(f, "Label11")->text(), "-?\\d+(S\\d)?"},
+            {label(f, "Label12"), label(f, "Label12")->text(), "-?\\d+(S\\d)?"},
+            {label(f, "Label13"), label(f, "Label13")->text(), "-?\\d+S\\d"},
+            {label(f, "Label14"), label(f, "Label14")->text(), "-?\\d+S\\d"},
+            {label(f, "Label15"), label(f, "Label15")->text(), "-?\\d+S\\d"},
+            {label(f, "Label16"), label(f, "Label16")->text(), "-?\\d+S\\d"},
+            {edit(f, "Edit13"), edit(f, "Edit13")->text(), "-?\\d+S\\d"},
+            {edit(f, "Edit14"), edit(f, "Edit14")->text(), "-?\\d+S\\d"},
+            {label(f, "Label18"), label(f, "Label18")->text(), "-?\\d+"},
+            {label(f, "Label20"), label(f, "Label20")->text(), "-?\\d+"}};
         for (const auto& [widget, text, pattern] : formats)
             if (QString p = checkText(widget->objectName(), text, QString::fromLatin1(pattern)); !p.isEmpty())
                 return p;
@@ -277,14 +321,17 @@ private slots:
 void TestSoak::randomActions_data()
 {
     QTest::addColumn<QString>("separator");
+    // clang-format off
     QTest::newRow("point") << ".";
     QTest::newRow("comma") << ",";
+    // clang-format on
 }
 
 void TestSoak::randomActions()
 {
     QFETCH(QString, separator);
-    const quint32 seed = quint32(envInt("MIXOLANT_SOAK_SEED", int(QRandomGenerator::global()->generate() & 0x7fffffff)));
+    const quint32 seed =
+        quint32(envInt("MIXOLANT_SOAK_SEED", int(QRandomGenerator::global()->generate() & 0x7fffffff)));
     const int actions = envInt("MIXOLANT_SOAK_ACTIONS", 20000) / 2; // half under each separator
     Soak soak(seed, separator.at(0));
     QString history;
@@ -292,8 +339,11 @@ void TestSoak::randomActions()
         const QString action = soak.act();
         history = (history + QLatin1Char('\n') + action).right(2000);
         const QString problem = soak.check();
-        QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("seed %1 (MIXOLANT_SOAK_SEED=%1), action %2: %3\nlast actions:%4")
-                                                   .arg(seed).arg(i).arg(problem, history)));
+        QVERIFY2(problem.isEmpty(),
+                 qPrintable(QStringLiteral("seed %1 (MIXOLANT_SOAK_SEED=%1), action %2: %3\nlast actions:%4")
+                                .arg(seed)
+                                .arg(i)
+                                .arg(problem, history)));
     }
     qInfo("seed %u: %d actions, %d error boxes closed", seed, actions, soak.errorBoxes());
 }

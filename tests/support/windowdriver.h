@@ -21,15 +21,30 @@ T* control(const Window& window, const char* name)
 }
 
 template <class Window>
-forms::TrackBar* slider(const Window& window, const char* name) { return control<forms::TrackBar>(window, name); }
+forms::TrackBar* slider(const Window& window, const char* name)
+{
+    return control<forms::TrackBar>(window, name);
+}
 template <class Window>
-forms::Edit* edit(const Window& window, const char* name) { return control<forms::Edit>(window, name); }
+forms::Edit* edit(const Window& window, const char* name)
+{
+    return control<forms::Edit>(window, name);
+}
 template <class Window>
-forms::Label* label(const Window& window, const char* name) { return control<forms::Label>(window, name); }
+forms::Label* label(const Window& window, const char* name)
+{
+    return control<forms::Label>(window, name);
+}
 template <class Window>
-forms::ComboBox* list(const Window& window, const char* name) { return control<forms::ComboBox>(window, name); }
+forms::ComboBox* list(const Window& window, const char* name)
+{
+    return control<forms::ComboBox>(window, name);
+}
 template <class Window>
-QPushButton* button(const Window& window, const char* name) { return control<QPushButton>(window, name); }
+QPushButton* button(const Window& window, const char* name)
+{
+    return control<QPushButton>(window, name);
+}
 
 // Closes every error box as soon as it is shown and records its text.
 class ErrorBoxes {
@@ -47,7 +62,11 @@ public:
     }
     QStringList texts() const { return m_texts; }
     QList<QMessageBox::Icon> icons() const { return m_icons; }
-    void clear() { m_texts.clear(); m_icons.clear(); }
+    void clear()
+    {
+        m_texts.clear();
+        m_icons.clear();
+    }
 
 private:
     QTimer m_timer;
