@@ -3,7 +3,7 @@
 // freshly started window instead (run as a child process, one per figure).
 
 #include "bench/floors.h"
-#include "passive/tform2.h"
+#include "passive/passivewindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -73,7 +73,7 @@ int main(int argc, char** argv)
 
     if (argc == 3 && std::string(argv[1]) == "--rss") {
         if (std::string(argv[2]) == "ours") {
-            TForm2 form;
+            PassiveWindow form;
             form.show();
             QApplication::processEvents();
             std::printf("%.2f\n", residentMiB());

@@ -1,5 +1,5 @@
-#include "active/activescrmodel.h"
-#include "passive/passivescrmodel.h"
+#include "core/activescrmodel.h"
+#include "core/passivescrmodel.h"
 
 #include <benchmark/benchmark.h>
 

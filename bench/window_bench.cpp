@@ -1,5 +1,5 @@
 #include "bench/floors.h"
-#include "passive/tform2.h"
+#include "passive/passivewindow.h"
 
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -8,9 +8,9 @@
 
 namespace {
 
-std::unique_ptr<TForm2> shownWindow()
+std::unique_ptr<PassiveWindow> shownWindow()
 {
-    auto form = std::make_unique<TForm2>();
+    auto form = std::make_unique<PassiveWindow>();
     form->show();
     return form;
 }
@@ -21,9 +21,10 @@ std::unique_ptr<TForm2> shownWindow()
 void BM_SliderStep(benchmark::State& state)
 {
     auto form = shownWindow();
+    auto* minDepthSlider = form->findChild<forms::TrackBar*>("Tmin");
     bool up = true;
     for (auto _ : state) {
-        QTest::keyClick(form->Tmin, up ? Qt::Key_Right : Qt::Key_Left);
+        QTest::keyClick(minDepthSlider, up ? Qt::Key_Right : Qt::Key_Left);
         up = !up;
     }
 }
@@ -43,14 +44,16 @@ void BM_SliderStep_floor(benchmark::State& state)
 void BM_BoundKeystroke(benchmark::State& state)
 {
     auto form = shownWindow();
-    form->Tmin->setPosition(5);
-    for (auto* edit : {form->Tmin_l, form->Tmin_h})
+    auto* low = form->findChild<forms::Edit*>("Tmin_l");
+    auto* high = form->findChild<forms::Edit*>("Tmin_h");
+    form->findChild<forms::TrackBar*>("Tmin")->setPosition(5);
+    for (auto* edit : {low, high})
         edit->end(false);
     for (auto _ : state) {
-        QTest::keyClick(form->Tmin_l, Qt::Key_6);         // "06": Min 6, thumb 5 -> 6
-        QTest::keyClick(form->Tmin_l, Qt::Key_Backspace); // "0"
-        QTest::keyClick(form->Tmin_h, Qt::Key_Backspace); // "1": Max 1, thumb 6 -> 1
-        QTest::keyClick(form->Tmin_h, Qt::Key_0);         // "10"
+        QTest::keyClick(low, Qt::Key_6);         // "06": Min 6, thumb 5 -> 6
+        QTest::keyClick(low, Qt::Key_Backspace); // "0"
+        QTest::keyClick(high, Qt::Key_Backspace); // "1": Max 1, thumb 6 -> 1
+        QTest::keyClick(high, Qt::Key_0);         // "10"
     }
     state.SetItemsProcessed(4 * state.iterations());
 }

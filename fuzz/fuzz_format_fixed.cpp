@@ -1,8 +1,8 @@
 // The display formatting: for any finite value in the double range (given as the 10 bytes of a
 // long double, or the 8 of a double), any of the three formats and either separator, the text
 // equals a decimal-string rounding of the exact value.
-#include "forms/numbertext.h"
-#include "fuzz/reference.h"
+#include "core/numbertext.h"
+#include "reference.h"
 
 #include <cmath>
 #include <cstdio>
@@ -27,11 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // values between them), not too tiny for the reference's expansion.
     if (!std::isfinite(value) || std::fabs(value) > 1.8e308L || (value != 0 && std::fabs(value) < 1e-330L))
         return 0;
-    const QString actual = forms::formatFixed(value, decimals, separator);
+    const QString actual = core::formatFixed(value, decimals, separator);
     const QString expected = reference::formatFixed(value, decimals, separator);
     if (actual != expected) {
-        std::fprintf(stderr, "%.25Lg with %d decimals: '%s', reference '%s'\n", value, decimals,
-                     qPrintable(actual), qPrintable(expected));
+        std::fprintf(stderr, "%.25Lg with %d decimals: '%s', reference '%s'\n", value, decimals, qPrintable(actual),
+                     qPrintable(expected));
         std::abort();
     }
     return 0;

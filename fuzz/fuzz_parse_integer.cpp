@@ -1,8 +1,8 @@
 // The whole-number conversion: never crashes, and accepts exactly what the reference accepts,
 // with the same value; a rejection carries the exact message.
-#include "forms/errors.h"
-#include "forms/numbertext.h"
-#include "fuzz/reference.h"
+#include "core/errors.h"
+#include "core/numbertext.h"
+#include "reference.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,13 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     const std::optional<qint32> expected = reference::parseInteger(text);
     try {
-        const qint32 value = forms::parseInteger(text);
+        const qint32 value = core::parseInteger(text);
         if (!expected || *expected != value) {
             std::fprintf(stderr, "accepted '%s' as %d, reference %s\n", qPrintable(text), value,
                          expected ? qPrintable(QString::number(*expected)) : "rejects it");
             std::abort();
         }
-    } catch (const forms::ConversionError& e) {
+    } catch (const core::ConversionError& e) {
         if (expected || e.message() != QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text)) {
             std::fprintf(stderr, "rejected '%s' (%s)\n", qPrintable(text), qPrintable(e.message()));
             std::abort();

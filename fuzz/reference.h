@@ -18,7 +18,8 @@ namespace reference {
 // The whole-number grammar as a regular expression, the value through strtoll.
 inline std::optional<qint32> parseInteger(const QString& text)
 {
-    static const QRegularExpression grammar(QStringLiteral("^ *([+-]?)(?:\\$([0-9A-Fa-f]+)|0[xX]([0-9A-Fa-f]+)|([0-9]+))\\z"));
+    static const QRegularExpression grammar(
+        QStringLiteral("^ *([+-]?)(?:\\$([0-9A-Fa-f]+)|0[xX]([0-9A-Fa-f]+)|([0-9]+))\\z"));
     const QRegularExpressionMatch m = grammar.match(text);
     if (!m.hasMatch())
         return std::nullopt;
@@ -46,7 +47,8 @@ inline std::optional<long double> parseDecimal(const QString& text, QChar separa
     const bool hasSeparator = text.contains(separator);
     if (m.captured(2).isEmpty() && m.captured(3).isEmpty() && !hasSeparator)
         return std::nullopt;
-    std::string ascii = (m.captured(1) + QLatin1Char('0') + m.captured(2) + QLatin1Char('.') + m.captured(3)).toStdString();
+    std::string ascii =
+        (m.captured(1) + QLatin1Char('0') + m.captured(2) + QLatin1Char('.') + m.captured(3)).toStdString();
     if (!m.captured(4).isEmpty())
         ascii += 'e' + m.captured(4).toStdString();
     const long double value = std::strtold(ascii.c_str(), nullptr); // the fuzzers run in the C locale
@@ -69,7 +71,7 @@ inline Decimal exactDecimal(long double value)
     // fraction * 2^64 is the 64-bit significand, an integer.
     std::uint64_t significand = std::uint64_t(std::ldexp(fraction, 64));
     int e = binaryExponent - 64; // value = significand * 2^e
-    std::vector<int> digits; // least significant first
+    std::vector<int> digits;     // least significant first
     while (significand) {
         digits.push_back(int(significand % 10));
         significand /= 10;

@@ -1,24 +1,22 @@
 #include "active/activechartwindow.h"
 
-#include "active/tform1.h"
+#include "active/activewindow.h"
 #include "charts/depthchart.h"
-#include "forms/errors.h"
-#include "forms/numbertext.h"
+#include "core/errors.h"
+#include "core/numbertext.h"
 
 #include <algorithm>
 
-ActiveChartWindow::ActiveChartWindow(TForm1& calculator)
-    : ChartWindow(calculator, QStringLiteral("ActiveChart"), QStringLiteral("Mixolant für aktive SCR – Diagramm"), false),
+ActiveChartWindow::ActiveChartWindow(ActiveWindow& calculator)
+    : ChartWindow(calculator, QStringLiteral("ActiveChart"), QStringLiteral("Mixolant für aktive SCR – Diagramm"),
+                  false),
       m_calculator(calculator)
-{
-    connect(&calculator, &TForm1::modelChanged, this, &ActiveChartWindow::refresh);
-    connect(calculator.Tmax, &forms::TrackBar::boundsChanged, this, &ActiveChartWindow::refresh);
-}
+{}
 
 void ActiveChartWindow::redraw()
 {
     const ActiveScrModel& m = m_calculator.model();
-    const double maxDepth = std::max<double>(m_calculator.Tmax->max(), m.tmax);
+    const double maxDepth = m_calculator.depthRangeEnd();
     const std::vector<double> grid = charts::depthGrid(maxDepth);
     std::vector<std::optional<double>> low(grid.size()), high(grid.size());
     std::vector<bool> tolerated(grid.size());
@@ -29,7 +27,7 @@ void ActiveChartWindow::redraw()
             const double p = absolutePressure(grid[i]);
             low[i] = inspiredPo2At(m, p, m.vo2min);
             high[i] = inspiredPo2At(m, p, m.vo2max);
-        } catch (const forms::MathError&) {
+        } catch (const core::MathError&) {
             continue; // a depth whose pressure is no double: a gap
         }
         tolerated[i] = inBand(low[i]) && inBand(high[i]);
@@ -41,23 +39,23 @@ void ActiveChartWindow::redraw()
     chart()->setBand(QStringLiteral("tolerated"), QStringLiteral("tolerierter pO2"), m.po2min, m.po2max,
                      QColor(0, 170, 70, 60));
     chart()->setCurve(QStringLiteral("vo2min"),
-                      QStringLiteral("pO2 bei %1 l/min O2-Verbrauch").arg(forms::formatFixed(m.vo2min, 1)),
+                      QStringLiteral("pO2 bei %1 l/min O2-Verbrauch").arg(core::formatFixed(m.vo2min, 1)),
                       QColor(0, 70, 200), charts::curveSegments(grid, low));
     chart()->setCurve(QStringLiteral("vo2max"),
-                      QStringLiteral("pO2 bei %1 l/min O2-Verbrauch").arg(forms::formatFixed(m.vo2max, 1)),
+                      QStringLiteral("pO2 bei %1 l/min O2-Verbrauch").arg(core::formatFixed(m.vo2max, 1)),
                       QColor(200, 90, 0), charts::curveSegments(grid, high));
     chart()->setMark(QStringLiteral("tmin"), QStringLiteral("min. und max. Einsatztiefe"), m.tmin);
     chart()->setMark(QStringLiteral("tmax"), QString(), m.tmax);
 
     const bool realDosage = m.dosierung > 0 && m.fo2dosi >= 0 && m.fo2dosi <= 1;
     const QString band = QStringLiteral("im tolerierten Bereich (%1 bis %2 bar)")
-                             .arg(forms::formatFixed(m.po2min, 1), forms::formatFixed(m.po2max, 1));
-    setSummary(
-        realDosage ? charts::describeRuns(charts::runsWhere(grid, tolerated),
+                             .arg(core::formatFixed(m.po2min, 1), core::formatFixed(m.po2max, 1));
+    setSummary(realDosage
+                   ? charts::describeRuns(charts::runsWhere(grid, tolerated),
                                           QStringLiteral("Der pO2 bleibt bei beiden O2-Verbräuchen %1").arg(band),
                                           QStringLiteral("In keiner Tiefe von 0 bis %1 m bleibt der pO2 bei beiden "
                                                          "O2-Verbräuchen %2.")
-                                              .arg(forms::formatFixed(grid.back(), 0), band))
+                                              .arg(core::formatFixed(grid.back(), 0), band))
                    : QStringLiteral("Für diese Eingaben gibt es keine Dosierung mit einem realen Dosiergas "
                                     "(0 bis 100 % O2), daher auch keine Kurven."));
 }

@@ -1,6 +1,6 @@
-#include "active/tform1.h"
+#include "active/activewindow.h"
 #include "forms/application.h"
-#include "passive/tform2.h"
+#include "passive/passivewindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -10,8 +10,8 @@ int main(int argc, char* argv[])
     QApplication qtApplication(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/mixolant.png"))); // both windows show it
     forms::Application application;
-    auto* passive = application.createForm<TForm2>(); // the first window created is the main window
-    auto* active = application.createForm<TForm1>();  // created hidden
+    auto* passive = application.createForm<PassiveWindow>(); // the first window created is the main window
+    auto* active = application.createForm<ActiveWindow>();   // created hidden
     passive->setOnOpenActive([active] { forms::Form::bringToFront(active); });
     return application.run();
 }

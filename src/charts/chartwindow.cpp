@@ -2,13 +2,14 @@
 
 #include "charts/depthchart.h"
 #include "forms/fonts.h"
+#include "forms/form.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace charts {
 
-ChartWindow::ChartWindow(QWidget& calculator, const QString& objectName, const QString& title, bool withPercentAxis)
+ChartWindow::ChartWindow(forms::Form& calculator, const QString& objectName, const QString& title, bool withPercentAxis)
     : QWidget(&calculator, Qt::Window), m_chart(new DepthChart(withPercentAxis, this)), m_summary(new QLabel(this))
 {
     setObjectName(objectName);
@@ -20,6 +21,7 @@ ChartWindow::ChartWindow(QWidget& calculator, const QString& objectName, const Q
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_chart, 1);
     layout->addWidget(m_summary);
+    connect(&calculator, &forms::Form::modelChanged, this, &ChartWindow::refresh);
 }
 
 QString ChartWindow::summary() const { return m_summary->text(); }

@@ -1,6 +1,6 @@
 #include "charts/depthchart.h"
 
-#include "forms/numbertext.h"
+#include "core/numbertext.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -17,8 +17,8 @@ namespace {
 
 QLocale axisLocale()
 {
-    QLocale locale = forms::decimalSeparator() == QLatin1Char(',') ? QLocale(QLocale::German, QLocale::Germany)
-                                                                    : QLocale::c();
+    QLocale locale =
+        core::decimalSeparator() == QLatin1Char(',') ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale;
 }

@@ -1,6 +1,6 @@
 #include "charts/depthscan.h"
 
-#include "forms/numbertext.h"
+#include "core/numbertext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,7 +62,7 @@ QString describeRuns(const std::vector<DepthRun>& runs, const QString& lead, con
         return none;
     QStringList parts;
     for (const DepthRun& run : runs)
-        parts << QStringLiteral("von %1 m bis %2 m").arg(forms::formatFixed(run.from, 1), forms::formatFixed(run.to, 1));
+        parts << QStringLiteral("von %1 m bis %2 m").arg(core::formatFixed(run.from, 1), core::formatFixed(run.to, 1));
     return lead + QLatin1Char(' ') + parts.join(QStringLiteral(" und ")) + QLatin1Char('.');
 }
 

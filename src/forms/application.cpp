@@ -1,7 +1,7 @@
 #include "forms/application.h"
 
+#include "core/numbertext.h"
 #include "forms/fonts.h"
-#include "forms/numbertext.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -10,7 +10,7 @@ namespace forms {
 
 Application::Application()
 {
-    setDecimalSeparator(systemDecimalSeparator());
+    core::setDecimalSeparator(core::systemDecimalSeparator());
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(windowFont());
 }
@@ -30,10 +30,7 @@ int Application::run()
     return QApplication::exec();
 }
 
-QString Application::title()
-{
-    return titleFromProgramPath(QApplication::applicationFilePath());
-}
+QString Application::title() { return titleFromProgramPath(QApplication::applicationFilePath()); }
 
 QString Application::titleFromProgramPath(const QString& path)
 {

@@ -1,7 +1,7 @@
 #include "forms/dispatch.h"
 
+#include "core/errors.h"
 #include "forms/application.h"
-#include "forms/errors.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -26,8 +26,7 @@ void showErrorBox(const QString& message)
         g_errorSink(text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, Application::title(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, Application::title(), text, QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.exec();
 }
@@ -38,7 +37,7 @@ void dispatch(const std::function<void()>& handler)
 {
     try {
         handler();
-    } catch (const Error& error) {
+    } catch (const core::Error& error) {
         showErrorBox(error.message());
     } catch (const std::exception& error) {
         showErrorBox(QString::fromLocal8Bit(error.what()));

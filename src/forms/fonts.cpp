@@ -4,8 +4,7 @@ namespace forms {
 
 QFont makeFont(Face face, int pixelHeight, Style style)
 {
-    QFont font(face == Face::Serif ? QStringLiteral("Liberation Serif")
-                                   : QStringLiteral("Liberation Sans"));
+    QFont font(face == Face::Serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans"));
     font.setStyleHint(face == Face::Serif ? QFont::Serif : QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     font.setBold(style == Style::Bold);

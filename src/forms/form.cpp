@@ -7,6 +7,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 
+#include <exception>
+
 namespace forms {
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -47,6 +49,20 @@ Button* Form::addButton(const char* name, int left, int top, int width, int heig
     return button;
 }
 
+Label* Form::addCaption(const char* name, int left, int top, int width, int height, const QFont& font,
+                        const QString& caption)
+{
+    Label* label = addLabel(name, left, top, width, height, font);
+    m_captions.emplace_back(label, caption);
+    return label;
+}
+
+void Form::showCaptions()
+{
+    for (const auto& [label, caption] : m_captions)
+        label->setCaption(caption);
+}
+
 void Form::bringToFront(QWidget* window)
 {
     window->show();
@@ -62,7 +78,29 @@ void Form::showEvent(QShowEvent* event)
     // Once only: running it again when focus comes back from the other window would throw
     // away what the user set.
     m_activated = true;
-    dispatch([this] { FormActivate(); });
+    dispatch(announcing([this] { FormActivate(); }));
+}
+
+std::function<void()> Form::announcing(std::function<void()> handler)
+{
+    return [this, handler = std::move(handler)] {
+        ++m_runningHandlers;
+        std::exception_ptr failure;
+        try {
+            handler();
+        } catch (...) {
+            failure = std::current_exception(); // announced first, then shown by the dispatch point
+        }
+        if (--m_runningHandlers == 0)
+            emit modelChanged();
+        if (failure)
+            std::rethrow_exception(failure);
+    };
+}
+
+void Form::bindBoundBox(Edit* box, TrackBar* slider, Bound bound, Scale scale)
+{
+    box->setOnChange(announcing([box, slider, bound, scale] { setBoundFromText(*slider, bound, scale, box->text()); }));
 }
 
 void Form::closeEvent(QCloseEvent* event)

@@ -1,24 +1,22 @@
 #include "passive/passivechartwindow.h"
 
 #include "charts/depthchart.h"
-#include "forms/errors.h"
-#include "forms/numbertext.h"
-#include "passive/tform2.h"
+#include "core/errors.h"
+#include "core/numbertext.h"
+#include "passive/passivewindow.h"
 
 #include <algorithm>
 
-PassiveChartWindow::PassiveChartWindow(TForm2& calculator)
-    : ChartWindow(calculator, QStringLiteral("PassiveChart"), QStringLiteral("Mixolant für passive SCR – Diagramm"), true),
+PassiveChartWindow::PassiveChartWindow(PassiveWindow& calculator)
+    : ChartWindow(calculator, QStringLiteral("PassiveChart"), QStringLiteral("Mixolant für passive SCR – Diagramm"),
+                  true),
       m_calculator(calculator)
-{
-    connect(&calculator, &TForm2::modelChanged, this, &PassiveChartWindow::refresh);
-    connect(calculator.Tmax, &forms::TrackBar::boundsChanged, this, &PassiveChartWindow::refresh);
-}
+{}
 
 void PassiveChartWindow::redraw()
 {
     const PassiveScrModel& m = m_calculator.model();
-    const double maxDepth = std::max<double>(m_calculator.Tmax->max(), m.tmax);
+    const double maxDepth = m_calculator.depthRangeEnd();
     const std::vector<double> grid = charts::depthGrid(maxDepth);
     std::vector<std::optional<double>> po2(grid.size()), o2(grid.size());
     std::vector<bool> safe(grid.size());
@@ -27,7 +25,7 @@ void PassiveChartWindow::redraw()
         std::optional<InspiredGas> gas;
         try {
             gas = inspiredGasAt(m, absolutePressure(grid[i], m.pamb));
-        } catch (const forms::MathError&) {
+        } catch (const core::MathError&) {
             // a surface pressure so large that the depth's pressure is no double: a gap
         }
         if (!gas)
@@ -49,10 +47,11 @@ void PassiveChartWindow::redraw()
     chart()->setMark(QStringLiteral("tmin"), QStringLiteral("min. und max. Einsatztiefe"), m.tmin);
     chart()->setMark(QStringLiteral("tmax"), QString(), m.tmax);
 
-    const QString limits = QStringLiteral("zwischen %1 und %2 bar").arg(forms::localizedDecimal(QStringLiteral("0.16")),
-                                                                       forms::localizedDecimal(QStringLiteral("1.6")));
-    setSummary(charts::describeRuns(
-        charts::runsWhere(grid, safe), QStringLiteral("Der inspiratorische pO2 liegt %1").arg(limits),
-        QStringLiteral("In keiner Tiefe von 0 bis %1 m liegt der inspiratorische pO2 %2.")
-            .arg(forms::formatFixed(grid.back(), 0), limits)));
+    const QString limits =
+        QStringLiteral("zwischen %1 und %2 bar")
+            .arg(core::localizedDecimal(QStringLiteral("0.16")), core::localizedDecimal(QStringLiteral("1.6")));
+    setSummary(charts::describeRuns(charts::runsWhere(grid, safe),
+                                    QStringLiteral("Der inspiratorische pO2 liegt %1").arg(limits),
+                                    QStringLiteral("In keiner Tiefe von 0 bis %1 m liegt der inspiratorische pO2 %2.")
+                                        .arg(core::formatFixed(grid.back(), 0), limits)));
 }

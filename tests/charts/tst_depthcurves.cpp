@@ -1,9 +1,9 @@
 #include "active/activechartwindow.h"
-#include "active/tform1.h"
+#include "active/activewindow.h"
 #include "charts/depthchart.h"
-#include "forms/numbertext.h"
+#include "core/numbertext.h"
 #include "passive/passivechartwindow.h"
-#include "passive/tform2.h"
+#include "passive/passivewindow.h"
 #include "support/windowdriver.h"
 
 #include <QAreaSeries>
@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -46,14 +47,14 @@ double at(const charts::Segments& segments, double depth)
 bool near(double a, double b) { return std::fabs(a - b) <= 1e-12 * std::fabs(b) + 1e-15; }
 
 struct Windows {
-    std::unique_ptr<TForm2> passive;
+    std::unique_ptr<PassiveWindow> passive;
     PassiveChartWindow* chart = nullptr;
     explicit Windows(QChar separator)
     {
-        forms::setDecimalSeparator(separator);
-        passive = std::make_unique<TForm2>();
+        core::setDecimalSeparator(separator);
+        passive = std::make_unique<PassiveWindow>();
         passive->show();
-        QTest::mouseClick(passive->Diagramm, Qt::LeftButton);
+        QTest::mouseClick(button(passive, "Diagramm"), Qt::LeftButton);
         chart = passive->findChild<PassiveChartWindow*>();
     }
 };
@@ -87,11 +88,13 @@ private:
 void TestDepthCurves::passiveCurveIsTheCalculatorAtThatDepth_data()
 {
     QTest::addColumn<double>("depth");
+    // clang-format off
     QTest::newRow("surface") << 0.0;
     QTest::newRow("7.3 m") << 7.3;
     QTest::newRow("12.5 m") << 12.5;
     QTest::newRow("30 m") << 30.0;
     QTest::newRow("55.5 m") << 55.5;
+    // clang-format on
 }
 
 void TestDepthCurves::passiveCurveIsTheCalculatorAtThatDepth()
@@ -101,7 +104,7 @@ void TestDepthCurves::passiveCurveIsTheCalculatorAtThatDepth()
     calculator.tmax = depth;
     Recompute(calculator);
     const auto gas = inspiredGasAt(passiveStart(), absolutePressure(depth, 1));
-    QVERIFY(gas);
+    QVERIFY(gas.has_value());
     QCOMPARE(gas->fio2, calculator.fio2max); // bit for bit
     QCOMPARE(gas->pio2, calculator.pio2max);
     if (depth == 12.5) { // reference from exact fractions
@@ -128,13 +131,24 @@ void TestDepthCurves::activeCurvesMeetTheToleratedLimits()
     const ActiveScrModel m = activeDefaults();
     // The dosage is solved so that the least consumption reaches po2max at the deepest point and
     // the largest one po2min at the shallowest.
-    QVERIFY(near(*inspiredPo2At(m, m.pmax, m.vo2min), m.po2max));
-    QVERIFY(near(*inspiredPo2At(m, m.pmin, m.vo2max), m.po2min));
-    QVERIFY(near(m.pmax - *inspiredPo2At(m, m.pmax, m.vo2max), m.ppn2max));
+    const std::optional<double> deepLeast = inspiredPo2At(m, m.pmax, m.vo2min);
+    const std::optional<double> shallowMost = inspiredPo2At(m, m.pmin, m.vo2max);
+    const std::optional<double> deepMost = inspiredPo2At(m, m.pmax, m.vo2max);
+    QVERIFY(deepLeast.has_value());
+    QVERIFY(shallowMost.has_value());
+    QVERIFY(deepMost.has_value());
+    QVERIFY(near(*deepLeast, m.po2max));
+    QVERIFY(near(*shallowMost, m.po2min));
+    QVERIFY(near(m.pmax - *deepMost, m.ppn2max));
     // Reference values from exact fractions at 20 m and 60 m.
-    QVERIFY(near(*inspiredPo2At(m, absolutePressure(20), 0.3), 0.96));
-    QVERIFY(near(*inspiredPo2At(m, absolutePressure(20), 2.0), 0.6));
-    QVERIFY(near(*inspiredPo2At(m, absolutePressure(60), 2.0), 1.4));
+    const struct {
+        double depth, vo2, po2;
+    } references[] = {{20, 0.3, 0.96}, {20, 2.0, 0.6}, {60, 2.0, 1.4}};
+    for (const auto& reference : references) {
+        const std::optional<double> po2 = inspiredPo2At(m, absolutePressure(reference.depth), reference.vo2);
+        QVERIFY(po2.has_value());
+        QVERIFY(near(*po2, reference.po2));
+    }
 }
 
 void TestDepthCurves::activeCurvesNeedARealDosage()
@@ -158,6 +172,7 @@ void TestDepthCurves::passiveBand_data()
     QTest::addColumn<QString>("fo2");
     QTest::addColumn<QString>("tmaxHigh");
     QTest::addColumn<QString>("summary");
+    // clang-format off
     // pO2 = p (p - 0.64) / (2.5 p - 0.1) here: 0.16 bar at 1.0244 bar, 1.6 bar at 4.6052 bar.
     QTest::newRow("start state") << "." << "40" << "60"
         << "Der inspiratorische pO2 liegt zwischen 0.16 und 1.6 bar von 0.3 m bis 36.0 m.";
@@ -167,6 +182,7 @@ void TestDepthCurves::passiveBand_data()
         << "Der inspiratorische pO2 liegt zwischen 0.16 und 1.6 bar von 0.0 m bis 10.0 m.";
     QTest::newRow("none") << "." << "5" << "60"
         << "In keiner Tiefe von 0 bis 60 m liegt der inspiratorische pO2 zwischen 0.16 und 1.6 bar.";
+    // clang-format on
 }
 
 void TestDepthCurves::passiveBand()
@@ -175,8 +191,8 @@ void TestDepthCurves::passiveBand()
     QFETCH(QString, fo2);
     QFETCH(QString, tmaxHigh);
     Windows w(separator.at(0));
-    typeInto(w.passive->Tmax_h, tmaxHigh);
-    pick(w.passive->fo2dosi_box, fo2);
+    typeInto(edit(w.passive, "Tmax_h"), tmaxHigh);
+    pick(list(w.passive, "fo2dosi_box"), fo2);
     QTEST(w.chart->summary(), "summary");
     QCOMPARE(w.chart->chart()->chart()->locale().decimalPoint(), separator);
 }
@@ -189,33 +205,37 @@ void TestDepthCurves::chartFollowsTheCalculator()
     const charts::Segments before = w.chart->chart()->curve("po2");
     QCOMPARE(before.size(), std::size_t(1));
     QCOMPARE(before[0].front().x(), 0.0);
-    QCOMPARE(before[0].back().x(), 60.0); // to the maximum of the depth slider
+    QCOMPARE(before[0].back().x(), 60.0);                        // to the maximum of the depth slider
     QVERIFY(before[0].size() >= 200 && before[0].size() <= 260); // 601 depths, every third drawn
 
-    QTest::keyClick(w.passive->Kquot_trackbar, Qt::Key_Left); // K 24
+    QTest::keyClick(slider(w.passive, "Kquot_trackbar"), Qt::Key_Left); // K 24
     const charts::Segments after = w.chart->chart()->curve("po2");
     PassiveScrModel m = passiveStart();
     m.kquot = 24;
-    QCOMPARE(at(after, 30), inspiredGasAt(m, absolutePressure(30, 1))->pio2);
+    const std::optional<InspiredGas> gasWithK24 = inspiredGasAt(m, absolutePressure(30, 1));
+    QVERIFY(gasWithK24.has_value());
+    QCOMPARE(at(after, 30), gasWithK24->pio2);
     QVERIFY(at(after, 30) != at(before, 30));
 
-    typeInto(w.passive->Tmax_h, "80"); // a wider depth range without any recompute
+    typeInto(edit(w.passive, "Tmax_h"), "80"); // a wider depth range without any recompute
     QCOMPARE(w.chart->chart()->curve("po2")[0].back().x(), 80.0);
 
     // A closed chart catches up when it is opened again.
     w.chart->close();
-    QTest::keyClick(w.passive->Kquot_trackbar, Qt::Key_Left); // K 23
-    QTest::mouseClick(w.passive->Diagramm, Qt::LeftButton);
+    QTest::keyClick(slider(w.passive, "Kquot_trackbar"), Qt::Key_Left); // K 23
+    QTest::mouseClick(button(w.passive, "Diagramm"), Qt::LeftButton);
     QCOMPARE(w.passive->findChildren<PassiveChartWindow*>().size(), 1);
     m.kquot = 23;
-    QCOMPARE(at(w.chart->chart()->curve("po2"), 30), inspiredGasAt(m, absolutePressure(30, 1))->pio2);
+    const std::optional<InspiredGas> gasWithK23 = inspiredGasAt(m, absolutePressure(30, 1));
+    QVERIFY(gasWithK23.has_value());
+    QCOMPARE(at(w.chart->chart()->curve("po2"), 30), gasWithK23->pio2);
 }
 
 void TestDepthCurves::passiveGapsInTheDrawing()
 {
     Windows w(QLatin1Char(','));
-    typeInto(w.passive->kquot_trackbar_l, "1");
-    QTest::keyClick(w.passive->Kquot_trackbar, Qt::Key_Home); // K 1: K p = 1 at 1 bar, the surface
+    typeInto(edit(w.passive, "kquot_trackbar_l"), "1");
+    QTest::keyClick(slider(w.passive, "Kquot_trackbar"), Qt::Key_Home); // K 1: K p = 1 at 1 bar, the surface
     QCOMPARE(m_errors->texts(), QStringList{"Gleitkommadivision durch Null."});
     const charts::Segments segments = w.chart->chart()->curve("po2");
     for (const auto& part : segments)
@@ -227,24 +247,26 @@ void TestDepthCurves::passiveGapsInTheDrawing()
 
 void TestDepthCurves::activeChartBandAndLiveUpdate()
 {
-    forms::setDecimalSeparator(QLatin1Char('.'));
-    TForm1 active;
+    core::setDecimalSeparator(QLatin1Char('.'));
+    ActiveWindow active;
     active.show();
-    QTest::mouseClick(active.Diagramm, Qt::LeftButton);
+    QTest::mouseClick(button(&active, "Diagramm"), Qt::LeftButton);
     auto* chart = active.findChild<ActiveChartWindow*>();
     QVERIFY(chart && chart->isVisible());
     QCOMPARE(chart->summary(),
              QStringLiteral("Der pO2 bleibt bei beiden O2-Verbräuchen im tolerierten Bereich (0.2 bis 1.6 bar) "
                             "von 0.0 m bis 40.0 m."));
-    QCOMPARE(at(chart->chart()->curve("vo2min"), 21), *inspiredPo2At(active.model(), absolutePressure(21), 0.3));
+    const std::optional<double> po2At21 = inspiredPo2At(active.model(), absolutePressure(21), 0.3);
+    QVERIFY(po2At21.has_value());
+    QCOMPARE(at(chart->chart()->curve("vo2min"), 21), *po2At21);
 
     // pO2 limits 0.4 and 1.6 bar at 30 m have no dosage: no curves, and a sentence that says so.
-    typeInto(active.Tmax_h, "30");
-    QTest::keyClick(active.pomin, Qt::Key_End);
-    QCOMPARE(active.Edit13->text(), QStringLiteral("-1.0"));
+    typeInto(edit(&active, "Tmax_h"), "30");
+    QTest::keyClick(slider(&active, "pomin"), Qt::Key_End);
+    QCOMPARE(edit(&active, "Edit13")->text(), QStringLiteral("-1.0"));
     QVERIFY(chart->chart()->curve("vo2min").empty());
     QVERIFY(chart->summary().startsWith(QStringLiteral("Für diese Eingaben gibt es keine Dosierung")));
-    QTest::mouseClick(active.Startwerte, Qt::LeftButton);
+    QTest::mouseClick(button(&active, "Startwerte"), Qt::LeftButton);
     QVERIFY(!chart->chart()->curve("vo2min").empty());
 }
 

@@ -2,11 +2,11 @@
 // action, what a diver could read off the screen. MIXOLANT_SOAK_SEED repeats a run;
 // MIXOLANT_SOAK_ACTIONS sets its length.
 
-#include "active/tform1.h"
+#include "active/activewindow.h"
+#include "core/errors.h"
+#include "core/numbertext.h"
 #include "forms/application.h"
-#include "forms/errors.h"
-#include "forms/numbertext.h"
-#include "passive/tform2.h"
+#include "passive/passivewindow.h"
 #include "support/windowdriver.h"
 
 #include <QRandomGenerator>
@@ -18,8 +18,8 @@
 #include <memory>
 #include <optional>
 
-using forms::Extended;
-using forms::formatFixed;
+using core::Extended;
+using core::formatFixed;
 
 namespace {
 
@@ -34,8 +34,8 @@ int envInt(const char* name, int fallback)
 std::optional<int> positionFromLabel(const QString& text, int scale)
 {
     try {
-        return int(std::nearbyintl(forms::parseDecimal(text) * scale));
-    } catch (const forms::Error&) {
+        return int(std::nearbyintl(core::parseDecimal(text) * scale));
+    } catch (const core::Error&) {
         return std::nullopt;
     }
 }
@@ -44,9 +44,9 @@ class Soak {
 public:
     Soak(quint32 seed, QChar separator) : m_rng(seed), m_separator(separator)
     {
-        forms::setDecimalSeparator(separator);
-        m_passive = m_app.createForm<TForm2>();
-        m_active = m_app.createForm<TForm1>();
+        core::setDecimalSeparator(separator);
+        m_passive = m_app.createForm<PassiveWindow>();
+        m_active = m_app.createForm<ActiveWindow>();
         m_passive->setOnOpenActive([this] { forms::Form::bringToFront(m_active); });
         m_passive->show();
         m_sep = QRegularExpression::escape(QString(separator));
@@ -65,20 +65,23 @@ public:
         if (kind < 85)
             return listAction();
         if (kind < 89)
-            return click(m_passive->AktiveScr);
+            return click(button(m_passive, "AktiveScr"));
         if (kind < 93)
-            return m_active->isVisible() ? click(m_active->Startwerte) : click(m_passive->AktiveScr);
+            return m_active->isVisible() ? click(button(m_active, "Startwerte"))
+                                         : click(button(m_passive, "AktiveScr"));
         if (kind < 95)
-            return m_active->isVisible() ? click(m_active->Beenden) : QStringLiteral("nothing");
+            return m_active->isVisible() ? click(button(m_active, "Beenden")) : QStringLiteral("nothing");
         if (kind < 97) // the charts then follow every later change
-            return m_active->isVisible() && m_rng.bounded(2) ? click(m_active->Diagramm) : click(m_passive->Diagramm);
+            return m_active->isVisible() && m_rng.bounded(2) ? click(button(m_active, "Diagramm"))
+                                                             : click(button(m_passive, "Diagramm"));
         return switchWindows();
     }
 
     // Every check of the screen; returns the first problem found, or an empty string.
     QString check() const
     {
-        for (const forms::Form* form : {static_cast<const forms::Form*>(m_passive), static_cast<const forms::Form*>(m_active)})
+        for (const forms::Form* form :
+             {static_cast<const forms::Form*>(m_passive), static_cast<const forms::Form*>(m_active)})
             for (const auto* bar : form->findChildren<forms::TrackBar*>())
                 if (!(bar->min() <= bar->position() && bar->position() <= bar->max()))
                     return QStringLiteral("slider %1 out of range").arg(bar->objectName());
@@ -90,7 +93,10 @@ public:
 
 private:
     template <class T>
-    T* pickOne(const QList<T*>& items) { return items.at(int(m_rng.bounded(items.size()))); }
+    T* pickOne(const QList<T*>& items)
+    {
+        return items.at(int(m_rng.bounded(items.size())));
+    }
 
     QList<forms::TrackBar*> liveSliders() const
     {
@@ -102,7 +108,7 @@ private:
 
     QString sliderKey()
     {
-        static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+        static const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
                                        Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
         forms::TrackBar* bar = pickOne(liveSliders());
         const Qt::Key key = keys[m_rng.bounded(8)];
@@ -114,16 +120,37 @@ private:
 
     QString randomNumberText()
     {
-        static const char* junk[] = {"", "-", "+", ".", ",", "e", "E5", "1e", "x", " ", " 7", "7 ", "$1F",
-                                     "0x10", "1e400", "9e9", "-0", "-0.0", "123456789012345678901234567890",
-                                     "0.00000000000000000001", "1,5", "1.5", "abc", "٣"};
+        static const char* junk[] = {"",
+                                     "-",
+                                     "+",
+                                     ".",
+                                     ",",
+                                     "e",
+                                     "E5",
+                                     "1e",
+                                     "x",
+                                     " ",
+                                     " 7",
+                                     "7 ",
+                                     "$1F",
+                                     "0x10",
+                                     "1e400",
+                                     "9e9",
+                                     "-0",
+                                     "-0.0",
+                                     "123456789012345678901234567890",
+                                     "0.00000000000000000001",
+                                     "1,5",
+                                     "1.5",
+                                     "abc",
+                                     "٣"};
         const int kind = int(m_rng.bounded(10));
         if (kind < 2)
             return QString::fromUtf8(junk[m_rng.bounded(int(std::size(junk)))]);
         if (kind < 6)
             return QString::number(int(m_rng.bounded(-20, 90)));
         const int tenths = int(m_rng.bounded(-10, 400));
-        return forms::formatFixed(Extended(tenths) / 100, 2, m_rng.bounded(5) == 0 ? QLatin1Char('.') : m_separator);
+        return core::formatFixed(Extended(tenths) / 100, 2, m_rng.bounded(5) == 0 ? QLatin1Char('.') : m_separator);
     }
 
     QString typeBound()
@@ -131,7 +158,8 @@ private:
         QList<forms::Edit*> boxes = m_passive->findChildren<forms::Edit*>();
         if (m_active->isVisible())
             for (forms::Edit* e : m_active->findChildren<forms::Edit*>())
-                if (e != m_active->Edit13 && e != m_active->Edit14) // result fields: typing there is not an input
+                if (e != edit(m_active, "Edit13")
+                    && e != edit(m_active, "Edit14")) // result fields: typing there is not an input
                     boxes << e;
         forms::Edit* box = pickOne(boxes);
         const QString text = randomNumberText();
@@ -141,15 +169,15 @@ private:
 
     QString listAction()
     {
-        forms::ComboBox* list = m_rng.bounded(2) ? m_passive->pamb_box : m_passive->fo2dosi_box;
+        forms::ComboBox* combo = m_rng.bounded(2) ? list(m_passive, "pamb_box") : list(m_passive, "fo2dosi_box");
         if (m_rng.bounded(3)) {
-            const QString entry = list->itemText(int(m_rng.bounded(list->count())));
-            pick(list, entry);
-            return QStringLiteral("picked '%1' in %2").arg(entry, list->objectName());
+            const QString entry = combo->itemText(int(m_rng.bounded(combo->count())));
+            pick(combo, entry);
+            return QStringLiteral("picked '%1' in %2").arg(entry, combo->objectName());
         }
         const QString text = randomNumberText();
-        typeInto(list->lineEdit(), text);
-        return QStringLiteral("typed '%1' into %2").arg(text, list->objectName());
+        typeInto(combo->lineEdit(), text);
+        return QStringLiteral("typed '%1' into %2").arg(text, combo->objectName());
     }
 
     QString click(QPushButton* button)
@@ -160,7 +188,8 @@ private:
 
     QString switchWindows()
     {
-        forms::Form* target = (m_rng.bounded(2) && m_active->isVisible()) ? static_cast<forms::Form*>(m_active) : m_passive;
+        forms::Form* target =
+            (m_rng.bounded(2) && m_active->isVisible()) ? static_cast<forms::Form*>(m_active) : m_passive;
         target->activateWindow();
         QApplication::processEvents();
         return QStringLiteral("switched to %1").arg(target->objectName());
@@ -173,83 +202,98 @@ private:
             return QStringLiteral("%1 shows '%2'").arg(name, text);
         if (QRegularExpression(QStringLiteral("^-0+(%10+)?$").arg(m_sep)).match(text).hasMatch())
             return QStringLiteral("%1 shows a negative zero '%2'").arg(name, text);
-        if (!QRegularExpression(QStringLiteral("^(?:%1)$").arg(QString(pattern).replace("S", m_sep))).match(text).hasMatch())
+        if (!QRegularExpression(QStringLiteral("^(?:%1)$").arg(QString(pattern).replace("S", m_sep)))
+                 .match(text)
+                 .hasMatch())
             return QStringLiteral("%1 shows '%2', not of the form %3").arg(name, text, pattern);
         return {};
     }
 
     QString checkPassive() const
     {
-        const TForm2* f = m_passive;
+        const PassiveWindow* f = m_passive;
         const QList<std::tuple<const QLabel*, const char*>> formats = {
-            {f->Label4, "-?\\d+"}, {f->Label7, "-?\\d+"}, {f->Label11, "-?\\d+(S\\d)?"}, {f->Label14, "-?\\d+"},
-            {f->Label24, "-?\\d+S\\d"}, {f->Label27, "-?\\d+S\\d"},
-            {f->Label39, "Err|\\d+S\\d"}, {f->Label42, "Err|\\d+S\\d"}, {f->Label33, "Err|\\d+S\\d"},
-            {f->Label36, "Err|\\d+S\\d"}, {f->Label18, "Err|\\d+S\\d\\d"}, {f->Label21, "Err|\\d+S\\d"}};
+            {label(f, "Label4"), "-?\\d+"},           {label(f, "Label7"), "-?\\d+"},
+            {label(f, "Label11"), "-?\\d+(S\\d)?"},   {label(f, "Label14"), "-?\\d+"},
+            {label(f, "Label24"), "-?\\d+S\\d"},      {label(f, "Label27"), "-?\\d+S\\d"},
+            {label(f, "Label39"), "Err|\\d+S\\d"},    {label(f, "Label42"), "Err|\\d+S\\d"},
+            {label(f, "Label33"), "Err|\\d+S\\d"},    {label(f, "Label36"), "Err|\\d+S\\d"},
+            {label(f, "Label18"), "Err|\\d+S\\d\\d"}, {label(f, "Label21"), "Err|\\d+S\\d"}};
         for (const auto& [label, pattern] : formats)
             if (QString p = checkText(label->objectName(), label->text(), QString::fromLatin1(pattern)); !p.isEmpty())
                 return p;
 
         // The results must be those of the inputs on screen, whenever those convert and compute.
-        const auto tmin = positionFromLabel(f->Label4->text(), 1), tmax = positionFromLabel(f->Label7->text(), 1);
-        const auto k = positionFromLabel(f->Label11->text(), 1), dump = positionFromLabel(f->Label14->text(), 1);
-        const auto vo2min = positionFromLabel(f->Label24->text(), 10), vo2max = positionFromLabel(f->Label27->text(), 10);
+        const auto tmin = positionFromLabel(label(f, "Label4")->text(), 1),
+                   tmax = positionFromLabel(label(f, "Label7")->text(), 1);
+        const auto k = positionFromLabel(label(f, "Label11")->text(), 1),
+                   dump = positionFromLabel(label(f, "Label14")->text(), 1);
+        const auto vo2min = positionFromLabel(label(f, "Label24")->text(), 10),
+                   vo2max = positionFromLabel(label(f, "Label27")->text(), 10);
         PassiveScrModel m;
         try {
             m.tmin = *tmin;
             m.tmax = *tmax;
             m.kquot = *k;
-            m.dumpratio = forms::storeDouble(forms::checkedQuotient(1, *dump));
-            m.vo2min = forms::storeDouble(Extended(*vo2min) / 10);
-            m.vo2max = forms::storeDouble(Extended(*vo2max) / 10);
-            m.pamb = forms::storeDouble(forms::parseDecimal(f->pamb_box->text()));
-            m.fo2dosi = forms::storeDouble(forms::parseDecimal(f->fo2dosi_box->text()) * 0.01L);
+            m.dumpratio = core::storeDouble(core::checkedQuotient(1, *dump));
+            m.vo2min = core::storeDouble(Extended(*vo2min) / 10);
+            m.vo2max = core::storeDouble(Extended(*vo2max) / 10);
+            m.pamb = core::storeDouble(core::parseDecimal(list(f, "pamb_box")->text()));
+            m.fo2dosi = core::storeDouble(core::parseDecimal(list(f, "fo2dosi_box")->text()) * 0.01L);
             Recompute(m);
-        } catch (const forms::Error&) {
+        } catch (const core::Error&) {
             return {}; // the last recompute cannot have run to its end with these inputs
         }
         const auto positive = [](double v) { return v > 0 ? formatFixed(v, 1) : QStringLiteral("Err"); };
         const QList<std::tuple<const forms::Label*, QString>> expected = {
-            {f->Label39, positive(m.fio2min)}, {f->Label42, positive(m.fio2max)}, {f->Label33, positive(m.doseffmin)},
-            {f->Label36, positive(m.doseffmax)},
-            {f->Label18, m.pio2min >= 0 ? formatFixed(m.pio2min, 2) : QStringLiteral("Err")},
-            {f->Label21, m.pio2max >= 0 ? formatFixed(m.pio2max, 1) : QStringLiteral("Err")}};
+            {label(f, "Label39"), positive(m.fio2min)},
+            {label(f, "Label42"), positive(m.fio2max)},
+            {label(f, "Label33"), positive(m.doseffmin)},
+            {label(f, "Label36"), positive(m.doseffmax)},
+            {label(f, "Label18"), m.pio2min >= 0 ? formatFixed(m.pio2min, 2) : QStringLiteral("Err")},
+            {label(f, "Label21"), m.pio2max >= 0 ? formatFixed(m.pio2max, 1) : QStringLiteral("Err")}};
         for (const auto& [label, text] : expected)
             if (label->text() != text)
-                return QStringLiteral("%1 shows '%2', the inputs on screen give '%3'").arg(label->objectName(), label->text(), text);
-        if (m.pio2min >= 0 && (f->Label18->color() == forms::Label::Color::Red) != isPio2minRed(m.pio2min))
+                return QStringLiteral("%1 shows '%2', the inputs on screen give '%3'")
+                    .arg(label->objectName(), label->text(), text);
+        if (m.pio2min >= 0 && (label(f, "Label18")->color() == forms::Label::Color::Red) != isPio2minRed(m.pio2min))
             return QStringLiteral("Label18 has the wrong colour");
-        if (m.pio2max >= 0 && (f->Label21->color() == forms::Label::Color::Red) != isPio2maxRed(m.pio2max))
+        if (m.pio2max >= 0 && (label(f, "Label21")->color() == forms::Label::Color::Red) != isPio2maxRed(m.pio2max))
             return QStringLiteral("Label21 has the wrong colour");
         return {};
     }
 
     QString checkActive() const
     {
-        const TForm1* f = m_active;
+        const ActiveWindow* f = m_active;
         const QList<std::tuple<const QWidget*, QString, const char*>> formats = {
-            {f->Label11, f->Label11->text(), "-?\\d+(S\\d)?"}, {f->Label12, f->Label12->text(), "-?\\d+(S\\d)?"},
-            {f->Label13, f->Label13->text(), "-?\\d+S\\d"}, {f->Label14, f->Label14->text(), "-?\\d+S\\d"},
-            {f->Label15, f->Label15->text(), "-?\\d+S\\d"}, {f->Label16, f->Label16->text(), "-?\\d+S\\d"},
-            {f->Edit13, f->Edit13->text(), "-?\\d+S\\d"}, {f->Edit14, f->Edit14->text(), "-?\\d+S\\d"},
-            {f->Label18, f->Label18->text(), "-?\\d+"}, {f->Label20, f->Label20->text(), "-?\\d+"}};
+            {label(f, "Label11"), label(f, "Label11")->text(), "-?\\d+(S\\d)?"},
+            {label(f, "Label12"), label(f, "Label12")->text(), "-?\\d+(S\\d)?"},
+            {label(f, "Label13"), label(f, "Label13")->text(), "-?\\d+S\\d"},
+            {label(f, "Label14"), label(f, "Label14")->text(), "-?\\d+S\\d"},
+            {label(f, "Label15"), label(f, "Label15")->text(), "-?\\d+S\\d"},
+            {label(f, "Label16"), label(f, "Label16")->text(), "-?\\d+S\\d"},
+            {edit(f, "Edit13"), edit(f, "Edit13")->text(), "-?\\d+S\\d"},
+            {edit(f, "Edit14"), edit(f, "Edit14")->text(), "-?\\d+S\\d"},
+            {label(f, "Label18"), label(f, "Label18")->text(), "-?\\d+"},
+            {label(f, "Label20"), label(f, "Label20")->text(), "-?\\d+"}};
         for (const auto& [widget, text, pattern] : formats)
             if (QString p = checkText(widget->objectName(), text, QString::fromLatin1(pattern)); !p.isEmpty())
                 return p;
 
         ActiveScrModel m;
-        m.tmin = *positionFromLabel(f->Label11->text(), 1);
-        m.tmax = *positionFromLabel(f->Label12->text(), 1);
-        m.vo2min = forms::storeDouble(Extended(*positionFromLabel(f->Label13->text(), 10)) / 10);
-        m.vo2max = forms::storeDouble(Extended(*positionFromLabel(f->Label14->text(), 10)) / 10);
-        m.po2min = forms::storeDouble(Extended(*positionFromLabel(f->Label15->text(), 10)) / 10);
-        m.po2max = forms::storeDouble(Extended(*positionFromLabel(f->Label16->text(), 10)) / 10);
+        m.tmin = *positionFromLabel(label(f, "Label11")->text(), 1);
+        m.tmax = *positionFromLabel(label(f, "Label12")->text(), 1);
+        m.vo2min = core::storeDouble(Extended(*positionFromLabel(label(f, "Label13")->text(), 10)) / 10);
+        m.vo2max = core::storeDouble(Extended(*positionFromLabel(label(f, "Label14")->text(), 10)) / 10);
+        m.po2min = core::storeDouble(Extended(*positionFromLabel(label(f, "Label15")->text(), 10)) / 10);
+        m.po2max = core::storeDouble(Extended(*positionFromLabel(label(f, "Label16")->text(), 10)) / 10);
         Recompute(m); // the active model has no failing case
         const QList<std::tuple<QString, QString, QString>> expected = {
-            {"Edit13", f->Edit13->text(), formatFixed(m.dosierung, 1)},
-            {"Edit14", f->Edit14->text(), formatFixed(Extended(m.fo2dosi) * 100, 1)},
-            {"Label18", f->Label18->text(), formatFixed(m.eadmin, 0)},
-            {"Label20", f->Label20->text(), formatFixed(m.eadmax, 0)}};
+            {"Edit13", edit(f, "Edit13")->text(), formatFixed(m.dosierung, 1)},
+            {"Edit14", edit(f, "Edit14")->text(), formatFixed(Extended(m.fo2dosi) * 100, 1)},
+            {"Label18", label(f, "Label18")->text(), formatFixed(m.eadmin, 0)},
+            {"Label20", label(f, "Label20")->text(), formatFixed(m.eadmax, 0)}};
         for (const auto& [name, shown, text] : expected)
             if (shown != text)
                 return QStringLiteral("%1 shows '%2', the inputs on screen give '%3'").arg(name, shown, text);
@@ -258,8 +302,8 @@ private:
 
     ErrorBoxes m_errors;
     forms::Application m_app;
-    TForm2* m_passive = nullptr;
-    TForm1* m_active = nullptr;
+    PassiveWindow* m_passive = nullptr;
+    ActiveWindow* m_active = nullptr;
     QRandomGenerator m_rng;
     QChar m_separator;
     QString m_sep;
@@ -277,14 +321,17 @@ private slots:
 void TestSoak::randomActions_data()
 {
     QTest::addColumn<QString>("separator");
+    // clang-format off
     QTest::newRow("point") << ".";
     QTest::newRow("comma") << ",";
+    // clang-format on
 }
 
 void TestSoak::randomActions()
 {
     QFETCH(QString, separator);
-    const quint32 seed = quint32(envInt("MIXOLANT_SOAK_SEED", int(QRandomGenerator::global()->generate() & 0x7fffffff)));
+    const quint32 seed =
+        quint32(envInt("MIXOLANT_SOAK_SEED", int(QRandomGenerator::global()->generate() & 0x7fffffff)));
     const int actions = envInt("MIXOLANT_SOAK_ACTIONS", 20000) / 2; // half under each separator
     Soak soak(seed, separator.at(0));
     QString history;
@@ -292,8 +339,11 @@ void TestSoak::randomActions()
         const QString action = soak.act();
         history = (history + QLatin1Char('\n') + action).right(2000);
         const QString problem = soak.check();
-        QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("seed %1 (MIXOLANT_SOAK_SEED=%1), action %2: %3\nlast actions:%4")
-                                                   .arg(seed).arg(i).arg(problem, history)));
+        QVERIFY2(problem.isEmpty(),
+                 qPrintable(QStringLiteral("seed %1 (MIXOLANT_SOAK_SEED=%1), action %2: %3\nlast actions:%4")
+                                .arg(seed)
+                                .arg(i)
+                                .arg(problem, history)));
     }
     qInfo("seed %u: %d actions, %d error boxes closed", seed, actions, soak.errorBoxes());
 }

@@ -1,11 +1,11 @@
-#include "active/activescrmodel.h"
+#include "core/activescrmodel.h"
 
-#include "forms/extended.h"
+#include "core/extended.h"
 
 #include <cmath>
 
-using forms::Extended;
-using forms::storeDouble;
+using core::Extended;
+using core::storeDouble;
 
 namespace {
 
@@ -37,9 +37,9 @@ void Recompute(ActiveScrModel& m)
     if (std::fabs(d) < 0.00001L) {
         m.dosierung = -1.0;
     } else {
-        const Extended n = (Extended(m.vo2max) * m.po2min + Extended(m.vo2min) * m.pmin
-                            - Extended(m.vo2max) * m.pmin) * m.pmax
-                           - Extended(m.vo2min) * m.po2max * m.pmin;
+        const Extended n =
+            (Extended(m.vo2max) * m.po2min + Extended(m.vo2min) * m.pmin - Extended(m.vo2max) * m.pmin) * m.pmax
+            - Extended(m.vo2min) * m.po2max * m.pmin;
         m.dosierung = storeDouble(n / d);
     }
 
@@ -73,7 +73,7 @@ std::optional<double> inspiredPo2At(const ActiveScrModel& m, double pressure, do
     if (surplus < kMinimumSurplus)
         return std::nullopt;
     const Extended po2 = Extended(pressure) * (Extended(m.dosierung) * m.fo2dosi - vo2) / surplus;
-    if (!forms::fitsDouble(po2) || po2 < 0)
+    if (!core::fitsDouble(po2) || po2 < 0)
         return std::nullopt;
     return static_cast<double>(po2);
 }

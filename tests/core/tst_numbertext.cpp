@@ -1,13 +1,30 @@
-#include "forms/errors.h"
-#include "forms/extended.h"
-#include "forms/numbertext.h"
+#include "core/errors.h"
+#include "core/extended.h"
+#include "core/numbertext.h"
 
 #include <QTest>
 
 #include <cmath>
 #include <limits>
 
-using forms::Extended;
+using core::Extended;
+
+namespace {
+
+// The message of the error of the given type that a call throws, or a text saying that it threw
+// nothing, which then fails the comparison. An error of another type fails the test too.
+template <class ErrorType, class Call>
+QString thrownMessage(Call call)
+{
+    try {
+        call();
+    } catch (const ErrorType& error) {
+        return error.message();
+    }
+    return QStringLiteral("(nothing thrown)");
+}
+
+} // namespace
 
 class TestNumberText : public QObject {
     Q_OBJECT
@@ -34,6 +51,7 @@ void TestNumberText::format_data()
     QTest::addColumn<QString>("expected");
 
     const Extended third = 1.0L / 3;
+    // clang-format off
     QTest::newRow("zero %.0f") << Extended(0) << 0 << "." << "0";
     QTest::newRow("zero %.2f") << Extended(0) << 2 << "." << "0.00";
     QTest::newRow("negative zero") << Extended(-0.0) << 1 << "." << "0.0";
@@ -70,6 +88,7 @@ void TestNumberText::format_data()
     QTest::newRow("largest double")
         << Extended(std::numeric_limits<double>::max()) << 0 << "."
         << QStringLiteral("179769313486231571") + QString(291, QLatin1Char('0'));
+    // clang-format on
 }
 
 void TestNumberText::format()
@@ -78,15 +97,14 @@ void TestNumberText::format()
     QFETCH(int, decimals);
     QFETCH(QString, separator);
     QFETCH(QString, expected);
-    QCOMPARE(forms::formatFixed(value, decimals, separator.at(0)), expected);
+    QCOMPARE(core::formatFixed(value, decimals, separator.at(0)), expected);
 }
 
 void TestNumberText::formatNeverShowsNonFinite()
 {
-    QVERIFY_THROWS_EXCEPTION(forms::InvalidOperationError,
-                             forms::formatFixed(std::numeric_limits<Extended>::infinity(), 1, QLatin1Char('.')));
-    QVERIFY_THROWS_EXCEPTION(forms::InvalidOperationError,
-                             forms::formatFixed(std::nanl(""), 1, QLatin1Char('.')));
+    QVERIFY_THROWS_EXCEPTION(core::InvalidOperationError,
+                             core::formatFixed(std::numeric_limits<Extended>::infinity(), 1, QLatin1Char('.')));
+    QVERIFY_THROWS_EXCEPTION(core::InvalidOperationError, core::formatFixed(std::nanl(""), 1, QLatin1Char('.')));
 }
 
 void TestNumberText::parseInteger_data()
@@ -95,6 +113,7 @@ void TestNumberText::parseInteger_data()
     QTest::addColumn<bool>("valid");
     QTest::addColumn<int>("expected");
 
+    // clang-format off
     QTest::newRow("plain") << "60" << true << 60;
     QTest::newRow("leading blanks") << "  12" << true << 12;
     QTest::newRow("plus sign") << "+7" << true << 7;
@@ -121,6 +140,7 @@ void TestNumberText::parseInteger_data()
     QTest::newRow("non-ASCII digit") << QStringLiteral("\u0663") << false << 0;
     QTest::newRow("tab") << "\t5" << false << 0;
     QTest::newRow("trailing newline") << "6\n" << false << 0;
+    // clang-format on
 }
 
 void TestNumberText::parseInteger()
@@ -129,15 +149,11 @@ void TestNumberText::parseInteger()
     QFETCH(bool, valid);
     QFETCH(int, expected);
     if (valid) {
-        QCOMPARE(forms::parseInteger(text), expected);
+        QCOMPARE(core::parseInteger(text), expected);
         return;
     }
-    try {
-        forms::parseInteger(text);
-        QFAIL("conversion did not fail");
-    } catch (const forms::ConversionError& e) {
-        QCOMPARE(e.message(), QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
-    }
+    QCOMPARE(thrownMessage<core::ConversionError>([&] { core::parseInteger(text); }),
+             QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
 }
 
 void TestNumberText::parseDecimal_data()
@@ -147,6 +163,7 @@ void TestNumberText::parseDecimal_data()
     QTest::addColumn<bool>("valid");
     QTest::addColumn<Extended>("expected");
 
+    // clang-format off
     QTest::newRow("whole") << "40" << "." << true << Extended(40);
     QTest::newRow("point") << "0.9" << "." << true << 0.9L;
     QTest::newRow("comma") << "0,9" << "," << true << 0.9L;
@@ -178,6 +195,7 @@ void TestNumberText::parseDecimal_data()
     QTest::newRow("hex") << "0x10" << "." << false << 0.0L;
     QTest::newRow("beyond extended") << "1e5000" << "." << false << 0.0L;
     QTest::newRow("trailing newline") << "1,\n" << "," << false << 0.0L;
+    // clang-format on
 }
 
 void TestNumberText::parseDecimal()
@@ -187,15 +205,11 @@ void TestNumberText::parseDecimal()
     QFETCH(bool, valid);
     QFETCH(Extended, expected);
     if (valid) {
-        QCOMPARE(forms::parseDecimal(text, separator.at(0)), expected);
+        QCOMPARE(core::parseDecimal(text, separator.at(0)), expected);
         return;
     }
-    try {
-        forms::parseDecimal(text, separator.at(0));
-        QFAIL("conversion did not fail");
-    } catch (const forms::ConversionError& e) {
-        QCOMPARE(e.message(), QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(text));
-    }
+    QCOMPARE(thrownMessage<core::ConversionError>([&] { core::parseDecimal(text, separator.at(0)); }),
+             QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(text));
 }
 
 void TestNumberText::parseTenths_data()
@@ -204,6 +218,7 @@ void TestNumberText::parseTenths_data()
     QTest::addColumn<bool>("valid");
     QTest::addColumn<int>("expected");
 
+    // clang-format off
     QTest::newRow("0.2") << "0.2" << true << 2;
     QTest::newRow("0.8") << "0.8" << true << 8;
     QTest::newRow("3") << "3" << true << 30;
@@ -219,64 +234,55 @@ void TestNumberText::parseTenths_data()
     QTest::newRow("far above") << "1e30" << false << 0;
     QTest::newRow("beyond 64 bits") << "1e400" << false << 0;
     QTest::newRow("empty") << "" << false << 0;
+    // clang-format on
 }
 
 void TestNumberText::parseTenths()
 {
-    forms::setDecimalSeparator(QLatin1Char('.'));
+    core::setDecimalSeparator(QLatin1Char('.'));
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QFETCH(int, expected);
     if (valid) {
-        QCOMPARE(forms::parseTenths(text), expected);
+        QCOMPARE(core::parseTenths(text), expected);
         return;
     }
-    QVERIFY_THROWS_EXCEPTION(forms::ConversionError, forms::parseTenths(text));
+    QVERIFY_THROWS_EXCEPTION(core::ConversionError, core::parseTenths(text));
 }
 
 void TestNumberText::localizedDecimal()
 {
-    forms::setDecimalSeparator(QLatin1Char(','));
-    QCOMPARE(forms::localizedDecimal("0.16"), QStringLiteral("0,16"));
-    QCOMPARE(forms::formatFixed(0.25L, 1), QStringLiteral("0,3"));
-    QCOMPARE(forms::parseDecimal("0,5"), 0.5L);
-    forms::setDecimalSeparator(QLatin1Char('.'));
-    QCOMPARE(forms::localizedDecimal("0.16"), QStringLiteral("0.16"));
+    core::setDecimalSeparator(QLatin1Char(','));
+    QCOMPARE(core::localizedDecimal("0.16"), QStringLiteral("0,16"));
+    QCOMPARE(core::formatFixed(0.25L, 1), QStringLiteral("0,3"));
+    QCOMPARE(core::parseDecimal("0,5"), 0.5L);
+    core::setDecimalSeparator(QLatin1Char('.'));
+    QCOMPARE(core::localizedDecimal("0.16"), QStringLiteral("0.16"));
 }
 
 void TestNumberText::checkedQuotient()
 {
-    QCOMPARE(forms::checkedQuotient(1, 4), 0.25L);
-    QVERIFY_THROWS_EXCEPTION(forms::DivisionByZeroError, forms::checkedQuotient(1, 0));
-    QVERIFY_THROWS_EXCEPTION(forms::DivisionByZeroError, forms::checkedQuotient(-1, -0.0L));
-    QVERIFY_THROWS_EXCEPTION(forms::InvalidOperationError, forms::checkedQuotient(0, 0));
-    try {
-        forms::checkedQuotient(2, 0);
-    } catch (const forms::MathError& e) {
-        QCOMPARE(e.message(), QStringLiteral("Gleitkommadivision durch Null"));
-    }
-    try {
-        forms::checkedQuotient(0, 0);
-    } catch (const forms::MathError& e) {
-        QCOMPARE(e.message(), QStringLiteral("Ungültige Gleitkommaoperation"));
-    }
+    QCOMPARE(core::checkedQuotient(1, 4), 0.25L);
+    QVERIFY_THROWS_EXCEPTION(core::DivisionByZeroError, core::checkedQuotient(1, 0));
+    QVERIFY_THROWS_EXCEPTION(core::DivisionByZeroError, core::checkedQuotient(-1, -0.0L));
+    QVERIFY_THROWS_EXCEPTION(core::InvalidOperationError, core::checkedQuotient(0, 0));
+    QCOMPARE(thrownMessage<core::MathError>([] { core::checkedQuotient(2, 0); }),
+             QStringLiteral("Gleitkommadivision durch Null"));
+    QCOMPARE(thrownMessage<core::MathError>([] { core::checkedQuotient(0, 0); }),
+             QStringLiteral("Ungültige Gleitkommaoperation"));
 }
 
 void TestNumberText::storeDouble()
 {
-    QCOMPARE(forms::storeDouble(0.1L), 0.1); // rounded to the nearest double
-    QCOMPARE(forms::storeDouble(-1e300L), -1e300);
-    try {
-        forms::storeDouble(1e400L);
-        QFAIL("no overflow");
-    } catch (const forms::OverflowError& e) {
-        QCOMPARE(e.message(), QStringLiteral("Gleitkommaüberlauf"));
-    }
-    QVERIFY_THROWS_EXCEPTION(forms::OverflowError, forms::storeDouble(-1e309L));
+    QCOMPARE(core::storeDouble(0.1L), 0.1); // rounded to the nearest double
+    QCOMPARE(core::storeDouble(-1e300L), -1e300);
+    QCOMPARE(thrownMessage<core::OverflowError>([] { core::storeDouble(1e400L); }),
+             QStringLiteral("Gleitkommaüberlauf"));
+    QVERIFY_THROWS_EXCEPTION(core::OverflowError, core::storeDouble(-1e309L));
     // The edge: just below halfway to 2^1024 rounds to the largest double, halfway does not.
-    QCOMPARE(forms::storeDouble(0x1.fffffffffffff7fep1023L), std::numeric_limits<double>::max());
-    QVERIFY_THROWS_EXCEPTION(forms::OverflowError, forms::storeDouble(0x1.fffffffffffff8p1023L));
-    QVERIFY_THROWS_EXCEPTION(forms::InvalidOperationError, forms::storeDouble(std::nanl("")));
+    QCOMPARE(core::storeDouble(0x1.fffffffffffff7fep1023L), std::numeric_limits<double>::max());
+    QVERIFY_THROWS_EXCEPTION(core::OverflowError, core::storeDouble(0x1.fffffffffffff8p1023L));
+    QVERIFY_THROWS_EXCEPTION(core::InvalidOperationError, core::storeDouble(std::nanl("")));
 }
 
 QTEST_APPLESS_MAIN(TestNumberText)

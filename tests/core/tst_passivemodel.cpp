@@ -1,34 +1,44 @@
-#include "forms/errors.h"
-#include "forms/extended.h"
-#include "passive/passivescrmodel.h"
+#include "core/errors.h"
+#include "core/extended.h"
+#include "core/passivescrmodel.h"
 
 #include <QTest>
 
 #include <cmath>
+#include <tuple>
+
+// The eight results of Recompute, named as in the model.
+struct PassiveResults {
+    double pmin, pmax, fio2min, fio2max, pio2min, pio2max, doseffmin, doseffmax;
+};
 
 Q_DECLARE_METATYPE(PassiveScrModel)
+Q_DECLARE_METATYPE(PassiveResults)
 
-using forms::Extended;
+using core::Extended;
 
 namespace {
 
 // The inputs as the window's handlers store them from slider positions and list texts.
-PassiveScrModel inputs(int tmin, int tmax, int k, int dumpSlider, int vo2minTenths, int vo2maxTenths,
-                       double pamb, int fo2Percent)
+PassiveScrModel inputs(int tmin, int tmax, int k, int dumpSlider, int vo2minTenths, int vo2maxTenths, double pamb,
+                       int fo2Percent)
 {
     PassiveScrModel m;
     m.tmin = tmin;
     m.tmax = tmax;
     m.kquot = k;
-    m.dumpratio = dumpSlider == 0 ? 0 : forms::storeDouble(1 / Extended(dumpSlider));
-    m.vo2min = forms::storeDouble(Extended(vo2minTenths) / 10);
-    m.vo2max = forms::storeDouble(Extended(vo2maxTenths) / 10);
+    m.dumpratio = dumpSlider == 0 ? 0 : core::storeDouble(1 / Extended(dumpSlider));
+    m.vo2min = core::storeDouble(Extended(vo2minTenths) / 10);
+    m.vo2max = core::storeDouble(Extended(vo2maxTenths) / 10);
     m.pamb = pamb;
-    m.fo2dosi = forms::storeDouble(Extended(fo2Percent) * 0.01L);
+    m.fo2dosi = core::storeDouble(Extended(fo2Percent) * 0.01L);
     return m;
 }
 
-bool near(double actual, double expected) { return std::fabs(actual - expected) <= 1e-12 * std::fabs(expected) + 1e-15; }
+bool near(double actual, double expected)
+{
+    return std::fabs(actual - expected) <= 1e-12 * std::fabs(expected) + 1e-15;
+}
 
 } // namespace
 
@@ -64,28 +74,38 @@ void TestPassiveModel::recompute_data()
 {
     QTest::addColumn<PassiveScrModel>("model");
     // Reference values computed with exact fractions from the physical formula.
-    QTest::addColumn<QList<double>>("expected"); // pmin pmax fio2min fio2max pio2min pio2max doseffmin doseffmax
+    QTest::addColumn<PassiveResults>("expected");
 
+    // clang-format off
     QTest::newRow("start state") << inputs(0, 30, 25, 10, 3, 20, 1, 40)
-        << QList<double>{1, 4, 15, 33.93939393939394, 0.15, 1.3575757575757577, 1.02, 21.8};
+        << PassiveResults{1, 4, 15, 33.93939393939394, 0.15, 1.3575757575757577, 1.02, 21.8};
     QTest::newRow("upper limit exactly") << inputs(0, 30, 25, 9, 3, 20, 1, 45)
-        << QList<double>{1, 4, 24.375, 40, 0.24375, 1.6, 1.1, 24};
+        << PassiveResults{1, 4, 24.375, 40, 0.24375, 1.6, 1.1, 24};
     QTest::newRow("deep, rich gas") << inputs(10, 60, 25, 10, 3, 20, 1, 50)
-        << QList<double>{2, 7, 39.795918367346935, 47.12643678160919, 0.7959183673469388, 3.2988505747126435, 1.77, 36.8};
+        << PassiveResults{2, 7, 39.795918367346935, 47.12643678160919, 0.7959183673469388, 3.2988505747126435, 1.77, 36.8};
     QTest::newRow("mountain lake") << inputs(0, 30, 25, 10, 3, 20, 0.9, 40)
-        << QList<double>{0.9, 3.9, 12.093023255813954, 33.78238341968912, 0.10883720930232559, 1.3175129533678756, 0.945, 21.3};
+        << PassiveResults{0.9, 3.9, 12.093023255813954, 33.78238341968912, 0.10883720930232559, 1.3175129533678756, 0.945, 21.3};
+    // clang-format on
 }
 
 void TestPassiveModel::recompute()
 {
     QFETCH(PassiveScrModel, model);
-    QFETCH(QList<double>, expected);
+    QFETCH(PassiveResults, expected);
     Recompute(model);
-    const double actual[] = {model.pmin, model.pmax, model.fio2min, model.fio2max,
-                             model.pio2min, model.pio2max, model.doseffmin, model.doseffmax};
-    for (int i = 0; i < expected.size(); ++i)
-        QVERIFY2(near(actual[i], expected[i]),
-                 qPrintable(QStringLiteral("result %1: %2 expected %3").arg(i).arg(actual[i], 0, 'g', 17).arg(expected[i], 0, 'g', 17)));
+    const QList<std::tuple<const char*, double, double>> results = {{"pmin", model.pmin, expected.pmin},
+                                                                    {"pmax", model.pmax, expected.pmax},
+                                                                    {"fio2min", model.fio2min, expected.fio2min},
+                                                                    {"fio2max", model.fio2max, expected.fio2max},
+                                                                    {"pio2min", model.pio2min, expected.pio2min},
+                                                                    {"pio2max", model.pio2max, expected.pio2max},
+                                                                    {"doseffmin", model.doseffmin, expected.doseffmin},
+                                                                    {"doseffmax", model.doseffmax, expected.doseffmax}};
+    for (const auto& [name, actual, reference] : results)
+        QVERIFY2(
+            near(actual, reference),
+            qPrintable(
+                QStringLiteral("%1: %2 expected %3").arg(name).arg(actual, 0, 'g', 17).arg(reference, 0, 'g', 17)));
 }
 
 void TestPassiveModel::limitsDecidedInExtendedPrecision()
@@ -124,6 +144,7 @@ void TestPassiveModel::divisionFaults_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("fio2minStored");
 
+    // clang-format off
     // K p = 1 at the surface: d = r - r = 0.
     QTest::newRow("K 1 at 1 bar") << inputs(0, 30, 1, 10, 3, 20, 1, 40) << "Gleitkommadivision durch Null" << false;
     // r = 0: d = 0 at every depth, n = (fo2 - 1) 100.
@@ -131,6 +152,7 @@ void TestPassiveModel::divisionFaults_data()
     QTest::newRow("no dump, pure O2") << inputs(0, 30, 25, 0, 3, 20, 1, 100) << "Ungültige Gleitkommaoperation" << false;
     // K p = 1 only at the deep end (K 1, surface pressure 1 - 3 bar = -2 bar, tmax 30 m): step 4 fails.
     QTest::newRow("deep end only") << inputs(0, 30, 1, 10, 3, 20, -2, 40) << "Gleitkommadivision durch Null" << true;
+    // clang-format on
 }
 
 void TestPassiveModel::divisionFaults()
@@ -142,7 +164,7 @@ void TestPassiveModel::divisionFaults()
     try {
         Recompute(model);
         QFAIL("no error");
-    } catch (const forms::MathError& e) {
+    } catch (const core::MathError& e) {
         QCOMPARE(e.message(), message);
     }
     QCOMPARE(model.pmin, model.tmin / 10 + model.pamb);
@@ -158,7 +180,7 @@ void TestPassiveModel::overflowOnStore()
     PassiveScrModel m = inputs(0, 30, 25, 10, 3, 20, 1e308, 40);
     m.doseffmax = -7;
     // Every step up to the effective dosage at depth fits; 2.5e308 l/min times 2 does not.
-    QVERIFY_THROWS_EXCEPTION(forms::OverflowError, Recompute(m));
+    QVERIFY_THROWS_EXCEPTION(core::OverflowError, Recompute(m));
     QCOMPARE(m.pmin, 1e308);
     QVERIFY(std::isfinite(m.doseffmin) && m.doseffmin > 1e307);
     QCOMPARE(m.doseffmax, -7.0);

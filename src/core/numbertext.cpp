@@ -1,20 +1,20 @@
-#include "forms/numbertext.h"
+#include "core/numbertext.h"
 
-#include "forms/errors.h"
+#include "core/errors.h"
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <locale.h>
 #include <string>
 
-namespace forms {
+namespace core {
 
 namespace {
 
@@ -67,7 +67,8 @@ QString formatFixed(Extended value, int decimals, QChar separator)
     char scientific[48];
     const double asDouble = static_cast<double>(value);
     if (Extended(asDouble) == value)
-        *std::to_chars(scientific, scientific + sizeof scientific - 1, asDouble, std::chars_format::scientific, 17).ptr = '\0';
+        *std::to_chars(scientific, scientific + sizeof scientific - 1, asDouble, std::chars_format::scientific, 17)
+             .ptr = '\0';
     else
         std::snprintf(scientific, sizeof scientific, "%.17Le", value);
     const bool negative = scientific[0] == '-';
@@ -122,10 +123,7 @@ QString formatFixed(Extended value, int decimals, QChar separator)
     return result;
 }
 
-QString formatFixed(Extended value, int decimals)
-{
-    return formatFixed(value, decimals, g_decimalSeparator);
-}
+QString formatFixed(Extended value, int decimals) { return formatFixed(value, decimals, g_decimalSeparator); }
 
 QString localizedDecimal(const QString& textWithPoint)
 {
@@ -216,10 +214,7 @@ Extended parseDecimal(const QString& text, QChar separator)
     return value;
 }
 
-Extended parseDecimal(const QString& text)
-{
-    return parseDecimal(text, g_decimalSeparator);
-}
+Extended parseDecimal(const QString& text) { return parseDecimal(text, g_decimalSeparator); }
 
 qint32 parseTenths(const QString& text)
 {
@@ -230,4 +225,4 @@ qint32 parseTenths(const QString& text)
     return static_cast<qint32>(tenths);
 }
 
-} // namespace forms
+} // namespace core

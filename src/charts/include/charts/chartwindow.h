@@ -4,16 +4,21 @@
 
 class QLabel;
 
+namespace forms {
+class Form;
+}
+
 namespace charts {
 
 class DepthChart;
 
 // A calculator's chart window: the chart over depth and a sentence below it. It belongs to its
-// calculator window and redraws while it is shown; a closed one catches up when shown again.
+// calculator window and redraws after each change the calculator announces, while it is shown;
+// a closed one catches up when shown again.
 class ChartWindow : public QWidget {
     Q_OBJECT
 public:
-    ChartWindow(QWidget& calculator, const QString& objectName, const QString& title, bool withPercentAxis);
+    ChartWindow(forms::Form& calculator, const QString& objectName, const QString& title, bool withPercentAxis);
 
     DepthChart* chart() const { return m_chart; }
     QString summary() const;

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "forms/boundbox.h"
+
 #include <QWidget>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace forms {
 
@@ -11,6 +17,7 @@ class TrackBar;
 
 // A top-level window laid out in pixels. Its activation sequence runs once, when it is
 // first shown; the main window's closing ends the program, any other window only hides.
+// Each user action on an input, and the activation, is announced once by modelChanged().
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -26,8 +33,20 @@ public:
     // The window colour, which labels show when they are not red.
     QColor btnFace() const;
 
+signals:
+    // The window's model may have changed: emitted once after the activation and once after each
+    // user action on an input, when its outermost handler has ended, also when it failed part way.
+    void modelChanged();
+
 protected:
     virtual void FormActivate() {}
+
+    // Wraps the handler of an input control so that the action it belongs to is announced. Handlers
+    // run from within another one (a slider moved by code, a bound box written by code) add nothing.
+    std::function<void()> announcing(std::function<void()> handler);
+
+    // Makes every change of a bound box's text set one bound of its slider (see setBoundFromText).
+    void bindBoundBox(Edit* box, TrackBar* slider, Bound bound, Scale scale);
 
     // Creates a child control with its name and place (pixels, client coordinates).
     template <class W>
@@ -45,6 +64,10 @@ protected:
     Edit* addEdit(const char* name, int left, int top, int width = 25, int height = 21);
     TrackBar* addTrackBar(const char* name, int left, int top, int width, int height, int min, int max, int position);
     Button* addButton(const char* name, int left, int top, int width, int height, const QString& caption);
+    // A label with a fixed caption: it shows its name until the activation calls showCaptions().
+    Label* addCaption(const char* name, int left, int top, int width, int height, const QFont& font,
+                      const QString& caption);
+    void showCaptions();
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -52,6 +75,8 @@ protected:
 private:
     bool m_mainForm = false;
     bool m_activated = false;
+    int m_runningHandlers = 0; // announced handlers on the stack
+    std::vector<std::pair<Label*, QString>> m_captions;
 };
 
 } // namespace forms

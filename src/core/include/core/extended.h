@@ -1,10 +1,10 @@
 #pragma once
 
-#include "forms/errors.h"
+#include "core/errors.h"
 
 #include <limits>
 
-namespace forms {
+namespace core {
 
 // Formulas are evaluated in x87 extended precision and rounded to double when stored.
 using Extended = long double;
@@ -47,4 +47,4 @@ inline double storeDouble(Extended value)
     return static_cast<double>(value);
 }
 
-} // namespace forms
+} // namespace core

@@ -2,8 +2,8 @@
 
 #include <QFontMetrics>
 
-#include <array>
 #include <QLabel>
+#include <array>
 
 namespace forms {
 

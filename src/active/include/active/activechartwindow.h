@@ -2,7 +2,7 @@
 
 #include "charts/chartwindow.h"
 
-class TForm1;
+class ActiveWindow;
 
 // The inspired pO2 of the active calculator over the whole depth range, with its dosage flow and
 // gas, for the lowest and the highest O2 consumption; the tolerated band shaded and the depths
@@ -10,11 +10,11 @@ class TForm1;
 class ActiveChartWindow : public charts::ChartWindow {
     Q_OBJECT
 public:
-    explicit ActiveChartWindow(TForm1& calculator);
+    explicit ActiveChartWindow(ActiveWindow& calculator);
 
 protected:
     void redraw() override;
 
 private:
-    TForm1& m_calculator;
+    ActiveWindow& m_calculator;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/extended.h"
+#include "core/extended.h"
 
 #include <QChar>
 #include <QString>
@@ -8,7 +8,7 @@
 // Number text as the user sees and types it: fixed-point display with 0 to 2 decimals and the
 // strict whole-number and decimal conversions. All of it uses one decimal separator, taken from
 // the user's regional settings at start-up.
-namespace forms {
+namespace core {
 
 QChar decimalSeparator();
 void setDecimalSeparator(QChar separator);
@@ -38,4 +38,4 @@ Extended parseDecimal(const QString& text);
 // signed 32-bit range is rejected like text that does not convert.
 qint32 parseTenths(const QString& text);
 
-} // namespace forms
+} // namespace core

@@ -4,13 +4,12 @@
 
 #include <stdexcept>
 
-namespace forms {
+namespace core {
 
 // An error that ends the running handler; its message is what the error box shows.
 class Error : public std::runtime_error {
 public:
-    explicit Error(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit Error(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
     const QString& message() const { return m_message; }
 
 private:
@@ -44,4 +43,4 @@ public:
     OverflowError() : MathError(QStringLiteral("Gleitkommaüberlauf")) {}
 };
 
-} // namespace forms
+} // namespace core

@@ -1,6 +1,6 @@
-#include "forms/extended.h"
+#include "core/extended.h"
 
-namespace forms {
+namespace core {
 
 void throwDivisionFault(Extended dividend)
 {
@@ -13,4 +13,4 @@ void throwOverflow() { throw OverflowError(); }
 
 void throwInvalidOperation() { throw InvalidOperationError(); }
 
-} // namespace forms
+} // namespace core

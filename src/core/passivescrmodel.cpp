@@ -1,10 +1,10 @@
-#include "passive/passivescrmodel.h"
+#include "core/passivescrmodel.h"
 
-#include "forms/extended.h"
+#include "core/extended.h"
 
-using forms::checkedQuotient;
-using forms::Extended;
-using forms::storeDouble;
+using core::checkedQuotient;
+using core::Extended;
+using core::storeDouble;
 
 namespace {
 
@@ -68,11 +68,11 @@ std::optional<InspiredGas> inspiredGasAt(const PassiveScrModel& inputs, double p
     if (q.d == 0)
         return std::nullopt;
     const Extended fio2 = q.n / q.d;
-    if (!forms::fitsDouble(fio2))
+    if (!core::fitsDouble(fio2))
         return std::nullopt;
     const double storedFio2 = static_cast<double>(fio2);
     const Extended pio2 = inspiredPo2(pressure, storedFio2);
-    if (!forms::fitsDouble(pio2))
+    if (!core::fitsDouble(pio2))
         return std::nullopt;
     const double storedPio2 = static_cast<double>(pio2);
     if (!(storedFio2 > 0) || storedPio2 < 0)

@@ -1,0 +1,261 @@
+#include "active/activewindow.h"
+
+#include "active/activechartwindow.h"
+
+#include "core/extended.h"
+#include "core/numbertext.h"
+#include "forms/application.h"
+#include "forms/fonts.h"
+
+#include <algorithm>
+
+using core::formatFixed;
+using core::localizedDecimal;
+using forms::Bound;
+using forms::Face;
+using forms::makeFont;
+using forms::Scale;
+using forms::Style;
+
+namespace {
+
+QFont titleFont() { return makeFont(Face::Serif, 29); }
+QFont subtitleFont() { return makeFont(Face::Serif, 19); }
+QFont captionFont() { return makeFont(Face::SansSerif, 13); }
+// The input values and the captions of the dosage.
+QFont valueFont() { return makeFont(Face::SansSerif, 16, Style::Bold); }
+QFont resultFont() { return makeFont(Face::SansSerif, 13, Style::Bold); }
+QFont creditFont() { return makeFont(Face::SansSerif, 11, Style::Italic); }
+
+} // namespace
+
+ActiveWindow::ActiveWindow(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1"));
+    move(68, 545);
+    resize(791, 472); // client area of the 799 x 480 window, tall enough for the lower frame
+    createControls();
+    wireEvents();
+    setTabOrder();
+    m_minDepthSlider->setFocus();
+}
+
+void ActiveWindow::createControls()
+{
+    addCaption("Label1", 200, 0, 78, 33, titleFont(), QStringLiteral("Mixolant für aktive SCR"))
+        ->setTextColor(forms::clBlue);
+    addCaption("Label2", 224, 40, 50, 21, subtitleFont(), QStringLiteral("(mit konstanter Massenstromdosierung)    "));
+    addCaption("Label3", 72, 88, 41, 16, captionFont(), QStringLiteral("min. Einsatztiefe [m]:"));
+    addCaption("Label4", 488, 88, 41, 16, captionFont(), QStringLiteral("max. Einsatztiefe [m]:"));
+    addCaption("Label5", 72, 176, 41, 16, captionFont(), QStringLiteral("min. O2 Verbrauch [l/min]:"));
+    addCaption("Label6", 488, 176, 41, 16, captionFont(), QStringLiteral("max. O2 Verbrauch [l/min]:"));
+    addCaption("Label7", 72, 264, 41, 16, captionFont(), QStringLiteral("min. tolerierter pO2 [bar]:"));
+    addCaption("Label8", 496, 264, 41, 16, captionFont(), QStringLiteral("max. tolerierter pO2 [bar]:"));
+    addCaption("Label9", 32, 360, 55, 20, valueFont(), QStringLiteral("Dosierung [l/min]:"));
+    addCaption("Label10", 232, 360, 65, 20, valueFont(), QStringLiteral(" %O2 Dosiergas [%]:"));
+    m_minDepthValue = addLabel("Label11", 208, 88, 65, 20, valueFont());
+    m_maxDepthValue = addLabel("Label12", 624, 88, 65, 20, valueFont());
+    m_minConsumptionValue = addLabel("Label13", 232, 176, 65, 20, valueFont());
+    m_maxConsumptionValue = addLabel("Label14", 656, 176, 65, 20, valueFont());
+    m_minPo2Value = addLabel("Label15", 232, 264, 65, 20, valueFont());
+    m_maxPo2Value = addLabel("Label16", 656, 264, 65, 20, valueFont());
+    m_eadCaption = addLabel("Label17", 64, 408, 48, 16, captionFont());
+    m_eadAtMinConsumption = addLabel("Label18", 112, 408, 56, 16, resultFont());
+    m_eadMinUnit = addLabel("Label19", 128, 408, 48, 16, captionFont());
+    m_eadAtMaxConsumption = addLabel("Label20", 200, 408, 56, 16, resultFont());
+    m_eadMaxUnit = addLabel("Label21", 232, 408, 48, 16, captionFont());
+    auto* dosageFrame = add<forms::Bevel>("Bevel1", 24, 384, 433, 81);
+    addCaption("Label22", 480, 424, 44, 13, creditFont(), forms::Application::creditLine());
+    auto* inputFrame = add<forms::Bevel>("Bevel2", 32, 80, 705, 249);
+    dosageFrame->lower();
+    inputFrame->lower();
+    // The EAD values stand close before their units; a longer value such as "-10" must not
+    // disappear under the unit text.
+    m_eadAtMinConsumption->raise();
+    m_eadAtMaxConsumption->raise();
+
+    m_minDepthSlider = addTrackBar("Tmin", 64, 112, 209, 33, 0, 20, 0);
+    m_maxDepthSlider = addTrackBar("Tmax", 480, 112, 209, 33, 6, 40, 6);
+    m_minConsumptionSlider = addTrackBar("overmin", 64, 200, 209, 33, 0, 10, 0);
+    m_maxConsumptionSlider = addTrackBar("overmax", 480, 200, 209, 33, 0, 20, 0);
+    m_minPo2Slider = addTrackBar("pomin", 64, 288, 209, 33, 0, 10, 0);
+    m_maxPo2Slider = addTrackBar("pomax", 480, 288, 209, 33, 0, 16, 0);
+
+    m_minDepthLowerBound = addEdit("Tmin_l", 40, 112);
+    m_minDepthUpperBound = addEdit("Tmin_h", 272, 112);
+    m_maxDepthLowerBound = addEdit("Tmax_l", 456, 112);
+    m_maxDepthUpperBound = addEdit("Tmax_h", 688, 112);
+    m_minConsumptionLowerBound = addEdit("overmi_l", 40, 200);
+    m_minConsumptionUpperBound = addEdit("overmi_h", 272, 200);
+    m_maxConsumptionLowerBound = addEdit("overma_l", 456, 200);
+    m_maxConsumptionUpperBound = addEdit("overma_h", 688, 200);
+    m_minPo2LowerBound = addEdit("pomi_l", 40, 288);
+    m_minPo2UpperBound = addEdit("pomi_h", 272, 288);
+    m_maxPo2LowerBound = addEdit("poma_l", 456, 288);
+    m_maxPo2UpperBound = addEdit("poma_h", 688, 288);
+    m_dosageFlow = addEdit("Edit13", 176, 360, 41, 24);
+    m_dosageGasO2 = addEdit("Edit14", 400, 360, 41, 24);
+    m_dosageFlow->setFont(resultFont());
+    m_dosageGasO2->setFont(resultFont());
+
+    m_startValuesButton = addButton("Startwerte", 496, 352, 73, 57, QStringLiteral("Startwerte"));
+    m_closeButton = addButton("Beenden", 616, 352, 75, 57, QStringLiteral("Beenden"));
+    m_noActionButton = addButton("Button1", 728, 16, 49, 33, QStringLiteral("Button1"));
+    m_chartButton = addButton("Diagramm", 640, 16, 81, 33, QStringLiteral("Diagramm"));
+}
+
+void ActiveWindow::wireEvents()
+{
+    const auto input = [this](forms::TrackBar* slider, Scale scale, double& field, forms::Label* value) {
+        slider->setOnChange(announcing([=, &field] { takeSliderInput(*slider, scale, field, *value); }));
+    };
+    input(m_minDepthSlider, Scale::Whole, m_model.tmin, m_minDepthValue);
+    input(m_maxDepthSlider, Scale::Whole, m_model.tmax, m_maxDepthValue);
+    input(m_minConsumptionSlider, Scale::Tenths, m_model.vo2min, m_minConsumptionValue);
+    input(m_maxConsumptionSlider, Scale::Tenths, m_model.vo2max, m_maxConsumptionValue);
+    input(m_minPo2Slider, Scale::Tenths, m_model.po2min, m_minPo2Value);
+    input(m_maxPo2Slider, Scale::Tenths, m_model.po2max, m_maxPo2Value);
+
+    bindBoundBox(m_minDepthLowerBound, m_minDepthSlider, Bound::Min, Scale::Whole);
+    bindBoundBox(m_minDepthUpperBound, m_minDepthSlider, Bound::Max, Scale::Whole);
+    bindBoundBox(m_maxDepthLowerBound, m_maxDepthSlider, Bound::Min, Scale::Whole);
+    bindBoundBox(m_maxDepthUpperBound, m_maxDepthSlider, Bound::Max, Scale::Whole);
+    bindBoundBox(m_minConsumptionLowerBound, m_minConsumptionSlider, Bound::Min, Scale::Tenths);
+    bindBoundBox(m_minConsumptionUpperBound, m_minConsumptionSlider, Bound::Max, Scale::Tenths);
+    bindBoundBox(m_maxConsumptionLowerBound, m_maxConsumptionSlider, Bound::Min, Scale::Tenths);
+    bindBoundBox(m_maxConsumptionUpperBound, m_maxConsumptionSlider, Bound::Max, Scale::Tenths);
+    bindBoundBox(m_minPo2LowerBound, m_minPo2Slider, Bound::Min, Scale::Tenths);
+    bindBoundBox(m_minPo2UpperBound, m_minPo2Slider, Bound::Max, Scale::Tenths);
+    bindBoundBox(m_maxPo2LowerBound, m_maxPo2Slider, Bound::Min, Scale::Tenths);
+    bindBoundBox(m_maxPo2UpperBound, m_maxPo2Slider, Bound::Max, Scale::Tenths);
+
+    m_startValuesButton->setOnClick(announcing([this] { restoreStartValues(); }));
+    m_closeButton->setOnClick([this] { close(); });
+    m_chartButton->setOnClick([this] { showChart(); });
+    // m_noActionButton has no action; the dosage boxes take typed text without effect.
+}
+
+void ActiveWindow::setTabOrder()
+{
+    QWidget* order[] = {m_minDepthSlider,
+                        m_maxDepthSlider,
+                        m_minConsumptionSlider,
+                        m_maxConsumptionSlider,
+                        m_minPo2Slider,
+                        m_maxPo2Slider,
+                        m_minDepthLowerBound,
+                        m_minDepthUpperBound,
+                        m_maxDepthLowerBound,
+                        m_maxDepthUpperBound,
+                        m_minConsumptionLowerBound,
+                        m_minConsumptionUpperBound,
+                        m_maxConsumptionLowerBound,
+                        m_maxConsumptionUpperBound,
+                        m_minPo2LowerBound,
+                        m_minPo2UpperBound,
+                        m_maxPo2LowerBound,
+                        m_maxPo2UpperBound,
+                        m_dosageFlow,
+                        m_dosageGasO2,
+                        m_startValuesButton,
+                        m_closeButton,
+                        m_noActionButton,
+                        m_chartButton};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+double ActiveWindow::depthRangeEnd() const { return std::max<double>(m_maxDepthSlider->max(), m_model.tmax); }
+
+// ---- Activation and the buttons ----------------------------------------------------------
+
+void ActiveWindow::FormActivate()
+{
+    showCaptions();
+    ResetToStartValues(m_model);
+    setStartPositions();
+    setBoundTexts();
+    showValueLabels(QStringLiteral("m  min   "), QStringLiteral("m  max "));
+}
+
+void ActiveWindow::restoreStartValues()
+{
+    ResetToStartValues(m_model);
+    recomputeAndShow();
+    setStartPositions();
+    setBoundTexts();
+    showValueLabels(QStringLiteral("m min   "), QStringLiteral("m max "));
+}
+
+void ActiveWindow::showChart()
+{
+    if (!m_chart)
+        m_chart = new ActiveChartWindow(*this);
+    bringToFront(m_chart);
+}
+
+void ActiveWindow::setStartPositions()
+{
+    // Each position is clamped into the range the slider has now, before the bound texts.
+    m_minDepthSlider->setPosition(0);
+    m_maxDepthSlider->setPosition(40);
+    m_minConsumptionSlider->setPosition(3);
+    m_maxConsumptionSlider->setPosition(20);
+    m_minPo2Slider->setPosition(2);
+    m_maxPo2Slider->setPosition(16);
+}
+
+void ActiveWindow::setBoundTexts()
+{
+    m_minDepthLowerBound->setText(QStringLiteral("0"));
+    m_minDepthUpperBound->setText(QStringLiteral("10"));
+    m_maxDepthLowerBound->setText(QStringLiteral("10"));
+    m_maxDepthUpperBound->setText(QStringLiteral("60"));
+    m_minConsumptionLowerBound->setText(localizedDecimal(QStringLiteral("0.2")));
+    m_minConsumptionUpperBound->setText(localizedDecimal(QStringLiteral("0.8")));
+    m_maxConsumptionLowerBound->setText(localizedDecimal(QStringLiteral("0.8")));
+    m_maxConsumptionUpperBound->setText(QStringLiteral("3"));
+    m_minPo2LowerBound->setText(localizedDecimal(QStringLiteral("0.16")));
+    m_minPo2UpperBound->setText(localizedDecimal(QStringLiteral("0.4")));
+    m_maxPo2LowerBound->setText(QStringLiteral("1"));
+    m_maxPo2UpperBound->setText(localizedDecimal(QStringLiteral("1.6")));
+}
+
+void ActiveWindow::showValueLabels(const QString& minUnit, const QString& maxUnit)
+{
+    m_minDepthValue->setCaption(formatFixed(m_model.tmin, 0));
+    m_maxDepthValue->setCaption(formatFixed(m_model.tmax, 0));
+    m_minConsumptionValue->setCaption(formatFixed(m_model.vo2min, 1));
+    m_maxConsumptionValue->setCaption(formatFixed(m_model.vo2max, 1));
+    m_minPo2Value->setCaption(formatFixed(m_model.po2min, 1));
+    m_maxPo2Value->setCaption(formatFixed(m_model.po2max, 1));
+    m_eadCaption->setCaption(QStringLiteral("EAD : "));
+    m_eadAtMinConsumption->setCaption(formatFixed(m_model.eadmin, 0));
+    m_eadMinUnit->setCaption(minUnit);
+    m_eadAtMaxConsumption->setCaption(formatFixed(m_model.eadmax, 0));
+    m_eadMaxUnit->setCaption(maxUnit);
+}
+
+// ---- Slider handlers ---------------------------------------------------------------------
+
+void ActiveWindow::takeSliderInput(const forms::TrackBar& slider, Scale scale, double& input, forms::Label& value)
+{
+    input = forms::sliderValue(slider.position(), scale);
+    value.setCaption(formatFixed(input, 1));
+    recomputeAndShow();
+}
+
+void ActiveWindow::recomputeAndShow()
+{
+    Recompute(m_model);
+    showResults();
+}
+
+void ActiveWindow::showResults()
+{
+    m_dosageFlow->setText(formatFixed(m_model.dosierung, 1));
+    m_dosageGasO2->setText(formatFixed(core::Extended(m_model.fo2dosi) * 100, 1));
+    m_eadAtMinConsumption->setCaption(formatFixed(m_model.eadmin, 0));
+    m_eadAtMaxConsumption->setCaption(formatFixed(m_model.eadmax, 0));
+}

@@ -1,0 +1,25 @@
+#include "forms/boundbox.h"
+
+#include "core/extended.h"
+#include "core/numbertext.h"
+#include "forms/trackbar.h"
+
+namespace forms {
+
+double sliderValue(int position, Scale scale)
+{
+    if (scale == Scale::Whole)
+        return position;
+    return core::storeDouble(core::Extended(position) / 10);
+}
+
+void setBoundFromText(TrackBar& slider, Bound bound, Scale scale, const QString& text)
+{
+    const int value = scale == Scale::Whole ? core::parseInteger(text) : core::parseTenths(text);
+    if (bound == Bound::Min)
+        slider.setMin(value);
+    else
+        slider.setMax(value);
+}
+
+} // namespace forms

@@ -1,0 +1,332 @@
+#include "passive/passivewindow.h"
+
+#include "passive/passivechartwindow.h"
+
+#include "core/extended.h"
+#include "core/numbertext.h"
+#include "forms/application.h"
+#include "forms/fonts.h"
+
+#include <algorithm>
+
+using core::formatFixed;
+using core::localizedDecimal;
+using forms::Bound;
+using forms::Face;
+using forms::Label;
+using forms::makeFont;
+using forms::Scale;
+using forms::Style;
+
+namespace {
+
+const QString kErr = QStringLiteral("Err");
+
+QFont titleFont() { return makeFont(Face::Serif, 32); }
+QFont subtitleFont() { return makeFont(Face::Serif, 19); }
+QFont captionFont() { return makeFont(Face::SansSerif, 13); }
+QFont unitFont() { return makeFont(Face::SansSerif, 13, Style::Bold); }
+// The input values and the rows of results, captions included.
+QFont valueFont() { return makeFont(Face::SansSerif, 16, Style::Bold); }
+QFont listCaptionFont() { return makeFont(Face::SansSerif, 11); }
+QFont warningFont() { return makeFont(Face::SansSerif, 13, Style::Italic); }
+
+} // namespace
+
+PassiveWindow::PassiveWindow(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Form2"));
+    move(255, 176);
+    resize(735, 467); // client area of the 743 x 501 window
+    createControls();
+    wireEvents();
+    setTabOrder();
+    m_minDepthSlider->setFocus();
+}
+
+void PassiveWindow::createControls()
+{
+    // Frames first, so that they stay behind the controls they surround.
+    add<forms::Bevel>("Bevel1", 8, 80, 673, 169);
+    add<forms::Bevel>("Bevel3", 8, 312, 673, 81);
+
+    addCaption("Label1", 96, 8, 89, 35, titleFont(), QStringLiteral("Mixolant für passive SCR"))
+        ->setTextColor(forms::clBlue);
+    addCaption("Label2", 96, 48, 54, 21, subtitleFont(), QStringLiteral("(mit konstantem Volumenverhältnis)    "));
+    addCaption("Label3", 56, 88, 41, 16, captionFont(), QStringLiteral("min. Einsatztiefe:"));
+    m_minDepthValue = addLabel("Label4", 168, 88, 55, 20, valueFont());
+    addCaption("Label5", 200, 88, 48, 16, unitFont(), QStringLiteral("m"));
+    addCaption("Label6", 344, 88, 41, 16, captionFont(), QStringLiteral("max. Einsatztiefe:"));
+    m_maxDepthValue = addLabel("Label7", 456, 88, 55, 20, valueFont());
+    addCaption("Label8", 512, 88, 48, 16, unitFont(), QStringLiteral("m"));
+    addCaption("Label9", 592, 88, 32, 13, listCaptionFont(), QStringLiteral("Umgebungsdruck"));
+    addCaption("Label10", 56, 176, 48, 16, captionFont(), QStringLiteral(" K (=AMV/O2verb):"));
+    m_kValue = addLabel("Label11", 176, 176, 65, 20, valueFont());
+    addCaption("Label12", 232, 176, 56, 16, unitFont(), QString());
+    addCaption("Label13", 344, 176, 48, 16, captionFont(), QStringLiteral("Dump ratio (1/r):"));
+    m_dumpValue = addLabel("Label14", 456, 176, 65, 20, valueFont());
+    addCaption("Label15", 512, 176, 56, 16, unitFont(), QString());
+    addCaption("Label31", 584, 184, 38, 13, listCaptionFont(), QStringLiteral("%O2 im Dosiergas"));
+    addCaption("Label16", 72, 264, 65, 20, valueFont(), QStringLiteral(" inspiratorischer pO2:"));
+    addCaption("Label17", 288, 264, 65, 20, valueFont(), QStringLiteral("min"));
+    m_pio2AtMinDepth = addLabel("Label18", 352, 264, 65, 20, valueFont());
+    addCaption("Label19", 408, 264, 65, 20, valueFont(), QStringLiteral("bar"));
+    addCaption("Label20", 520, 264, 65, 20, valueFont(), QStringLiteral("max"));
+    m_pio2AtMaxDepth = addLabel("Label21", 560, 264, 65, 20, valueFont());
+    addCaption("Label22", 608, 264, 65, 20, valueFont(), QStringLiteral("bar"));
+    addCaption("Label30", 72, 288, 65, 20, valueFont(), QStringLiteral(" insp. O2 Anteil: "));
+    addCaption("Label38", 288, 288, 65, 20, valueFont(), QStringLiteral("min"));
+    m_fio2AtMinDepth = addLabel("Label39", 352, 288, 65, 20, valueFont());
+    addCaption("Label40", 408, 288, 65, 20, valueFont(), QStringLiteral("%"));
+    addCaption("Label41", 520, 288, 65, 20, valueFont(), QStringLiteral("max"));
+    m_fio2AtMaxDepth = addLabel("Label42", 560, 288, 65, 20, valueFont());
+    addCaption("Label43", 608, 288, 65, 20, valueFont(), QStringLiteral("%"));
+    addCaption("Label23", 64, 320, 48, 16, captionFont(), QStringLiteral("min. O2 Verbrauch:"));
+    m_minConsumptionValue = addLabel("Label24", 184, 320, 65, 20, valueFont());
+    addCaption("Label25", 216, 320, 56, 16, unitFont(), QStringLiteral("l/min"));
+    addCaption("Label26", 336, 320, 48, 16, captionFont(), QStringLiteral("max. O2 Verbrauch:"));
+    m_maxConsumptionValue = addLabel("Label27", 456, 320, 65, 20, valueFont());
+    addCaption("Label28", 512, 320, 56, 16, unitFont(), QStringLiteral("l/min"));
+    addCaption("Label29", 80, 400, 65, 20, valueFont(), QStringLiteral(" Effektive Dosierung:"));
+    addCaption("Label32", 288, 400, 65, 20, valueFont(), QStringLiteral("min"));
+    m_dosageAtMinDepth = addLabel("Label33", 360, 400, 65, 20, valueFont());
+    addCaption("Label34", 424, 400, 65, 20, valueFont(), QStringLiteral("l/min"));
+    addCaption("Label35", 512, 400, 65, 20, valueFont(), QStringLiteral("max"));
+    m_dosageAtMaxDepth = addLabel("Label36", 576, 400, 65, 20, valueFont());
+    addCaption("Label37", 616, 400, 65, 20, valueFont(), QStringLiteral("l/min"));
+    addCaption("Label45", 336, 432, 55, 16, warningFont(),
+               QStringLiteral("TESTVERSION, Benutzung ohne Gewähr und auf eigene Gefahr!"))
+        ->setTextColor(forms::clRed);
+    addCaption("Label44", 408, 448, 38, 13, font(), forms::Application::creditLine());
+
+    m_minDepthSlider = addTrackBar("Tmin", 48, 112, 201, 33, 0, 10, 0);
+    m_maxDepthSlider = addTrackBar("Tmax", 336, 112, 206, 33, 0, 10, 0);
+    m_kSlider = addTrackBar("Kquot_trackbar", 48, 200, 201, 33, 0, 30, 25);
+    m_dumpSlider = addTrackBar("r_trackbar", 336, 200, 209, 33, 5, 15, 10);
+    m_minConsumptionSlider = addTrackBar("overmin", 48, 344, 201, 25, 0, 10, 0);
+    m_maxConsumptionSlider = addTrackBar("overmax", 336, 344, 209, 33, 0, 10, 0);
+
+    m_minDepthLowerBound = addEdit("Tmin_l", 24, 112);
+    m_minDepthUpperBound = addEdit("Tmin_h", 256, 112);
+    m_maxDepthLowerBound = addEdit("Tmax_l", 312, 112);
+    m_maxDepthUpperBound = addEdit("Tmax_h", 552, 112);
+    m_kLowerBound = addEdit("kquot_trackbar_l", 24, 200);
+    m_kUpperBound = addEdit("kquot_trackbar_h", 256, 200);
+    m_dumpLowerBound = addEdit("r_trackbar_l", 312, 200);
+    m_dumpUpperBound = addEdit("r_trackbar_h", 552, 200);
+    m_minConsumptionLowerBound = addEdit("overmi_l", 24, 344);
+    m_minConsumptionUpperBound = addEdit("overmi_h", 256, 344);
+    m_maxConsumptionLowerBound = addEdit("overma_l", 312, 344);
+    m_maxConsumptionUpperBound = addEdit("overma_h", 544, 344);
+
+    auto list = [this](const char* name, int left, int top, const QStringList& items, const QString& text) {
+        auto* c = add<forms::ComboBox>(name, left, top, 65, 21);
+        c->addItems(items);
+        c->setEditText(text);
+        return c;
+    };
+    m_surfacePressureList =
+        list("pamb_box", 600, 112,
+             {QStringLiteral("1"), localizedDecimal(QStringLiteral("0.9")), localizedDecimal(QStringLiteral("0.8")),
+              localizedDecimal(QStringLiteral("0.7")), localizedDecimal(QStringLiteral("0.6"))},
+             QStringLiteral("1"));
+    QStringList percentages;
+    for (int p = 5; p <= 50; p += 5)
+        percentages << QString::number(p);
+    m_dosageGasO2List = list("fo2dosi_box", 600, 200, percentages, QStringLiteral("40"));
+
+    m_endButton = addButton("Button1", 624, 24, 41, 25, QStringLiteral("Ende"));
+    m_activeScrButton = addButton("AktiveScr", 536, 24, 81, 25, QStringLiteral("Aktive SCR"));
+    m_chartButton = addButton("Diagramm", 456, 24, 73, 25, QStringLiteral("Diagramm"));
+}
+
+void PassiveWindow::wireEvents()
+{
+    m_endButton->setOnClick([this] { close(); });
+    m_activeScrButton->setOnClick([this] {
+        if (m_openActive)
+            m_openActive();
+    });
+    m_chartButton->setOnClick([this] { showChart(); });
+
+    const auto input = [this](forms::TrackBar* slider, Scale scale, double& field, Label* value, int decimals) {
+        slider->setOnChange(announcing([=, &field] { takeSliderInput(*slider, scale, field, *value, decimals); }));
+    };
+    input(m_minDepthSlider, Scale::Whole, m_model.tmin, m_minDepthValue, 0);
+    m_maxDepthSlider->setOnChange(announcing([this] { maxDepthChanged(); }));
+    input(m_kSlider, Scale::Whole, m_model.kquot, m_kValue, 1);
+    m_dumpSlider->setOnChange(announcing([this] { dumpRatioChanged(); }));
+    input(m_minConsumptionSlider, Scale::Tenths, m_model.vo2min, m_minConsumptionValue, 1);
+    input(m_maxConsumptionSlider, Scale::Tenths, m_model.vo2max, m_maxConsumptionValue, 1);
+    m_surfacePressureList->setOnChange(announcing([this] { recomputeAndShow(); }));
+    m_dosageGasO2List->setOnChange(announcing([this] { recomputeAndShow(); }));
+
+    bindBoundBox(m_minDepthLowerBound, m_minDepthSlider, Bound::Min, Scale::Whole);
+    bindBoundBox(m_minDepthUpperBound, m_minDepthSlider, Bound::Max, Scale::Whole);
+    bindBoundBox(m_maxDepthLowerBound, m_maxDepthSlider, Bound::Min, Scale::Whole);
+    bindBoundBox(m_maxDepthUpperBound, m_maxDepthSlider, Bound::Max, Scale::Whole);
+    bindBoundBox(m_kLowerBound, m_kSlider, Bound::Min, Scale::Whole);
+    bindBoundBox(m_kUpperBound, m_kSlider, Bound::Max, Scale::Whole);
+    bindBoundBox(m_dumpLowerBound, m_dumpSlider, Bound::Min, Scale::Whole);
+    bindBoundBox(m_dumpUpperBound, m_dumpSlider, Bound::Max, Scale::Whole);
+    bindBoundBox(m_minConsumptionLowerBound, m_minConsumptionSlider, Bound::Min, Scale::Tenths);
+    bindBoundBox(m_minConsumptionUpperBound, m_minConsumptionSlider, Bound::Max, Scale::Tenths);
+    bindBoundBox(m_maxConsumptionLowerBound, m_maxConsumptionSlider, Bound::Min, Scale::Tenths);
+    bindBoundBox(m_maxConsumptionUpperBound, m_maxConsumptionSlider, Bound::Max, Scale::Tenths);
+}
+
+void PassiveWindow::setTabOrder()
+{
+    QWidget* order[] = {m_minDepthSlider,
+                        m_maxDepthSlider,
+                        m_kSlider,
+                        m_dumpSlider,
+                        m_surfacePressureList,
+                        m_minDepthLowerBound,
+                        m_minDepthUpperBound,
+                        m_maxDepthLowerBound,
+                        m_maxDepthUpperBound,
+                        m_kLowerBound,
+                        m_kUpperBound,
+                        m_dumpLowerBound,
+                        m_dumpUpperBound,
+                        m_minConsumptionSlider,
+                        m_maxConsumptionSlider,
+                        m_dosageGasO2List,
+                        m_endButton,
+                        m_minConsumptionLowerBound,
+                        m_minConsumptionUpperBound,
+                        m_maxConsumptionLowerBound,
+                        m_maxConsumptionUpperBound,
+                        m_activeScrButton,
+                        m_chartButton};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+double PassiveWindow::depthRangeEnd() const { return std::max<double>(m_maxDepthSlider->max(), m_model.tmax); }
+
+// ---- Activation --------------------------------------------------------------------------
+
+void PassiveWindow::FormActivate()
+{
+    // 1. Captions
+    showCaptions();
+
+    // 2. Model defaults
+    ResetToStartValues(m_model);
+
+    // 3. Bound texts; each change runs its bound box's handler on its own.
+    m_minDepthLowerBound->setText(QStringLiteral("0"));
+    m_minDepthUpperBound->setText(QStringLiteral("10"));
+    m_maxDepthLowerBound->setText(QStringLiteral("10"));
+    m_maxDepthUpperBound->setText(QStringLiteral("60"));
+    m_minConsumptionLowerBound->setText(localizedDecimal(QStringLiteral("0.2")));
+    m_minConsumptionUpperBound->setText(localizedDecimal(QStringLiteral("0.8")));
+    m_maxConsumptionLowerBound->setText(localizedDecimal(QStringLiteral("0.8")));
+    m_maxConsumptionUpperBound->setText(QStringLiteral("3"));
+    m_kLowerBound->setText(QStringLiteral("15"));
+    m_kUpperBound->setText(QStringLiteral("30"));
+    m_dumpLowerBound->setText(QStringLiteral("5"));
+    m_dumpUpperBound->setText(QStringLiteral("15"));
+
+    // 4. Value labels from the model as it stands now
+    m_minDepthValue->setCaption(formatFixed(m_model.tmin, 0));
+    m_maxDepthValue->setCaption(formatFixed(m_model.tmax, 0));
+    m_kValue->setCaption(formatFixed(m_model.kquot, 0));
+    m_dumpValue->setCaption(formatFixed(core::checkedQuotient(1, m_model.dumpratio), 0));
+    m_minConsumptionValue->setCaption(formatFixed(m_model.vo2min, 1));
+    m_maxConsumptionValue->setCaption(formatFixed(m_model.vo2max, 1));
+    m_pio2AtMinDepth->setCaption(formatFixed(m_model.pio2min, 0));
+    m_pio2AtMaxDepth->setCaption(formatFixed(m_model.pio2max, 0));
+    m_dosageAtMinDepth->setCaption(formatFixed(m_model.doseffmin, 0));
+    m_dosageAtMaxDepth->setCaption(formatFixed(m_model.doseffmax, 0));
+
+    // 5. Slider ranges and start positions; a failing recompute ends the sequence here.
+    m_minDepthSlider->setMin(0);
+    m_minDepthSlider->setMax(10);
+    m_minDepthSlider->setPosition(0);
+    m_maxDepthSlider->setMin(10);
+    m_maxDepthSlider->setMax(60);
+    m_maxDepthSlider->setPosition(30);
+    m_kSlider->setMin(15);
+    m_kSlider->setMax(30);
+    m_kSlider->setPosition(25);
+    m_dumpSlider->setMin(5);
+    m_dumpSlider->setMax(15);
+    m_dumpSlider->setPosition(10);
+    m_minConsumptionSlider->setPosition(3);
+    m_maxConsumptionSlider->setPosition(20);
+}
+
+void PassiveWindow::showChart()
+{
+    if (!m_chart)
+        m_chart = new PassiveChartWindow(*this);
+    bringToFront(m_chart);
+}
+
+// ---- Slider and list handlers ------------------------------------------------------------
+
+void PassiveWindow::takeSliderInput(const forms::TrackBar& slider, Scale scale, double& input, Label& value,
+                                    int decimals)
+{
+    input = forms::sliderValue(slider.position(), scale);
+    value.setCaption(formatFixed(input, decimals));
+    recomputeAndShow();
+}
+
+void PassiveWindow::maxDepthChanged()
+{
+    m_kSlider->setPosition(25); // moving the maximum depth puts K back to 25
+    takeSliderInput(*m_maxDepthSlider, Scale::Whole, m_model.tmax, *m_maxDepthValue, 0);
+}
+
+void PassiveWindow::dumpRatioChanged()
+{
+    // The slider shows 1/r. The model holds the position until the quotient is stored, so after a
+    // position of 0 every recompute fails until the slider moves.
+    const int position = m_dumpSlider->position();
+    m_model.dumpratio = position;
+    m_dumpValue->setCaption(formatFixed(position, 0));
+    m_model.dumpratio = core::storeDouble(core::checkedQuotient(1, m_model.dumpratio));
+    recomputeAndShow();
+}
+
+void PassiveWindow::readListInputs()
+{
+    // The whole texts, read without touching selection or caret, so typing works as usual.
+    m_model.pamb = core::storeDouble(core::parseDecimal(m_surfacePressureList->text()));
+    m_model.fo2dosi = core::storeDouble(core::parseDecimal(m_dosageGasO2List->text()) * 0.01L);
+}
+
+void PassiveWindow::recomputeAndShow()
+{
+    readListInputs();
+    Recompute(m_model);
+    showResults();
+}
+
+void PassiveWindow::showResults()
+{
+    const auto positiveOrErr = [](double value) { return value > 0 ? formatFixed(value, 1) : kErr; };
+    m_fio2AtMinDepth->setCaption(positiveOrErr(m_model.fio2min));
+    m_fio2AtMaxDepth->setCaption(positiveOrErr(m_model.fio2max));
+    m_dosageAtMinDepth->setCaption(positiveOrErr(m_model.doseffmin));
+    m_dosageAtMaxDepth->setCaption(positiveOrErr(m_model.doseffmax));
+
+    // A negative pO2 reads "Err" and keeps the colour it had.
+    if (m_model.pio2min >= 0) {
+        m_pio2AtMinDepth->setCaption(formatFixed(m_model.pio2min, 2));
+        m_pio2AtMinDepth->setColor(isPio2minRed(m_model.pio2min) ? Label::Color::Red : Label::Color::BtnFace);
+    } else {
+        m_pio2AtMinDepth->setCaption(kErr);
+    }
+    if (m_model.pio2max >= 0) {
+        m_pio2AtMaxDepth->setCaption(formatFixed(m_model.pio2max, 1));
+        m_pio2AtMaxDepth->setColor(isPio2maxRed(m_model.pio2max) ? Label::Color::Red : Label::Color::BtnFace);
+    } else {
+        m_pio2AtMaxDepth->setCaption(kErr);
+    }
+}

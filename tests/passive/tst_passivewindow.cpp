@@ -1,0 +1,557 @@
+#include "core/numbertext.h"
+#include "forms/fonts.h"
+#include "passive/passivewindow.h"
+#include "support/windowdriver.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using forms::Label;
+
+namespace {
+
+// The main window after its first activation, under the given decimal separator.
+std::unique_ptr<PassiveWindow> startWindow(QChar separator)
+{
+    core::setDecimalSeparator(separator);
+    auto form = std::make_unique<PassiveWindow>();
+    form->show();
+    return form;
+}
+
+QString loc(const char* textWithPoint) { return core::localizedDecimal(QString::fromUtf8(textWithPoint)); }
+
+void press(forms::TrackBar* slider, Qt::Key key, int times = 1)
+{
+    for (int i = 0; i < times; ++i)
+        QTest::keyClick(slider, key);
+}
+
+} // namespace
+
+class TestPassiveWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { m_errors = std::make_unique<ErrorBoxes>(); }
+    void cleanup() { m_errors.reset(); }
+
+    void startState_data();
+    void startState();
+    void captionsAndLayout();
+    void resultCases_data();
+    void resultCases();
+    void pickingLowOxygenShowsErr();
+    void typingIntoAList();
+    void listTextThatDoesNotConvert();
+    void maximumDepthPutsKBack();
+    void kOfOneIsADivisionByZero();
+    void dumpSliderAtZero();
+    void rangeEditorTypingTwoDigits();
+    void rangeEditorCrossingBoundIgnored();
+    void rangeEditorEmptyAndInvalid_data();
+    void rangeEditorEmptyAndInvalid();
+    void decimalBoundsRound_data();
+    void decimalBoundsRound();
+    void upperBoundClampsAndRecomputes();
+    void equalBoundsFreezeTheSlider();
+    void keyboardFocusAndTabOrder();
+    void endeEndsTheProgram();
+    void eachActionIsAnnouncedOnce_data();
+    void eachActionIsAnnouncedOnce();
+
+private:
+    std::unique_ptr<ErrorBoxes> m_errors;
+};
+
+void TestPassiveWindow::startState_data()
+{
+    QTest::addColumn<QString>("separator");
+    // clang-format off
+    QTest::newRow("point") << ".";
+    QTest::newRow("comma") << ",";
+    // clang-format on
+}
+
+void TestPassiveWindow::startState()
+{
+    QFETCH(QString, separator);
+    auto f = startWindow(separator.at(0));
+    QCOMPARE(m_errors->texts(), QStringList{});
+    QVERIFY(f->hasBeenActivated());
+
+    struct Bar {
+        forms::TrackBar* bar;
+        int min, max, position;
+    };
+    for (const Bar& b : {Bar{slider(f, "Tmin"), 0, 10, 0}, Bar{slider(f, "Tmax"), 10, 60, 30},
+                         Bar{slider(f, "Kquot_trackbar"), 15, 30, 25}, Bar{slider(f, "r_trackbar"), 5, 15, 10},
+                         Bar{slider(f, "overmin"), 2, 8, 3}, Bar{slider(f, "overmax"), 8, 30, 20}}) {
+        QCOMPARE(b.bar->min(), b.min);
+        QCOMPARE(b.bar->max(), b.max);
+        QCOMPARE(b.bar->position(), b.position);
+    }
+
+    const QList<QPair<forms::Edit*, QString>> bounds = {
+        {edit(f, "Tmin_l"), "0"},          {edit(f, "Tmin_h"), "10"},           {edit(f, "Tmax_l"), "10"},
+        {edit(f, "Tmax_h"), "60"},         {edit(f, "kquot_trackbar_l"), "15"}, {edit(f, "kquot_trackbar_h"), "30"},
+        {edit(f, "r_trackbar_l"), "5"},    {edit(f, "r_trackbar_h"), "15"},     {edit(f, "overmi_l"), loc("0.2")},
+        {edit(f, "overmi_h"), loc("0.8")}, {edit(f, "overma_l"), loc("0.8")},   {edit(f, "overma_h"), "3"}};
+    for (const auto& [edit, text] : bounds)
+        QCOMPARE(edit->text(), text);
+    QCOMPARE(list(f, "pamb_box")->text(), QStringLiteral("1"));
+    QCOMPARE(list(f, "fo2dosi_box")->text(), QStringLiteral("40"));
+
+    struct Value {
+        Label* label;
+        QString text;
+        bool red;
+    };
+    const QList<Value> values = {{label(f, "Label4"), "0", false},          {label(f, "Label7"), "30", false},
+                                 {label(f, "Label11"), "25", false},        {label(f, "Label14"), "10", false},
+                                 {label(f, "Label24"), loc("0.3"), false},  {label(f, "Label27"), loc("2.0"), false},
+                                 {label(f, "Label39"), loc("15.0"), false}, {label(f, "Label42"), loc("33.9"), false},
+                                 {label(f, "Label18"), loc("0.15"), true},  {label(f, "Label21"), loc("1.4"), false},
+                                 {label(f, "Label33"), loc("1.0"), false},  {label(f, "Label36"), loc("21.8"), false}};
+    for (const Value& v : values) {
+        QCOMPARE(v.label->caption(), v.text);
+        QCOMPARE(v.label->color(), v.red ? Label::Color::Red : Label::Color::BtnFace);
+        QCOMPARE(paintedBackground(v.label), v.red ? forms::clRed : f->btnFace());
+    }
+    // Every list entry converts under the user's separator.
+    for (int i = 0; i < list(f, "pamb_box")->count(); ++i)
+        QCOMPARE(core::parseDecimal(list(f, "pamb_box")->itemText(i)) > 0, true);
+}
+
+void TestPassiveWindow::captionsAndLayout()
+{
+    auto f = startWindow(QLatin1Char('.'));
+    QCOMPARE(f->objectName(), QStringLiteral("Form2"));
+    QCOMPARE(f->windowTitle(), QStringLiteral("Form2"));
+    const QList<QPair<Label*, QString>> captions = {
+        {label(f, "Label1"), "Mixolant für passive SCR"},
+        {label(f, "Label2"), "(mit konstantem Volumenverhältnis)    "},
+        {label(f, "Label3"), "min. Einsatztiefe:"},
+        {label(f, "Label5"), "m"},
+        {label(f, "Label6"), "max. Einsatztiefe:"},
+        {label(f, "Label8"), "m"},
+        {label(f, "Label9"), "Umgebungsdruck"},
+        {label(f, "Label10"), " K (=AMV/O2verb):"},
+        {label(f, "Label12"), ""},
+        {label(f, "Label13"), "Dump ratio (1/r):"},
+        {label(f, "Label15"), ""},
+        {label(f, "Label31"), "%O2 im Dosiergas"},
+        {label(f, "Label16"), " inspiratorischer pO2:"},
+        {label(f, "Label17"), "min"},
+        {label(f, "Label19"), "bar"},
+        {label(f, "Label20"), "max"},
+        {label(f, "Label22"), "bar"},
+        {label(f, "Label30"), " insp. O2 Anteil: "},
+        {label(f, "Label38"), "min"},
+        {label(f, "Label40"), "%"},
+        {label(f, "Label41"), "max"},
+        {label(f, "Label43"), "%"},
+        {label(f, "Label23"), "min. O2 Verbrauch:"},
+        {label(f, "Label25"), "l/min"},
+        {label(f, "Label26"), "max. O2 Verbrauch:"},
+        {label(f, "Label28"), "l/min"},
+        {label(f, "Label29"), " Effektive Dosierung:"},
+        {label(f, "Label32"), "min"},
+        {label(f, "Label34"), "l/min"},
+        {label(f, "Label35"), "max"},
+        {label(f, "Label37"), "l/min"},
+        {label(f, "Label45"), "TESTVERSION, Benutzung ohne Gewähr und auf eigene Gefahr!"}};
+    for (const auto& [label, caption] : captions)
+        QCOMPARE(label->caption(), caption);
+    QVERIFY(!label(f, "Label44")->caption().isEmpty());
+    QCOMPARE(button(f, "Button1")->text(), QStringLiteral("Ende"));
+
+    // Every control is found by its name, at its place.
+    QCOMPARE(f->findChild<forms::TrackBar*>("Tmax")->geometry(), QRect(336, 112, 206, 33));
+    QCOMPARE(f->findChild<forms::Edit*>("overma_h")->geometry(), QRect(544, 344, 25, 21));
+    QCOMPARE(f->findChild<forms::ComboBox*>("fo2dosi_box")->geometry(), QRect(600, 200, 65, 21));
+    QCOMPARE(f->findChild<Label*>("Label45")->pos(), QPoint(336, 432));
+
+    // Labels that size themselves must neither overlap their neighbours on a row nor leave
+    // the window.
+    const QList<QPair<Label*, QWidget*>> rightNeighbours = {
+        {label(f, "Label3"), label(f, "Label4")},   {label(f, "Label6"), label(f, "Label7")},
+        {label(f, "Label10"), label(f, "Label11")}, {label(f, "Label13"), label(f, "Label14")},
+        {label(f, "Label16"), label(f, "Label17")}, {label(f, "Label30"), label(f, "Label38")},
+        {label(f, "Label23"), label(f, "Label24")}, {label(f, "Label26"), label(f, "Label27")},
+        {label(f, "Label29"), label(f, "Label32")}, {label(f, "Label18"), label(f, "Label19")},
+        {label(f, "Label21"), label(f, "Label22")}, {label(f, "Label39"), label(f, "Label40")},
+        {label(f, "Label42"), label(f, "Label43")}, {label(f, "Label33"), label(f, "Label34")},
+        {label(f, "Label36"), label(f, "Label37")}};
+    for (const auto& [left, right] : rightNeighbours)
+        QVERIFY2(left->geometry().right() < right->x(), qPrintable(left->objectName()));
+    for (auto* label : f->findChildren<Label*>())
+        QVERIFY2(label->geometry().right() < f->width(), qPrintable(label->objectName()));
+}
+
+void TestPassiveWindow::resultCases_data()
+{
+    QTest::addColumn<QString>("fo2");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("dump");
+    QTest::addColumn<int>("tmin");
+    QTest::addColumn<int>("tmax");
+    QTest::addColumn<QString>("fio2AtMinDepth");
+    QTest::addColumn<QString>("fio2AtMaxDepth");
+    QTest::addColumn<QString>("pio2AtMinDepth");
+    QTest::addColumn<QString>("pio2AtMaxDepth");
+    QTest::addColumn<QString>("dosageAtMinDepth");
+    QTest::addColumn<QString>("dosageAtMaxDepth");
+    QTest::addColumn<bool>("pio2AtMinDepthRed");
+    QTest::addColumn<bool>("pio2AtMaxDepthRed");
+
+    // clang-format off
+    QTest::newRow("on the upper limit") << "45" << 25 << 9 << 0 << 30
+        << "24.4" << "40.0" << "0.24" << "1.6" << "1.1" << "24.0" << false << true;
+    // r is the double nearest 1/6, so the dosage 3.5 * 0.3 comes out a hair below 1.05.
+    QTest::newRow("on the lower limit") << "40" << 16 << 6 << 0 << 30
+        << "16.0" << "34.3" << "0.16" << "1.4" << "1.0" << "23.0" << false << false;
+    QTest::newRow("precision decides") << "30" << 26 << 5 << 0 << 30
+        << "16.0" << "26.6" << "0.16" << "1.1" << "1.8" << "43.2" << false << false;
+    QTest::newRow("deep and rich") << "50" << 25 << 10 << 10 << 60
+        << "39.8" << "47.1" << "0.80" << "3.3" << "1.8" << "36.8" << false << true;
+    // clang-format on
+}
+
+void TestPassiveWindow::resultCases()
+{
+    QFETCH(QString, fo2);
+    QFETCH(int, k);
+    QFETCH(int, dump);
+    QFETCH(int, tmin);
+    QFETCH(int, tmax);
+
+    auto f = startWindow(QLatin1Char('.'));
+    typeInto(edit(f, "kquot_trackbar_l"), "1");
+    typeInto(edit(f, "Tmax_h"), "60");
+    press(slider(f, "Tmax"), Qt::Key_Right, tmax - 30); // (puts K back to 25 each time)
+    press(slider(f, "Tmin"), Qt::Key_Right, tmin);
+    press(slider(f, "Kquot_trackbar"), k > 25 ? Qt::Key_Right : Qt::Key_Left, std::abs(k - 25));
+    press(slider(f, "r_trackbar"), dump > 10 ? Qt::Key_Right : Qt::Key_Left, std::abs(dump - 10));
+    pick(list(f, "fo2dosi_box"), fo2);
+    QCOMPARE(m_errors->texts(), QStringList{});
+    QCOMPARE(slider(f, "Tmax")->position(), tmax);
+    QCOMPARE(slider(f, "Kquot_trackbar")->position(), k);
+
+    QTEST(label(f, "Label39")->caption(), "fio2AtMinDepth");
+    QTEST(label(f, "Label42")->caption(), "fio2AtMaxDepth");
+    QTEST(label(f, "Label18")->caption(), "pio2AtMinDepth");
+    QTEST(label(f, "Label21")->caption(), "pio2AtMaxDepth");
+    QTEST(label(f, "Label33")->caption(), "dosageAtMinDepth");
+    QTEST(label(f, "Label36")->caption(), "dosageAtMaxDepth");
+    QTEST(label(f, "Label18")->color() == Label::Color::Red, "pio2AtMinDepthRed");
+    QTEST(label(f, "Label21")->color() == Label::Color::Red, "pio2AtMaxDepthRed");
+}
+
+void TestPassiveWindow::pickingLowOxygenShowsErr()
+{
+    auto f = startWindow(QLatin1Char('.'));
+    pick(list(f, "fo2dosi_box"), "5");
+    QCOMPARE(list(f, "fo2dosi_box")->text(), QStringLiteral("5"));
+    for (Label* l : {label(f, "Label39"), label(f, "Label42"), label(f, "Label18"), label(f, "Label21")})
+        QCOMPARE(l->caption(), QStringLiteral("Err"));
+    QCOMPARE(label(f, "Label18")->color(), Label::Color::Red); // "Err" keeps the colour
+    QCOMPARE(label(f, "Label33")->caption(), QStringLiteral("1.0"));
+    QCOMPARE(label(f, "Label36")->caption(), QStringLiteral("21.8"));
+
+    pick(list(f, "fo2dosi_box"), "10");
+    QCOMPARE(label(f, "Label39")->caption(), QStringLiteral("Err"));
+    QCOMPARE(label(f, "Label42")->caption(), QStringLiteral("0.9"));
+    QCOMPARE(label(f, "Label18")->caption(), QStringLiteral("Err"));
+    QCOMPARE(label(f, "Label18")->color(), Label::Color::Red);
+    QCOMPARE(label(f, "Label21")->caption(), QStringLiteral("0.0"));
+    QCOMPARE(label(f, "Label21")->color(), Label::Color::BtnFace);
+    QCOMPARE(m_errors->texts(), QStringList{});
+}
+
+void TestPassiveWindow::typingIntoAList()
+{
+    auto f = startWindow(QLatin1Char(','));
+    typeInto(list(f, "pamb_box")->lineEdit(), "0,75");
+    QCOMPARE(list(f, "pamb_box")->text(), QStringLiteral("0,75"));
+    QCOMPARE(f->model().pamb, 0.75);
+    QCOMPARE(m_errors->texts(), QStringList{});
+
+    pick(list(f, "pamb_box"), "0,9"); // the list entries follow the user's separator
+    QCOMPARE(f->model().pamb, 0.9);
+    QCOMPARE(label(f, "Label39")->caption(), QStringLiteral("12,1"));
+    QCOMPARE(m_errors->texts(), QStringList{});
+}
+
+void TestPassiveWindow::listTextThatDoesNotConvert()
+{
+    auto f = startWindow(QLatin1Char(','));
+    typeInto(list(f, "pamb_box")->lineEdit(), "0.9"); // "0" computes, "0." and "0.9" fail
+    QCOMPARE(m_errors->texts(),
+             (QStringList{"'0.' ist kein gültiger Gleitkommawert.", "'0.9' ist kein gültiger Gleitkommawert."}));
+    QCOMPARE(m_errors->icons().value(0), QMessageBox::Critical);
+    // The results stay those of 0 bar: 100 (0.9 * 0.4 - 1) / (0 - 0.1) = 640 %.
+    QCOMPARE(f->model().pamb, 0.0);
+    QCOMPARE(label(f, "Label39")->caption(), QStringLiteral("640,0"));
+
+    m_errors->clear();
+    typeInto(list(f, "pamb_box")->lineEdit(), "1");
+    typeInto(list(f, "fo2dosi_box")->lineEdit(), "");
+    QCOMPARE(m_errors->texts(), QStringList{"'' ist kein gültiger Gleitkommawert."});
+}
+
+void TestPassiveWindow::maximumDepthPutsKBack()
+{
+    auto f = startWindow(QLatin1Char('.'));
+    press(slider(f, "Kquot_trackbar"), Qt::Key_Left, 5);
+    QCOMPARE(label(f, "Label11")->caption(), QStringLiteral("20.0"));
+    press(slider(f, "Tmax"), Qt::Key_Right);
+    QCOMPARE(slider(f, "Kquot_trackbar")->position(), 25);
+    QCOMPARE(label(f, "Label11")->caption(), QStringLiteral("25.0"));
+    QCOMPARE(f->model().kquot, 25.0);
+    QCOMPARE(label(f, "Label7")->caption(), QStringLiteral("31"));
+
+    // With 25 outside the K bounds the thumb goes to the nearer bound.
+    typeInto(edit(f, "kquot_trackbar_h"), "20");
+    QCOMPARE(slider(f, "Kquot_trackbar")->position(), 20);
+    press(slider(f, "Tmax"), Qt::Key_Left);
+    QCOMPARE(slider(f, "Kquot_trackbar")->position(), 20);
+    QCOMPARE(label(f, "Label7")->caption(), QStringLiteral("30"));
+}
+
+void TestPassiveWindow::kOfOneIsADivisionByZero()
+{
+    auto f = startWindow(QLatin1Char('.'));
+    typeInto(edit(f, "kquot_trackbar_l"), "1");
+    const QString results =
+        label(f, "Label39")->caption() + label(f, "Label42")->caption() + label(f, "Label18")->caption();
+    press(slider(f, "Kquot_trackbar"), Qt::Key_Home);
+    QCOMPARE(label(f, "Label11")->caption(), QStringLiteral("1.0"));
+    QCOMPARE(m_errors->texts(), QStringList{"Gleitkommadivision durch Null."});
+    QCOMPARE(label(f, "Label39")->caption() + label(f, "Label42")->caption() + label(f, "Label18")->caption(), results);
+
+    // Inside TmaxChange the failing K handler also ends TmaxChange: tmax and Label7 stay.
+    m_errors->clear();
+    press(slider(f, "Tmax"), Qt::Key_Right); // K back to 25: recomputes fine
+    QCOMPARE(label(f, "Label7")->caption(), QStringLiteral("31"));
+    press(slider(f, "Kquot_trackbar"), Qt::Key_Home);
+    typeInto(edit(f, "kquot_trackbar_h"), "1"); // K confined to 1
+    m_errors->clear();
+    press(slider(f, "Tmax"), Qt::Key_Right);
+    QCOMPARE(slider(f, "Tmax")->position(), 32);
+    QCOMPARE(label(f, "Label7")->caption(), QStringLiteral("32"));
+    QCOMPARE(m_errors->texts(), QStringList{"Gleitkommadivision durch Null."});
+}
+
+void TestPassiveWindow::dumpSliderAtZero()
+{
+    auto f = startWindow(QLatin1Char('.'));
+    typeInto(edit(f, "r_trackbar_l"), "0");
+    press(slider(f, "r_trackbar"), Qt::Key_Home);
+    QCOMPARE(label(f, "Label14")->caption(), QStringLiteral("0"));
+    QCOMPARE(m_errors->texts(), QStringList{"Gleitkommadivision durch Null."});
+    // Every later change fails the same way until the dump slider moves.
+    m_errors->clear();
+    press(slider(f, "Tmin"), Qt::Key_Right);
+    QCOMPARE(label(f, "Label4")->caption(), QStringLiteral("1"));
+    QCOMPARE(m_errors->texts(), QStringList{"Gleitkommadivision durch Null."});
+    m_errors->clear();
+    press(slider(f, "r_trackbar"), Qt::Key_Right);
+    QCOMPARE(m_errors->texts(), QStringList{});
+    QCOMPARE(f->model().dumpratio, 1.0);
+}
+
+void TestPassiveWindow::rangeEditorTypingTwoDigits()
+{
+    auto f = startWindow(QLatin1Char('.'));
+    press(slider(f, "Tmin"), Qt::Key_End); // thumb at 10
+    typeInto(edit(f, "Tmin_h"), "20");     // "2" clamps the thumb to 2, "20" widens again
+    QCOMPARE(slider(f, "Tmin")->max(), 20);
+    QCOMPARE(slider(f, "Tmin")->position(), 2);
+    QCOMPARE(label(f, "Label4")->caption(), QStringLiteral("2"));
+    QCOMPARE(f->model().tmin, 2.0);
+    // Recomputed for 1.2 bar: s = 0.9 + 3 = 3.9, 100 (3.9 * 0.4 - 1) / 2.9 = 19.31 %.
+    QCOMPARE(label(f, "Label39")->caption(), QStringLiteral("19.3"));
+    QCOMPARE(m_errors->texts(), QStringList{});
+}
+
+void TestPassiveWindow::rangeEditorCrossingBoundIgnored()
+{
+    auto f = startWindow(QLatin1Char('.'));
+    typeInto(edit(f, "kquot_trackbar_l"), "40"); // "4" sets Min 4, "40" lies above Max 30
+    QCOMPARE(slider(f, "Kquot_trackbar")->min(), 4);
+    QCOMPARE(edit(f, "kquot_trackbar_l")->text(), QStringLiteral("40"));
+    QCOMPARE(m_errors->texts(), QStringList{});
+}
+
+void TestPassiveWindow::rangeEditorEmptyAndInvalid_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("boxes");
+    // clang-format off
+    QTest::newRow("emptied whole-number box") << "Tmax_h" << "" << QStringList{"'' ist kein gültiger Integerwert."};
+    QTest::newRow("emptied decimal box") << "overma_h" << "" << QStringList{"'' ist kein gültiger Gleitkommawert."};
+    QTest::newRow("lone sign") << "Tmin_l" << "-" << QStringList{"'-' ist kein gültiger Integerwert."};
+    QTest::newRow("decimal point in a whole-number box") << "r_trackbar_h" << "1.5"
+        << QStringList{"'1.' ist kein gültiger Integerwert.", "'1.5' ist kein gültiger Integerwert."};
+    QTest::newRow("comma in a decimal box under point") << "overmi_h" << "0,5"
+        << QStringList{"'0,' ist kein gültiger Gleitkommawert.", "'0,5' ist kein gültiger Gleitkommawert."};
+    QTest::newRow("letter") << "overmi_l" << "x" << QStringList{"'x' ist kein gültiger Gleitkommawert."};
+    QTest::newRow("decimal bound beyond 32 bits") << "overma_h" << "9e9"
+        << QStringList{"'9e' ist kein gültiger Gleitkommawert.", "'9e9' ist kein gültiger Gleitkommawert."};
+    // clang-format on
+}
+
+void TestPassiveWindow::rangeEditorEmptyAndInvalid()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    auto f = startWindow(QLatin1Char('.'));
+    auto snapshot = [&] {
+        QList<int> s;
+        for (auto* bar : f->findChildren<forms::TrackBar*>())
+            s << bar->min() << bar->max() << bar->position();
+        return s;
+    };
+    const QList<int> before = snapshot();
+    const QString label39 = label(f, "Label39")->caption();
+    auto* edit = f->findChild<forms::Edit*>(box);
+    QVERIFY(edit);
+    typeInto(edit, typed);
+    // A sign or digit typed on the way may have been applied; the failing texts apply nothing.
+    if (typed.isEmpty() || typed == "-" || typed == "x")
+        QCOMPARE(snapshot(), before);
+    QCOMPARE(edit->text(), typed);
+    QTEST(m_errors->texts(), "boxes");
+    QCOMPARE(label(f, "Label39")->caption(), label39);
+}
+
+void TestPassiveWindow::decimalBoundsRound_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("min");
+    // clang-format off
+    QTest::newRow("0.26 gives 3") << "0.26" << 3;
+    QTest::newRow("0.24 gives 2") << "0.24" << 2;
+    QTest::newRow("0.25 tie to even gives 2") << "0.25" << 2;
+    QTest::newRow("0.35 tie to even gives 4") << "0.35" << 4;
+    // clang-format on
+}
+
+void TestPassiveWindow::decimalBoundsRound()
+{
+    QFETCH(QString, typed);
+    auto f = startWindow(QLatin1Char('.'));
+    typeInto(edit(f, "overmi_l"), typed);
+    QTEST(slider(f, "overmin")->min(), "min");
+    QCOMPARE(m_errors->texts(), QStringList{});
+}
+
+void TestPassiveWindow::upperBoundClampsAndRecomputes()
+{
+    auto f = startWindow(QLatin1Char('.'));
+    press(slider(f, "r_trackbar"), Qt::Key_End);
+    QCOMPARE(label(f, "Label14")->caption(), QStringLiteral("15"));
+    typeInto(edit(f, "r_trackbar_h"), "12");
+    QCOMPARE(slider(f, "r_trackbar")->max(), 12);
+    QCOMPARE(slider(f, "r_trackbar")->position(), 12);
+    QCOMPARE(label(f, "Label14")->caption(), QStringLiteral("12"));
+    QCOMPARE(f->model().dumpratio, 1.0 / 12);
+
+    // A decimal bound that clamps: overmin at 3, Min 0.5 moves it to 5 (0.5 l/min).
+    typeInto(edit(f, "overmi_l"), "0.5");
+    QCOMPARE(slider(f, "overmin")->position(), 5);
+    QCOMPARE(label(f, "Label24")->caption(), QStringLiteral("0.5"));
+    QCOMPARE(label(f, "Label33")->caption(), QStringLiteral("1.5")); // s = 1 - 1/12 + 25/12 = 3, times 0.5
+    QCOMPARE(m_errors->texts(), QStringList{});
+}
+
+void TestPassiveWindow::equalBoundsFreezeTheSlider()
+{
+    auto f = startWindow(QLatin1Char('.'));
+    typeInto(edit(f, "Tmax_h"), "10"); // "1" is below Min 10 and ignored; "10" clamps
+    QCOMPARE(slider(f, "Tmax")->position(), 10);
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_End, Qt::Key_PageUp, Qt::Key_Left})
+        press(slider(f, "Tmax"), key);
+    QCOMPARE(slider(f, "Tmax")->position(), 10);
+    QCOMPARE(label(f, "Label7")->caption(), QStringLiteral("10"));
+}
+
+void TestPassiveWindow::keyboardFocusAndTabOrder()
+{
+    auto f = startWindow(QLatin1Char('.'));
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(slider(f, "Tmin")));
+    QWidget* w = slider(f, "Tmin");
+    QStringList order;
+    for (int i = 0; i < 21; ++i, w = w->nextInFocusChain()) {
+        while (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(f.get()) || w->focusProxy())
+            w = w->nextInFocusChain();
+        order << w->objectName();
+    }
+    QCOMPARE(order,
+             (QStringList{
+                 "Tmin",         "Tmax",     "Kquot_trackbar", "r_trackbar",       "pamb_box",         "Tmin_l",
+                 "Tmin_h",       "Tmax_l",   "Tmax_h",         "kquot_trackbar_l", "kquot_trackbar_h", "r_trackbar_l",
+                 "r_trackbar_h", "overmin",  "overmax",        "fo2dosi_box",      "Button1",          "overmi_l",
+                 "overmi_h",     "overma_l", "overma_h"}));
+}
+
+void TestPassiveWindow::endeEndsTheProgram()
+{
+    auto f = startWindow(QLatin1Char('.'));
+    f->setMainForm(true);
+    QTimer::singleShot(0, f.get(), [&] { QTest::mouseClick(button(f, "Button1"), Qt::LeftButton); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!f->isVisible());
+}
+
+void TestPassiveWindow::eachActionIsAnnouncedOnce_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("errorBoxes");
+
+    // clang-format off
+    QTest::newRow("slider key") << QStringList{} << "Tmin press Right" << QStringList{};
+    QTest::newRow("slider key at the end of its range") << QStringList{} << "Tmin press Home" << QStringList{};
+    QTest::newRow("slider key that fails") << QStringList{"kquot_trackbar_l type 1"} << "Kquot_trackbar press Home"
+                                           << QStringList{"Gleitkommadivision durch Null."};
+    QTest::newRow("maximum depth key that puts K back") << QStringList{"Kquot_trackbar press Left"}
+                                                        << "Tmax press Right" << QStringList{};
+    // 1e308 bar at the surface: every recompute overflows, here inside the K handler that the
+    // maximum depth handler runs.
+    QTest::newRow("maximum depth key whose K handler fails")
+        << QStringList{"pamb_box type 1e308", "Kquot_trackbar press Left"} << "Tmax press Right"
+        << QStringList{"Gleitkommaüberlauf."};
+    QTest::newRow("bound box keystroke that moves the thumb") << QStringList{"Tmin press End"} << "Tmin_h stroke 2"
+                                                              << QStringList{};
+    QTest::newRow("bound box keystroke that does not convert")
+        << QStringList{} << "Tmin_l stroke x" << QStringList{"'x' ist kein gültiger Integerwert."};
+    QTest::newRow("decimal bound box keystroke") << QStringList{} << "overmi_h stroke 5" << QStringList{};
+    QTest::newRow("list pick") << QStringList{} << "fo2dosi_box pick 45" << QStringList{};
+    QTest::newRow("list keystroke that does not convert")
+        << QStringList{} << "pamb_box stroke x" << QStringList{"'x' ist kein gültiger Gleitkommawert."};
+    // clang-format on
+}
+
+void TestPassiveWindow::eachActionIsAnnouncedOnce()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, action);
+    auto f = startWindow(QLatin1Char('.'));
+    for (const QString& step : before)
+        perform(f.get(), step);
+    m_errors->clear();
+    QSignalSpy announcements(f.get(), &forms::Form::modelChanged);
+    perform(f.get(), action);
+    QCOMPARE(announcements.size(), 1);
+    QTEST(m_errors->texts(), "errorBoxes");
+}
+
+QTEST_MAIN(TestPassiveWindow)
+#include "tst_passivewindow.moc"
