@@ -3,6 +3,9 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
+WERROR ?= OFF                # ON turns compiler warnings into errors (CI)
+CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DMIXOLANT_WERROR=$(WERROR)
+
 PREFIX ?= /usr/local
 SAN_DIR ?= build-asan
 FUZZ_DIR ?= build-fuzz
@@ -17,7 +20,7 @@ deps:
 	@scripts/install-deps
 
 $(BUILD_DIR)/Makefile: | deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
 
 configure: deps $(BUILD_DIR)/Makefile
 
@@ -47,7 +50,7 @@ bench: build
 
 # The randomized soak again, in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
 soak-asan: deps
-	cmake -S . -B $(SAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIXOLANT_SANITIZE=ON
+	cmake -S . -B $(SAN_DIR) $(CMAKE_FLAGS) -DMIXOLANT_SANITIZE=ON
 	cmake --build $(SAN_DIR) -j $(JOBS) --target tst_soak
 	cd $(SAN_DIR) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
@@ -57,7 +60,7 @@ soak-asan: deps
 # Each number-text fuzzer for FUZZ_SECONDS, starting from the checked-in corpus (new finds go
 # to a scratch folder, not into the repository).
 fuzz: deps
-	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIXOLANT_FUZZ=ON
+	CXX=clang++ cmake -S . -B $(FUZZ_DIR) $(CMAKE_FLAGS) -DMIXOLANT_FUZZ=ON
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	@for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_DIR)/corpus/$$t && \

@@ -12,9 +12,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,7 +88,8 @@ int main(int argc, char** argv)
     // Medians of five runs each, unless the command line says otherwise: the machine is shared.
     std::vector<char*> args(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=5", aggregates = "--benchmark_report_aggregates_only=true";
-    if (std::none_of(args.begin(), args.end(), [](const char* a) { return std::string(a).rfind("--benchmark_repetitions", 0) == 0; })) {
+    if (std::none_of(args.begin(), args.end(),
+                     [](const char* a) { return std::string(a).rfind("--benchmark_repetitions", 0) == 0; })) {
         args.push_back(repetitions.data());
         args.push_back(aggregates.data());
     }
@@ -104,8 +105,8 @@ int main(int argc, char** argv)
         {"one slider step in the main window", "µs", t("BM_SliderStep"), t("BM_SliderStep_floor"), 1.5},
         {"one keystroke in a bound box", "µs", t("BM_BoundKeystroke"), t("BM_BoundKeystroke_floor"), 2},
         {"start-up to the main window shown and activated", "ms", t("BM_StartUp"), t("BM_StartUp_floor"), 1.3},
-        {"resident memory after start-up", "MiB", childResidentMiB(argv[0], "ours"),
-         childResidentMiB(argv[0], "floor"), 1.2},
+        {"resident memory after start-up", "MiB", childResidentMiB(argv[0], "ours"), childResidentMiB(argv[0], "floor"),
+         1.2},
     };
 
     bool allMet = true;

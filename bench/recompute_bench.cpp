@@ -39,7 +39,8 @@ void plainActive(ActiveScrModel& m)
     m.pmax = T(m.tmax) / 10 + 1;
     const T d = T(m.po2min) * m.pmax - T(m.po2max) * m.pmin;
     m.dosierung = ((T(m.vo2max) * m.po2min + T(m.vo2min) * m.pmin - T(m.vo2max) * m.pmin) * m.pmax
-                   - T(m.vo2min) * m.po2max * m.pmin) / d;
+                   - T(m.vo2min) * m.po2max * m.pmin)
+                  / d;
     m.fo2dosi = (T(m.dosierung) - m.vo2min) * m.po2max / m.dosierung / m.pmax + T(m.vo2min) / m.dosierung;
     m.ppn2min = T(m.pmax) - m.po2max;
     m.ppn2max = T(m.pmax) * m.dosierung * (1 - T(m.fo2dosi)) / (T(m.dosierung) - m.vo2max);
@@ -67,7 +68,10 @@ ActiveScrModel activeStart()
 } // namespace
 
 void BM_PassiveRecompute(benchmark::State& s) { run<PassiveScrModel, Recompute>(s, passiveStart()); }
-void BM_PassiveRecompute_floor(benchmark::State& s) { run<PassiveScrModel, plainPassive<long double>>(s, passiveStart()); }
+void BM_PassiveRecompute_floor(benchmark::State& s)
+{
+    run<PassiveScrModel, plainPassive<long double>>(s, passiveStart());
+}
 void BM_PassiveRecompute_double(benchmark::State& s) { run<PassiveScrModel, plainPassive<double>>(s, passiveStart()); }
 void BM_ActiveRecompute(benchmark::State& s) { run<ActiveScrModel, Recompute>(s, activeStart()); }
 void BM_ActiveRecompute_floor(benchmark::State& s) { run<ActiveScrModel, plainActive<long double>>(s, activeStart()); }

@@ -50,8 +50,8 @@ void BM_BoundKeystroke(benchmark::State& state)
     for (auto* edit : {low, high})
         edit->end(false);
     for (auto _ : state) {
-        QTest::keyClick(low, Qt::Key_6);         // "06": Min 6, thumb 5 -> 6
-        QTest::keyClick(low, Qt::Key_Backspace); // "0"
+        QTest::keyClick(low, Qt::Key_6);          // "06": Min 6, thumb 5 -> 6
+        QTest::keyClick(low, Qt::Key_Backspace);  // "0"
         QTest::keyClick(high, Qt::Key_Backspace); // "1": Max 1, thumb 6 -> 1
         QTest::keyClick(high, Qt::Key_0);         // "10"
     }
