@@ -3,7 +3,8 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-WERROR ?= OFF                # ON turns compiler warnings into errors (CI)
+# ON turns compiler warnings into errors (CI sets it).
+WERROR ?= OFF
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DMIXOLANT_WERROR=$(WERROR)
 
 PREFIX ?= /usr/local
