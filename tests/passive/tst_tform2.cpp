@@ -1,6 +1,7 @@
 #include "forms/fonts.h"
 #include "forms/numbertext.h"
 #include "passive/tform2.h"
+#include "support/tickcounter.h"
 #include "support/windowdriver.h"
 
 #include <QTest>
@@ -55,6 +56,8 @@ private slots:
     void decimalBoundsRound();
     void upperBoundClampsAndRecomputes();
     void equalBoundsFreezeTheSlider();
+    void hugeBoundsPaintBoundedTicks_data();
+    void hugeBoundsPaintBoundedTicks();
     void keyboardFocusAndTabOrder();
     void endeEndsTheProgram();
 
@@ -426,6 +429,45 @@ void TestTForm2::equalBoundsFreezeTheSlider()
         press(f->Tmax, key);
     QCOMPARE(f->Tmax->position(), 10);
     QCOMPARE(f->Label7->caption(), QStringLiteral("10"));
+}
+
+void TestTForm2::hugeBoundsPaintBoundedTicks_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::newRow("max depth 2147483640") << "Tmax_h" << "2147483640" << "Tmax" << 2147483640 << QStringList{};
+    QTest::newRow("consumption 214748364 l/min") << "overma_h" << "214748364" << "overmax" << 2147483640
+                                                 << QStringList{};
+    QTest::newRow("K 2147483646") << "kquot_trackbar_h" << "2147483646" << "Kquot_trackbar" << 2147483646
+                                  << QStringList{};
+    QTest::newRow("max depth 2147483647") << "Tmax_h" << "2147483647" << "Tmax" << 2147483647 << QStringList{};
+    QTest::newRow("max depth 2000000000") << "Tmax_h" << "2000000000" << "Tmax" << 2000000000 << QStringList{};
+    QTest::newRow("min depth -2147483648") << "Tmin_l" << "-2147483648" << "Tmin" << int(-2147483647 - 1)
+                                           << QStringList{"'-' ist kein gültiger Integerwert."};
+}
+
+// Any bound in the int range leaves the slider with a few dozen ticks, before and after a step.
+void TestTForm2::hugeBoundsPaintBoundedTicks()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, slider);
+    QFETCH(int, bound);
+    auto f = startWindow(QLatin1Char('.'));
+    auto* edit = f->findChild<forms::Edit*>(box);
+    auto* bar = f->findChild<forms::TrackBar*>(slider);
+    QVERIFY(edit && bar);
+    typeInto(edit, typed);
+    QCOMPARE(typed.startsWith('-') ? bar->min() : bar->max(), bound);
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_End}) {
+        const int ticks = TickCounter::ticksOf(bar);
+        QVERIFY2(ticks >= 2 && ticks <= bar->width() / 3 + 2, qPrintable(QString::number(ticks)));
+        QTest::keyClick(bar, key);
+    }
+    QTEST(m_errors->texts(), "boxes");
 }
 
 void TestTForm2::keyboardFocusAndTabOrder()
