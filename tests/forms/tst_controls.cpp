@@ -393,6 +393,22 @@ void TestControls::comboBoxPickAndEdit()
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
     QCOMPARE(combo->count(), 3);
     QCOMPARE(combo->text(), QStringLiteral("0.75"));
+
+    // An edit in the middle that makes the text an entry makes it the current one, and the caret
+    // stays where the user put it.
+    seen.clear();
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace); // "0.7"
+    QTest::keyClicks(combo->lineEdit(), "89");             // "0.789"
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Left);
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace); // "0.79", caret before the 9
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Left);
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Delete); // "0.9"
+    QCOMPARE(combo->text(), QStringLiteral("0.9"));
+    QCOMPARE(combo->currentIndex(), 1);
+    QCOMPARE(combo->lineEdit()->cursorPosition(), 2);
+    QCOMPARE(seen, (QStringList{"0.7", "0.78", "0.789", "0.79", "0.9"}));
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->text(), QStringLiteral("0.8"));
 }
 
 void TestControls::errorBoxText_data()

@@ -4,7 +4,9 @@
 #include "support/tickcounter.h"
 #include "support/windowdriver.h"
 
+#include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -45,6 +47,8 @@ private slots:
     void pickingLowOxygenShowsErr();
     void typingIntoAList();
     void listTextThatDoesNotConvert();
+    void listStepsFromTheEntryItShows_data();
+    void listStepsFromTheEntryItShows();
     void maximumDepthPutsKBack();
     void kOfOneIsADivisionByZero();
     void dumpSliderAtZero();
@@ -256,6 +260,52 @@ void TestTForm2::listTextThatDoesNotConvert()
     typeInto(f->pamb_box->lineEdit(), "1");
     typeInto(f->fo2dosi_box->lineEdit(), "");
     QCOMPARE(m_errors->texts(), QStringList{"'' ist kein gültiger Gleitkommawert."});
+}
+
+void TestTForm2::listStepsFromTheEntryItShows_data()
+{
+    QTest::addColumn<QString>("typed"); // before the step; empty: the text of the start
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Down from 40") << "" << "Down" << "45";
+    QTest::newRow("Up from 40") << "" << "Up" << "35";
+    QTest::newRow("list opened, Enter keeps 40") << "" << "Enter in the list" << "40";
+    QTest::newRow("wheel down from 40") << "" << "wheel down" << "45";
+    QTest::newRow("wheel up from 40") << "" << "wheel up" << "35";
+    QTest::newRow("typed 10, Down") << "10" << "Down" << "15";
+    QTest::newRow("typed 42 matches nothing, Down from 40") << "42" << "Down" << "45";
+    QTest::newRow("typed 50, Down stays at the last") << "50" << "Down" << "50";
+}
+
+void TestTForm2::listStepsFromTheEntryItShows()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, step);
+    QFETCH(QString, text);
+    auto f = startWindow(QLatin1Char('.'));
+    forms::ComboBox* list = f->findChild<forms::ComboBox*>("fo2dosi_box");
+    QVERIFY(list);
+    if (!typed.isEmpty())
+        typeInto(list->lineEdit(), typed);
+    list->setFocus();
+    QSignalSpy recomputes(f.get(), &TForm2::modelChanged);
+    if (step == "Down" || step == "Up") {
+        QTest::keyClick(list, step == "Down" ? Qt::Key_Down : Qt::Key_Up);
+    } else if (step == "Enter in the list") {
+        list->showPopup();
+        QTest::keyClick(list->view(), Qt::Key_Return);
+    } else {
+        const QPoint at = list->rect().center();
+        QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, step == "wheel down" ? -120 : 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &wheel);
+    }
+    QCOMPARE(list->text(), text);
+    QCOMPARE(list->currentText(), text);
+    const bool moved = list->text() != (typed.isEmpty() ? QStringLiteral("40") : typed);
+    QCOMPARE(recomputes.size(), moved || step == "Enter in the list" ? 1 : 0);
+    QCOMPARE(f->model().fo2dosi, forms::storeDouble(forms::parseDecimal(text) * 0.01L));
+    QCOMPARE(m_errors->texts(), QStringList{});
 }
 
 void TestTForm2::maximumDepthPutsKBack()
