@@ -22,7 +22,10 @@ void ActiveChartWindow::redraw()
     const std::vector<double> grid = charts::depthGrid(maxDepth);
     std::vector<std::optional<double>> low(grid.size()), high(grid.size());
     std::vector<bool> tolerated(grid.size());
-    const auto inBand = [&m](const std::optional<double>& po2) { return po2 && *po2 >= m.po2min && *po2 <= m.po2max; };
+    // Within 1e-9 bar of a limit is on it: the dosage meets the limits exactly at the set depths.
+    const auto inBand = [&m](const std::optional<double>& po2) {
+        return po2 && charts::withinLimits(*po2, m.po2min, m.po2max, 1e-9);
+    };
     double highest = 0;
     for (std::size_t i = 0; i < grid.size(); ++i) {
         try {

@@ -76,6 +76,8 @@ private slots:
     void chartFollowsTheCalculator();
     void passiveGapsInTheDrawing();
     void activeChartBandAndLiveUpdate();
+    void activeBand_data();
+    void activeBand();
     void depthGridStaysBounded();
     void drawnCurveKeepsItsGaps();
     void chartOwnsWhatItDraws();
@@ -246,6 +248,37 @@ void TestDepthCurves::activeChartBandAndLiveUpdate()
     QVERIFY(chart->summary().startsWith(QStringLiteral("Für diese Eingaben gibt es keine Dosierung")));
     QTest::mouseClick(active.Startwerte, Qt::LeftButton);
     QVERIFY(!chart->chart()->curve("vo2min").empty());
+}
+
+void TestDepthCurves::activeBand_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("depthKeys"); // on the maximum depth slider: "<" left, "H" home
+    QTest::addColumn<QString>("summary");
+    // The dosage meets 0.2 bar at the minimum depth and 1.6 bar at the maximum: the band ends
+    // exactly there, whichever way the last bit of a curve is rounded.
+    const QString lead = QStringLiteral("Der pO2 bleibt bei beiden O2-Verbräuchen im tolerierten Bereich ");
+    QTest::newRow("0 to 40 m") << "." << "" << lead + "(0.2 bis 1.6 bar) von 0.0 m bis 40.0 m.";
+    QTest::newRow("0 to 10 m") << "." << "H" << lead + "(0.2 bis 1.6 bar) von 0.0 m bis 10.0 m.";
+    QTest::newRow("0 to 35 m") << "." << "<<<<<" << lead + "(0.2 bis 1.6 bar) von 0.0 m bis 35.0 m.";
+    QTest::newRow("0 to 35 m, comma") << "," << "<<<<<" << lead + "(0,2 bis 1,6 bar) von 0,0 m bis 35,0 m.";
+}
+
+void TestDepthCurves::activeBand()
+{
+    QFETCH(QString, separator);
+    QFETCH(QString, depthKeys);
+    forms::setDecimalSeparator(separator.at(0));
+    TForm1 active;
+    active.show();
+    QTest::mouseClick(active.findChild<QPushButton*>("Diagramm"), Qt::LeftButton);
+    auto* chart = active.findChild<ActiveChartWindow*>();
+    QVERIFY(chart && chart->isVisible());
+    auto* depth = active.findChild<forms::TrackBar*>("Tmax");
+    for (const QChar key : depthKeys)
+        QTest::keyClick(depth, key == 'H' ? Qt::Key_Home : Qt::Key_Left);
+    QTEST(chart->summary(), "summary");
+    QCOMPARE(m_errors->texts(), QStringList{});
 }
 
 void TestDepthCurves::depthGridStaysBounded()
