@@ -421,6 +421,20 @@ void TestControls::errorBoxText_data()
     QTest::newRow("digit gets a full stop") << "Wert 5" << "Wert 5.";
     QTest::newRow("closing bracket gets none") << "(x)" << "(x)";
     QTest::newRow("empty stays empty") << "" << "";
+
+    // A refused text: its first line, at most 40 characters of it, and "…" where it was cut.
+    const QString digits40 = QString(40, QLatin1Char('7'));
+    const QString integer = QStringLiteral("' ist kein gültiger Integerwert");
+    QTest::newRow("10,000 digits") << "'" + QString(10000, QLatin1Char('7')) + integer
+                                   << "'" + digits40 + "…" + integer + ".";
+    QTest::newRow("300 lines") << "'" + QStringLiteral("0,5\n").repeated(300) + "' ist kein gültiger Gleitkommawert"
+                               << QStringLiteral("'0,5…' ist kein gültiger Gleitkommawert.");
+    QTest::newRow("a long first line") << "'" + digits40 + "1\r\n2" + integer << "'" + digits40 + "…" + integer + ".";
+    QTest::newRow("40 characters quoted whole") << "'" + digits40 + integer << "'" + digits40 + integer + ".";
+    QTest::newRow("41 characters cut") << "'" + digits40 + "8" + integer << "'" + digits40 + "…" + integer + ".";
+    QTest::newRow("apostrophes inside") << "'a'b'" + integer << "'a'b'" + integer + ".";
+    QTest::newRow("no half character") << "'" + QString(39, QLatin1Char('a')) + QStringLiteral("\U0001F600b") + integer
+                                       << "'" + QString(39, QLatin1Char('a')) + "…" + integer + ".";
 }
 
 void TestControls::errorBoxText()

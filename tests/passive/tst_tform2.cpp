@@ -47,6 +47,8 @@ private slots:
     void pickingLowOxygenShowsErr();
     void typingIntoAList();
     void listTextThatDoesNotConvert();
+    void pastedTextGivesABoxThatFits_data();
+    void pastedTextGivesABoxThatFits();
     void listStepsFromTheEntryItShows_data();
     void listStepsFromTheEntryItShows();
     void maximumDepthPutsKBack();
@@ -260,6 +262,37 @@ void TestTForm2::listTextThatDoesNotConvert()
     typeInto(f->pamb_box->lineEdit(), "1");
     typeInto(f->fo2dosi_box->lineEdit(), "");
     QCOMPARE(m_errors->texts(), QStringList{"'' ist kein gültiger Gleitkommawert."});
+}
+
+void TestTForm2::pastedTextGivesABoxThatFits_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("300 lines into a list") << "pamb_box" << QStringLiteral("0.5\n").repeated(300)
+                                           << "'0.5…' ist kein gültiger Gleitkommawert.";
+    QTest::newRow("10,000 digits into a bound box") << "Tmax_h" << QString(10000, QLatin1Char('9'))
+                                                    << "'" + QString(40, QLatin1Char('9')) + "…' ist kein gültiger Integerwert.";
+}
+
+void TestTForm2::pastedTextGivesABoxThatFits()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    auto f = startWindow(QLatin1Char('.'));
+    auto* target = f->findChild<QWidget*>(box);
+    auto* edit = qobject_cast<QLineEdit*>(target);
+    if (auto* list = qobject_cast<QComboBox*>(target))
+        edit = list->lineEdit();
+    QVERIFY(edit);
+    pasteInto(edit, pasted);
+    QCOMPARE(edit->text(), pasted);
+    QCOMPARE(m_errors->texts(), QStringList{shown});
+    const QSize size = m_errors->sizes().value(0);
+    const QRect screen = f->screen()->availableGeometry();
+    QVERIFY2(size.width() <= screen.width() && size.height() <= screen.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
 }
 
 void TestTForm2::listStepsFromTheEntryItShows_data()
