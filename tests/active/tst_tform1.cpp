@@ -4,6 +4,7 @@
 #include "passive/tform2.h"
 #include "support/windowdriver.h"
 
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -85,6 +86,7 @@ private slots:
     void clearingABoundBox();
     void beendenHidesAndButton1DoesNothing();
     void openedFromTheMainWindow();
+    void windowsFitTheScreen();
 
 private:
     std::unique_ptr<ErrorBoxes> m_errors;
@@ -263,6 +265,28 @@ void TestTForm1::openedFromTheMainWindow()
     });
     QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });
     QCOMPARE(app.run(), 0);
+    QCOMPARE(m_errors->texts(), QStringList{});
+}
+
+// The offscreen screen (800 x 600) is smaller than both windows' designed places: each is moved
+// just enough to lie on it.
+void TestTForm1::windowsFitTheScreen()
+{
+    forms::setDecimalSeparator(QLatin1Char('.'));
+    TForm2 passive;
+    TForm1 active;
+    for (QWidget* window : {static_cast<QWidget*>(&passive), static_cast<QWidget*>(&active)}) {
+        const QPoint designed = window->pos();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect available = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        QVERIFY2(available.contains(frame), qPrintable(window->objectName()));
+        // Moved only as far as the frame sticks out.
+        QCOMPARE(frame.left(), std::min(designed.x(), available.right() + 1 - frame.width()));
+        QCOMPARE(frame.top(), std::min(designed.y(), available.bottom() + 1 - frame.height()));
+        QVERIFY(frame.topLeft() != designed);
+    }
     QCOMPARE(m_errors->texts(), QStringList{});
 }
 
