@@ -2,15 +2,20 @@
 
 #include "charts/depthchart.h"
 #include "forms/fonts.h"
+#include "forms/form.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace charts {
 
 ChartWindow::ChartWindow(QWidget& calculator, const QString& objectName, const QString& title, bool withPercentAxis)
-    : QWidget(&calculator, Qt::Window), m_chart(new DepthChart(withPercentAxis, this)), m_summary(new QLabel(this))
+    : QWidget(&calculator, Qt::Window), m_calculator(calculator), m_chart(new DepthChart(withPercentAxis, this)),
+      m_summary(new QLabel(this))
 {
+    calculator.installEventFilter(this);
     setObjectName(objectName);
     setWindowTitle(title);
     resize(760, 540);
@@ -34,8 +39,18 @@ void ChartWindow::refresh()
 
 void ChartWindow::showEvent(QShowEvent* event)
 {
+    if (!event->spontaneous())
+        forms::Form::keepOnScreen(this);
     QWidget::showEvent(event);
     redraw();
+}
+
+bool ChartWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Hidden by the program, not minimized by the window system.
+    if (watched == &m_calculator && event->type() == QEvent::Hide && !event->spontaneous())
+        hide();
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace charts

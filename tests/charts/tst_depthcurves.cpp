@@ -76,6 +76,7 @@ private slots:
     void chartFollowsTheCalculator();
     void passiveGapsInTheDrawing();
     void activeChartBandAndLiveUpdate();
+    void beendenHidesTheChartDiagrammShowsIt();
     void activeBand_data();
     void activeBand();
     void depthGridStaysBounded();
@@ -248,6 +249,29 @@ void TestDepthCurves::activeChartBandAndLiveUpdate()
     QVERIFY(chart->summary().startsWith(QStringLiteral("Für diese Eingaben gibt es keine Dosierung")));
     QTest::mouseClick(active.Startwerte, Qt::LeftButton);
     QVERIFY(!chart->chart()->curve("vo2min").empty());
+}
+
+void TestDepthCurves::beendenHidesTheChartDiagrammShowsIt()
+{
+    forms::setDecimalSeparator(QLatin1Char('.'));
+    TForm1 active;
+    active.show();
+    QTest::mouseClick(active.findChild<QPushButton*>("Diagramm"), Qt::LeftButton);
+    auto* chart = active.findChild<ActiveChartWindow*>();
+    QVERIFY(chart && chart->isVisible());
+
+    QTest::mouseClick(active.findChild<QPushButton*>("Beenden"), Qt::LeftButton);
+    QVERIFY(!active.isVisible());
+    QVERIFY(!chart->isVisible());
+
+    active.show(); // "Aktive SCR" on the main window: the calculator alone
+    QVERIFY(!chart->isVisible());
+    QTest::keyClick(active.findChild<forms::TrackBar*>("Tmax"), Qt::Key_Home); // 10 m
+    QTest::mouseClick(active.findChild<QPushButton*>("Diagramm"), Qt::LeftButton);
+    QVERIFY(chart->isVisible());
+    QCOMPARE(active.findChildren<ActiveChartWindow*>().size(), 1);
+    QVERIFY(chart->summary().endsWith(QStringLiteral("bis 10.0 m."))); // caught up on being shown
+    QCOMPARE(m_errors->texts(), QStringList{});
 }
 
 void TestDepthCurves::activeBand_data()
