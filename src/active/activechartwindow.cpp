@@ -44,10 +44,10 @@ void ActiveChartWindow::redraw()
     chart()->setBand(QStringLiteral("tolerated"), QStringLiteral("tolerierter pO2"), m.po2min, m.po2max,
                      QColor(0, 170, 70, 60));
     chart()->setCurve(QStringLiteral("vo2min"),
-                      QStringLiteral("pO2 bei %1 l/min O2-Verbrauch").arg(forms::formatFixed(m.vo2min, 1)),
+                      QStringLiteral("O2-Verbrauch %1 l/min").arg(forms::formatFixed(m.vo2min, 1)),
                       QColor(0, 70, 200), charts::curveSegments(grid, low));
     chart()->setCurve(QStringLiteral("vo2max"),
-                      QStringLiteral("pO2 bei %1 l/min O2-Verbrauch").arg(forms::formatFixed(m.vo2max, 1)),
+                      QStringLiteral("O2-Verbrauch %1 l/min").arg(forms::formatFixed(m.vo2max, 1)),
                       QColor(200, 90, 0), charts::curveSegments(grid, high));
     chart()->setMark(QStringLiteral("tmin"), QStringLiteral("min. und max. Einsatztiefe"), m.tmin);
     chart()->setMark(QStringLiteral("tmax"), QString(), m.tmax);

@@ -18,7 +18,10 @@ ChartWindow::ChartWindow(QWidget& calculator, const QString& objectName, const Q
     calculator.installEventFilter(this);
     setObjectName(objectName);
     setWindowTitle(title);
+    setFont(forms::windowFont()); // as the calculators, whatever the application's font
     resize(760, 540);
+    // Down to this size every legend entry, axis number and axis title shows in full.
+    setMinimumSize(660, 440);
     m_summary->setObjectName(QStringLiteral("Band"));
     m_summary->setWordWrap(true);
     m_summary->setFont(forms::makeFont(forms::Face::SansSerif, 13, forms::Style::Bold));

@@ -9,7 +9,11 @@
 #include <QAreaSeries>
 #include <QLineSeries>
 #include <QPointer>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QTest>
+#include <QValueAxis>
 
 #include <cmath>
 #include <memory>
@@ -79,6 +83,8 @@ private slots:
     void beendenHidesTheChartDiagrammShowsIt();
     void activeBand_data();
     void activeBand();
+    void chartsReadInFull_data();
+    void chartsReadInFull();
     void depthGridStaysBounded();
     void drawnCurveKeepsItsGaps();
     void chartOwnsWhatItDraws();
@@ -182,6 +188,26 @@ void TestDepthCurves::passiveBand()
     pick(w.passive->fo2dosi_box, fo2);
     QTEST(w.chart->summary(), "summary");
     QCOMPARE(w.chart->chart()->chart()->locale().decimalPoint(), separator);
+
+    // The legend writes the limits as the sentence does, and the band above 1.6 bar reaches the
+    // top of the axis.
+    QChart* chart = w.chart->chart()->chart();
+    QStringList bands;
+    QAreaSeries* high = nullptr;
+    for (QAbstractSeries* series : chart->series())
+        if (auto* area = qobject_cast<QAreaSeries*>(series)) {
+            bands << area->name();
+            if (area->lowerSeries()->at(0).y() == 1.6)
+                high = area;
+        }
+    const QString low = forms::localizedDecimal("0.16"), upper = forms::localizedDecimal("1.6");
+    QCOMPARE(bands, (QStringList{"pO2 unter " + low + " bar", "pO2 über " + upper + " bar"}));
+    QVERIFY(w.chart->summary().contains("zwischen " + low + " und " + upper + " bar"));
+    QVERIFY(high);
+    const auto* axis = qobject_cast<const QValueAxis*>(chart->axes(Qt::Vertical, high).value(0));
+    QVERIFY(axis);
+    for (const QPointF& point : high->upperSeries()->points())
+        QCOMPARE(point.y(), axis->max());
 }
 
 void TestDepthCurves::chartFollowsTheCalculator()
@@ -302,6 +328,60 @@ void TestDepthCurves::activeBand()
     for (const QChar key : depthKeys)
         QTest::keyClick(depth, key == 'H' ? Qt::Key_Home : Qt::Key_Left);
     QTEST(chart->summary(), "summary");
+    QCOMPARE(m_errors->texts(), QStringList{});
+}
+
+void TestDepthCurves::chartsReadInFull_data()
+{
+    QTest::addColumn<QString>("calculator");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<bool>("minimumSize"); // else the size it opens with
+    QTest::newRow("passive, as opened") << "passive" << "." << false;
+    QTest::newRow("passive, smallest") << "passive" << "," << true;
+    QTest::newRow("active, as opened") << "active" << "." << false;
+    QTest::newRow("active, smallest") << "active" << "," << true;
+}
+
+// No legend entry, axis number or axis title is cut to "...", also with long numbers in them.
+void TestDepthCurves::chartsReadInFull()
+{
+    QFETCH(QString, calculator);
+    QFETCH(QString, separator);
+    QFETCH(bool, minimumSize);
+    forms::setDecimalSeparator(separator.at(0));
+    std::unique_ptr<QWidget> form;
+    if (calculator == "passive")
+        form = std::make_unique<TForm2>();
+    else
+        form = std::make_unique<TForm1>();
+    form->show();
+    typeInto(form->findChild<QLineEdit*>("Tmax_h"), "2000");
+    QTest::keyClick(form->findChild<forms::TrackBar*>("Tmax"), Qt::Key_End);
+    if (calculator == "active") { // a consumption of three digits in the legend
+        typeInto(form->findChild<QLineEdit*>("overma_h"), forms::localizedDecimal("99.9"));
+        QTest::keyClick(form->findChild<forms::TrackBar*>("overmax"), Qt::Key_End);
+    }
+    QTest::mouseClick(form->findChild<QPushButton*>("Diagramm"), Qt::LeftButton);
+    auto* window = form->findChild<charts::ChartWindow*>();
+    QVERIFY(window && window->isVisible());
+    QVERIFY(window->minimumWidth() > 0 && window->minimumHeight() > 0);
+    if (minimumSize)
+        window->resize(window->minimumSize());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->grab(); // lays the chart out at this size
+
+    QStringList texts;
+    for (QGraphicsItem* item : window->chart()->scene()->items()) {
+        if (!item->isVisible())
+            continue;
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+            texts << text->toPlainText();
+        else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            texts << simple->text();
+    }
+    QVERIFY(texts.contains(QStringLiteral("min. und max. Einsatztiefe")));
+    QVERIFY(texts.contains(QStringLiteral("inspiratorischer pO2 [bar]")));
+    QCOMPARE(texts.filter("...") + texts.filter("…"), QStringList{});
     QCOMPARE(m_errors->texts(), QStringList{});
 }
 
