@@ -87,6 +87,8 @@ private slots:
     void beendenHidesAndButton1DoesNothing();
     void openedFromTheMainWindow();
     void windowsFitTheScreen();
+    void boundBoxesShowTheirWholeText_data();
+    void boundBoxesShowTheirWholeText();
 
 private:
     std::unique_ptr<ErrorBoxes> m_errors;
@@ -288,6 +290,34 @@ void TestTForm1::windowsFitTheScreen()
         QVERIFY(frame.topLeft() != designed);
     }
     QCOMPARE(m_errors->texts(), QStringList{});
+}
+
+void TestTForm1::boundBoxesShowTheirWholeText_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("point") << ".";
+    QTest::newRow("comma") << ",";
+}
+
+// "0.16" is a little wider than a 25 px box less QLineEdit's inner margins; it must not scroll
+// (which cut it to ").16"). With the caret after the text, as a written text has it, the text
+// runs from inside the left frame line to inside the right one.
+void TestTForm1::boundBoxesShowTheirWholeText()
+{
+    QFETCH(QString, separator);
+    auto f = openWindow(separator.at(0));
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    for (forms::Edit* box : f->findChildren<forms::Edit*>()) {
+        if (box->width() != 25)
+            continue; // the two result boxes are wide
+        QCOMPARE(box->cursorPosition(), box->text().size());
+        box->grab(); // QLineEdit decides its scrolling when it paints
+        const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect(); // around the caret
+        const int end = caret.x() + caret.width() / 2;
+        const int start = end - qRound(QFontMetricsF(box->font()).horizontalAdvance(box->text()));
+        QVERIFY2(start >= 1 && end <= box->width() - 2,
+                 qPrintable(QStringLiteral("%1 '%2': from %3 to %4").arg(box->objectName(), box->text()).arg(start).arg(end)));
+    }
 }
 
 QTEST_MAIN(TestTForm1)
