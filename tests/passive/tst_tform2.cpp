@@ -321,7 +321,7 @@ void TestTForm2::listStepsFromTheEntryItShows()
     if (!typed.isEmpty())
         typeInto(list->lineEdit(), typed);
     list->setFocus();
-    QSignalSpy recomputes(f.get(), &TForm2::modelChanged);
+    QSignalSpy recomputes(f.get(), SIGNAL(modelChanged()));
     if (step == "Down" || step == "Up") {
         QTest::keyClick(list, step == "Down" ? Qt::Key_Down : Qt::Key_Up);
     } else if (step == "Enter in the list") {
