@@ -20,7 +20,10 @@ void ActiveChartWindow::redraw()
     const std::vector<double> grid = charts::depthGrid(maxDepth);
     std::vector<std::optional<double>> low(grid.size()), high(grid.size());
     std::vector<bool> tolerated(grid.size());
-    const auto inBand = [&m](const std::optional<double>& po2) { return po2 && *po2 >= m.po2min && *po2 <= m.po2max; };
+    // Within 1e-9 bar of a limit is on it: the dosage meets the limits exactly at the set depths.
+    const auto inBand = [&m](const std::optional<double>& po2) {
+        return po2 && charts::withinLimits(*po2, m.po2min, m.po2max, 1e-9);
+    };
     double highest = 0;
     for (std::size_t i = 0; i < grid.size(); ++i) {
         try {
@@ -39,10 +42,10 @@ void ActiveChartWindow::redraw()
     chart()->setBand(QStringLiteral("tolerated"), QStringLiteral("tolerierter pO2"), m.po2min, m.po2max,
                      QColor(0, 170, 70, 60));
     chart()->setCurve(QStringLiteral("vo2min"),
-                      QStringLiteral("pO2 bei %1 l/min O2-Verbrauch").arg(core::formatFixed(m.vo2min, 1)),
+                      QStringLiteral("O2-Verbrauch %1 l/min").arg(core::formatFixed(m.vo2min, 1)),
                       QColor(0, 70, 200), charts::curveSegments(grid, low));
     chart()->setCurve(QStringLiteral("vo2max"),
-                      QStringLiteral("pO2 bei %1 l/min O2-Verbrauch").arg(core::formatFixed(m.vo2max, 1)),
+                      QStringLiteral("O2-Verbrauch %1 l/min").arg(core::formatFixed(m.vo2max, 1)),
                       QColor(200, 90, 0), charts::curveSegments(grid, high));
     chart()->setMark(QStringLiteral("tmin"), QStringLiteral("min. und max. Einsatztiefe"), m.tmin);
     chart()->setMark(QStringLiteral("tmax"), QString(), m.tmax);

@@ -4,17 +4,24 @@
 #include "forms/fonts.h"
 #include "forms/form.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace charts {
 
 ChartWindow::ChartWindow(forms::Form& calculator, const QString& objectName, const QString& title, bool withPercentAxis)
-    : QWidget(&calculator, Qt::Window), m_chart(new DepthChart(withPercentAxis, this)), m_summary(new QLabel(this))
+    : QWidget(&calculator, Qt::Window), m_calculator(calculator), m_chart(new DepthChart(withPercentAxis, this)),
+      m_summary(new QLabel(this))
 {
+    calculator.installEventFilter(this);
     setObjectName(objectName);
     setWindowTitle(title);
+    setFont(forms::windowFont()); // as the calculators, whatever the application's font
     resize(760, 540);
+    // Down to this size every legend entry, axis number and axis title shows in full.
+    setMinimumSize(660, 440);
     m_summary->setObjectName(QStringLiteral("Band"));
     m_summary->setWordWrap(true);
     m_summary->setFont(forms::makeFont(forms::Face::SansSerif, 13, forms::Style::Bold));
@@ -36,8 +43,18 @@ void ChartWindow::refresh()
 
 void ChartWindow::showEvent(QShowEvent* event)
 {
+    if (!event->spontaneous())
+        forms::Form::keepOnScreen(this);
     QWidget::showEvent(event);
     redraw();
+}
+
+bool ChartWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Hidden by the program, not minimized by the window system.
+    if (watched == &m_calculator && event->type() == QEvent::Hide && !event->spontaneous())
+        hide();
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace charts

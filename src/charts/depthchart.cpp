@@ -1,6 +1,7 @@
 #include "charts/depthchart.h"
 
 #include "core/numbertext.h"
+#include "forms/fonts.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -28,6 +29,10 @@ QValueAxis* makeAxis(const QString& title, const char* format)
     auto* axis = new QValueAxis;
     axis->setTitleText(title);
     axis->setLabelFormat(QString::fromLatin1(format));
+    // The calculators' font (the chart theme would pick its own), so that the minimum size of the
+    // chart window holds wherever the program runs.
+    axis->setLabelsFont(forms::windowFont());
+    axis->setTitleFont(forms::makeFont(forms::Face::SansSerif, 11, forms::Style::Bold));
     return axis;
 }
 
@@ -39,6 +44,7 @@ DepthChart::DepthChart(bool withPercentAxis, QWidget* parent) : QChartView(new Q
     chart()->setLocalizeNumbers(true);
     chart()->setLocale(axisLocale());
     chart()->legend()->setAlignment(Qt::AlignBottom);
+    chart()->legend()->setFont(forms::windowFont());
     setRenderHint(QPainter::Antialiasing);
 
     m_depthAxis = makeAxis(QStringLiteral("Tiefe [m]"), "%.0f");

@@ -39,6 +39,11 @@ Segments curveSegments(const std::vector<double>& grid, const std::vector<std::o
     return segments;
 }
 
+bool withinLimits(double value, double low, double high, double slack)
+{
+    return value >= low - slack && value <= high + slack;
+}
+
 std::vector<DepthRun> runsWhere(const std::vector<double>& grid, const std::vector<bool>& holds)
 {
     std::vector<DepthRun> runs;

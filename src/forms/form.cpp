@@ -4,8 +4,12 @@
 #include "forms/dispatch.h"
 #include "forms/fonts.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QLayout>
+#include <QScreen>
+
+#include <algorithm>
 
 #include <exception>
 
@@ -70,8 +74,67 @@ void Form::bringToFront(QWidget* window)
     window->activateWindow();
 }
 
+QRect Form::fittedFrame(const QRect& frame, const QRect& available)
+{
+    const auto fitted = [](int at, int size, int first, int end) { // end: one past the last
+        return std::max(first, std::min(at, end - size));
+    };
+    return QRect(QPoint(fitted(frame.x(), frame.width(), available.x(), available.x() + available.width()),
+                        fitted(frame.y(), frame.height(), available.y(), available.y() + available.height())),
+                 frame.size());
+}
+
+namespace {
+
+// A window's frame margins: its own once the window system has framed it, before that those of
+// another framed window of the program (the window manager draws them all alike), else none.
+QMargins frameMargins(const QWidget* window)
+{
+    const auto margins = [](const QWidget* w) {
+        const QRect frame = w->frameGeometry(), client = w->geometry();
+        return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                        frame.bottom() - client.bottom());
+    };
+    if (!margins(window).isNull())
+        return margins(window);
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other != window && other->isVisible() && other->isWindow() && !margins(other).isNull())
+            return margins(other);
+    return {};
+}
+
+} // namespace
+
+void Form::keepOnScreen(QWidget* window)
+{
+    // pos() is where the frame goes, also before the window system has made the window.
+    const QMargins margins = frameMargins(window);
+    const auto frameAround = [&] {
+        return QRect(window->pos(), window->size().grownBy(margins));
+    };
+    QRect frame = frameAround();
+    QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
+    if (!screen)
+        screen = window->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    if (window->layout() && (frame.width() > available.width() || frame.height() > available.height())) {
+        const QSize room = available.marginsRemoved(margins).size();
+        window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
+        frame = frameAround();
+    }
+    if (!window->testAttribute(Qt::WA_Moved))
+        return; // placed by the window manager
+    const QRect fitted = fittedFrame(frame, available);
+    if (fitted.topLeft() != frame.topLeft())
+        window->move(fitted.topLeft()); // a window's position is that of its frame
+}
+
 void Form::showEvent(QShowEvent* event)
 {
+    if (!event->spontaneous())
+        keepOnScreen(this);
     QWidget::showEvent(event);
     if (m_activated || event->spontaneous())
         return;

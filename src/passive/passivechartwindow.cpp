@@ -38,20 +38,22 @@ void PassiveChartWindow::redraw()
 
     const double top = std::clamp(highest * 1.1, 1.8, 4.0);
     chart()->setRanges(maxDepth, top);
-    chart()->setBand(QStringLiteral("low"), QStringLiteral("pO2 unter 0,16 bar"), 0, 0.16, QColor(255, 0, 0, 70));
-    chart()->setBand(QStringLiteral("high"), QStringLiteral("pO2 über 1,6 bar"), 1.6, top, QColor(255, 0, 0, 70));
-    chart()->setCurve(QStringLiteral("po2"), QStringLiteral("inspiratorischer pO2 [bar]"), QColor(0, 70, 200),
+    // The limits are written as in the sentence below, with the user's separator.
+    const QString low = core::localizedDecimal(QStringLiteral("0.16"));
+    const QString high = core::localizedDecimal(QStringLiteral("1.6"));
+    chart()->setBand(QStringLiteral("low"), QStringLiteral("pO2 unter %1 bar").arg(low), 0, 0.16, QColor(255, 0, 0, 70));
+    chart()->setBand(QStringLiteral("high"), QStringLiteral("pO2 über %1 bar").arg(high), 1.6, chart()->pressureTop(),
+                     QColor(255, 0, 0, 70));
+    chart()->setCurve(QStringLiteral("po2"), QStringLiteral("pO2 [bar]"), QColor(0, 70, 200),
                       charts::curveSegments(grid, po2));
-    chart()->setCurve(QStringLiteral("o2"), QStringLiteral("inspiratorischer O2-Anteil [%]"), QColor(0, 140, 60),
+    chart()->setCurve(QStringLiteral("o2"), QStringLiteral("O2-Anteil [%]"), QColor(0, 140, 60),
                       charts::curveSegments(grid, o2), charts::DepthChart::Axis::Percent);
     chart()->setMark(QStringLiteral("tmin"), QStringLiteral("min. und max. Einsatztiefe"), m.tmin);
     chart()->setMark(QStringLiteral("tmax"), QString(), m.tmax);
 
-    const QString limits =
-        QStringLiteral("zwischen %1 und %2 bar")
-            .arg(core::localizedDecimal(QStringLiteral("0.16")), core::localizedDecimal(QStringLiteral("1.6")));
-    setSummary(charts::describeRuns(charts::runsWhere(grid, safe),
-                                    QStringLiteral("Der inspiratorische pO2 liegt %1").arg(limits),
-                                    QStringLiteral("In keiner Tiefe von 0 bis %1 m liegt der inspiratorische pO2 %2.")
-                                        .arg(core::formatFixed(grid.back(), 0), limits)));
+    const QString limits = QStringLiteral("zwischen %1 und %2 bar").arg(low, high);
+    setSummary(charts::describeRuns(
+        charts::runsWhere(grid, safe), QStringLiteral("Der inspiratorische pO2 liegt %1").arg(limits),
+        QStringLiteral("In keiner Tiefe von 0 bis %1 m liegt der inspiratorische pO2 %2.")
+            .arg(core::formatFixed(grid.back(), 0), limits)));
 }

@@ -4,6 +4,7 @@
 #include "passive/passivewindow.h"
 #include "support/windowdriver.h"
 
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -93,6 +94,9 @@ private slots:
     void openedFromTheMainWindow();
     void eachActionIsAnnouncedOnce_data();
     void eachActionIsAnnouncedOnce();
+    void windowsFitTheScreen();
+    void boundBoxesShowTheirWholeText_data();
+    void boundBoxesShowTheirWholeText();
 
 private:
     std::unique_ptr<ErrorBoxes> m_errors;
@@ -316,6 +320,56 @@ void TestActiveWindow::eachActionIsAnnouncedOnce()
     perform(f.get(), action);
     QCOMPARE(announcements.size(), 1);
     QTEST(m_errors->texts(), "errorBoxes");
+}
+
+// The offscreen screen (800 x 600) is smaller than both windows' designed places: each is moved
+// just enough to lie on it.
+void TestActiveWindow::windowsFitTheScreen()
+{
+    core::setDecimalSeparator(QLatin1Char('.'));
+    PassiveWindow passive;
+    ActiveWindow active;
+    for (QWidget* window : {static_cast<QWidget*>(&passive), static_cast<QWidget*>(&active)}) {
+        const QPoint designed = window->pos();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect available = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        QVERIFY2(available.contains(frame), qPrintable(window->objectName()));
+        // Moved only as far as the frame sticks out.
+        QCOMPARE(frame.left(), std::min(designed.x(), available.right() + 1 - frame.width()));
+        QCOMPARE(frame.top(), std::min(designed.y(), available.bottom() + 1 - frame.height()));
+        QVERIFY(frame.topLeft() != designed);
+    }
+    QCOMPARE(m_errors->texts(), QStringList{});
+}
+
+void TestActiveWindow::boundBoxesShowTheirWholeText_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("point") << ".";
+    QTest::newRow("comma") << ",";
+}
+
+// "0.16" is a little wider than a 25 px box less QLineEdit's inner margins; it must not scroll
+// (which cut it to ").16"). With the caret after the text, as a written text has it, the text
+// runs from inside the left frame line to inside the right one.
+void TestActiveWindow::boundBoxesShowTheirWholeText()
+{
+    QFETCH(QString, separator);
+    auto f = openWindow(separator.at(0));
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    for (forms::Edit* box : f->findChildren<forms::Edit*>()) {
+        if (box->width() != 25)
+            continue; // the two result boxes are wide
+        QCOMPARE(box->cursorPosition(), box->text().size());
+        box->grab(); // QLineEdit decides its scrolling when it paints
+        const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect(); // around the caret
+        const int end = caret.x() + caret.width() / 2;
+        const int start = end - qRound(QFontMetricsF(box->font()).horizontalAdvance(box->text()));
+        QVERIFY2(start >= 1 && end <= box->width() - 2,
+                 qPrintable(QStringLiteral("%1 '%2': from %3 to %4").arg(box->objectName(), box->text()).arg(start).arg(end)));
+    }
 }
 
 QTEST_MAIN(TestActiveWindow)

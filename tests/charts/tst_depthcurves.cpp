@@ -9,7 +9,11 @@
 #include <QAreaSeries>
 #include <QLineSeries>
 #include <QPointer>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QTest>
+#include <QValueAxis>
 
 #include <cmath>
 #include <memory>
@@ -77,6 +81,11 @@ private slots:
     void chartFollowsTheCalculator();
     void passiveGapsInTheDrawing();
     void activeChartBandAndLiveUpdate();
+    void beendenHidesTheChartDiagrammShowsIt();
+    void activeBand_data();
+    void activeBand();
+    void chartsReadInFull_data();
+    void chartsReadInFull();
     void depthGridStaysBounded();
     void drawnCurveKeepsItsGaps();
     void chartOwnsWhatItDraws();
@@ -195,6 +204,26 @@ void TestDepthCurves::passiveBand()
     pick(list(w.passive, "fo2dosi_box"), fo2);
     QTEST(w.chart->summary(), "summary");
     QCOMPARE(w.chart->chart()->chart()->locale().decimalPoint(), separator);
+
+    // The legend writes the limits as the sentence does, and the band above 1.6 bar reaches the
+    // top of the axis.
+    QChart* chart = w.chart->chart()->chart();
+    QStringList bands;
+    QAreaSeries* high = nullptr;
+    for (QAbstractSeries* series : chart->series())
+        if (auto* area = qobject_cast<QAreaSeries*>(series)) {
+            bands << area->name();
+            if (area->lowerSeries()->at(0).y() == 1.6)
+                high = area;
+        }
+    const QString low = core::localizedDecimal("0.16"), upper = core::localizedDecimal("1.6");
+    QCOMPARE(bands, (QStringList{"pO2 unter " + low + " bar", "pO2 über " + upper + " bar"}));
+    QVERIFY(w.chart->summary().contains("zwischen " + low + " und " + upper + " bar"));
+    QVERIFY(high);
+    const auto* axis = qobject_cast<const QValueAxis*>(chart->axes(Qt::Vertical, high).value(0));
+    QVERIFY(axis);
+    for (const QPointF& point : high->upperSeries()->points())
+        QCOMPARE(point.y(), axis->max());
 }
 
 void TestDepthCurves::chartFollowsTheCalculator()
@@ -268,6 +297,114 @@ void TestDepthCurves::activeChartBandAndLiveUpdate()
     QVERIFY(chart->summary().startsWith(QStringLiteral("Für diese Eingaben gibt es keine Dosierung")));
     QTest::mouseClick(button(&active, "Startwerte"), Qt::LeftButton);
     QVERIFY(!chart->chart()->curve("vo2min").empty());
+}
+
+void TestDepthCurves::beendenHidesTheChartDiagrammShowsIt()
+{
+    core::setDecimalSeparator(QLatin1Char('.'));
+    ActiveWindow active;
+    active.show();
+    QTest::mouseClick(active.findChild<QPushButton*>("Diagramm"), Qt::LeftButton);
+    auto* chart = active.findChild<ActiveChartWindow*>();
+    QVERIFY(chart && chart->isVisible());
+
+    QTest::mouseClick(active.findChild<QPushButton*>("Beenden"), Qt::LeftButton);
+    QVERIFY(!active.isVisible());
+    QVERIFY(!chart->isVisible());
+
+    active.show(); // "Aktive SCR" on the main window: the calculator alone
+    QVERIFY(!chart->isVisible());
+    QTest::keyClick(active.findChild<forms::TrackBar*>("Tmax"), Qt::Key_Home); // 10 m
+    QTest::mouseClick(active.findChild<QPushButton*>("Diagramm"), Qt::LeftButton);
+    QVERIFY(chart->isVisible());
+    QCOMPARE(active.findChildren<ActiveChartWindow*>().size(), 1);
+    QVERIFY(chart->summary().endsWith(QStringLiteral("bis 10.0 m."))); // caught up on being shown
+    QCOMPARE(m_errors->texts(), QStringList{});
+}
+
+void TestDepthCurves::activeBand_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("depthKeys"); // on the maximum depth slider: "<" left, "H" home
+    QTest::addColumn<QString>("summary");
+    // The dosage meets 0.2 bar at the minimum depth and 1.6 bar at the maximum: the band ends
+    // exactly there, whichever way the last bit of a curve is rounded.
+    const QString lead = QStringLiteral("Der pO2 bleibt bei beiden O2-Verbräuchen im tolerierten Bereich ");
+    QTest::newRow("0 to 40 m") << "." << "" << lead + "(0.2 bis 1.6 bar) von 0.0 m bis 40.0 m.";
+    QTest::newRow("0 to 10 m") << "." << "H" << lead + "(0.2 bis 1.6 bar) von 0.0 m bis 10.0 m.";
+    QTest::newRow("0 to 35 m") << "." << "<<<<<" << lead + "(0.2 bis 1.6 bar) von 0.0 m bis 35.0 m.";
+    QTest::newRow("0 to 35 m, comma") << "," << "<<<<<" << lead + "(0,2 bis 1,6 bar) von 0,0 m bis 35,0 m.";
+}
+
+void TestDepthCurves::activeBand()
+{
+    QFETCH(QString, separator);
+    QFETCH(QString, depthKeys);
+    core::setDecimalSeparator(separator.at(0));
+    ActiveWindow active;
+    active.show();
+    QTest::mouseClick(active.findChild<QPushButton*>("Diagramm"), Qt::LeftButton);
+    auto* chart = active.findChild<ActiveChartWindow*>();
+    QVERIFY(chart && chart->isVisible());
+    auto* depth = active.findChild<forms::TrackBar*>("Tmax");
+    for (const QChar key : depthKeys)
+        QTest::keyClick(depth, key == 'H' ? Qt::Key_Home : Qt::Key_Left);
+    QTEST(chart->summary(), "summary");
+    QCOMPARE(m_errors->texts(), QStringList{});
+}
+
+void TestDepthCurves::chartsReadInFull_data()
+{
+    QTest::addColumn<QString>("calculator");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<bool>("minimumSize"); // else the size it opens with
+    QTest::newRow("passive, as opened") << "passive" << "." << false;
+    QTest::newRow("passive, smallest") << "passive" << "," << true;
+    QTest::newRow("active, as opened") << "active" << "." << false;
+    QTest::newRow("active, smallest") << "active" << "," << true;
+}
+
+// No legend entry, axis number or axis title is cut to "...", also with long numbers in them.
+void TestDepthCurves::chartsReadInFull()
+{
+    QFETCH(QString, calculator);
+    QFETCH(QString, separator);
+    QFETCH(bool, minimumSize);
+    core::setDecimalSeparator(separator.at(0));
+    std::unique_ptr<QWidget> form;
+    if (calculator == "passive")
+        form = std::make_unique<PassiveWindow>();
+    else
+        form = std::make_unique<ActiveWindow>();
+    form->show();
+    typeInto(form->findChild<QLineEdit*>("Tmax_h"), "2000");
+    QTest::keyClick(form->findChild<forms::TrackBar*>("Tmax"), Qt::Key_End);
+    if (calculator == "active") { // a consumption of three digits in the legend
+        typeInto(form->findChild<QLineEdit*>("overma_h"), core::localizedDecimal("99.9"));
+        QTest::keyClick(form->findChild<forms::TrackBar*>("overmax"), Qt::Key_End);
+    }
+    QTest::mouseClick(form->findChild<QPushButton*>("Diagramm"), Qt::LeftButton);
+    auto* window = form->findChild<charts::ChartWindow*>();
+    QVERIFY(window && window->isVisible());
+    QVERIFY(window->minimumWidth() > 0 && window->minimumHeight() > 0);
+    if (minimumSize)
+        window->resize(window->minimumSize());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->grab(); // lays the chart out at this size
+
+    QStringList texts;
+    for (QGraphicsItem* item : window->chart()->scene()->items()) {
+        if (!item->isVisible())
+            continue;
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+            texts << text->toPlainText();
+        else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            texts << simple->text();
+    }
+    QVERIFY(texts.contains(QStringLiteral("min. und max. Einsatztiefe")));
+    QVERIFY(texts.contains(QStringLiteral("inspiratorischer pO2 [bar]")));
+    QCOMPARE(texts.filter("...") + texts.filter("…"), QStringList{});
+    QCOMPARE(m_errors->texts(), QStringList{});
 }
 
 void TestDepthCurves::depthGridStaysBounded()

@@ -4,13 +4,17 @@
 #include "forms/boundbox.h"
 #include "forms/controls.h"
 #include "forms/dispatch.h"
+#include "support/tickcounter.h"
 
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
+
+#include <cmath>
 
 using forms::TrackBar;
 
@@ -41,6 +45,16 @@ struct Slider {
     }
 };
 
+// Sets both bounds in an order that neither refuses.
+void setBounds(TrackBar* bar, int min, int max)
+{
+    bar->setMin(std::min(min, bar->min()));
+    bar->setMax(max);
+    bar->setMin(min);
+    QCOMPARE(bar->min(), min);
+    QCOMPARE(bar->max(), max);
+}
+
 } // namespace
 
 class TestControls : public QObject {
@@ -51,6 +65,12 @@ private slots:
     void trackBarUserKeys_data();
     void trackBarUserKeys();
     void trackBarDrag();
+    void trackBarTicksLookAsTheStyleDraws_data();
+    void trackBarTicksLookAsTheStyleDraws();
+    void trackBarTicksAtFractionalScale_data();
+    void trackBarTicksAtFractionalScale();
+    void trackBarTicksStayBounded_data();
+    void trackBarTicksStayBounded();
     void failingSliderHandlerEndsTheWriter();
     void failingUserSliderHandlerShowsOneBox();
     void editRunsOnChangeOncePerChange();
@@ -69,6 +89,8 @@ private slots:
     void announcedOncePerAction_data();
     void announcedOncePerAction();
     void activationIsAnnouncedOnce();
+    void fittedFrame_data();
+    void fittedFrame();
 };
 
 void TestControls::trackBarBoundsFromCode_data()
@@ -164,6 +186,151 @@ void TestControls::trackBarDrag()
     QCOMPARE(s.seen[2], 10);
 }
 
+void TestControls::trackBarTicksLookAsTheStyleDraws_data()
+{
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("keyboardFocus");
+    QTest::newRow("depth 0 to 10") << 0 << 10 << 0 << 209 << false;
+    QTest::newRow("depth 10 to 60") << 10 << 60 << 40 << 209 << false;
+    QTest::newRow("K 15 to 30") << 15 << 30 << 25 << 201 << false;
+    QTest::newRow("tenths 8 to 30") << 8 << 30 << 20 << 209 << false;
+    QTest::newRow("negative -7 to 3") << -7 << 3 << -2 << 201 << false;
+    QTest::newRow("one tick per 3 px") << 0 << 200 << 100 << 209 << false;
+    QTest::newRow("min equal to max") << 4 << 4 << 4 << 209 << false;
+    QTest::newRow("focus by keyboard") << 10 << 60 << 40 << 209 << true;
+}
+
+// For ordinary ranges the ticks are pixel for pixel those of a plain QSlider.
+void TestControls::trackBarTicksLookAsTheStyleDraws()
+{
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(int, position);
+    QFETCH(int, width);
+    QFETCH(bool, keyboardFocus);
+    QWidget window;
+    auto* bar = new TrackBar(&window);
+    bar->setGeometry(0, 0, width, 33);
+    setBounds(bar, min, max);
+    bar->setPosition(position);
+    auto* plain = new QSlider(Qt::Horizontal, &window);
+    plain->setGeometry(0, 40, width, 33);
+    plain->setTickPosition(QSlider::TicksBelow);
+    plain->setRange(min, max);
+    plain->setValue(position);
+    plain->setTickInterval(bar->tickInterval());
+    plain->setFocusPolicy(Qt::StrongFocus);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // Qt 6.4's Fusion style paints the ticks in the groove's blue whenever it has just made a
+    // groove picture for its cache; the second painting shows the colour it means.
+    const auto painted = [](QWidget* slider) {
+        slider->grab();
+        return slider->grab().toImage();
+    };
+    QImage ours, theirs;
+    if (keyboardFocus) { // each painted while it holds the focus, reached by Tab
+        bar->setFocus();
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QVERIFY(plain->hasFocus());
+        theirs = painted(plain);
+        QTest::keyClick(&window, Qt::Key_Backtab);
+        QVERIFY(bar->hasFocus());
+        ours = painted(bar);
+    } else {
+        plain->clearFocus();
+        bar->clearFocus();
+        ours = painted(bar);
+        theirs = painted(plain);
+    }
+    QCOMPARE(ours.size(), theirs.size());
+    for (int y = 0; y < ours.height(); ++y)
+        for (int x = 0; x < ours.width(); ++x)
+            QVERIFY2(ours.pixel(x, y) == theirs.pixel(x, y), qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+}
+
+void TestControls::trackBarTicksAtFractionalScale_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("strokeWidth"); // device pixels
+    QTest::newRow("1.25") << 1.25 << 1;
+    QTest::newRow("1.5") << 1.5 << 1;
+    QTest::newRow("1.75") << 1.75 << 1;
+    QTest::newRow("2") << 2.0 << 2;
+}
+
+// Painted at a scale factor, every tick is equally wide and the gaps between them differ by at
+// most one device pixel.
+void TestControls::trackBarTicksAtFractionalScale()
+{
+    QFETCH(double, scale);
+    QFETCH(int, strokeWidth);
+    QWidget window;
+    auto* bar = new TrackBar(&window);
+    bar->setGeometry(0, 0, 209, 33);
+    setBounds(bar, 10, 60); // a tick every 3.9 px
+    window.show();
+    QImage image(QSize(int(std::ceil(209 * scale)), int(std::ceil(33 * scale))), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    bar->render(&image);
+
+    const QRgb tick = bar->palette().color(QPalette::Window).darker(140).rgb();
+    const int y = int((33 - 3) * scale); // a row through every tick
+    QList<int> starts;
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, y) != tick)
+            continue;
+        int end = x;
+        while (end + 1 < image.width() && image.pixel(end + 1, y) == tick)
+            ++end;
+        QCOMPARE(end - x + 1, strokeWidth);
+        starts << x;
+        x = end;
+    }
+    QCOMPARE(starts.size(), 51);
+    int narrowest = image.width(), widest = 0;
+    for (int i = 1; i < starts.size(); ++i) {
+        narrowest = std::min(narrowest, starts[i] - starts[i - 1]);
+        widest = std::max(widest, starts[i] - starts[i - 1]);
+    }
+    QVERIFY2(widest - narrowest <= 1, qPrintable(QStringLiteral("gaps %1 to %2").arg(narrowest).arg(widest)));
+}
+
+void TestControls::trackBarTicksStayBounded_data()
+{
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    // Near the top of the int range the style's own tick loop wrapped round and ran for minutes.
+    QTest::newRow("2147483640") << 10 << 2147483640;
+    QTest::newRow("214748364 tenths") << 8 << 2147483640;
+    QTest::newRow("2147483646") << 15 << 2147483646;
+    QTest::newRow("int max") << 0 << 2147483647;
+    QTest::newRow("2000000000") << 10 << 2000000000;
+    QTest::newRow("int min to max") << int(-2147483647 - 1) << 2147483647;
+    QTest::newRow("int min to -2147483640") << int(-2147483647 - 1) << -2147483640;
+    QTest::newRow("ordinary 10 to 60") << 10 << 60;
+}
+
+void TestControls::trackBarTicksStayBounded()
+{
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QWidget window;
+    auto* bar = new TrackBar(&window);
+    bar->setGeometry(0, 0, 209, 33);
+    setBounds(bar, min, max);
+    window.show();
+    const int ticks = TickCounter::ticksOf(bar);
+    // At least the two ends, at most one tick per 3 px (and the one at the maximum).
+    QVERIFY2(ticks >= 2 && ticks <= bar->width() / 3 + 2, qPrintable(QString::number(ticks)));
+    if (qint64(max) - min <= bar->width() / 3)
+        QCOMPARE(ticks, max - min + 1);
+}
+
 void TestControls::failingSliderHandlerEndsTheWriter()
 {
     ErrorRecorder errors;
@@ -246,6 +413,22 @@ void TestControls::comboBoxPickAndEdit()
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
     QCOMPARE(combo->count(), 3);
     QCOMPARE(combo->text(), QStringLiteral("0.75"));
+
+    // An edit in the middle that makes the text an entry makes it the current one, and the caret
+    // stays where the user put it.
+    seen.clear();
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace); // "0.7"
+    QTest::keyClicks(combo->lineEdit(), "89");             // "0.789"
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Left);
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace); // "0.79", caret before the 9
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Left);
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Delete); // "0.9"
+    QCOMPARE(combo->text(), QStringLiteral("0.9"));
+    QCOMPARE(combo->currentIndex(), 1);
+    QCOMPARE(combo->lineEdit()->cursorPosition(), 2);
+    QCOMPARE(seen, (QStringList{"0.7", "0.78", "0.789", "0.79", "0.9"}));
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->text(), QStringLiteral("0.8"));
 }
 
 void TestControls::errorBoxText_data()
@@ -259,6 +442,20 @@ void TestControls::errorBoxText_data()
     QTest::newRow("digit gets a full stop") << "Wert 5" << "Wert 5.";
     QTest::newRow("closing bracket gets none") << "(x)" << "(x)";
     QTest::newRow("empty stays empty") << "" << "";
+
+    // A refused text: its first line, at most 40 characters of it, and "…" where it was cut.
+    const QString digits40 = QString(40, QLatin1Char('7'));
+    const QString integer = QStringLiteral("' ist kein gültiger Integerwert");
+    QTest::newRow("10,000 digits") << "'" + QString(10000, QLatin1Char('7')) + integer
+                                   << "'" + digits40 + "…" + integer + ".";
+    QTest::newRow("300 lines") << "'" + QStringLiteral("0,5\n").repeated(300) + "' ist kein gültiger Gleitkommawert"
+                               << QStringLiteral("'0,5…' ist kein gültiger Gleitkommawert.");
+    QTest::newRow("a long first line") << "'" + digits40 + "1\r\n2" + integer << "'" + digits40 + "…" + integer + ".";
+    QTest::newRow("40 characters quoted whole") << "'" + digits40 + integer << "'" + digits40 + integer + ".";
+    QTest::newRow("41 characters cut") << "'" + digits40 + "8" + integer << "'" + digits40 + "…" + integer + ".";
+    QTest::newRow("apostrophes inside") << "'a'b'" + integer << "'a'b'" + integer + ".";
+    QTest::newRow("no half character") << "'" + QString(39, QLatin1Char('a')) + QStringLiteral("\U0001F600b") + integer
+                                       << "'" + QString(39, QLatin1Char('a')) + "…" + integer + ".";
     // clang-format on
 }
 
@@ -477,6 +674,36 @@ void TestControls::activationIsAnnouncedOnce()
     form.box->setText(QStringLiteral("8")); // a bound box written by code outside any handler
     QCOMPARE(form.bar->max(), 8);
     QCOMPARE(announcements.size(), 2);
+}
+
+void TestControls::fittedFrame_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("fitted");
+    const QRect laptop(0, 0, 1366, 738); // 1366 x 768 less a 30 px panel at the bottom
+    // The active window as designed: 791 x 472 inside, 799 x 502 with its frame, at 68, 545.
+    QTest::newRow("active window on 1366 x 768") << QRect(68, 545, 799, 502) << laptop << QPoint(68, 236);
+    QTest::newRow("main window fits and stays") << QRect(255, 176, 743, 501) << laptop << QPoint(255, 176);
+    QTest::newRow("active window on 1280 x 1024") << QRect(68, 545, 799, 502) << QRect(0, 0, 1280, 1024)
+                                                  << QPoint(68, 522);
+    QTest::newRow("exactly at the edge stays") << QRect(567, 236, 799, 502) << laptop << QPoint(567, 236);
+    QTest::newRow("past the right edge") << QRect(900, 10, 799, 502) << laptop << QPoint(567, 10);
+    QTest::newRow("past the left and top") << QRect(-40, -5, 300, 200) << laptop << QPoint(0, 0);
+    QTest::newRow("panel at the top") << QRect(68, 10, 300, 200) << QRect(0, 32, 1366, 736) << QPoint(68, 32);
+    QTest::newRow("second screen to the right") << QRect(1400, 545, 799, 502) << QRect(1366, 0, 1920, 1050)
+                                                << QPoint(1400, 545);
+    QTest::newRow("larger than the screen keeps its corner") << QRect(68, 545, 799, 502) << QRect(0, 0, 640, 480)
+                                                             << QPoint(0, 0);
+}
+
+void TestControls::fittedFrame()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, available);
+    const QRect fitted = forms::Form::fittedFrame(frame, available);
+    QCOMPARE(fitted.size(), frame.size());
+    QTEST(fitted.topLeft(), "fitted");
 }
 
 QTEST_MAIN(TestControls)

@@ -1,10 +1,12 @@
 #include "core/numbertext.h"
 #include "forms/fonts.h"
 #include "passive/passivewindow.h"
+#include "support/tickcounter.h"
 #include "support/windowdriver.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -45,6 +47,10 @@ private slots:
     void pickingLowOxygenShowsErr();
     void typingIntoAList();
     void listTextThatDoesNotConvert();
+    void pastedTextGivesABoxThatFits_data();
+    void pastedTextGivesABoxThatFits();
+    void listStepsFromTheEntryItShows_data();
+    void listStepsFromTheEntryItShows();
     void maximumDepthPutsKBack();
     void kOfOneIsADivisionByZero();
     void dumpSliderAtZero();
@@ -56,6 +62,8 @@ private slots:
     void decimalBoundsRound();
     void upperBoundClampsAndRecomputes();
     void equalBoundsFreezeTheSlider();
+    void hugeBoundsPaintBoundedTicks_data();
+    void hugeBoundsPaintBoundedTicks();
     void keyboardFocusAndTabOrder();
     void endeEndsTheProgram();
     void eachActionIsAnnouncedOnce_data();
@@ -551,6 +559,122 @@ void TestPassiveWindow::eachActionIsAnnouncedOnce()
     perform(f.get(), action);
     QCOMPARE(announcements.size(), 1);
     QTEST(m_errors->texts(), "errorBoxes");
+}
+
+void TestPassiveWindow::pastedTextGivesABoxThatFits_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("300 lines into a list") << "pamb_box" << QStringLiteral("0.5\n").repeated(300)
+                                           << "'0.5…' ist kein gültiger Gleitkommawert.";
+    QTest::newRow("10,000 digits into a bound box") << "Tmax_h" << QString(10000, QLatin1Char('9'))
+                                                    << "'" + QString(40, QLatin1Char('9')) + "…' ist kein gültiger Integerwert.";
+}
+
+void TestPassiveWindow::pastedTextGivesABoxThatFits()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    auto f = startWindow(QLatin1Char('.'));
+    auto* target = f->findChild<QWidget*>(box);
+    auto* edit = qobject_cast<QLineEdit*>(target);
+    if (auto* list = qobject_cast<QComboBox*>(target))
+        edit = list->lineEdit();
+    QVERIFY(edit);
+    pasteInto(edit, pasted);
+    QCOMPARE(edit->text(), pasted);
+    QCOMPARE(m_errors->texts(), QStringList{shown});
+    const QSize size = m_errors->sizes().value(0);
+    const QRect screen = f->screen()->availableGeometry();
+    QVERIFY2(size.width() <= screen.width() && size.height() <= screen.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+}
+
+void TestPassiveWindow::listStepsFromTheEntryItShows_data()
+{
+    QTest::addColumn<QString>("typed"); // before the step; empty: the text of the start
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Down from 40") << "" << "Down" << "45";
+    QTest::newRow("Up from 40") << "" << "Up" << "35";
+    QTest::newRow("list opened, Enter keeps 40") << "" << "Enter in the list" << "40";
+    QTest::newRow("wheel down from 40") << "" << "wheel down" << "45";
+    QTest::newRow("wheel up from 40") << "" << "wheel up" << "35";
+    QTest::newRow("typed 10, Down") << "10" << "Down" << "15";
+    QTest::newRow("typed 42 matches nothing, Down from 40") << "42" << "Down" << "45";
+    QTest::newRow("typed 50, Down stays at the last") << "50" << "Down" << "50";
+}
+
+void TestPassiveWindow::listStepsFromTheEntryItShows()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, step);
+    QFETCH(QString, text);
+    auto f = startWindow(QLatin1Char('.'));
+    forms::ComboBox* list = f->findChild<forms::ComboBox*>("fo2dosi_box");
+    QVERIFY(list);
+    if (!typed.isEmpty())
+        typeInto(list->lineEdit(), typed);
+    list->setFocus();
+    QSignalSpy recomputes(f.get(), SIGNAL(modelChanged()));
+    if (step == "Down" || step == "Up") {
+        QTest::keyClick(list, step == "Down" ? Qt::Key_Down : Qt::Key_Up);
+    } else if (step == "Enter in the list") {
+        list->showPopup();
+        QTest::keyClick(list->view(), Qt::Key_Return);
+    } else {
+        const QPoint at = list->rect().center();
+        QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, step == "wheel down" ? -120 : 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &wheel);
+    }
+    QCOMPARE(list->text(), text);
+    QCOMPARE(list->currentText(), text);
+    const bool moved = list->text() != (typed.isEmpty() ? QStringLiteral("40") : typed);
+    QCOMPARE(recomputes.size(), moved || step == "Enter in the list" ? 1 : 0);
+    QCOMPARE(f->model().fo2dosi, core::storeDouble(core::parseDecimal(text) * 0.01L));
+    QCOMPARE(m_errors->texts(), QStringList{});
+}
+
+void TestPassiveWindow::hugeBoundsPaintBoundedTicks_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::newRow("max depth 2147483640") << "Tmax_h" << "2147483640" << "Tmax" << 2147483640 << QStringList{};
+    QTest::newRow("consumption 214748364 l/min") << "overma_h" << "214748364" << "overmax" << 2147483640
+                                                 << QStringList{};
+    QTest::newRow("K 2147483646") << "kquot_trackbar_h" << "2147483646" << "Kquot_trackbar" << 2147483646
+                                  << QStringList{};
+    QTest::newRow("max depth 2147483647") << "Tmax_h" << "2147483647" << "Tmax" << 2147483647 << QStringList{};
+    QTest::newRow("max depth 2000000000") << "Tmax_h" << "2000000000" << "Tmax" << 2000000000 << QStringList{};
+    QTest::newRow("min depth -2147483648") << "Tmin_l" << "-2147483648" << "Tmin" << int(-2147483647 - 1)
+                                           << QStringList{"'-' ist kein gültiger Integerwert."};
+}
+
+// Any bound in the int range leaves the slider with a few dozen ticks, before and after a step.
+void TestPassiveWindow::hugeBoundsPaintBoundedTicks()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, slider);
+    QFETCH(int, bound);
+    auto f = startWindow(QLatin1Char('.'));
+    auto* edit = f->findChild<forms::Edit*>(box);
+    auto* bar = f->findChild<forms::TrackBar*>(slider);
+    QVERIFY(edit && bar);
+    typeInto(edit, typed);
+    QCOMPARE(typed.startsWith('-') ? bar->min() : bar->max(), bound);
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_End}) {
+        const int ticks = TickCounter::ticksOf(bar);
+        QVERIFY2(ticks >= 2 && ticks <= bar->width() / 3 + 2, qPrintable(QString::number(ticks)));
+        QTest::keyClick(bar, key);
+    }
+    QTEST(m_errors->texts(), "boxes");
 }
 
 QTEST_MAIN(TestPassiveWindow)

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -55,6 +56,7 @@ public:
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 m_texts << box->text();
                 m_icons << box->icon();
+                m_sizes << box->frameGeometry().size();
                 box->accept();
             }
         });
@@ -62,16 +64,19 @@ public:
     }
     QStringList texts() const { return m_texts; }
     QList<QMessageBox::Icon> icons() const { return m_icons; }
+    QList<QSize> sizes() const { return m_sizes; }
     void clear()
     {
         m_texts.clear();
         m_icons.clear();
+        m_sizes.clear();
     }
 
 private:
     QTimer m_timer;
     QStringList m_texts;
     QList<QMessageBox::Icon> m_icons;
+    QList<QSize> m_sizes;
 };
 
 // Replaces the whole text of an edit box by typing, one key at a time, as a user would.
@@ -87,6 +92,15 @@ inline void typeInto(QLineEdit* edit, const QString& text)
         else // beyond ASCII: a key event that carries the character
             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+// Replaces the whole text of an edit box by pasting, as a user would with Ctrl+V.
+inline void pasteInto(QLineEdit* edit, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
 // Picks an entry from a drop-down list through its popup.

@@ -14,7 +14,8 @@ class DepthChart;
 
 // A calculator's chart window: the chart over depth and a sentence below it. It belongs to its
 // calculator window and redraws after each change the calculator announces, while it is shown;
-// a closed one catches up when shown again.
+// a closed one catches up when shown again. When the calculator is hidden (its "Beenden"), the
+// chart is hidden with it; it comes back with "Diagramm", not by itself.
 class ChartWindow : public QWidget {
     Q_OBJECT
 public:
@@ -30,8 +31,10 @@ protected:
     virtual void redraw() = 0;
     void setSummary(const QString& text);
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget& m_calculator;
     DepthChart* m_chart;
     QLabel* m_summary;
 };

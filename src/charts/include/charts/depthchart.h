@@ -23,6 +23,8 @@ public:
     explicit DepthChart(bool withPercentAxis, QWidget* parent = nullptr);
 
     void setRanges(double maxDepth, double maxPressure);
+    // bar, the top of the pO2 axis: maxPressure rounded up to a tick.
+    double pressureTop() const { return m_maxPressure; }
     void setCurve(const QString& key, const QString& name, const QColor& color, const Segments& segments,
                   Axis axis = Axis::Pressure);
     void setBand(const QString& key, const QString& name, double from, double to, const QColor& color);

@@ -24,6 +24,11 @@ constexpr int kDrawnPoints = 250;
 using Segments = std::vector<std::vector<QPointF>>;
 Segments curveSegments(const std::vector<double>& grid, const std::vector<std::optional<double>>& values);
 
+// Whether low <= value <= high, where a value less than `slack` beyond a limit counts as on it:
+// for curves solved to meet a limit exactly at a depth, whose rounding (about 1e-16) must not
+// decide on which side of the limit that depth falls.
+bool withinLimits(double value, double low, double high, double slack);
+
 struct DepthRun {
     double from; // m, first grid depth of the run
     double to;   // m, last grid depth of the run

@@ -12,7 +12,8 @@ namespace forms {
 void dispatch(const std::function<void()>& handler);
 
 // The error box text: the message with a full stop appended when its last character sorts
-// after ".".
+// after ".". A refused text it quotes ('…') shows its first line only, at most 40 characters of
+// it, and ends in "…" where it was cut; a short one-line text is quoted whole.
 QString errorBoxText(const QString& message);
 
 // Shows the error box (stop icon, the application title as caption) and returns when it is closed.

@@ -10,6 +10,9 @@ namespace forms {
 // text: each user edit, and each write from code that changes the text (synchronously, before
 // setText returns). A write of the same text runs nothing. An error in OnChange ends only
 // OnChange, never the code that wrote the text.
+// A text that fits inside the frame shows whole: QLineEdit keeps 2 px free on each side and
+// scrolls a text that is wider than the rest, which cut the "0" off "0.16" in a 25 px bound box;
+// such a text may use those pixels.
 class Edit : public QLineEdit {
     Q_OBJECT
 public:
@@ -17,7 +20,13 @@ public:
 
     void setOnChange(std::function<void()> handler) { m_onChange = std::move(handler); }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
+    void fitTextMargins();
+
     std::function<void()> m_onChange;
 };
 

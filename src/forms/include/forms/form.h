@@ -30,6 +30,13 @@ public:
     // Shows a window (a form runs its activation the first time) and raises it above the others.
     static void bringToFront(QWidget* window);
 
+    // Where a window frame goes on a screen's available area: where it is, if it fits; otherwise
+    // moved just enough to fit. A frame larger than the area keeps its top-left corner inside.
+    static QRect fittedFrame(const QRect& frame, const QRect& available);
+    // Moves a window that has a position of its own (its frame) to its fitted place on the screen
+    // it is on; a laid-out window larger than that screen's available area is made smaller first.
+    static void keepOnScreen(QWidget* window);
+
     // The window colour, which labels show when they are not red.
     QColor btnFace() const;
 

@@ -4,6 +4,9 @@
 
 #include <functional>
 
+class QPainter;
+class QStyleOptionSlider;
+
 namespace forms {
 
 // A horizontal slider with the classic track-bar rules. The QSlider's own range and value are
@@ -13,6 +16,8 @@ namespace forms {
 //   thrown by it reach the writer.
 // - Every user notification (key, click, drag step, end of a drag) runs OnChange once, through
 //   the dispatch point, even when Position stayed where it was.
+// - It paints its tick marks itself: at most one per 3 px for any range of int, and on whole
+//   device pixels at fractional scale factors; at scale 1 they are the Fusion style's ticks.
 class TrackBar : public QSlider {
     Q_OBJECT
 public:
@@ -34,12 +39,14 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void changeRange(int min, int max);
     void userNotification();
     void notifyIfMoved(int oldPosition);
     void updateTickInterval();
+    void paintTickMarks(QPainter& painter, const QStyleOptionSlider& option) const;
 
     std::function<void()> m_onChange;
 };
