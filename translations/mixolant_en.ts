@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>min. und max. Einsatztiefe</source>
-        <translation>min. and max. operating depth</translation>
+        <translation>min. and max. depth</translation>
     </message>
     <message>
         <source>Für diese Eingaben gibt es keine Dosierung mit einem realen Dosiergas (0 bis 100 % O2), daher auch keine Kurven.</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>min. und max. Einsatztiefe</source>
-        <translation>min. and max. operating depth</translation>
+        <translation>min. and max. depth</translation>
     </message>
     <message>
         <source>zwischen %1 und %2 bar</source>
