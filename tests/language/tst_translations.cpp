@@ -9,6 +9,15 @@
 
 namespace {
 
+// Texts that read the same in German and in English: units, symbols, abbreviations and words
+// German borrowed. Any other translation that equals its German text was copied, not translated.
+// clang-format off
+const QSet<QString> kSameInBothLanguages = {
+    "m", "min", "max", "bar", "%", "l/min", "Err", "Dump ratio (1/r):", "pO2 [bar]",
+    "EAD : ", "m  min   ", "m  max ", "m min   ", "m max ",
+};
+// clang-format on
+
 QString describe(const TsMessage& m) { return m.context + QStringLiteral(": \"") + m.source + QLatin1Char('"'); }
 
 QStringList placeholders(const QString& text)
@@ -72,14 +81,16 @@ void TestTranslations::translationsKeepWhatTheCodeNeeds_data()
             QTest::newRow(qPrintable(describe(m))) << m.source << m.translation;
 }
 
-// A translation has the placeholders of its text and the blanks around it (they join sentences
-// and keep captions where the layout wants them); a message that quotes a refused text as '%1'
-// keeps that quote and has no other apostrophe, since the error box shortens what stands between
-// the first and the last one.
+// A translation is not its German text copied (unless English says it alike), has the placeholders of its text and the
+// blanks around it (they join sentences and keep captions where the layout wants them); a message that quotes a refused
+// text as '%1' keeps that quote and has no other apostrophe, since the error box shortens what stands between the first
+// and the last one.
 void TestTranslations::translationsKeepWhatTheCodeNeeds()
 {
     QFETCH(QString, source);
     QFETCH(QString, translation);
+    QVERIFY2(translation != source || kSameInBothLanguages.contains(source),
+             "the German text itself: translate it, or list it in kSameInBothLanguages if English says it alike");
     QCOMPARE(placeholders(translation), placeholders(source));
     QCOMPARE(leadingBlanks(translation), leadingBlanks(source));
     QCOMPARE(trailingBlanks(translation), trailingBlanks(source));
