@@ -31,7 +31,10 @@ QFont warningFont() { return makeFont(Face::SansSerif, 13, Style::Italic); }
 
 } // namespace
 
-PassiveWindow::PassiveWindow(QWidget* parent) : Form(parent)
+PassiveWindow::PassiveWindow(QWidget* parent)
+    : Form(parent),
+      //: A result that makes no physical sense; the label has room for about three letters.
+      m_err(tr("Err"))
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2")); // the designed caption, a name rather than a text: not translated
@@ -307,9 +310,7 @@ void PassiveWindow::recomputeAndShow()
 
 void PassiveWindow::showResults()
 {
-    //: A result that makes no physical sense; the label has room for about three letters.
-    const QString err = tr("Err");
-    const auto positiveOrErr = [&err](double value) { return value > 0 ? formatFixed(value, 1) : err; };
+    const auto positiveOrErr = [this](double value) { return value > 0 ? formatFixed(value, 1) : m_err; };
     m_fio2AtMinDepth->setCaption(positiveOrErr(m_model.fio2min));
     m_fio2AtMaxDepth->setCaption(positiveOrErr(m_model.fio2max));
     m_dosageAtMinDepth->setCaption(positiveOrErr(m_model.doseffmin));
@@ -320,12 +321,12 @@ void PassiveWindow::showResults()
         m_pio2AtMinDepth->setCaption(formatFixed(m_model.pio2min, 2));
         m_pio2AtMinDepth->setColor(isPio2minRed(m_model.pio2min) ? Label::Color::Red : Label::Color::BtnFace);
     } else {
-        m_pio2AtMinDepth->setCaption(err);
+        m_pio2AtMinDepth->setCaption(m_err);
     }
     if (m_model.pio2max >= 0) {
         m_pio2AtMaxDepth->setCaption(formatFixed(m_model.pio2max, 1));
         m_pio2AtMaxDepth->setColor(isPio2maxRed(m_model.pio2max) ? Label::Color::Red : Label::Color::BtnFace);
     } else {
-        m_pio2AtMaxDepth->setCaption(err);
+        m_pio2AtMaxDepth->setCaption(m_err);
     }
 }
