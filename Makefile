@@ -13,7 +13,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = parse_integer parse_decimal format_fixed
 
-.PHONY: all deps configure build run test bench install uninstall package soak-asan fuzz fresh-check clean
+.PHONY: all deps configure build run test translations bench install uninstall package soak-asan fuzz fresh-check clean
 
 all: build
 
@@ -33,6 +33,12 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Brings every text marked for translation under src/ into translations/mixolant_en.ts (lupdate):
+# new texts arrive unfinished, texts gone from the sources leave. The test tst_translations names
+# every entry still to be translated.
+translations: configure
+	cmake --build $(BUILD_DIR) --target update_translations
 
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)

@@ -8,8 +8,7 @@
 #include <algorithm>
 
 ActiveChartWindow::ActiveChartWindow(ActiveWindow& calculator)
-    : ChartWindow(calculator, QStringLiteral("ActiveChart"), QStringLiteral("Mixolant für aktive SCR – Diagramm"),
-                  false),
+    : ChartWindow(calculator, QStringLiteral("ActiveChart"), tr("Mixolant für aktive SCR – Diagramm"), false),
       m_calculator(calculator)
 {}
 
@@ -39,26 +38,27 @@ void ActiveChartWindow::redraw()
 
     const double top = std::clamp(std::max(highest, m.po2max) * 1.1, 1.8, 4.0);
     chart()->setRanges(maxDepth, top);
-    chart()->setBand(QStringLiteral("tolerated"), QStringLiteral("tolerierter pO2"), m.po2min, m.po2max,
-                     QColor(0, 170, 70, 60));
-    chart()->setCurve(QStringLiteral("vo2min"),
-                      QStringLiteral("O2-Verbrauch %1 l/min").arg(core::formatFixed(m.vo2min, 1)),
+    chart()->setBand(QStringLiteral("tolerated"), tr("tolerierter pO2"), m.po2min, m.po2max, QColor(0, 170, 70, 60));
+    chart()->setCurve(QStringLiteral("vo2min"), tr("O2-Verbrauch %1 l/min").arg(core::formatFixed(m.vo2min, 1)),
                       QColor(0, 70, 200), charts::curveSegments(grid, low));
-    chart()->setCurve(QStringLiteral("vo2max"),
-                      QStringLiteral("O2-Verbrauch %1 l/min").arg(core::formatFixed(m.vo2max, 1)),
+    chart()->setCurve(QStringLiteral("vo2max"), tr("O2-Verbrauch %1 l/min").arg(core::formatFixed(m.vo2max, 1)),
                       QColor(200, 90, 0), charts::curveSegments(grid, high));
-    chart()->setMark(QStringLiteral("tmin"), QStringLiteral("min. und max. Einsatztiefe"), m.tmin);
+    chart()->setMark(QStringLiteral("tmin"), tr("min. und max. Einsatztiefe"), m.tmin);
     chart()->setMark(QStringLiteral("tmax"), QString(), m.tmax);
 
     const bool realDosage = m.dosierung > 0 && m.fo2dosi >= 0 && m.fo2dosi <= 1;
-    const QString band = QStringLiteral("im tolerierten Bereich (%1 bis %2 bar)")
+    if (!realDosage) {
+        setSummary(tr("Für diese Eingaben gibt es keine Dosierung mit einem realen Dosiergas (0 bis 100 % O2), "
+                      "daher auch keine Kurven."));
+        return;
+    }
+    //: %1 and %2: the tolerated pO2 limits in bar.
+    const QString band = tr("im tolerierten Bereich (%1 bis %2 bar)")
                              .arg(core::formatFixed(m.po2min, 1), core::formatFixed(m.po2max, 1));
-    setSummary(realDosage
-                   ? charts::describeRuns(charts::runsWhere(grid, tolerated),
-                                          QStringLiteral("Der pO2 bleibt bei beiden O2-Verbräuchen %1").arg(band),
-                                          QStringLiteral("In keiner Tiefe von 0 bis %1 m bleibt der pO2 bei beiden "
-                                                         "O2-Verbräuchen %2.")
-                                              .arg(core::formatFixed(grid.back(), 0), band))
-                   : QStringLiteral("Für diese Eingaben gibt es keine Dosierung mit einem realen Dosiergas "
-                                    "(0 bis 100 % O2), daher auch keine Kurven."));
+    //: Followed by the runs of depth ("von 0,0 m bis 40,0 m") and a full stop; %1: "im tolerierten Bereich (…)".
+    const QString lead = tr("Der pO2 bleibt bei beiden O2-Verbräuchen %1").arg(band);
+    //: %1: the deepest depth of the chart in metres; %2: "im tolerierten Bereich (…)".
+    const QString none = tr("In keiner Tiefe von 0 bis %1 m bleibt der pO2 bei beiden O2-Verbräuchen %2.")
+                             .arg(core::formatFixed(grid.back(), 0), band);
+    setSummary(charts::describeRuns(charts::runsWhere(grid, tolerated), lead, none));
 }

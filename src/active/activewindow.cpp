@@ -32,7 +32,7 @@ QFont creditFont() { return makeFont(Face::SansSerif, 11, Style::Italic); }
 ActiveWindow::ActiveWindow(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1")); // the designed caption, a name rather than a text: not translated
     move(68, 545);
     resize(791, 472); // client area of the 799 x 480 window, tall enough for the lower frame
     createControls();
@@ -43,17 +43,16 @@ ActiveWindow::ActiveWindow(QWidget* parent) : Form(parent)
 
 void ActiveWindow::createControls()
 {
-    addCaption("Label1", 200, 0, 78, 33, titleFont(), QStringLiteral("Mixolant für aktive SCR"))
-        ->setTextColor(forms::clBlue);
-    addCaption("Label2", 224, 40, 50, 21, subtitleFont(), QStringLiteral("(mit konstanter Massenstromdosierung)    "));
-    addCaption("Label3", 72, 88, 41, 16, captionFont(), QStringLiteral("min. Einsatztiefe [m]:"));
-    addCaption("Label4", 488, 88, 41, 16, captionFont(), QStringLiteral("max. Einsatztiefe [m]:"));
-    addCaption("Label5", 72, 176, 41, 16, captionFont(), QStringLiteral("min. O2 Verbrauch [l/min]:"));
-    addCaption("Label6", 488, 176, 41, 16, captionFont(), QStringLiteral("max. O2 Verbrauch [l/min]:"));
-    addCaption("Label7", 72, 264, 41, 16, captionFont(), QStringLiteral("min. tolerierter pO2 [bar]:"));
-    addCaption("Label8", 496, 264, 41, 16, captionFont(), QStringLiteral("max. tolerierter pO2 [bar]:"));
-    addCaption("Label9", 32, 360, 55, 20, valueFont(), QStringLiteral("Dosierung [l/min]:"));
-    addCaption("Label10", 232, 360, 65, 20, valueFont(), QStringLiteral(" %O2 Dosiergas [%]:"));
+    addCaption("Label1", 200, 0, 78, 33, titleFont(), tr("Mixolant für aktive SCR"))->setTextColor(forms::clBlue);
+    addCaption("Label2", 224, 40, 50, 21, subtitleFont(), tr("(mit konstanter Massenstromdosierung)    "));
+    addCaption("Label3", 72, 88, 41, 16, captionFont(), tr("min. Einsatztiefe [m]:"));
+    addCaption("Label4", 488, 88, 41, 16, captionFont(), tr("max. Einsatztiefe [m]:"));
+    addCaption("Label5", 72, 176, 41, 16, captionFont(), tr("min. O2 Verbrauch [l/min]:"));
+    addCaption("Label6", 488, 176, 41, 16, captionFont(), tr("max. O2 Verbrauch [l/min]:"));
+    addCaption("Label7", 72, 264, 41, 16, captionFont(), tr("min. tolerierter pO2 [bar]:"));
+    addCaption("Label8", 496, 264, 41, 16, captionFont(), tr("max. tolerierter pO2 [bar]:"));
+    addCaption("Label9", 32, 360, 55, 20, valueFont(), tr("Dosierung [l/min]:"));
+    addCaption("Label10", 232, 360, 65, 20, valueFont(), tr(" %O2 Dosiergas [%]:"));
     m_minDepthValue = addLabel("Label11", 208, 88, 65, 20, valueFont());
     m_maxDepthValue = addLabel("Label12", 624, 88, 65, 20, valueFont());
     m_minConsumptionValue = addLabel("Label13", 232, 176, 65, 20, valueFont());
@@ -99,10 +98,10 @@ void ActiveWindow::createControls()
     m_dosageFlow->setFont(resultFont());
     m_dosageGasO2->setFont(resultFont());
 
-    m_startValuesButton = addButton("Startwerte", 496, 352, 73, 57, QStringLiteral("Startwerte"));
-    m_closeButton = addButton("Beenden", 616, 352, 75, 57, QStringLiteral("Beenden"));
-    m_noActionButton = addButton("Button1", 728, 16, 49, 33, QStringLiteral("Button1"));
-    m_chartButton = addButton("Diagramm", 640, 16, 81, 33, QStringLiteral("Diagramm"));
+    m_startValuesButton = addButton("Startwerte", 496, 352, 73, 57, tr("Startwerte"));
+    m_closeButton = addButton("Beenden", 616, 352, 75, 57, tr("Beenden"));
+    m_noActionButton = addButton("Button1", 728, 16, 49, 33, QStringLiteral("Button1")); // its name: not translated
+    m_chartButton = addButton("Diagramm", 640, 16, 81, 33, tr("Diagramm"));
 }
 
 void ActiveWindow::wireEvents()
@@ -176,7 +175,9 @@ void ActiveWindow::FormActivate()
     ResetToStartValues(m_model);
     setStartPositions();
     setBoundTexts();
-    showValueLabels(QStringLiteral("m  min   "), QStringLiteral("m  max "));
+    //: The units after the two EAD values, at the lowest and the highest O2 consumption; the blanks are
+    //: part of the layout (the activation writes two blanks after "m", the start values one).
+    showValueLabels(tr("m  min   "), tr("m  max "));
 }
 
 void ActiveWindow::restoreStartValues()
@@ -185,7 +186,7 @@ void ActiveWindow::restoreStartValues()
     recomputeAndShow();
     setStartPositions();
     setBoundTexts();
-    showValueLabels(QStringLiteral("m min   "), QStringLiteral("m max "));
+    showValueLabels(tr("m min   "), tr("m max "));
 }
 
 void ActiveWindow::showChart()
@@ -230,7 +231,7 @@ void ActiveWindow::showValueLabels(const QString& minUnit, const QString& maxUni
     m_maxConsumptionValue->setCaption(formatFixed(m_model.vo2max, 1));
     m_minPo2Value->setCaption(formatFixed(m_model.po2min, 1));
     m_maxPo2Value->setCaption(formatFixed(m_model.po2max, 1));
-    m_eadCaption->setCaption(QStringLiteral("EAD : "));
+    m_eadCaption->setCaption(tr("EAD : "));
     m_eadAtMinConsumption->setCaption(formatFixed(m_model.eadmin, 0));
     m_eadMinUnit->setCaption(minUnit);
     m_eadAtMaxConsumption->setCaption(formatFixed(m_model.eadmax, 0));

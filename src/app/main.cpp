@@ -1,13 +1,30 @@
 #include "active/activewindow.h"
 #include "forms/application.h"
+#include "forms/commandline.h"
+#include "forms/language.h"
 #include "passive/passivewindow.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
     QApplication qtApplication(argc, argv);
+    // The language is chosen before any text is made: --lang, else the user's UI language.
+    const forms::CommandLine commandLine(QApplication::arguments());
+    const forms::Translations translations(commandLine.language().value_or(forms::userLanguage()));
+    if (commandLine.failed()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QApplication::applicationName()),
+                     qPrintable(commandLine.errorText()));
+        return 1;
+    }
+    if (commandLine.helpRequested()) {
+        std::fputs(qPrintable(commandLine.helpText()), stdout);
+        return 0;
+    }
+
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/mixolant.png"))); // both windows show it
     forms::Application application;
     auto* passive = application.createForm<PassiveWindow>(); // the first window created is the main window

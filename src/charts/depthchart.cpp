@@ -47,12 +47,12 @@ DepthChart::DepthChart(bool withPercentAxis, QWidget* parent) : QChartView(new Q
     chart()->legend()->setFont(forms::windowFont());
     setRenderHint(QPainter::Antialiasing);
 
-    m_depthAxis = makeAxis(QStringLiteral("Tiefe [m]"), "%.0f");
-    m_pressureAxis = makeAxis(QStringLiteral("inspiratorischer pO2 [bar]"), "%.1f");
+    m_depthAxis = makeAxis(tr("Tiefe [m]"), "%.0f");
+    m_pressureAxis = makeAxis(tr("inspiratorischer pO2 [bar]"), "%.1f");
     chart()->addAxis(m_depthAxis, Qt::AlignBottom);
     chart()->addAxis(m_pressureAxis, Qt::AlignLeft);
     if (withPercentAxis) {
-        m_percentAxis = makeAxis(QStringLiteral("inspiratorischer O2-Anteil [%]"), "%.0f");
+        m_percentAxis = makeAxis(tr("inspiratorischer O2-Anteil [%]"), "%.0f");
         m_percentAxis->setRange(0, 100);
         m_percentAxis->setGridLineVisible(false);
         chart()->addAxis(m_percentAxis, Qt::AlignRight);

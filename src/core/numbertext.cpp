@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -28,14 +29,19 @@ bool isHexDigit(QChar c)
     return isAsciiDigit(c) || (u >= u'a' && u <= u'f');
 }
 
+// The error box finds the refused text between the first and the last apostrophe of the message.
 [[noreturn]] void failInteger(const QString& text)
 {
-    throw ConversionError(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
+    //: %1 is the refused text; keep '%1' and use no other apostrophe.
+    throw ConversionError(
+        QCoreApplication::translate("core::NumberText", "'%1' ist kein gültiger Integerwert").arg(text));
 }
 
 [[noreturn]] void failDecimal(const QString& text)
 {
-    throw ConversionError(QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(text));
+    //: %1 is the refused text; keep '%1' and use no other apostrophe.
+    throw ConversionError(
+        QCoreApplication::translate("core::NumberText", "'%1' ist kein gültiger Gleitkommawert").arg(text));
 }
 
 // strtold that always reads '.' whatever setlocale() the GUI toolkit made.

@@ -30,6 +30,11 @@ int Application::run()
     return QApplication::exec();
 }
 
+QString Application::creditLine()
+{
+    return QCoreApplication::translate("forms::Application", "© 2026 Das Mixolant-Team · Gasplanung für SCR-Taucher");
+}
+
 QString Application::title() { return titleFromProgramPath(QApplication::applicationFilePath()); }
 
 QString Application::titleFromProgramPath(const QString& path)

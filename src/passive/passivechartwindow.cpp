@@ -8,8 +8,7 @@
 #include <algorithm>
 
 PassiveChartWindow::PassiveChartWindow(PassiveWindow& calculator)
-    : ChartWindow(calculator, QStringLiteral("PassiveChart"), QStringLiteral("Mixolant für passive SCR – Diagramm"),
-                  true),
+    : ChartWindow(calculator, QStringLiteral("PassiveChart"), tr("Mixolant für passive SCR – Diagramm"), true),
       m_calculator(calculator)
 {}
 
@@ -41,19 +40,20 @@ void PassiveChartWindow::redraw()
     // The limits are written as in the sentence below, with the user's separator.
     const QString low = core::localizedDecimal(QStringLiteral("0.16"));
     const QString high = core::localizedDecimal(QStringLiteral("1.6"));
-    chart()->setBand(QStringLiteral("low"), QStringLiteral("pO2 unter %1 bar").arg(low), 0, 0.16, QColor(255, 0, 0, 70));
-    chart()->setBand(QStringLiteral("high"), QStringLiteral("pO2 über %1 bar").arg(high), 1.6, chart()->pressureTop(),
+    chart()->setBand(QStringLiteral("low"), tr("pO2 unter %1 bar").arg(low), 0, 0.16, QColor(255, 0, 0, 70));
+    chart()->setBand(QStringLiteral("high"), tr("pO2 über %1 bar").arg(high), 1.6, chart()->pressureTop(),
                      QColor(255, 0, 0, 70));
-    chart()->setCurve(QStringLiteral("po2"), QStringLiteral("pO2 [bar]"), QColor(0, 70, 200),
-                      charts::curveSegments(grid, po2));
-    chart()->setCurve(QStringLiteral("o2"), QStringLiteral("O2-Anteil [%]"), QColor(0, 140, 60),
-                      charts::curveSegments(grid, o2), charts::DepthChart::Axis::Percent);
-    chart()->setMark(QStringLiteral("tmin"), QStringLiteral("min. und max. Einsatztiefe"), m.tmin);
+    chart()->setCurve(QStringLiteral("po2"), tr("pO2 [bar]"), QColor(0, 70, 200), charts::curveSegments(grid, po2));
+    chart()->setCurve(QStringLiteral("o2"), tr("O2-Anteil [%]"), QColor(0, 140, 60), charts::curveSegments(grid, o2),
+                      charts::DepthChart::Axis::Percent);
+    chart()->setMark(QStringLiteral("tmin"), tr("min. und max. Einsatztiefe"), m.tmin);
     chart()->setMark(QStringLiteral("tmax"), QString(), m.tmax);
 
-    const QString limits = QStringLiteral("zwischen %1 und %2 bar").arg(low, high);
-    setSummary(charts::describeRuns(
-        charts::runsWhere(grid, safe), QStringLiteral("Der inspiratorische pO2 liegt %1").arg(limits),
-        QStringLiteral("In keiner Tiefe von 0 bis %1 m liegt der inspiratorische pO2 %2.")
-            .arg(core::formatFixed(grid.back(), 0), limits)));
+    const QString limits = tr("zwischen %1 und %2 bar").arg(low, high);
+    //: Followed by the runs of depth ("von 0,3 m bis 36,0 m") and a full stop; %1: "zwischen 0,16 und 1,6 bar".
+    const QString lead = tr("Der inspiratorische pO2 liegt %1").arg(limits);
+    //: %1: the deepest depth of the chart in metres; %2: "zwischen 0,16 und 1,6 bar".
+    const QString none = tr("In keiner Tiefe von 0 bis %1 m liegt der inspiratorische pO2 %2.")
+                             .arg(core::formatFixed(grid.back(), 0), limits);
+    setSummary(charts::describeRuns(charts::runsWhere(grid, safe), lead, none));
 }

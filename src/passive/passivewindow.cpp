@@ -20,8 +20,6 @@ using forms::Style;
 
 namespace {
 
-const QString kErr = QStringLiteral("Err");
-
 QFont titleFont() { return makeFont(Face::Serif, 32); }
 QFont subtitleFont() { return makeFont(Face::Serif, 19); }
 QFont captionFont() { return makeFont(Face::SansSerif, 13); }
@@ -33,10 +31,13 @@ QFont warningFont() { return makeFont(Face::SansSerif, 13, Style::Italic); }
 
 } // namespace
 
-PassiveWindow::PassiveWindow(QWidget* parent) : Form(parent)
+PassiveWindow::PassiveWindow(QWidget* parent)
+    : Form(parent),
+      //: A result that makes no physical sense; the label has room for about three letters.
+      m_err(tr("Err"))
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Form2")); // the designed caption, a name rather than a text: not translated
     move(255, 176);
     resize(735, 467); // client area of the 743 x 501 window
     createControls();
@@ -51,52 +52,51 @@ void PassiveWindow::createControls()
     add<forms::Bevel>("Bevel1", 8, 80, 673, 169);
     add<forms::Bevel>("Bevel3", 8, 312, 673, 81);
 
-    addCaption("Label1", 96, 8, 89, 35, titleFont(), QStringLiteral("Mixolant für passive SCR"))
-        ->setTextColor(forms::clBlue);
-    addCaption("Label2", 96, 48, 54, 21, subtitleFont(), QStringLiteral("(mit konstantem Volumenverhältnis)    "));
-    addCaption("Label3", 56, 88, 41, 16, captionFont(), QStringLiteral("min. Einsatztiefe:"));
+    addCaption("Label1", 96, 8, 89, 35, titleFont(), tr("Mixolant für passive SCR"))->setTextColor(forms::clBlue);
+    addCaption("Label2", 96, 48, 54, 21, subtitleFont(), tr("(mit konstantem Volumenverhältnis)    "));
+    addCaption("Label3", 56, 88, 41, 16, captionFont(), tr("min. Einsatztiefe:"));
     m_minDepthValue = addLabel("Label4", 168, 88, 55, 20, valueFont());
-    addCaption("Label5", 200, 88, 48, 16, unitFont(), QStringLiteral("m"));
-    addCaption("Label6", 344, 88, 41, 16, captionFont(), QStringLiteral("max. Einsatztiefe:"));
+    addCaption("Label5", 200, 88, 48, 16, unitFont(), tr("m"));
+    addCaption("Label6", 344, 88, 41, 16, captionFont(), tr("max. Einsatztiefe:"));
     m_maxDepthValue = addLabel("Label7", 456, 88, 55, 20, valueFont());
-    addCaption("Label8", 512, 88, 48, 16, unitFont(), QStringLiteral("m"));
-    addCaption("Label9", 592, 88, 32, 13, listCaptionFont(), QStringLiteral("Umgebungsdruck"));
-    addCaption("Label10", 56, 176, 48, 16, captionFont(), QStringLiteral(" K (=AMV/O2verb):"));
+    addCaption("Label8", 512, 88, 48, 16, unitFont(), tr("m"));
+    addCaption("Label9", 592, 88, 32, 13, listCaptionFont(), tr("Umgebungsdruck"));
+    addCaption("Label10", 56, 176, 48, 16, captionFont(), tr(" K (=AMV/O2verb):"));
     m_kValue = addLabel("Label11", 176, 176, 65, 20, valueFont());
     addCaption("Label12", 232, 176, 56, 16, unitFont(), QString());
-    addCaption("Label13", 344, 176, 48, 16, captionFont(), QStringLiteral("Dump ratio (1/r):"));
+    addCaption("Label13", 344, 176, 48, 16, captionFont(), tr("Dump ratio (1/r):"));
     m_dumpValue = addLabel("Label14", 456, 176, 65, 20, valueFont());
     addCaption("Label15", 512, 176, 56, 16, unitFont(), QString());
-    addCaption("Label31", 584, 184, 38, 13, listCaptionFont(), QStringLiteral("%O2 im Dosiergas"));
-    addCaption("Label16", 72, 264, 65, 20, valueFont(), QStringLiteral(" inspiratorischer pO2:"));
-    addCaption("Label17", 288, 264, 65, 20, valueFont(), QStringLiteral("min"));
+    addCaption("Label31", 584, 184, 38, 13, listCaptionFont(), tr("%O2 im Dosiergas"));
+    addCaption("Label16", 72, 264, 65, 20, valueFont(), tr(" inspiratorischer pO2:"));
+    addCaption("Label17", 288, 264, 65, 20, valueFont(), tr("min"));
     m_pio2AtMinDepth = addLabel("Label18", 352, 264, 65, 20, valueFont());
-    addCaption("Label19", 408, 264, 65, 20, valueFont(), QStringLiteral("bar"));
-    addCaption("Label20", 520, 264, 65, 20, valueFont(), QStringLiteral("max"));
+    addCaption("Label19", 408, 264, 65, 20, valueFont(), tr("bar"));
+    addCaption("Label20", 520, 264, 65, 20, valueFont(), tr("max"));
     m_pio2AtMaxDepth = addLabel("Label21", 560, 264, 65, 20, valueFont());
-    addCaption("Label22", 608, 264, 65, 20, valueFont(), QStringLiteral("bar"));
-    addCaption("Label30", 72, 288, 65, 20, valueFont(), QStringLiteral(" insp. O2 Anteil: "));
-    addCaption("Label38", 288, 288, 65, 20, valueFont(), QStringLiteral("min"));
+    addCaption("Label22", 608, 264, 65, 20, valueFont(), tr("bar"));
+    addCaption("Label30", 72, 288, 65, 20, valueFont(), tr(" insp. O2 Anteil: "));
+    addCaption("Label38", 288, 288, 65, 20, valueFont(), tr("min"));
     m_fio2AtMinDepth = addLabel("Label39", 352, 288, 65, 20, valueFont());
-    addCaption("Label40", 408, 288, 65, 20, valueFont(), QStringLiteral("%"));
-    addCaption("Label41", 520, 288, 65, 20, valueFont(), QStringLiteral("max"));
+    addCaption("Label40", 408, 288, 65, 20, valueFont(), tr("%"));
+    addCaption("Label41", 520, 288, 65, 20, valueFont(), tr("max"));
     m_fio2AtMaxDepth = addLabel("Label42", 560, 288, 65, 20, valueFont());
-    addCaption("Label43", 608, 288, 65, 20, valueFont(), QStringLiteral("%"));
-    addCaption("Label23", 64, 320, 48, 16, captionFont(), QStringLiteral("min. O2 Verbrauch:"));
+    addCaption("Label43", 608, 288, 65, 20, valueFont(), tr("%"));
+    addCaption("Label23", 64, 320, 48, 16, captionFont(), tr("min. O2 Verbrauch:"));
     m_minConsumptionValue = addLabel("Label24", 184, 320, 65, 20, valueFont());
-    addCaption("Label25", 216, 320, 56, 16, unitFont(), QStringLiteral("l/min"));
-    addCaption("Label26", 336, 320, 48, 16, captionFont(), QStringLiteral("max. O2 Verbrauch:"));
+    addCaption("Label25", 216, 320, 56, 16, unitFont(), tr("l/min"));
+    addCaption("Label26", 336, 320, 48, 16, captionFont(), tr("max. O2 Verbrauch:"));
     m_maxConsumptionValue = addLabel("Label27", 456, 320, 65, 20, valueFont());
-    addCaption("Label28", 512, 320, 56, 16, unitFont(), QStringLiteral("l/min"));
-    addCaption("Label29", 80, 400, 65, 20, valueFont(), QStringLiteral(" Effektive Dosierung:"));
-    addCaption("Label32", 288, 400, 65, 20, valueFont(), QStringLiteral("min"));
+    addCaption("Label28", 512, 320, 56, 16, unitFont(), tr("l/min"));
+    addCaption("Label29", 80, 400, 65, 20, valueFont(), tr(" Effektive Dosierung:"));
+    addCaption("Label32", 288, 400, 65, 20, valueFont(), tr("min"));
     m_dosageAtMinDepth = addLabel("Label33", 360, 400, 65, 20, valueFont());
-    addCaption("Label34", 424, 400, 65, 20, valueFont(), QStringLiteral("l/min"));
-    addCaption("Label35", 512, 400, 65, 20, valueFont(), QStringLiteral("max"));
+    addCaption("Label34", 424, 400, 65, 20, valueFont(), tr("l/min"));
+    addCaption("Label35", 512, 400, 65, 20, valueFont(), tr("max"));
     m_dosageAtMaxDepth = addLabel("Label36", 576, 400, 65, 20, valueFont());
-    addCaption("Label37", 616, 400, 65, 20, valueFont(), QStringLiteral("l/min"));
+    addCaption("Label37", 616, 400, 65, 20, valueFont(), tr("l/min"));
     addCaption("Label45", 336, 432, 55, 16, warningFont(),
-               QStringLiteral("TESTVERSION, Benutzung ohne Gewähr und auf eigene Gefahr!"))
+               tr("TESTVERSION, Benutzung ohne Gewähr und auf eigene Gefahr!"))
         ->setTextColor(forms::clRed);
     addCaption("Label44", 408, 448, 38, 13, font(), forms::Application::creditLine());
 
@@ -136,9 +136,9 @@ void PassiveWindow::createControls()
         percentages << QString::number(p);
     m_dosageGasO2List = list("fo2dosi_box", 600, 200, percentages, QStringLiteral("40"));
 
-    m_endButton = addButton("Button1", 624, 24, 41, 25, QStringLiteral("Ende"));
-    m_activeScrButton = addButton("AktiveScr", 536, 24, 81, 25, QStringLiteral("Aktive SCR"));
-    m_chartButton = addButton("Diagramm", 456, 24, 73, 25, QStringLiteral("Diagramm"));
+    m_endButton = addButton("Button1", 624, 24, 41, 25, tr("Ende"));
+    m_activeScrButton = addButton("AktiveScr", 536, 24, 81, 25, tr("Aktive SCR"));
+    m_chartButton = addButton("Diagramm", 456, 24, 73, 25, tr("Diagramm"));
 }
 
 void PassiveWindow::wireEvents()
@@ -310,7 +310,7 @@ void PassiveWindow::recomputeAndShow()
 
 void PassiveWindow::showResults()
 {
-    const auto positiveOrErr = [](double value) { return value > 0 ? formatFixed(value, 1) : kErr; };
+    const auto positiveOrErr = [this](double value) { return value > 0 ? formatFixed(value, 1) : m_err; };
     m_fio2AtMinDepth->setCaption(positiveOrErr(m_model.fio2min));
     m_fio2AtMaxDepth->setCaption(positiveOrErr(m_model.fio2max));
     m_dosageAtMinDepth->setCaption(positiveOrErr(m_model.doseffmin));
@@ -321,12 +321,12 @@ void PassiveWindow::showResults()
         m_pio2AtMinDepth->setCaption(formatFixed(m_model.pio2min, 2));
         m_pio2AtMinDepth->setColor(isPio2minRed(m_model.pio2min) ? Label::Color::Red : Label::Color::BtnFace);
     } else {
-        m_pio2AtMinDepth->setCaption(kErr);
+        m_pio2AtMinDepth->setCaption(m_err);
     }
     if (m_model.pio2max >= 0) {
         m_pio2AtMaxDepth->setCaption(formatFixed(m_model.pio2max, 1));
         m_pio2AtMaxDepth->setColor(isPio2maxRed(m_model.pio2max) ? Label::Color::Red : Label::Color::BtnFace);
     } else {
-        m_pio2AtMaxDepth->setCaption(kErr);
+        m_pio2AtMaxDepth->setCaption(m_err);
     }
 }

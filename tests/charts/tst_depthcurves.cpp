@@ -2,16 +2,17 @@
 #include "active/activewindow.h"
 #include "charts/depthchart.h"
 #include "core/numbertext.h"
+#include "forms/language.h"
 #include "passive/passivechartwindow.h"
 #include "passive/passivewindow.h"
 #include "support/windowdriver.h"
 
 #include <QAreaSeries>
-#include <QLineSeries>
-#include <QPointer>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
+#include <QLineSeries>
+#include <QPointer>
 #include <QTest>
 #include <QValueAxis>
 
@@ -330,10 +331,14 @@ void TestDepthCurves::activeBand_data()
     // The dosage meets 0.2 bar at the minimum depth and 1.6 bar at the maximum: the band ends
     // exactly there, whichever way the last bit of a curve is rounded.
     const QString lead = QStringLiteral("Der pO2 bleibt bei beiden O2-Verbräuchen im tolerierten Bereich ");
-    QTest::newRow("0 to 40 m") << "." << "" << lead + "(0.2 bis 1.6 bar) von 0.0 m bis 40.0 m.";
-    QTest::newRow("0 to 10 m") << "." << "H" << lead + "(0.2 bis 1.6 bar) von 0.0 m bis 10.0 m.";
-    QTest::newRow("0 to 35 m") << "." << "<<<<<" << lead + "(0.2 bis 1.6 bar) von 0.0 m bis 35.0 m.";
-    QTest::newRow("0 to 35 m, comma") << "," << "<<<<<" << lead + "(0,2 bis 1,6 bar) von 0,0 m bis 35,0 m.";
+    QTest::newRow("0 to 40 m") << "."
+                               << "" << lead + "(0.2 bis 1.6 bar) von 0.0 m bis 40.0 m.";
+    QTest::newRow("0 to 10 m") << "."
+                               << "H" << lead + "(0.2 bis 1.6 bar) von 0.0 m bis 10.0 m.";
+    QTest::newRow("0 to 35 m") << "."
+                               << "<<<<<" << lead + "(0.2 bis 1.6 bar) von 0.0 m bis 35.0 m.";
+    QTest::newRow("0 to 35 m, comma") << ","
+                                      << "<<<<<" << lead + "(0,2 bis 1,6 bar) von 0,0 m bis 35,0 m.";
 }
 
 void TestDepthCurves::activeBand()
@@ -358,10 +363,19 @@ void TestDepthCurves::chartsReadInFull_data()
     QTest::addColumn<QString>("calculator");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<bool>("minimumSize"); // else the size it opens with
-    QTest::newRow("passive, as opened") << "passive" << "." << false;
-    QTest::newRow("passive, smallest") << "passive" << "," << true;
-    QTest::newRow("active, as opened") << "active" << "." << false;
-    QTest::newRow("active, smallest") << "active" << "," << true;
+    QTest::addColumn<bool>("english");
+    QTest::newRow("passive, as opened") << "passive"
+                                        << "." << false << false;
+    QTest::newRow("passive, smallest") << "passive"
+                                       << "," << true << false;
+    QTest::newRow("passive, smallest, English") << "passive"
+                                                << "," << true << true;
+    QTest::newRow("active, as opened") << "active"
+                                       << "." << false << false;
+    QTest::newRow("active, smallest") << "active"
+                                      << "," << true << false;
+    QTest::newRow("active, smallest, English") << "active"
+                                               << "." << true << true;
 }
 
 // No legend entry, axis number or axis title is cut to "...", also with long numbers in them.
@@ -370,7 +384,11 @@ void TestDepthCurves::chartsReadInFull()
     QFETCH(QString, calculator);
     QFETCH(QString, separator);
     QFETCH(bool, minimumSize);
+    QFETCH(bool, english);
     core::setDecimalSeparator(separator.at(0));
+    std::optional<forms::Translations> translations;
+    if (english)
+        translations.emplace(forms::Language::English);
     std::unique_ptr<QWidget> form;
     if (calculator == "passive")
         form = std::make_unique<PassiveWindow>();
@@ -401,8 +419,13 @@ void TestDepthCurves::chartsReadInFull()
         else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
             texts << simple->text();
     }
-    QVERIFY(texts.contains(QStringLiteral("min. und max. Einsatztiefe")));
-    QVERIFY(texts.contains(QStringLiteral("inspiratorischer pO2 [bar]")));
+    // In the language installed now.
+    const char* chartContext = calculator == "passive" ? "PassiveChartWindow" : "ActiveChartWindow";
+    const QString marks = QCoreApplication::translate(chartContext, "min. und max. Einsatztiefe");
+    const QString pressureAxis = QCoreApplication::translate("charts::DepthChart", "inspiratorischer pO2 [bar]");
+    QCOMPARE(marks == QStringLiteral("min. und max. Einsatztiefe"), !english);
+    QVERIFY2(texts.contains(marks), qPrintable(marks));
+    QVERIFY2(texts.contains(pressureAxis), qPrintable(pressureAxis));
     QCOMPARE(texts.filter("...") + texts.filter("…"), QStringList{});
     QCOMPARE(m_errors->texts(), QStringList{});
 }

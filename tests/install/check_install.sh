@@ -53,4 +53,6 @@ echo "Depends: $depends"
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation2; do
   grep -q "$lib" <<< "$depends" || { echo "the package does not depend on $lib"; exit 1; }
 done
+grep -q qt6-translations-l10n <<< "$(dpkg-deb -f "$deb" Recommends)" \
+  || { echo "the package does not recommend qt6-translations-l10n"; exit 1; }
 echo "install and package: ok"

@@ -9,7 +9,7 @@
 #include <vector>
 
 // Walking a value down the depth range: the grid of depths, the curve with its gaps, and the
-// runs of depth where a condition holds, described in German.
+// runs of depth where a condition holds, described in words.
 namespace charts {
 
 // 0 m, 0.1 m, 0.2 m, ... up to maxDepth; for very deep ranges the step grows so that the grid

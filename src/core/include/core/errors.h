@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <stdexcept>
@@ -28,19 +29,22 @@ public:
     using Error::Error;
 };
 
+// The messages are translated when the error is made, into the language installed at start.
 class DivisionByZeroError : public MathError {
 public:
-    DivisionByZeroError() : MathError(QStringLiteral("Gleitkommadivision durch Null")) {}
+    DivisionByZeroError() : MathError(QCoreApplication::translate("core::MathError", "Gleitkommadivision durch Null"))
+    {}
 };
 
 class InvalidOperationError : public MathError {
 public:
-    InvalidOperationError() : MathError(QStringLiteral("Ungültige Gleitkommaoperation")) {}
+    InvalidOperationError() : MathError(QCoreApplication::translate("core::MathError", "Ungültige Gleitkommaoperation"))
+    {}
 };
 
 class OverflowError : public MathError {
 public:
-    OverflowError() : MathError(QStringLiteral("Gleitkommaüberlauf")) {}
+    OverflowError() : MathError(QCoreApplication::translate("core::MathError", "Gleitkommaüberlauf")) {}
 };
 
 } // namespace core

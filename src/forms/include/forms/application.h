@@ -39,7 +39,7 @@ public:
     static QString titleFromProgramPath(const QString& path);
 
     // The one-line credit notice both calculators show.
-    static QString creditLine() { return QStringLiteral("© 2026 Das Mixolant-Team · Gasplanung für SCR-Taucher"); }
+    static QString creditLine();
 
 private:
     void adopt(std::unique_ptr<Form> form);

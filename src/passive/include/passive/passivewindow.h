@@ -41,6 +41,7 @@ private:
     void showResults();
 
     PassiveScrModel m_model;
+    const QString m_err; // what a result without meaning reads, in the program's language
     std::function<void()> m_openActive;
     PassiveChartWindow* m_chart = nullptr;
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "forms/language.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace forms {
+
+// The program's command line: mixolant [--lang de|en] [-h|--help]. Positional arguments are
+// accepted and handed on; the program does not use them yet.
+class CommandLine {
+public:
+    // arguments: as QCoreApplication::arguments() gives them, the program first.
+    explicit CommandLine(const QStringList& arguments);
+
+    // --lang, when it is given and names a language the program speaks.
+    std::optional<Language> language() const { return m_language; }
+    QStringList positionalArguments() const { return m_positional; }
+    bool failed() const { return m_failed; }
+    bool helpRequested() const { return m_helpRequested; }
+
+    // What is wrong with the command line, and the help, in the language installed at the time of
+    // the call (the language is only known once the command line has been read).
+    QString errorText() const;
+    QString helpText() const;
+
+private:
+    QStringList m_arguments;
+    std::optional<Language> m_language;
+    QStringList m_positional;
+    bool m_failed = false;
+    bool m_helpRequested = false;
+};
+
+} // namespace forms
