@@ -1,10 +1,12 @@
 #include "passive/passivewindow.h"
 
 #include "passive/passivechartwindow.h"
+#include "passive/passivewindowtexts.h"
 
 #include "core/extended.h"
 #include "core/numbertext.h"
 #include "forms/application.h"
+#include "forms/controltexts.h"
 #include "forms/fonts.h"
 
 #include <algorithm>
@@ -40,6 +42,7 @@ PassiveWindow::PassiveWindow(QWidget* parent) : Form(parent)
     move(255, 176);
     resize(735, 467); // client area of the 743 x 501 window
     createControls();
+    forms::applyControlTexts(*this, PassiveWindowTexts::controls());
     wireEvents();
     setTabOrder();
     m_minDepthSlider->setFocus();
@@ -310,23 +313,35 @@ void PassiveWindow::recomputeAndShow()
 
 void PassiveWindow::showResults()
 {
-    const auto positiveOrErr = [](double value) { return value > 0 ? formatFixed(value, 1) : kErr; };
-    m_fio2AtMinDepth->setCaption(positiveOrErr(m_model.fio2min));
-    m_fio2AtMaxDepth->setCaption(positiveOrErr(m_model.fio2max));
-    m_dosageAtMinDepth->setCaption(positiveOrErr(m_model.doseffmin));
-    m_dosageAtMaxDepth->setCaption(positiveOrErr(m_model.doseffmax));
+    // Each result also says in words what its colour or its "Err" means.
+    const auto positiveOrErr = [](Label& label, double value) {
+        label.setCaption(value > 0 ? formatFixed(value, 1) : kErr);
+        forms::describe(label, value > 0 ? QString() : PassiveWindowTexts::noValue());
+    };
+    positiveOrErr(*m_fio2AtMinDepth, m_model.fio2min);
+    positiveOrErr(*m_fio2AtMaxDepth, m_model.fio2max);
+    positiveOrErr(*m_dosageAtMinDepth, m_model.doseffmin);
+    positiveOrErr(*m_dosageAtMaxDepth, m_model.doseffmax);
 
     // A negative pO2 reads "Err" and keeps the colour it had.
     if (m_model.pio2min >= 0) {
+        const bool red = isPio2minRed(m_model.pio2min);
         m_pio2AtMinDepth->setCaption(formatFixed(m_model.pio2min, 2));
-        m_pio2AtMinDepth->setColor(isPio2minRed(m_model.pio2min) ? Label::Color::Red : Label::Color::BtnFace);
+        m_pio2AtMinDepth->setColor(red ? Label::Color::Red : Label::Color::BtnFace);
+        forms::describe(*m_pio2AtMinDepth,
+                        red ? PassiveWindowTexts::pio2BelowLimit() : PassiveWindowTexts::pio2NotBelowLimit());
     } else {
         m_pio2AtMinDepth->setCaption(kErr);
+        forms::describe(*m_pio2AtMinDepth, PassiveWindowTexts::noValue());
     }
     if (m_model.pio2max >= 0) {
+        const bool red = isPio2maxRed(m_model.pio2max);
         m_pio2AtMaxDepth->setCaption(formatFixed(m_model.pio2max, 1));
-        m_pio2AtMaxDepth->setColor(isPio2maxRed(m_model.pio2max) ? Label::Color::Red : Label::Color::BtnFace);
+        m_pio2AtMaxDepth->setColor(red ? Label::Color::Red : Label::Color::BtnFace);
+        forms::describe(*m_pio2AtMaxDepth,
+                        red ? PassiveWindowTexts::pio2AboveLimit() : PassiveWindowTexts::pio2NotAboveLimit());
     } else {
         m_pio2AtMaxDepth->setCaption(kErr);
+        forms::describe(*m_pio2AtMaxDepth, PassiveWindowTexts::noValue());
     }
 }

@@ -31,6 +31,11 @@ void ResetToStartValues(ActiveScrModel& model);
 // as numbers (-1 flow, -100 % gas, EAD -10 m), never as errors.
 void Recompute(ActiveScrModel& model);
 
+// Whether a dosage flow exceeds an O2 consumption (both l/min) by the 0.00001 l/min that feeding the
+// loop takes. Recompute asks it for the maximum consumption: without it there is no N2 pressure behind
+// eadmax, which then reads -10 m.
+bool flowExceeds(double flow, double vo2);
+
 // Absolute pressure in bar at a depth in metres (1 bar at the surface), as Recompute has it.
 double absolutePressure(double depth);
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "forms/controltexts.h"
+
+#include <QCoreApplication>
+
+#include <vector>
+
+// The main window's words beyond its captions: the names a screen reader gives its controls, their
+// tool tips, and what a pO2 shown red or a result shown as "Err" means.
+class PassiveWindowTexts {
+    Q_DECLARE_TR_FUNCTIONS(PassiveWindowTexts)
+public:
+    static std::vector<forms::ControlTexts> controls();
+
+    // The inspired pO2 at the minimum depth (Label18): red below 0.16 bar, or not.
+    static QString pio2BelowLimit();
+    static QString pio2NotBelowLimit();
+    // The inspired pO2 at the maximum depth (Label21): red above 1.6 bar, or not.
+    static QString pio2AboveLimit();
+    static QString pio2NotAboveLimit();
+    // A result that reads "Err".
+    static QString noValue();
+};
