@@ -6,6 +6,8 @@
 #include "core/numbertext.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 ActiveChartWindow::ActiveChartWindow(ActiveWindow& calculator)
     : ChartWindow(calculator, QStringLiteral("ActiveChart"), QStringLiteral("Mixolant für aktive SCR – Diagramm"),
@@ -21,32 +23,46 @@ void ActiveChartWindow::redraw()
     std::vector<std::optional<double>> low(grid.size()), high(grid.size());
     std::vector<bool> tolerated(grid.size());
     // Within 1e-9 bar of a limit is on it: the dosage meets the limits exactly at the set depths.
+    constexpr double slack = 1e-9;
     const auto inBand = [&m](const std::optional<double>& po2) {
-        return po2 && charts::withinLimits(*po2, m.po2min, m.po2max, 1e-9);
+        return po2 && charts::withinLimits(*po2, m.po2min, m.po2max, slack);
+    };
+    // The pO2 at one depth for both consumptions; a depth whose pressure is no double is a gap.
+    const auto po2At = [&m](double depth) -> std::pair<std::optional<double>, std::optional<double>> {
+        try {
+            const double p = absolutePressure(depth);
+            return {inspiredPo2At(m, p, m.vo2min), inspiredPo2At(m, p, m.vo2max)};
+        } catch (const core::MathError&) {
+            return {};
+        }
     };
     double highest = 0;
     for (std::size_t i = 0; i < grid.size(); ++i) {
-        try {
-            const double p = absolutePressure(grid[i]);
-            low[i] = inspiredPo2At(m, p, m.vo2min);
-            high[i] = inspiredPo2At(m, p, m.vo2max);
-        } catch (const core::MathError&) {
-            continue; // a depth whose pressure is no double: a gap
-        }
+        std::tie(low[i], high[i]) = po2At(grid[i]);
         tolerated[i] = inBand(low[i]) && inBand(high[i]);
         highest = std::max({highest, low[i].value_or(0), high[i].value_or(0)});
     }
+    std::vector<double> turns; // m, where a curve meets a limit: its pO2 is proportional to the pressure
+    for (const double vo2 : {m.vo2min, m.vo2max})
+        for (const double limit :
+             {m.po2min - slack, m.po2min, m.po2min + slack, m.po2max - slack, m.po2max, m.po2max + slack})
+            if (const std::optional<double> pressure = pressureForPo2(m, vo2, limit))
+                turns.push_back((*pressure - 1) * 10);
+    const auto toleratedAt = [&](double depth) {
+        const auto [least, most] = po2At(depth);
+        return inBand(least) && inBand(most);
+    };
 
     const double top = std::clamp(std::max(highest, m.po2max) * 1.1, 1.8, 4.0);
     chart()->setRanges(maxDepth, top);
     chart()->setBand(QStringLiteral("tolerated"), QStringLiteral("tolerierter pO2"), m.po2min, m.po2max,
                      QColor(0, 170, 70, 60));
     chart()->setCurve(QStringLiteral("vo2min"),
-                      QStringLiteral("O2-Verbrauch %1 l/min").arg(core::formatFixed(m.vo2min, 1)),
-                      QColor(0, 70, 200), charts::curveSegments(grid, low));
+                      QStringLiteral("O2-Verbrauch %1 l/min").arg(core::formatFixed(m.vo2min, 1)), QColor(0, 70, 200),
+                      charts::curveSegments(grid, low));
     chart()->setCurve(QStringLiteral("vo2max"),
-                      QStringLiteral("O2-Verbrauch %1 l/min").arg(core::formatFixed(m.vo2max, 1)),
-                      QColor(200, 90, 0), charts::curveSegments(grid, high));
+                      QStringLiteral("O2-Verbrauch %1 l/min").arg(core::formatFixed(m.vo2max, 1)), QColor(200, 90, 0),
+                      charts::curveSegments(grid, high));
     chart()->setMark(QStringLiteral("tmin"), QStringLiteral("min. und max. Einsatztiefe"), m.tmin);
     chart()->setMark(QStringLiteral("tmax"), QString(), m.tmax);
 
@@ -54,7 +70,7 @@ void ActiveChartWindow::redraw()
     const QString band = QStringLiteral("im tolerierten Bereich (%1 bis %2 bar)")
                              .arg(core::formatFixed(m.po2min, 1), core::formatFixed(m.po2max, 1));
     setSummary(realDosage
-                   ? charts::describeRuns(charts::runsWhere(grid, tolerated),
+                   ? charts::describeRuns(charts::exactRuns(grid, tolerated, turns, toleratedAt),
                                           QStringLiteral("Der pO2 bleibt bei beiden O2-Verbräuchen %1").arg(band),
                                           QStringLiteral("In keiner Tiefe von 0 bis %1 m bleibt der pO2 bei beiden "
                                                          "O2-Verbräuchen %2.")

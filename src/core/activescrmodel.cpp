@@ -78,3 +78,18 @@ std::optional<double> inspiredPo2At(const ActiveScrModel& m, double pressure, do
         return std::nullopt;
     return static_cast<double>(po2);
 }
+
+std::optional<double> pressureForPo2(const ActiveScrModel& m, double vo2, double po2)
+{
+    // pO2 = p (Q f - v) / (Q - v)
+    const Extended surplus = Extended(m.dosierung) - vo2;
+    if (surplus == 0)
+        return std::nullopt;
+    const Extended slope = (Extended(m.dosierung) * m.fo2dosi - vo2) / surplus;
+    if (slope == 0)
+        return std::nullopt;
+    const Extended pressure = po2 / slope;
+    if (!std::isfinite(pressure))
+        return std::nullopt;
+    return static_cast<double>(pressure);
+}

@@ -20,28 +20,38 @@ void PassiveChartWindow::redraw()
     const std::vector<double> grid = charts::depthGrid(maxDepth);
     std::vector<std::optional<double>> po2(grid.size()), o2(grid.size());
     std::vector<bool> safe(grid.size());
+    const auto gasAt = [&m](double depth) -> std::optional<InspiredGas> {
+        try {
+            return inspiredGasAt(m, absolutePressure(depth, m.pamb));
+        } catch (const core::MathError&) {
+            return std::nullopt; // a surface pressure so large that the depth's pressure is no double: a gap
+        }
+    };
+    // The main window's decision: neither red at the minimum nor at the maximum depth.
+    const auto isSafe = [](const std::optional<InspiredGas>& gas) {
+        return gas && !isPio2minRed(gas->pio2) && !isPio2maxRed(gas->pio2);
+    };
     double highest = 0;
     for (std::size_t i = 0; i < grid.size(); ++i) {
-        std::optional<InspiredGas> gas;
-        try {
-            gas = inspiredGasAt(m, absolutePressure(grid[i], m.pamb));
-        } catch (const core::MathError&) {
-            // a surface pressure so large that the depth's pressure is no double: a gap
-        }
+        const std::optional<InspiredGas> gas = gasAt(grid[i]);
+        safe[i] = isSafe(gas);
         if (!gas)
             continue;
         po2[i] = gas->pio2;
         o2[i] = gas->fio2;
-        safe[i] = !isPio2minRed(gas->pio2) && !isPio2maxRed(gas->pio2);
         highest = std::max(highest, gas->pio2);
     }
+    std::vector<double> turns; // m
+    for (const double pressure : pio2TurningPressures(m))
+        turns.push_back((pressure - m.pamb) * 10);
 
     const double top = std::clamp(highest * 1.1, 1.8, 4.0);
     chart()->setRanges(maxDepth, top);
     // The limits are written as in the sentence below, with the user's separator.
     const QString low = core::localizedDecimal(QStringLiteral("0.16"));
     const QString high = core::localizedDecimal(QStringLiteral("1.6"));
-    chart()->setBand(QStringLiteral("low"), QStringLiteral("pO2 unter %1 bar").arg(low), 0, 0.16, QColor(255, 0, 0, 70));
+    chart()->setBand(QStringLiteral("low"), QStringLiteral("pO2 unter %1 bar").arg(low), 0, 0.16,
+                     QColor(255, 0, 0, 70));
     chart()->setBand(QStringLiteral("high"), QStringLiteral("pO2 über %1 bar").arg(high), 1.6, chart()->pressureTop(),
                      QColor(255, 0, 0, 70));
     chart()->setCurve(QStringLiteral("po2"), QStringLiteral("pO2 [bar]"), QColor(0, 70, 200),
@@ -52,8 +62,9 @@ void PassiveChartWindow::redraw()
     chart()->setMark(QStringLiteral("tmax"), QString(), m.tmax);
 
     const QString limits = QStringLiteral("zwischen %1 und %2 bar").arg(low, high);
-    setSummary(charts::describeRuns(
-        charts::runsWhere(grid, safe), QStringLiteral("Der inspiratorische pO2 liegt %1").arg(limits),
-        QStringLiteral("In keiner Tiefe von 0 bis %1 m liegt der inspiratorische pO2 %2.")
-            .arg(core::formatFixed(grid.back(), 0), limits)));
+    setSummary(
+        charts::describeRuns(charts::exactRuns(grid, safe, turns, [&](double depth) { return isSafe(gasAt(depth)); }),
+                             QStringLiteral("Der inspiratorische pO2 liegt %1").arg(limits),
+                             QStringLiteral("In keiner Tiefe von 0 bis %1 m liegt der inspiratorische pO2 %2.")
+                                 .arg(core::formatFixed(grid.back(), 0), limits)));
 }

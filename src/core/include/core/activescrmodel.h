@@ -44,3 +44,7 @@ double absolutePressure(double depth);
 // dosage (no flow above zero, a gas outside 0 to 100 % O2), when the flow does not exceed the
 // consumption by the guard of Recompute, or when the pO2 would be negative.
 std::optional<double> inspiredPo2At(const ActiveScrModel& results, double pressure, double vo2);
+
+// The absolute pressure (bar) at which the inspired pO2 of inspiredPo2At for the consumption vo2 is
+// po2: that pO2 is proportional to p. Nothing where it is not (no dosage, or no pO2 at all).
+std::optional<double> pressureForPo2(const ActiveScrModel& results, double vo2, double po2);
