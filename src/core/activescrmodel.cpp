@@ -81,11 +81,10 @@ std::optional<double> inspiredPo2At(const ActiveScrModel& m, double pressure, do
 
 std::optional<double> pressureForPo2(const ActiveScrModel& m, double vo2, double po2)
 {
-    // pO2 = p (Q f - v) / (Q - v)
-    const Extended surplus = Extended(m.dosierung) - vo2;
-    if (surplus == 0)
+    // pO2 = p (Q f - v) / (Q - v), where inspiredPo2At has a value at all
+    if (!(m.dosierung > 0) || !(m.fo2dosi >= 0 && m.fo2dosi <= 1) || !flowExceeds(m.dosierung, vo2))
         return std::nullopt;
-    const Extended slope = (Extended(m.dosierung) * m.fo2dosi - vo2) / surplus;
+    const Extended slope = (Extended(m.dosierung) * m.fo2dosi - vo2) / (Extended(m.dosierung) - vo2);
     if (slope == 0)
         return std::nullopt;
     const Extended pressure = po2 / slope;

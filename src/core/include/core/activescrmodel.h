@@ -46,5 +46,6 @@ double absolutePressure(double depth);
 std::optional<double> inspiredPo2At(const ActiveScrModel& results, double pressure, double vo2);
 
 // The absolute pressure (bar) at which the inspired pO2 of inspiredPo2At for the consumption vo2 is
-// po2: that pO2 is proportional to p. Nothing where it is not (no dosage, or no pO2 at all).
+// po2: that pO2 is proportional to p. Nothing where inspiredPo2At has no value at any pressure, or
+// where the pO2 is 0 at every pressure.
 std::optional<double> pressureForPo2(const ActiveScrModel& results, double vo2, double po2);
