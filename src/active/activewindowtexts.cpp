@@ -29,7 +29,8 @@ std::vector<ControlTexts> ActiveWindowTexts::controls()
     const QString metres = tr("%1 m");
     const QString litresPerMinute = tr("%1 l/min");
     const QString bar = tr("%1 bar");
-    std::vector<ControlTexts> rows;
+    // The window is named by its heading; its title stays "Form1".
+    std::vector<ControlTexts> rows{{"Form1", tr("Mixolant für aktive SCR"), QString()}};
     addSlider(rows,
               {"Tmin", tr("min. Einsatztiefe, m"),
                tr("Minimale Einsatztiefe in m. Hier soll der inspiratorische pO2 beim max. O2-Verbrauch genau den "

@@ -1,5 +1,6 @@
 #include "forms/accessibility.h"
 
+#include "forms/form.h"
 #include "forms/label.h"
 #include "forms/trackbar.h"
 
@@ -82,6 +83,9 @@ QAccessibleInterface* makeInterface(const QString& className, QObject* object)
         return new TrackBarAccessible(static_cast<TrackBar*>(object));
     if (className == QLatin1String(Label::staticMetaObject.className()))
         return new LabelAccessible(static_cast<Label*>(object));
+    // A calculator is a window to a screen reader, not a plain area of one.
+    if (className == QLatin1String(Form::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<Form*>(object), QAccessible::Window);
     return nullptr;
 }
 

@@ -39,11 +39,13 @@ ControlTexts boundBoxTexts(const char* objectName, const QString& sliderName, Bo
 void applyControlTexts(QWidget& window, const std::vector<ControlTexts>& table)
 {
     for (const ControlTexts& texts : table) {
-        auto* control = window.findChild<QWidget*>(QString::fromLatin1(texts.objectName));
+        const QString name = QString::fromLatin1(texts.objectName);
+        QWidget* control = window.objectName() == name ? &window : window.findChild<QWidget*>(name);
         Q_ASSERT_X(control, "applyControlTexts", texts.objectName);
         if (!control)
             continue;
-        control->setToolTip(texts.toolTip);
+        if (!texts.toolTip.isEmpty())
+            control->setToolTip(texts.toolTip);
         if (auto* label = qobject_cast<Label*>(control)) {
             label->setAccessibleNamePattern(texts.name);
             continue;

@@ -28,7 +28,8 @@ std::vector<ControlTexts> PassiveWindowTexts::controls()
     const QString metres = tr("%1 m");
     const QString litresPerMinute = tr("%1 l/min");
     const QString plain = QStringLiteral("%1");
-    std::vector<ControlTexts> rows;
+    // The window is named by its heading; its title stays "Form2".
+    std::vector<ControlTexts> rows{{"Form2", tr("Mixolant für passive SCR"), QString()}};
     addSlider(rows,
               {"Tmin", tr("min. Einsatztiefe, m"),
                tr("Minimale Einsatztiefe in m. Für sie werden der inspiratorische O2-Anteil, der inspiratorische pO2 "

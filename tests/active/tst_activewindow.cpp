@@ -457,6 +457,7 @@ void TestActiveWindow::accessibleNames_data()
     QTest::addColumn<QString>("name");
     // clang-format off
     const QList<QPair<QString, QString>> names = {
+        {"Form1", "Mixolant für aktive SCR"},
         {"Tmin", "min. Einsatztiefe, m"},
         {"Tmin_l", "Untergrenze min. Einsatztiefe, m"},
         {"Tmin_h", "Obergrenze min. Einsatztiefe, m"},
@@ -495,7 +496,7 @@ void TestActiveWindow::accessibleNames()
     QFETCH(QString, separator);
     QFETCH(QString, control);
     auto f = openWindow(separator.at(0));
-    auto* widget = f->findChild<QWidget*>(control);
+    QWidget* widget = control == f->objectName() ? f.get() : f->findChild<QWidget*>(control);
     QVERIFY(widget);
     QTEST(heardName(widget), "name");
 }
@@ -512,7 +513,8 @@ void TestActiveWindow::everyControlIsNamedAndExplained()
         QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
     }
     for (const forms::ControlTexts& row : ActiveWindowTexts::controls())
-        QVERIFY2(f->findChild<QWidget*>(row.objectName), row.objectName);
+        QVERIFY2(row.objectName == f->objectName() || f->findChild<QWidget*>(row.objectName), row.objectName);
+    QCOMPARE(accessible(f.get())->role(), QAccessible::Window);
     for (const char* result : {"Label18", "Label20"})
         QVERIFY2(!label(f, result)->toolTip().isEmpty(), result);
 }

@@ -696,6 +696,7 @@ void TestPassiveWindow::accessibleNames_data()
     QTest::addColumn<QString>("name");
     // clang-format off
     const QList<QPair<QString, QString>> names = {
+        {"Form2", "Mixolant für passive SCR"},
         {"Tmin", "min. Einsatztiefe, m"},
         {"Tmin_l", "Untergrenze min. Einsatztiefe, m"},
         {"Tmin_h", "Obergrenze min. Einsatztiefe, m"},
@@ -739,7 +740,7 @@ void TestPassiveWindow::accessibleNames()
     QFETCH(QString, separator);
     QFETCH(QString, control);
     auto f = startWindow(separator.at(0));
-    auto* widget = f->findChild<QWidget*>(control);
+    QWidget* widget = control == f->objectName() ? f.get() : f->findChild<QWidget*>(control);
     QVERIFY(widget);
     QTEST(heardName(widget), "name");
     if (auto* list = qobject_cast<QComboBox*>(widget)) // named on other platforms too
@@ -758,7 +759,8 @@ void TestPassiveWindow::everyControlIsNamedAndExplained()
         QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
     }
     for (const forms::ControlTexts& row : PassiveWindowTexts::controls())
-        QVERIFY2(f->findChild<QWidget*>(row.objectName), row.objectName);
+        QVERIFY2(row.objectName == f->objectName() || f->findChild<QWidget*>(row.objectName), row.objectName);
+    QCOMPARE(accessible(f.get())->role(), QAccessible::Window);
     for (const char* result : {"Label18", "Label21", "Label39", "Label42", "Label33", "Label36"})
         QVERIFY2(!label(f, result)->toolTip().isEmpty(), result);
 }

@@ -11,7 +11,8 @@ class QWidget;
 namespace forms {
 
 // What a screen reader says and a tool tip explains for one control of a window, which is found by
-// its objectName. The texts come translated; each window keeps its table in a file of its own.
+// its objectName (the window's own names the window). The texts come translated; each window keeps
+// its table in a file of its own.
 struct ControlTexts {
     const char* objectName;
     // The caption beside the control, with its unit ("max. Einsatztiefe, m"). For a label that shows
