@@ -1,7 +1,6 @@
 #include "passive/passivewindow.h"
 
 #include "passive/passivechartwindow.h"
-#include "passive/passivewindowtexts.h"
 
 #include "core/extended.h"
 #include "core/numbertext.h"
@@ -314,9 +313,9 @@ void PassiveWindow::recomputeAndShow()
 void PassiveWindow::showResults()
 {
     // Each result also says in words what its colour or its "Err" means.
-    const auto positiveOrErr = [](Label& label, double value) {
+    const auto positiveOrErr = [this](Label& label, double value) {
         label.setCaption(value > 0 ? formatFixed(value, 1) : kErr);
-        forms::describe(label, value > 0 ? QString() : PassiveWindowTexts::noValue());
+        forms::describe(label, value > 0 ? QString() : m_texts.noValue);
     };
     positiveOrErr(*m_fio2AtMinDepth, m_model.fio2min);
     positiveOrErr(*m_fio2AtMaxDepth, m_model.fio2max);
@@ -328,20 +327,18 @@ void PassiveWindow::showResults()
         const bool red = isPio2minRed(m_model.pio2min);
         m_pio2AtMinDepth->setCaption(formatFixed(m_model.pio2min, 2));
         m_pio2AtMinDepth->setColor(red ? Label::Color::Red : Label::Color::BtnFace);
-        forms::describe(*m_pio2AtMinDepth,
-                        red ? PassiveWindowTexts::pio2BelowLimit() : PassiveWindowTexts::pio2NotBelowLimit());
+        forms::describe(*m_pio2AtMinDepth, red ? m_texts.pio2BelowLimit : m_texts.pio2NotBelowLimit);
     } else {
         m_pio2AtMinDepth->setCaption(kErr);
-        forms::describe(*m_pio2AtMinDepth, PassiveWindowTexts::noValue());
+        forms::describe(*m_pio2AtMinDepth, m_texts.noValue);
     }
     if (m_model.pio2max >= 0) {
         const bool red = isPio2maxRed(m_model.pio2max);
         m_pio2AtMaxDepth->setCaption(formatFixed(m_model.pio2max, 1));
         m_pio2AtMaxDepth->setColor(red ? Label::Color::Red : Label::Color::BtnFace);
-        forms::describe(*m_pio2AtMaxDepth,
-                        red ? PassiveWindowTexts::pio2AboveLimit() : PassiveWindowTexts::pio2NotAboveLimit());
+        forms::describe(*m_pio2AtMaxDepth, red ? m_texts.pio2AboveLimit : m_texts.pio2NotAboveLimit);
     } else {
         m_pio2AtMaxDepth->setCaption(kErr);
-        forms::describe(*m_pio2AtMaxDepth, PassiveWindowTexts::noValue());
+        forms::describe(*m_pio2AtMaxDepth, m_texts.noValue);
     }
 }

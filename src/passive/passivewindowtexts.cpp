@@ -120,15 +120,9 @@ std::vector<ControlTexts> PassiveWindowTexts::controls()
     return rows;
 }
 
-QString PassiveWindowTexts::pio2BelowLimit() { return tr("Warnung: unter %1 bar, Hypoxiegefahr").arg(lowLimit()); }
-
-QString PassiveWindowTexts::pio2NotBelowLimit() { return tr("keine Warnung: nicht unter %1 bar").arg(lowLimit()); }
-
-QString PassiveWindowTexts::pio2AboveLimit()
-{
-    return tr("Warnung: über %1 bar, Gefahr einer Sauerstoffvergiftung").arg(highLimit());
-}
-
-QString PassiveWindowTexts::pio2NotAboveLimit() { return tr("keine Warnung: nicht über %1 bar").arg(highLimit()); }
-
-QString PassiveWindowTexts::noValue() { return tr("kein sinnvoller Wert"); }
+PassiveWindowTexts::PassiveWindowTexts()
+    : pio2BelowLimit(tr("Warnung: unter %1 bar, Hypoxiegefahr").arg(lowLimit())),
+      pio2NotBelowLimit(tr("keine Warnung: nicht unter %1 bar").arg(lowLimit())),
+      pio2AboveLimit(tr("Warnung: über %1 bar, Gefahr einer Sauerstoffvergiftung").arg(highLimit())),
+      pio2NotAboveLimit(tr("keine Warnung: nicht über %1 bar").arg(highLimit())), noValue(tr("kein sinnvoller Wert"))
+{}

@@ -3,6 +3,7 @@
 #include "core/passivescrmodel.h"
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "passive/passivewindowtexts.h"
 
 #include <functional>
 
@@ -41,6 +42,7 @@ private:
     void showResults();
 
     PassiveScrModel m_model;
+    const PassiveWindowTexts m_texts;
     std::function<void()> m_openActive;
     PassiveChartWindow* m_chart = nullptr;
 

@@ -13,12 +13,15 @@ class PassiveWindowTexts {
 public:
     static std::vector<forms::ControlTexts> controls();
 
+    // The descriptions of the results, translated once, with the decimal separator in use: the
+    // window writes them on every recompute.
+    PassiveWindowTexts();
     // The inspired pO2 at the minimum depth (Label18): red below 0.16 bar, or not.
-    static QString pio2BelowLimit();
-    static QString pio2NotBelowLimit();
+    const QString pio2BelowLimit;
+    const QString pio2NotBelowLimit;
     // The inspired pO2 at the maximum depth (Label21): red above 1.6 bar, or not.
-    static QString pio2AboveLimit();
-    static QString pio2NotAboveLimit();
+    const QString pio2AboveLimit;
+    const QString pio2NotAboveLimit;
     // A result that reads "Err".
-    static QString noValue();
+    const QString noValue;
 };
