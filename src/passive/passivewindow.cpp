@@ -312,31 +312,33 @@ void PassiveWindow::recomputeAndShow()
 
 void PassiveWindow::showResults()
 {
-    // Each result also says in words what its colour or its "Err" means.
-    const auto positiveOrErr = [this](Label& label, double value) {
-        label.setCaption(value > 0 ? formatFixed(value, 1) : kErr);
-        forms::describe(label, value > 0 ? QString() : m_texts.noValue);
-    };
-    positiveOrErr(*m_fio2AtMinDepth, m_model.fio2min);
-    positiveOrErr(*m_fio2AtMaxDepth, m_model.fio2max);
-    positiveOrErr(*m_dosageAtMinDepth, m_model.doseffmin);
-    positiveOrErr(*m_dosageAtMaxDepth, m_model.doseffmax);
+    const auto positiveOrErr = [](double value) { return value > 0 ? formatFixed(value, 1) : kErr; };
+    m_fio2AtMinDepth->setCaption(positiveOrErr(m_model.fio2min));
+    m_fio2AtMaxDepth->setCaption(positiveOrErr(m_model.fio2max));
+    m_dosageAtMinDepth->setCaption(positiveOrErr(m_model.doseffmin));
+    m_dosageAtMaxDepth->setCaption(positiveOrErr(m_model.doseffmax));
+    // Each result also says in words what its "Err" or its colour means.
+    const auto errUnless = [this](double value) { return value > 0 ? QString() : m_texts.noValue; };
+    forms::describe(*m_fio2AtMinDepth, errUnless(m_model.fio2min));
+    forms::describe(*m_fio2AtMaxDepth, errUnless(m_model.fio2max));
+    forms::describe(*m_dosageAtMinDepth, errUnless(m_model.doseffmin));
+    forms::describe(*m_dosageAtMaxDepth, errUnless(m_model.doseffmax));
 
     // A negative pO2 reads "Err" and keeps the colour it had.
     if (m_model.pio2min >= 0) {
-        const bool red = isPio2minRed(m_model.pio2min);
         m_pio2AtMinDepth->setCaption(formatFixed(m_model.pio2min, 2));
-        m_pio2AtMinDepth->setColor(red ? Label::Color::Red : Label::Color::BtnFace);
-        forms::describe(*m_pio2AtMinDepth, red ? m_texts.pio2BelowLimit : m_texts.pio2NotBelowLimit);
+        m_pio2AtMinDepth->setColor(isPio2minRed(m_model.pio2min) ? Label::Color::Red : Label::Color::BtnFace);
+        forms::describe(*m_pio2AtMinDepth,
+                        isPio2minRed(m_model.pio2min) ? m_texts.pio2BelowLimit : m_texts.pio2NotBelowLimit);
     } else {
         m_pio2AtMinDepth->setCaption(kErr);
         forms::describe(*m_pio2AtMinDepth, m_texts.noValue);
     }
     if (m_model.pio2max >= 0) {
-        const bool red = isPio2maxRed(m_model.pio2max);
         m_pio2AtMaxDepth->setCaption(formatFixed(m_model.pio2max, 1));
-        m_pio2AtMaxDepth->setColor(red ? Label::Color::Red : Label::Color::BtnFace);
-        forms::describe(*m_pio2AtMaxDepth, red ? m_texts.pio2AboveLimit : m_texts.pio2NotAboveLimit);
+        m_pio2AtMaxDepth->setColor(isPio2maxRed(m_model.pio2max) ? Label::Color::Red : Label::Color::BtnFace);
+        forms::describe(*m_pio2AtMaxDepth,
+                        isPio2maxRed(m_model.pio2max) ? m_texts.pio2AboveLimit : m_texts.pio2NotAboveLimit);
     } else {
         m_pio2AtMaxDepth->setCaption(kErr);
         forms::describe(*m_pio2AtMaxDepth, m_texts.noValue);
