@@ -6,6 +6,8 @@
 #include "core/numbertext.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 ActiveChartWindow::ActiveChartWindow(ActiveWindow& calculator)
     : ChartWindow(calculator, QStringLiteral("ActiveChart"), tr("Mixolant für aktive SCR – Diagramm"), false),
@@ -20,21 +22,35 @@ void ActiveChartWindow::redraw()
     std::vector<std::optional<double>> low(grid.size()), high(grid.size());
     std::vector<bool> tolerated(grid.size());
     // Within 1e-9 bar of a limit is on it: the dosage meets the limits exactly at the set depths.
+    constexpr double slack = 1e-9;
     const auto inBand = [&m](const std::optional<double>& po2) {
-        return po2 && charts::withinLimits(*po2, m.po2min, m.po2max, 1e-9);
+        return po2 && charts::withinLimits(*po2, m.po2min, m.po2max, slack);
+    };
+    // The pO2 at one depth for both consumptions; a depth whose pressure is no double is a gap.
+    const auto po2At = [&m](double depth) -> std::pair<std::optional<double>, std::optional<double>> {
+        try {
+            const double p = absolutePressure(depth);
+            return {inspiredPo2At(m, p, m.vo2min), inspiredPo2At(m, p, m.vo2max)};
+        } catch (const core::MathError&) {
+            return {};
+        }
     };
     double highest = 0;
     for (std::size_t i = 0; i < grid.size(); ++i) {
-        try {
-            const double p = absolutePressure(grid[i]);
-            low[i] = inspiredPo2At(m, p, m.vo2min);
-            high[i] = inspiredPo2At(m, p, m.vo2max);
-        } catch (const core::MathError&) {
-            continue; // a depth whose pressure is no double: a gap
-        }
+        std::tie(low[i], high[i]) = po2At(grid[i]);
         tolerated[i] = inBand(low[i]) && inBand(high[i]);
         highest = std::max({highest, low[i].value_or(0), high[i].value_or(0)});
     }
+    std::vector<double> turns; // m, where a curve meets a limit: its pO2 is proportional to the pressure
+    for (const double vo2 : {m.vo2min, m.vo2max})
+        for (const double limit :
+             {m.po2min - slack, m.po2min, m.po2min + slack, m.po2max - slack, m.po2max, m.po2max + slack})
+            if (const std::optional<double> pressure = pressureForPo2(m, vo2, limit))
+                turns.push_back((*pressure - 1) * 10);
+    const auto toleratedAt = [&](double depth) {
+        const auto [least, most] = po2At(depth);
+        return inBand(least) && inBand(most);
+    };
 
     const double top = std::clamp(std::max(highest, m.po2max) * 1.1, 1.8, 4.0);
     chart()->setRanges(maxDepth, top);
@@ -60,5 +76,5 @@ void ActiveChartWindow::redraw()
     //: %1: the deepest depth of the chart in metres; %2: "im tolerierten Bereich (…)".
     const QString none = tr("In keiner Tiefe von 0 bis %1 m bleibt der pO2 bei beiden O2-Verbräuchen %2.")
                              .arg(core::formatFixed(grid.back(), 0), band);
-    setSummary(charts::describeRuns(charts::runsWhere(grid, tolerated), lead, none));
+    setSummary(charts::describeRuns(charts::exactRuns(grid, tolerated, turns, toleratedAt), lead, none));
 }

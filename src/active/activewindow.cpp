@@ -1,10 +1,12 @@
 #include "active/activewindow.h"
 
 #include "active/activechartwindow.h"
+#include "active/activewindowtexts.h"
 
 #include "core/extended.h"
 #include "core/numbertext.h"
 #include "forms/application.h"
+#include "forms/controltexts.h"
 #include "forms/fonts.h"
 
 #include <algorithm>
@@ -36,6 +38,7 @@ ActiveWindow::ActiveWindow(QWidget* parent) : Form(parent)
     move(68, 545);
     resize(791, 472); // client area of the 799 x 480 window, tall enough for the lower frame
     createControls();
+    forms::applyControlTexts(*this, ActiveWindowTexts::controls());
     wireEvents();
     setTabOrder();
     m_minDepthSlider->setFocus();
@@ -97,6 +100,9 @@ void ActiveWindow::createControls()
     m_dosageGasO2 = addEdit("Edit14", 400, 360, 41, 24);
     m_dosageFlow->setFont(resultFont());
     m_dosageGasO2->setFont(resultFont());
+    // Results: selectable and copyable, but a typed number would stand beside results it does not match.
+    m_dosageFlow->setReadOnly(true);
+    m_dosageGasO2->setReadOnly(true);
 
     m_startValuesButton = addButton("Startwerte", 496, 352, 73, 57, tr("Startwerte"));
     m_closeButton = addButton("Beenden", 616, 352, 75, 57, tr("Beenden"));
@@ -132,7 +138,7 @@ void ActiveWindow::wireEvents()
     m_startValuesButton->setOnClick(announcing([this] { restoreStartValues(); }));
     m_closeButton->setOnClick([this] { close(); });
     m_chartButton->setOnClick([this] { showChart(); });
-    // m_noActionButton has no action; the dosage boxes take typed text without effect.
+    // m_noActionButton has no action.
 }
 
 void ActiveWindow::setTabOrder()
@@ -259,4 +265,8 @@ void ActiveWindow::showResults()
     m_dosageGasO2->setText(formatFixed(core::Extended(m_model.fo2dosi) * 100, 1));
     m_eadAtMinConsumption->setCaption(formatFixed(m_model.eadmin, 0));
     m_eadAtMaxConsumption->setCaption(formatFixed(m_model.eadmax, 0));
+    // What a placeholder (-1.0 l/min, -100 %, -10 m) stands for, in words.
+    forms::describe(*m_dosageFlow, ActiveWindowTexts::dosageFlow(m_model));
+    forms::describe(*m_dosageGasO2, ActiveWindowTexts::dosageGas(m_model));
+    forms::describe(*m_eadAtMaxConsumption, ActiveWindowTexts::eadAtMaxConsumption(m_model));
 }

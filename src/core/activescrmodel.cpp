@@ -52,16 +52,18 @@ void Recompute(ActiveScrModel& m)
 
     m.ppn2min = storeDouble(Extended(m.pmax) - m.po2max);
 
-    const Extended surplus = Extended(m.dosierung) - m.vo2max;
-    if (surplus < kMinimumSurplus)
+    if (!flowExceeds(m.dosierung, m.vo2max))
         m.ppn2max = 0.0;
     else
-        m.ppn2max = storeDouble(Extended(m.pmax) * m.dosierung * (1 - Extended(m.fo2dosi)) / surplus);
+        m.ppn2max = storeDouble(Extended(m.pmax) * m.dosierung * (1 - Extended(m.fo2dosi))
+                                / (Extended(m.dosierung) - m.vo2max));
 
     // Equivalent air depth: 0.79 is the N2 fraction of air, 10 m of water per bar.
     m.eadmin = storeDouble((Extended(m.ppn2min) / 0.79L - 1) * 10);
     m.eadmax = storeDouble((Extended(m.ppn2max) / 0.79L - 1) * 10);
 }
+
+bool flowExceeds(double flow, double vo2) { return !(Extended(flow) - vo2 < kMinimumSurplus); }
 
 double absolutePressure(double depth) { return pressureAt(depth); }
 
@@ -69,11 +71,24 @@ std::optional<double> inspiredPo2At(const ActiveScrModel& m, double pressure, do
 {
     if (!(m.dosierung > 0) || !(m.fo2dosi >= 0 && m.fo2dosi <= 1))
         return std::nullopt;
-    const Extended surplus = Extended(m.dosierung) - vo2;
-    if (surplus < kMinimumSurplus)
+    if (!flowExceeds(m.dosierung, vo2))
         return std::nullopt;
-    const Extended po2 = Extended(pressure) * (Extended(m.dosierung) * m.fo2dosi - vo2) / surplus;
+    const Extended po2 = Extended(pressure) * (Extended(m.dosierung) * m.fo2dosi - vo2) / (Extended(m.dosierung) - vo2);
     if (!core::fitsDouble(po2) || po2 < 0)
         return std::nullopt;
     return static_cast<double>(po2);
+}
+
+std::optional<double> pressureForPo2(const ActiveScrModel& m, double vo2, double po2)
+{
+    // pO2 = p (Q f - v) / (Q - v), where inspiredPo2At has a value at all
+    if (!(m.dosierung > 0) || !(m.fo2dosi >= 0 && m.fo2dosi <= 1) || !flowExceeds(m.dosierung, vo2))
+        return std::nullopt;
+    const Extended slope = (Extended(m.dosierung) * m.fo2dosi - vo2) / (Extended(m.dosierung) - vo2);
+    if (slope == 0)
+        return std::nullopt;
+    const Extended pressure = po2 / slope;
+    if (!std::isfinite(pressure))
+        return std::nullopt;
+    return static_cast<double>(pressure);
 }

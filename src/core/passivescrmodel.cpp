@@ -2,6 +2,8 @@
 
 #include "core/extended.h"
 
+#include <cmath>
+
 using core::checkedQuotient;
 using core::Extended;
 using core::storeDouble;
@@ -83,3 +85,45 @@ std::optional<InspiredGas> inspiredGasAt(const PassiveScrModel& inputs, double p
 bool isPio2minRed(double pio2min) { return Extended(pio2min) < 0.16L; }
 
 bool isPio2maxRed(double pio2max) { return Extended(pio2max) > 1.6L; }
+
+namespace {
+
+// The roots of a p^2 + b p + c = 0, computed without cancellation, and the vertex, where a pair of
+// roots touches (rounding may hide such a root from the discriminant).
+void addRoots(Extended a, Extended b, Extended c, std::vector<double>& out)
+{
+    const auto add = [&out](Extended p) {
+        if (std::isfinite(p))
+            out.push_back(static_cast<double>(p));
+    };
+    if (a == 0) {
+        if (b != 0)
+            add(-c / b);
+        return;
+    }
+    add(-b / (2 * a));
+    const Extended discriminant = b * b - 4 * a * c;
+    if (discriminant < 0)
+        return;
+    const Extended q = -(b + std::copysign(std::sqrt(discriminant), b)) / 2;
+    add(q / a);
+    if (q != 0)
+        add(c / q);
+}
+
+} // namespace
+
+std::vector<double> pio2TurningPressures(const PassiveScrModel& m)
+{
+    // pO2 = p (f s - 1) / (r (K p - 1)) with s = 1 - r + r K p.
+    const Extended r = m.dumpratio, k = m.kquot, f = m.fo2dosi;
+    std::vector<double> pressures{0};
+    if (k != 0)
+        pressures.push_back(static_cast<double>(1 / k)); // divisor zero
+    if (f * r * k != 0)
+        pressures.push_back(static_cast<double>((1 - f * (1 - r)) / (f * r * k))); // dividend zero
+    // pO2 = L:  f r K p^2 + (f (1 - r) - 1 - L r K) p + L r = 0
+    for (const Extended limit : {0.16L, 1.6L})
+        addRoots(f * r * k, f * (1 - r) - 1 - limit * r * k, limit * r, pressures);
+    return pressures;
+}

@@ -1,5 +1,6 @@
 #include "forms/form.h"
 
+#include "forms/accessibility.h"
 #include "forms/controls.h"
 #include "forms/dispatch.h"
 #include "forms/fonts.h"
@@ -17,6 +18,7 @@ namespace forms {
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
 {
+    installAccessibleInterfaces();
     setFont(windowFont());
     setAutoFillBackground(true);
 }

@@ -1,5 +1,6 @@
 #include "forms/label.h"
 
+#include "forms/accessibility.h"
 #include "forms/fonts.h"
 
 #include <QEvent>
@@ -15,6 +16,7 @@ const QString kNumberCharacters = QStringLiteral("0123456789-.,");
 
 Label::Label(QWidget* parent) : QLabel(parent), m_metrics(font())
 {
+    installAccessibleInterfaces();
     setTextFormat(Qt::PlainText);
     updateMetrics();
 }
@@ -85,6 +87,13 @@ void Label::paintEvent(QPaintEvent* event)
 {
     QPainter(this).fillRect(rect(), paintedColor());
     QLabel::paintEvent(event);
+}
+
+QString Label::spokenName() const
+{
+    if (!m_accessibleNamePattern.isEmpty())
+        return m_accessibleNamePattern.arg(text());
+    return accessibleName().isEmpty() ? text() : accessibleName();
 }
 
 void Label::setTextColor(const QColor& color)

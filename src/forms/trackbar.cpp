@@ -1,5 +1,7 @@
 #include "forms/trackbar.h"
 
+#include "core/numbertext.h"
+#include "forms/accessibility.h"
 #include "forms/dispatch.h"
 
 #include <QPainter>
@@ -9,11 +11,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace forms {
 
 TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent)
 {
+    installAccessibleInterfaces();
     setSingleStep(1);
     setPageStep(2);
     setTickPosition(QSlider::TicksBelow);
@@ -55,6 +59,38 @@ void TrackBar::setPosition(int position)
         setValue(position); // clamps into [min, max]
     }
     notifyIfMoved(old);
+}
+
+void TrackBar::setSpokenValue(Scale scale, const QString& pattern)
+{
+    m_scale = scale;
+    m_spokenValuePattern = pattern;
+}
+
+QString TrackBar::spokenValue() const
+{
+    return m_spokenValuePattern.arg(core::formatFixed(valueAt(position()), m_scale == Scale::Tenths ? 1 : 0));
+}
+
+std::optional<int> TrackBar::positionFor(double value) const
+{
+    const double position = std::round(m_scale == Scale::Tenths ? value * 10 : value);
+    if (std::isnan(position))
+        return std::nullopt;
+    if (position <= std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    if (position >= std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(position);
+}
+
+void TrackBar::moveByUser(int position)
+{
+    {
+        const QSignalBlocker blocker(this);
+        setValue(position); // clamps into [min, max]
+    }
+    userNotification();
 }
 
 void TrackBar::resizeEvent(QResizeEvent* event)

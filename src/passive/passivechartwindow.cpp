@@ -19,21 +19,30 @@ void PassiveChartWindow::redraw()
     const std::vector<double> grid = charts::depthGrid(maxDepth);
     std::vector<std::optional<double>> po2(grid.size()), o2(grid.size());
     std::vector<bool> safe(grid.size());
+    const auto gasAt = [&m](double depth) -> std::optional<InspiredGas> {
+        try {
+            return inspiredGasAt(m, absolutePressure(depth, m.pamb));
+        } catch (const core::MathError&) {
+            return std::nullopt; // a surface pressure so large that the depth's pressure is no double: a gap
+        }
+    };
+    // The main window's decision: neither red at the minimum nor at the maximum depth.
+    const auto isSafe = [](const std::optional<InspiredGas>& gas) {
+        return gas && !isPio2minRed(gas->pio2) && !isPio2maxRed(gas->pio2);
+    };
     double highest = 0;
     for (std::size_t i = 0; i < grid.size(); ++i) {
-        std::optional<InspiredGas> gas;
-        try {
-            gas = inspiredGasAt(m, absolutePressure(grid[i], m.pamb));
-        } catch (const core::MathError&) {
-            // a surface pressure so large that the depth's pressure is no double: a gap
-        }
+        const std::optional<InspiredGas> gas = gasAt(grid[i]);
+        safe[i] = isSafe(gas);
         if (!gas)
             continue;
         po2[i] = gas->pio2;
         o2[i] = gas->fio2;
-        safe[i] = !isPio2minRed(gas->pio2) && !isPio2maxRed(gas->pio2);
         highest = std::max(highest, gas->pio2);
     }
+    std::vector<double> turns; // m
+    for (const double pressure : pio2TurningPressures(m))
+        turns.push_back((pressure - m.pamb) * 10);
 
     const double top = std::clamp(highest * 1.1, 1.8, 4.0);
     chart()->setRanges(maxDepth, top);
@@ -55,5 +64,5 @@ void PassiveChartWindow::redraw()
     //: %1: the deepest depth of the chart in metres; %2: "zwischen 0,16 und 1,6 bar".
     const QString none = tr("In keiner Tiefe von 0 bis %1 m liegt der inspiratorische pO2 %2.")
                              .arg(core::formatFixed(grid.back(), 0), limits);
-    setSummary(charts::describeRuns(charts::runsWhere(grid, safe), lead, none));
+    setSummary(charts::describeRuns(charts::exactRuns(grid, safe, turns, [&](double depth) { return isSafe(gasAt(depth)); }), lead, none));
 }

@@ -5,6 +5,7 @@
 #include "core/extended.h"
 #include "core/numbertext.h"
 #include "forms/application.h"
+#include "forms/controltexts.h"
 #include "forms/fonts.h"
 
 #include <algorithm>
@@ -41,6 +42,7 @@ PassiveWindow::PassiveWindow(QWidget* parent)
     move(255, 176);
     resize(735, 467); // client area of the 743 x 501 window
     createControls();
+    forms::applyControlTexts(*this, PassiveWindowTexts::controls());
     wireEvents();
     setTabOrder();
     m_minDepthSlider->setFocus();
@@ -315,18 +317,30 @@ void PassiveWindow::showResults()
     m_fio2AtMaxDepth->setCaption(positiveOrErr(m_model.fio2max));
     m_dosageAtMinDepth->setCaption(positiveOrErr(m_model.doseffmin));
     m_dosageAtMaxDepth->setCaption(positiveOrErr(m_model.doseffmax));
+    // Each result also says in words what its "Err" or its colour means.
+    const auto errUnless = [this](double value) { return value > 0 ? QString() : m_texts.noValue; };
+    forms::describe(*m_fio2AtMinDepth, errUnless(m_model.fio2min));
+    forms::describe(*m_fio2AtMaxDepth, errUnless(m_model.fio2max));
+    forms::describe(*m_dosageAtMinDepth, errUnless(m_model.doseffmin));
+    forms::describe(*m_dosageAtMaxDepth, errUnless(m_model.doseffmax));
 
     // A negative pO2 reads "Err" and keeps the colour it had.
     if (m_model.pio2min >= 0) {
         m_pio2AtMinDepth->setCaption(formatFixed(m_model.pio2min, 2));
         m_pio2AtMinDepth->setColor(isPio2minRed(m_model.pio2min) ? Label::Color::Red : Label::Color::BtnFace);
+        forms::describe(*m_pio2AtMinDepth,
+                        isPio2minRed(m_model.pio2min) ? m_texts.pio2BelowLimit : m_texts.pio2NotBelowLimit);
     } else {
         m_pio2AtMinDepth->setCaption(m_err);
+        forms::describe(*m_pio2AtMinDepth, m_texts.noValue);
     }
     if (m_model.pio2max >= 0) {
         m_pio2AtMaxDepth->setCaption(formatFixed(m_model.pio2max, 1));
         m_pio2AtMaxDepth->setColor(isPio2maxRed(m_model.pio2max) ? Label::Color::Red : Label::Color::BtnFace);
+        forms::describe(*m_pio2AtMaxDepth,
+                        isPio2maxRed(m_model.pio2max) ? m_texts.pio2AboveLimit : m_texts.pio2NotAboveLimit);
     } else {
         m_pio2AtMaxDepth->setCaption(m_err);
+        forms::describe(*m_pio2AtMaxDepth, m_texts.noValue);
     }
 }

@@ -1,9 +1,12 @@
 #include "active/activewindow.h"
+#include "active/activewindowtexts.h"
 #include "core/numbertext.h"
 #include "forms/application.h"
 #include "passive/passivewindow.h"
+#include "support/screenreader.h"
 #include "support/windowdriver.h"
 
+#include <QClipboard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -97,6 +100,18 @@ private slots:
     void windowsFitTheScreen();
     void boundBoxesShowTheirWholeText_data();
     void boundBoxesShowTheirWholeText();
+    void resultBoxesTakeNoTyping_data();
+    void resultBoxesTakeNoTyping();
+    void resultBoxesLookAsBefore();
+    void accessibleNames_data();
+    void accessibleNames();
+    void everyControlIsNamedAndExplained();
+    void toolTips_data();
+    void toolTips();
+    void sliderValuesInTheShownUnit_data();
+    void sliderValuesInTheShownUnit();
+    void resultDescriptions_data();
+    void resultDescriptions();
 
 private:
     std::unique_ptr<ErrorBoxes> m_errors;
@@ -236,7 +251,7 @@ void TestActiveWindow::beendenHidesAndButton1DoesNothing()
     auto f = openWindow(QLatin1Char('.'));
     typeInto(edit(f, "Edit13"), "99");
     QTest::mouseClick(button(f, "Button1"), Qt::LeftButton);
-    QCOMPARE(edit(f, "Edit13")->text(), QStringLiteral("99")); // stays until the next recompute
+    QCOMPARE(edit(f, "Edit13")->text(), QStringLiteral("11.6")); // a result box takes no typing
     QTest::keyClick(slider(f, "Tmin"), Qt::Key_Right);
     // At 1 m: D = 1 - 1.76 = -0.76, N = (0.4 + 0.33 - 2.2) 5 - 0.528 = -7.878: 10.37 l/min.
     QCOMPARE(edit(f, "Edit13")->text(), QStringLiteral("10.4"));
@@ -370,6 +385,242 @@ void TestActiveWindow::boundBoxesShowTheirWholeText()
         QVERIFY2(start >= 1 && end <= box->width() - 2,
                  qPrintable(QStringLiteral("%1 '%2': from %3 to %4").arg(box->objectName(), box->text()).arg(start).arg(end)));
     }
+}
+
+void TestActiveWindow::resultBoxesTakeNoTyping_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("action");
+    // clang-format off
+    for (const char* box : {"Edit13", "Edit14"})
+        for (const char* action : {"type", "paste", "delete", "cut"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(box, action))) << box << action;
+    // clang-format on
+}
+
+// The dosage boxes show results: typing, pasting, deleting or cutting changes nothing, while the
+// text can still be reached with the Tab key, selected and copied.
+void TestActiveWindow::resultBoxesTakeNoTyping()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, action);
+    auto f = openWindow(QLatin1Char(','));
+    auto* result = f->findChild<forms::Edit*>(box);
+    QVERIFY(result);
+    const QString shown = result->text();
+    QSignalSpy announced(f.get(), &forms::Form::modelChanged);
+    result->setFocus();
+    result->selectAll();
+    if (action == "type") {
+        QTest::keyClicks(result, "99");
+    } else if (action == "paste") {
+        QApplication::clipboard()->setText(QStringLiteral("99"));
+        QTest::keyClick(result, Qt::Key_V, Qt::ControlModifier);
+    } else if (action == "delete") {
+        QTest::keyClick(result, Qt::Key_Delete);
+        QTest::keyClick(result, Qt::Key_End);
+        QTest::keyClick(result, Qt::Key_Backspace);
+    } else {
+        QTest::keyClick(result, Qt::Key_X, Qt::ControlModifier);
+    }
+    QCOMPARE(result->text(), shown);
+    QCOMPARE(announced.size(), 0);
+    QVERIFY(accessible(result)->state().readOnly);
+
+    result->selectAll();
+    QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), shown);
+    QVERIFY(result->focusPolicy() & Qt::TabFocus);
+    QCOMPARE(m_errors->texts(), QStringList{});
+}
+
+// Read-only, the boxes look as they did: the same pixels as a box that takes typing.
+void TestActiveWindow::resultBoxesLookAsBefore()
+{
+    auto f = openWindow(QLatin1Char('.'));
+    for (const char* name : {"Edit13", "Edit14"}) {
+        forms::Edit* result = edit(f, name);
+        forms::Edit editable(f.get());
+        editable.setGeometry(result->geometry());
+        editable.setFont(result->font());
+        editable.setText(result->text());
+        editable.show();
+        QVERIFY(result->isReadOnly());
+        QCOMPARE(result->grab().toImage(), editable.grab().toImage());
+    }
+}
+
+void TestActiveWindow::accessibleNames_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    // clang-format off
+    const QList<QPair<QString, QString>> names = {
+        {"Form1", "Mixolant für aktive SCR"},
+        {"Tmin", "min. Einsatztiefe, m"},
+        {"Tmin_l", "Untergrenze min. Einsatztiefe, m"},
+        {"Tmin_h", "Obergrenze min. Einsatztiefe, m"},
+        {"Tmax", "max. Einsatztiefe, m"},
+        {"Tmax_l", "Untergrenze max. Einsatztiefe, m"},
+        {"Tmax_h", "Obergrenze max. Einsatztiefe, m"},
+        {"overmin", "min. O2 Verbrauch, l/min"},
+        {"overmi_l", "Untergrenze min. O2 Verbrauch, l/min"},
+        {"overmi_h", "Obergrenze min. O2 Verbrauch, l/min"},
+        {"overmax", "max. O2 Verbrauch, l/min"},
+        {"overma_l", "Untergrenze max. O2 Verbrauch, l/min"},
+        {"overma_h", "Obergrenze max. O2 Verbrauch, l/min"},
+        {"pomin", "min. tolerierter pO2, bar"},
+        {"pomi_l", "Untergrenze min. tolerierter pO2, bar"},
+        {"pomi_h", "Obergrenze min. tolerierter pO2, bar"},
+        {"pomax", "max. tolerierter pO2, bar"},
+        {"poma_l", "Untergrenze max. tolerierter pO2, bar"},
+        {"poma_h", "Obergrenze max. tolerierter pO2, bar"},
+        {"Edit13", "Dosierung, l/min"},
+        {"Edit14", "%O2 Dosiergas, %"},
+        {"Label18", "EAD min, m: 33"},
+        {"Label20", "EAD max, m: 41"},
+        {"Startwerte", "Startwerte"},
+        {"Beenden", "Beenden"},
+        {"Button1", "Button1"},
+        {"Diagramm", "Diagramm"},
+    };
+    for (const auto& [control, name] : names)
+        QTest::newRow(qPrintable(control)) << "." << control << name;
+    QTest::newRow("Tmin, comma") << "," << "Tmin" << "min. Einsatztiefe, m";
+    // clang-format on
+}
+
+void TestActiveWindow::accessibleNames()
+{
+    QFETCH(QString, separator);
+    QFETCH(QString, control);
+    auto f = openWindow(separator.at(0));
+    QWidget* widget = control == f->objectName() ? f.get() : f->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QTEST(heardName(widget), "name");
+}
+
+// Every control a user reaches with the keyboard has a name and a tool tip, and every row of the
+// window's table finds its control.
+void TestActiveWindow::everyControlIsNamedAndExplained()
+{
+    auto f = openWindow(QLatin1Char('.'));
+    const QList<QWidget*> controls = focusableControls(f.get());
+    QCOMPARE(controls.size(), 24); // 6 sliders, 12 bound boxes, 2 result boxes, 4 buttons
+    for (QWidget* control : controls) {
+        QVERIFY2(!heardName(control).trimmed().isEmpty(), qPrintable(control->objectName()));
+        QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
+    }
+    for (const forms::ControlTexts& row : ActiveWindowTexts::controls())
+        QVERIFY2(row.objectName == f->objectName() || f->findChild<QWidget*>(row.objectName), row.objectName);
+    QCOMPARE(accessible(f.get())->role(), QAccessible::Window);
+    for (const char* result : {"Label18", "Label20"})
+        QVERIFY2(!label(f, result)->toolTip().isEmpty(), result);
+}
+
+void TestActiveWindow::toolTips_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("part");
+    // clang-format off
+    QTest::newRow("no solution") << "." << "Edit13" << "-1.0 heißt: keine Lösung, für diese Tiefen und pO2-Grenzen gibt es keine konstante Dosierung.";
+    QTest::newRow("no solution, comma") << "," << "Edit13" << "-1,0 heißt: keine Lösung";
+    QTest::newRow("no gas") << "," << "Edit14" << "-100,0 heißt: kein Wert, weil die Dosierung oder der Druck bei der max. Einsatztiefe 0 ist.";
+    QTest::newRow("no EAD") << "." << "Label20" << "-10 heißt: kein Wert, weil die Dosierung den max. O2-Verbrauch nicht übersteigt.";
+    QTest::newRow("EAD") << "." << "Label18" << "Äquivalente Lufttiefe (EAD) in m";
+    QTest::newRow("pO2 bound") << "," << "poma_h" << "Setzt die Obergrenze des Schiebereglers „max. tolerierter pO2, bar“. Eine Dezimalzahl";
+    QTest::newRow("button") << "." << "Beenden" << "Schließt diesen Rechner; das Hauptfenster bleibt offen.";
+    // clang-format on
+}
+
+void TestActiveWindow::toolTips()
+{
+    QFETCH(QString, separator);
+    QFETCH(QString, control);
+    QFETCH(QString, part);
+    auto f = openWindow(separator.at(0));
+    auto* widget = f->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QVERIFY2(widget->toolTip().contains(part), qPrintable(widget->toolTip()));
+}
+
+void TestActiveWindow::sliderValuesInTheShownUnit_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    // clang-format off
+    QTest::newRow("pO2") << "." << "pomin" << "0.2 bar" << 0.2 << 0.2 << 0.4;
+    QTest::newRow("pO2, comma") << "," << "pomax" << "1,6 bar" << 1.6 << 1.0 << 1.6;
+    QTest::newRow("consumption, comma") << "," << "overmax" << "2,0 l/min" << 2.0 << 0.8 << 3.0;
+    QTest::newRow("depth") << "." << "Tmax" << "40 m" << 40.0 << 10.0 << 60.0;
+    // clang-format on
+}
+
+void TestActiveWindow::sliderValuesInTheShownUnit()
+{
+    QFETCH(QString, separator);
+    QFETCH(QString, slider);
+    auto f = openWindow(separator.at(0));
+    QAccessibleInterface* bar = accessible(f->findChild<forms::TrackBar*>(slider));
+    QTEST(bar->text(QAccessible::Value), "text");
+    QAccessibleValueInterface* value = bar->valueInterface();
+    QVERIFY(value);
+    QTEST(value->currentValue().toDouble(), "value");
+    QTEST(value->minimumValue().toDouble(), "minimum");
+    QTEST(value->maximumValue().toDouble(), "maximum");
+}
+
+void TestActiveWindow::resultDescriptions_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("description"); // empty: none of its own, so the tool tip is heard
+    // clang-format off
+    QTest::newRow("start: flow") << QStringList{} << "Edit13" << "11.6" << "";
+    QTest::newRow("start: gas") << QStringList{} << "Edit14" << "33.8" << "";
+    QTest::newRow("start: EAD max") << QStringList{} << "Label20" << "41" << "";
+    // 0.4 bar at 0 m and 1.6 bar at 30 m: no dosage solves both.
+    const QStringList noSolution{"Tmax_h type 30", "pomin press End"};
+    QTest::newRow("no solution: flow") << noSolution << "Edit13" << "-1.0"
+        << "keine Lösung: für diese Tiefen und pO2-Grenzen gibt es keine konstante Dosierung";
+    QTest::newRow("no solution: gas") << noSolution << "Edit14" << "22.0"
+        << "kein sinnvoller Wert: es gibt keine Dosierung";
+    QTest::newRow("no solution: EAD max") << noSolution << "Label20" << "-10"
+        << "kein Wert: die Dosierung übersteigt den max. O2-Verbrauch nicht";
+    QTest::newRow("no solution: EAD min") << noSolution << "Label18" << "20" << "";
+    // Equal consumptions: 0.8 l/min of pure O2, which does not exceed the consumption.
+    const QStringList equal{"overmin press End", "overmax press Home"};
+    QTest::newRow("equal consumptions: flow") << equal << "Edit13" << "0.8" << "";
+    QTest::newRow("equal consumptions: EAD max") << equal << "Label20" << "-10"
+        << "kein Wert: die Dosierung übersteigt den max. O2-Verbrauch nicht";
+    QTest::newRow("back to the start values") << QStringList{"Tmax_h type 30", "pomin press End", "Startwerte click"}
+        << "Label20" << "41" << "";
+    // clang-format on
+}
+
+void TestActiveWindow::resultDescriptions()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, result);
+    QFETCH(QString, description);
+    auto f = openWindow(QLatin1Char('.'));
+    for (const QString& step : steps)
+        perform(f.get(), step);
+    auto* shown = f->findChild<QWidget*>(result);
+    QVERIFY(shown);
+    if (auto* box = qobject_cast<QLineEdit*>(shown))
+        QTEST(box->text(), "shown");
+    else
+        QTEST(qobject_cast<QLabel*>(shown)->text(), "shown");
+    QCOMPARE(heardDescription(shown), description.isEmpty() ? shown->toolTip() : description);
+    QCOMPARE(m_errors->texts(), QStringList{});
 }
 
 QTEST_MAIN(TestActiveWindow)

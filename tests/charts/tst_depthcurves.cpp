@@ -79,6 +79,7 @@ private slots:
     void activeCurvesNeedARealDosage();
     void passiveBand_data();
     void passiveBand();
+    void bandEndsWhereTheWindowTurnsRed();
     void chartFollowsTheCalculator();
     void passiveGapsInTheDrawing();
     void activeChartBandAndLiveUpdate();
@@ -88,6 +89,8 @@ private slots:
     void chartsReadInFull_data();
     void chartsReadInFull();
     void depthGridStaysBounded();
+    void exactRunsOnACoarseGrid_data();
+    void exactRunsOnACoarseGrid();
     void drawnCurveKeepsItsGaps();
     void chartOwnsWhatItDraws();
 
@@ -181,17 +184,28 @@ void TestDepthCurves::passiveBand_data()
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("fo2");
     QTest::addColumn<QString>("tmaxHigh");
+    QTest::addColumn<QStringList>("steps"); // further user steps
     QTest::addColumn<QString>("summary");
     // clang-format off
     // pO2 = p (p - 0.64) / (2.5 p - 0.1) here: 0.16 bar at 1.0244 bar, 1.6 bar at 4.6052 bar.
-    QTest::newRow("start state") << "." << "40" << "60"
+    QTest::newRow("start state") << "." << "40" << "60" << QStringList{}
         << "Der inspiratorische pO2 liegt zwischen 0.16 und 1.6 bar von 0.3 m bis 36.0 m.";
-    QTest::newRow("comma") << "," << "40" << "60"
+    QTest::newRow("comma") << "," << "40" << "60" << QStringList{}
         << "Der inspiratorische pO2 liegt zwischen 0,16 und 1,6 bar von 0,3 m bis 36,0 m.";
-    QTest::newRow("all safe") << "." << "50" << "10"
+    QTest::newRow("all safe") << "." << "50" << "10" << QStringList{}
         << "Der inspiratorische pO2 liegt zwischen 0.16 und 1.6 bar von 0.0 m bis 10.0 m.";
-    QTest::newRow("none") << "." << "5" << "60"
+    QTest::newRow("none") << "." << "5" << "60" << QStringList{}
         << "In keiner Tiefe von 0 bis 60 m liegt der inspiratorische pO2 zwischen 0.16 und 1.6 bar.";
+    // Drawn every 0.4 m, decided to 0.1 m: from exact fractions the pO2 is 0.159417 bar at 38.0 m and
+    // 0.160423 at 38.1 m, 1.599389 at 181.8 m and 1.600389 at 181.9 m.
+    QTest::newRow("6,500 m: 10 %, dump ratio 8, 0.7 bar") << "." << "10" << "6500"
+        << QStringList{"pamb_box type 0.7", "r_trackbar press Left", "r_trackbar press Left"}
+        << "Der inspiratorische pO2 liegt zwischen 0.16 und 1.6 bar von 38.1 m bis 181.8 m.";
+    // Drawn every 0.3 m: K 1, 0.6 bar and 100 % O2 give 0 / 0 at 4.0 m (K p = 1), the pO2 is p elsewhere.
+    // At 10.0 m p and the pO2 are the double nearest 1.6, which is red (see bandEndsWhereTheWindowTurnsRed).
+    QTest::newRow("6,000 m: no value at 4.0 m") << "," << "40" << "6000"
+        << QStringList{"pamb_box type 0,6", "fo2dosi_box type 100", "kquot_trackbar_l type 1", "Kquot_trackbar press Home"}
+        << "Der inspiratorische pO2 liegt zwischen 0,16 und 1,6 bar von 0,0 m bis 3,9 m und von 4,1 m bis 9,9 m.";
     // clang-format on
 }
 
@@ -200,10 +214,14 @@ void TestDepthCurves::passiveBand()
     QFETCH(QString, separator);
     QFETCH(QString, fo2);
     QFETCH(QString, tmaxHigh);
+    QFETCH(QStringList, steps);
     Windows w(separator.at(0));
     typeInto(edit(w.passive, "Tmax_h"), tmaxHigh);
     pick(list(w.passive, "fo2dosi_box"), fo2);
+    for (const QString& step : steps)
+        perform(w.passive.get(), step);
     QTEST(w.chart->summary(), "summary");
+    QCOMPARE(m_errors->texts(), QStringList{});
     QCOMPARE(w.chart->chart()->chart()->locale().decimalPoint(), separator);
 
     // The legend writes the limits as the sentence does, and the band above 1.6 bar reaches the
@@ -225,6 +243,21 @@ void TestDepthCurves::passiveBand()
     QVERIFY(axis);
     for (const QPointF& point : high->upperSeries()->points())
         QCOMPARE(point.y(), axis->max());
+}
+
+// The chart decides a depth as the main window decides it for that maximum depth.
+void TestDepthCurves::bandEndsWhereTheWindowTurnsRed()
+{
+    Windows w(QLatin1Char(','));
+    for (const char* step : {"pamb_box type 0,6", "fo2dosi_box type 100", "kquot_trackbar_l type 1",
+                             "kquot_trackbar_h type 1", "Tmax_h type 6000"})
+        perform(w.passive.get(), QString::fromLatin1(step));
+    QTest::keyClick(slider(w.passive, "Tmax"), Qt::Key_Home); // 10 m; K stays at 1, its only position
+    QCOMPARE(w.passive->model().kquot, 1.0);
+    QCOMPARE(label(w.passive, "Label21")->caption(), QStringLiteral("1,6"));
+    QCOMPARE(label(w.passive, "Label21")->color(), forms::Label::Color::Red);
+    QVERIFY2(w.chart->summary().endsWith(QStringLiteral("von 4,1 m bis 9,9 m.")), qPrintable(w.chart->summary()));
+    QCOMPARE(m_errors->texts(), QStringList{});
 }
 
 void TestDepthCurves::chartFollowsTheCalculator()
@@ -326,24 +359,27 @@ void TestDepthCurves::beendenHidesTheChartDiagrammShowsIt()
 void TestDepthCurves::activeBand_data()
 {
     QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("tmaxHigh");  // the upper bound of the maximum depth, if typed
     QTest::addColumn<QString>("depthKeys"); // on the maximum depth slider: "<" left, "H" home
     QTest::addColumn<QString>("summary");
     // The dosage meets 0.2 bar at the minimum depth and 1.6 bar at the maximum: the band ends
     // exactly there, whichever way the last bit of a curve is rounded.
     const QString lead = QStringLiteral("Der pO2 bleibt bei beiden O2-Verbräuchen im tolerierten Bereich ");
-    QTest::newRow("0 to 40 m") << "."
-                               << "" << lead + "(0.2 bis 1.6 bar) von 0.0 m bis 40.0 m.";
-    QTest::newRow("0 to 10 m") << "."
-                               << "H" << lead + "(0.2 bis 1.6 bar) von 0.0 m bis 10.0 m.";
-    QTest::newRow("0 to 35 m") << "."
-                               << "<<<<<" << lead + "(0.2 bis 1.6 bar) von 0.0 m bis 35.0 m.";
-    QTest::newRow("0 to 35 m, comma") << ","
-                                      << "<<<<<" << lead + "(0,2 bis 1,6 bar) von 0,0 m bis 35,0 m.";
+    // clang-format off
+    QTest::newRow("0 to 40 m") << "." << "" << "" << lead + "(0.2 bis 1.6 bar) von 0.0 m bis 40.0 m.";
+    QTest::newRow("0 to 10 m") << "." << "" << "H" << lead + "(0.2 bis 1.6 bar) von 0.0 m bis 10.0 m.";
+    QTest::newRow("0 to 35 m") << "." << "" << "<<<<<" << lead + "(0.2 bis 1.6 bar) von 0.0 m bis 35.0 m.";
+    QTest::newRow("0 to 35 m, comma") << "," << "" << "<<<<<" << lead + "(0,2 bis 1,6 bar) von 0,0 m bis 35,0 m.";
+    // Drawn every 0.4 m, which passes 35.0 m by.
+    QTest::newRow("0 to 35 m, 6,500 m range") << "." << "6500" << "<<<<<"
+        << lead + "(0.2 bis 1.6 bar) von 0.0 m bis 35.0 m.";
+    // clang-format on
 }
 
 void TestDepthCurves::activeBand()
 {
     QFETCH(QString, separator);
+    QFETCH(QString, tmaxHigh);
     QFETCH(QString, depthKeys);
     core::setDecimalSeparator(separator.at(0));
     ActiveWindow active;
@@ -351,6 +387,8 @@ void TestDepthCurves::activeBand()
     QTest::mouseClick(active.findChild<QPushButton*>("Diagramm"), Qt::LeftButton);
     auto* chart = active.findChild<ActiveChartWindow*>();
     QVERIFY(chart && chart->isVisible());
+    if (!tmaxHigh.isEmpty())
+        typeInto(edit(&active, "Tmax_h"), tmaxHigh);
     auto* depth = active.findChild<forms::TrackBar*>("Tmax");
     for (const QChar key : depthKeys)
         QTest::keyClick(depth, key == 'H' ? Qt::Key_Home : Qt::Key_Left);
@@ -438,6 +476,55 @@ void TestDepthCurves::depthGridStaysBounded()
     QVERIFY(deep.size() <= std::size_t(charts::kMaxSamples) + 2);
     QCOMPARE(deep.back(), 2147483647.0);
     QCOMPARE(charts::depthGrid(-5).size(), std::size_t(1));
+}
+
+void TestDepthCurves::exactRunsOnACoarseGrid_data()
+{
+    QTest::addColumn<double>("maxDepth");
+    QTest::addColumn<double>("from"); // m, the condition holds from here ...
+    QTest::addColumn<double>("to");   // ... to here, but not at `hole`
+    QTest::addColumn<double>("hole");
+    QTest::addColumn<QList<double>>("turns");
+    QTest::addColumn<QString>("runs");
+    const double none = -1;
+    // clang-format off
+    QTest::newRow("a run narrower than the drawn step") << 6500.0 << 38.06 << 38.24 << none << QList<double>{38.06, 38.24}
+        << "38.1-38.2";
+    QTest::newRow("one depth without a value") << 6000.0 << 0.0 << 6000.0 << 4.0 << QList<double>{4.0}
+        << "0.0-3.9 4.1-6000.0";
+    QTest::newRow("a change away from the drawn depths, found by halving") << 6500.0 << 1234.65 << 7000.0 << none
+        << QList<double>{} << "1234.7-6500.0";
+    QTest::newRow("a turn known only roughly") << 6500.0 << 0.0 << 181.85 << none << QList<double>{181.7} << "0.0-181.8";
+    QTest::newRow("fine grid already") << 60.0 << 0.25 << 36.05 << none << QList<double>{} << "0.3-36.0";
+    QTest::newRow("nowhere") << 6500.0 << 7000.0 << 8000.0 << none << QList<double>{1.0, 1e300} << "";
+    QTest::newRow("to the very end, turns beyond it") << 2147483647.0 << 100.0 << 3e9 << none
+        << QList<double>{-5.0, 3e9, std::nan("")} << "100.0-2147483647.0";
+    // clang-format on
+}
+
+void TestDepthCurves::exactRunsOnACoarseGrid()
+{
+    QFETCH(double, maxDepth);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(double, hole);
+    QFETCH(QList<double>, turns);
+    const auto holds = [&](double depth) { return depth >= from && depth <= to && depth != hole; };
+    const std::vector<double> grid = charts::depthGrid(maxDepth);
+    std::vector<bool> drawn(grid.size());
+    for (std::size_t i = 0; i < grid.size(); ++i)
+        drawn[i] = holds(grid[i]);
+    int decided = 0;
+    const auto runs =
+        charts::exactRuns(grid, drawn, std::vector<double>(turns.begin(), turns.end()), [&](double depth) {
+            ++decided;
+            return holds(depth);
+        });
+    QStringList parts;
+    for (const charts::DepthRun& run : runs)
+        parts << core::formatFixed(run.from, 1, '.') + '-' + core::formatFixed(run.to, 1, '.');
+    QTEST(parts.join(' '), "runs");
+    QVERIFY2(decided <= 200, qPrintable(QString::number(decided))); // a few depths, not the whole fine grid
 }
 
 void TestDepthCurves::drawnCurveKeepsItsGaps()

@@ -55,6 +55,7 @@ private slots:
     void recompute_data();
     void recompute();
     void zeroFlowKeepsItsSignButShowsNone();
+    void pressureForAPo2();
 };
 
 void TestActiveModel::startValues()
@@ -128,6 +129,31 @@ void TestActiveModel::zeroFlowKeepsItsSignButShowsNone()
     QCOMPARE(m.pmin, 1.0);
     QCOMPARE(m.pmax, 5.0);
     QCOMPARE(m.ppn2min, 3.4);
+}
+
+// The pressure where a curve of the chart meets a pO2: the dosage meets po2max at pmax with the
+// least consumption and po2min at pmin with the largest.
+void TestActiveModel::pressureForAPo2()
+{
+    ActiveScrModel m;
+    ResetToStartValues(m);
+    Recompute(m);
+    const std::optional<double> deepest = pressureForPo2(m, m.vo2min, m.po2max);
+    const std::optional<double> shallowest = pressureForPo2(m, m.vo2max, m.po2min);
+    QVERIFY(deepest && shallowest);
+    QVERIFY(std::fabs(*deepest - m.pmax) < 1e-12);
+    QVERIFY(std::fabs(*shallowest - m.pmin) < 1e-12);
+    const std::optional<double> po2 = inspiredPo2At(m, 3, m.vo2max);
+    QVERIFY(po2);
+    const std::optional<double> back = pressureForPo2(m, m.vo2max, *po2);
+    QVERIFY(back);
+    QVERIFY(std::fabs(*back - 3) < 1e-12);
+
+    m.po2min = 0.4;
+    m.tmax = 30;
+    Recompute(m); // no dosage solves 0.4 bar at 0 m and 1.6 bar at 30 m
+    QCOMPARE(m.dosierung, -1.0);
+    QVERIFY(!pressureForPo2(m, m.vo2min, m.po2max));
 }
 
 QTEST_APPLESS_MAIN(TestActiveModel)

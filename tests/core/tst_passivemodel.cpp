@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -52,6 +53,8 @@ private slots:
     void divisionFaults_data();
     void divisionFaults();
     void overflowOnStore();
+    void turningPressuresBracketEveryChange_data();
+    void turningPressuresBracketEveryChange();
 };
 
 void TestPassiveModel::startValues()
@@ -184,6 +187,47 @@ void TestPassiveModel::overflowOnStore()
     QCOMPARE(m.pmin, 1e308);
     QVERIFY(std::isfinite(m.doseffmin) && m.doseffmin > 1e307);
     QCOMPARE(m.doseffmax, -7.0);
+}
+
+void TestPassiveModel::turningPressuresBracketEveryChange_data()
+{
+    QTest::addColumn<PassiveScrModel>("model");
+    // clang-format off
+    QTest::newRow("start state") << inputs(0, 30, 25, 10, 3, 20, 1, 40);
+    QTest::newRow("10 %, dump ratio 8, 0.7 bar") << inputs(0, 30, 25, 8, 3, 20, 0.7, 10);
+    QTest::newRow("K 1, 100 %, 0.6 bar: 0 / 0 at 1 bar") << inputs(0, 30, 1, 10, 3, 20, 0.6, 100);
+    QTest::newRow("K 1, 40 %: a pole at 1 bar") << inputs(0, 30, 1, 10, 3, 20, 1, 40);
+    QTest::newRow("K 2, 50 %, dump ratio 2") << inputs(0, 30, 2, 2, 3, 20, 1, 50);
+    QTest::newRow("5 %: never a value") << inputs(0, 30, 25, 10, 3, 20, 1, 5);
+    // clang-format on
+}
+
+// Sampled every 0.5 mbar from 0 to 40 bar, wherever the red/normal decision or the value itself
+// changes between two samples, one of the turning pressures lies between them.
+void TestPassiveModel::turningPressuresBracketEveryChange()
+{
+    QFETCH(PassiveScrModel, model);
+    const std::vector<double> turns = pio2TurningPressures(model);
+    const auto state = [&model](double p) {
+        const std::optional<InspiredGas> gas = inspiredGasAt(model, p);
+        if (!gas)
+            return 0;
+        return isPio2minRed(gas->pio2) ? 1 : isPio2maxRed(gas->pio2) ? 3 : 2;
+    };
+    int changes = 0;
+    int before = state(0);
+    for (int i = 1; i <= 80000; ++i) {
+        const double low = (i - 1) * 0.0005, high = i * 0.0005;
+        const int now = state(high);
+        if (now == before)
+            continue;
+        ++changes;
+        const bool bracketed = std::any_of(turns.begin(), turns.end(),
+                                           [&](double turn) { return turn >= low - 1e-9 && turn <= high + 1e-9; });
+        QVERIFY2(bracketed, qPrintable(QStringLiteral("a change between %1 and %2 bar").arg(low).arg(high)));
+        before = now;
+    }
+    QVERIFY(changes <= 6);
 }
 
 QTEST_APPLESS_MAIN(TestPassiveModel)

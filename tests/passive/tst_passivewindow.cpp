@@ -1,6 +1,8 @@
 #include "core/numbertext.h"
 #include "forms/fonts.h"
 #include "passive/passivewindow.h"
+#include "passive/passivewindowtexts.h"
+#include "support/screenreader.h"
 #include "support/tickcounter.h"
 #include "support/windowdriver.h"
 
@@ -68,6 +70,16 @@ private slots:
     void endeEndsTheProgram();
     void eachActionIsAnnouncedOnce_data();
     void eachActionIsAnnouncedOnce();
+    void accessibleNames_data();
+    void accessibleNames();
+    void everyControlIsNamedAndExplained();
+    void toolTips_data();
+    void toolTips();
+    void sliderValuesInTheShownUnit_data();
+    void sliderValuesInTheShownUnit();
+    void screenReaderMovesASlider();
+    void resultDescriptions_data();
+    void resultDescriptions();
 
 private:
     std::unique_ptr<ErrorBoxes> m_errors;
@@ -675,6 +687,227 @@ void TestPassiveWindow::hugeBoundsPaintBoundedTicks()
         QTest::keyClick(bar, key);
     }
     QTEST(m_errors->texts(), "boxes");
+}
+
+void TestPassiveWindow::accessibleNames_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    // clang-format off
+    const QList<QPair<QString, QString>> names = {
+        {"Form2", "Mixolant für passive SCR"},
+        {"Tmin", "min. Einsatztiefe, m"},
+        {"Tmin_l", "Untergrenze min. Einsatztiefe, m"},
+        {"Tmin_h", "Obergrenze min. Einsatztiefe, m"},
+        {"Tmax", "max. Einsatztiefe, m"},
+        {"Tmax_l", "Untergrenze max. Einsatztiefe, m"},
+        {"Tmax_h", "Obergrenze max. Einsatztiefe, m"},
+        {"Kquot_trackbar", "K (=AMV/O2verb)"},
+        {"kquot_trackbar_l", "Untergrenze K (=AMV/O2verb)"},
+        {"kquot_trackbar_h", "Obergrenze K (=AMV/O2verb)"},
+        {"r_trackbar", "Dump ratio (1/r)"},
+        {"r_trackbar_l", "Untergrenze Dump ratio (1/r)"},
+        {"r_trackbar_h", "Obergrenze Dump ratio (1/r)"},
+        {"overmin", "min. O2 Verbrauch, l/min"},
+        {"overmi_l", "Untergrenze min. O2 Verbrauch, l/min"},
+        {"overmi_h", "Obergrenze min. O2 Verbrauch, l/min"},
+        {"overmax", "max. O2 Verbrauch, l/min"},
+        {"overma_l", "Untergrenze max. O2 Verbrauch, l/min"},
+        {"overma_h", "Obergrenze max. O2 Verbrauch, l/min"},
+        {"pamb_box", "Umgebungsdruck, bar"},
+        {"fo2dosi_box", "%O2 im Dosiergas"},
+        {"Label18", "inspiratorischer pO2 min, bar: 0.15"},
+        {"Label21", "inspiratorischer pO2 max, bar: 1.4"},
+        {"Label39", "insp. O2 Anteil min, %: 15.0"},
+        {"Label42", "insp. O2 Anteil max, %: 33.9"},
+        {"Label33", "Effektive Dosierung min, l/min: 1.0"},
+        {"Label36", "Effektive Dosierung max, l/min: 21.8"},
+        {"Button1", "Ende"},
+        {"AktiveScr", "Aktive SCR"},
+        {"Diagramm", "Diagramm"},
+    };
+    for (const auto& [control, name] : names)
+        QTest::newRow(qPrintable(control)) << "." << control << name;
+    // A result is heard as the user reads it.
+    QTest::newRow("Label18, comma") << "," << "Label18" << "inspiratorischer pO2 min, bar: 0,15";
+    QTest::newRow("Label36, comma") << "," << "Label36" << "Effektive Dosierung max, l/min: 21,8";
+    // clang-format on
+}
+
+void TestPassiveWindow::accessibleNames()
+{
+    QFETCH(QString, separator);
+    QFETCH(QString, control);
+    auto f = startWindow(separator.at(0));
+    QWidget* widget = control == f->objectName() ? f.get() : f->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QTEST(heardName(widget), "name");
+    if (auto* list = qobject_cast<QComboBox*>(widget)) // named on other platforms too
+        QTEST(list->accessibleName(), "name");
+}
+
+// Every control a user reaches with the keyboard has a name and a tool tip, and every row of the
+// window's table finds its control.
+void TestPassiveWindow::everyControlIsNamedAndExplained()
+{
+    auto f = startWindow(QLatin1Char('.'));
+    const QList<QWidget*> controls = focusableControls(f.get());
+    QCOMPARE(controls.size(), 23); // 6 sliders, 12 bound boxes, 2 lists, 3 buttons
+    for (QWidget* control : controls) {
+        QVERIFY2(!heardName(control).trimmed().isEmpty(), qPrintable(control->objectName()));
+        QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
+    }
+    for (const forms::ControlTexts& row : PassiveWindowTexts::controls())
+        QVERIFY2(row.objectName == f->objectName() || f->findChild<QWidget*>(row.objectName), row.objectName);
+    QCOMPARE(accessible(f.get())->role(), QAccessible::Window);
+    for (const char* result : {"Label18", "Label21", "Label39", "Label42", "Label33", "Label36"})
+        QVERIFY2(!label(f, result)->toolTip().isEmpty(), result);
+}
+
+void TestPassiveWindow::toolTips_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("part");
+    // clang-format off
+    QTest::newRow("low pO2") << "," << "Label18" << "Rot heißt: Warnung, unter 0,16 bar, Hypoxiegefahr.";
+    QTest::newRow("high pO2") << "." << "Label21" << "Rot heißt: Warnung, über 1.6 bar, Gefahr einer Sauerstoffvergiftung.";
+    QTest::newRow("Err") << "." << "Label39" << "„Err“ heißt: kein sinnvoller Wert";
+    QTest::newRow("Err of a dosage") << "." << "Label36" << "„Err“ heißt: kein sinnvoller Wert (0 l/min oder weniger)";
+    QTest::newRow("K") << "." << "Kquot_trackbar" << "K = Atemminutenvolumen (AMV) / O2-Verbrauch, ohne Einheit";
+    QTest::newRow("dump ratio") << "," << "r_trackbar" << "10 heißt r = 0,1, ein Zehntel";
+    QTest::newRow("K back to 25") << "." << "Tmax" << "setzt K auf 25 zurück";
+    QTest::newRow("surface pressure") << "." << "pamb_box" << "Umgebungsdruck an der Oberfläche in bar";
+    QTest::newRow("decimal bound") << "," << "overmi_l" << "Setzt die Untergrenze des Schiebereglers „min. O2 Verbrauch, l/min“. Eine Dezimalzahl";
+    QTest::newRow("whole bound") << "." << "Tmin_h" << "Setzt die Obergrenze des Schiebereglers „min. Einsatztiefe, m“. Eine ganze Zahl";
+    QTest::newRow("button") << "." << "Button1" << "Beendet das Programm.";
+    // clang-format on
+}
+
+void TestPassiveWindow::toolTips()
+{
+    QFETCH(QString, separator);
+    QFETCH(QString, control);
+    QFETCH(QString, part);
+    auto f = startWindow(separator.at(0));
+    auto* widget = f->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QVERIFY2(widget->toolTip().contains(part), qPrintable(widget->toolTip()));
+}
+
+void TestPassiveWindow::sliderValuesInTheShownUnit_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<double>("step size");
+    // clang-format off
+    QTest::newRow("consumption") << "." << "" << "overmin" << "0.3 l/min" << 0.3 << 0.2 << 0.8 << 0.1;
+    QTest::newRow("consumption, comma") << "," << "" << "overmin" << "0,3 l/min" << 0.3 << 0.2 << 0.8 << 0.1;
+    QTest::newRow("after a key") << "," << "overmax press Right" << "overmax" << "2,1 l/min" << 2.1 << 0.8 << 3.0 << 0.1;
+    QTest::newRow("depth") << "." << "" << "Tmax" << "30 m" << 30.0 << 10.0 << 60.0 << 1.0;
+    QTest::newRow("K") << "," << "" << "Kquot_trackbar" << "25" << 25.0 << 15.0 << 30.0 << 1.0;
+    QTest::newRow("dump ratio") << "." << "r_trackbar press Left" << "r_trackbar" << "9" << 9.0 << 5.0 << 15.0 << 1.0;
+    // clang-format on
+}
+
+void TestPassiveWindow::sliderValuesInTheShownUnit()
+{
+    QFETCH(QString, separator);
+    QFETCH(QString, step);
+    QFETCH(QString, slider);
+    auto f = startWindow(separator.at(0));
+    if (!step.isEmpty())
+        perform(f.get(), step);
+    QAccessibleInterface* bar = accessible(f->findChild<forms::TrackBar*>(slider));
+    QCOMPARE(bar->role(), QAccessible::Slider);
+    QTEST(bar->text(QAccessible::Value), "text");
+    QAccessibleValueInterface* value = bar->valueInterface();
+    QVERIFY(value);
+    QTEST(value->currentValue().toDouble(), "value");
+    QTEST(value->minimumValue().toDouble(), "minimum");
+    QTEST(value->maximumValue().toDouble(), "maximum");
+    QTEST(value->minimumStepSize().toDouble(), "step size");
+}
+
+// A value set by a screen reader moves the slider the way a key does: clamped, and the results follow.
+void TestPassiveWindow::screenReaderMovesASlider()
+{
+    auto f = startWindow(QLatin1Char('.'));
+    QSignalSpy announced(f.get(), &forms::Form::modelChanged);
+    QAccessibleValueInterface* value = accessible(slider(f, "overmin"))->valueInterface();
+    value->setCurrentValue(0.5);
+    QCOMPARE(slider(f, "overmin")->position(), 5);
+    QCOMPARE(f->model().vo2min, 0.5);
+    QCOMPARE(label(f, "Label24")->caption(), QStringLiteral("0.5"));
+    QCOMPARE(label(f, "Label33")->caption(), QStringLiteral("1.7")); // 3.4 l/min per l/min of O2 at 1 bar
+    QCOMPARE(announced.size(), 1);
+    value->setCurrentValue(5.0); // beyond the upper bound 0.8 l/min
+    QCOMPARE(slider(f, "overmin")->position(), 8);
+    QCOMPARE(label(f, "Label24")->caption(), QStringLiteral("0.8"));
+    value->setCurrentValue(QStringLiteral("keine Zahl"));
+    QCOMPARE(slider(f, "overmin")->position(), 8);
+    QCOMPARE(m_errors->texts(), QStringList{});
+}
+
+void TestPassiveWindow::resultDescriptions_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("red");
+    QTest::addColumn<QString>("description"); // empty: none of its own, so the tool tip is heard
+    // clang-format off
+    QTest::newRow("start: low pO2 red") << "." << QStringList{} << "Label18" << "0.15" << true
+        << "Warnung: unter 0.16 bar, Hypoxiegefahr";
+    QTest::newRow("start: low pO2 red, comma") << "," << QStringList{} << "Label18" << "0,15" << true
+        << "Warnung: unter 0,16 bar, Hypoxiegefahr";
+    QTest::newRow("start: high pO2 normal") << "." << QStringList{} << "Label21" << "1.4" << false
+        << "keine Warnung: nicht über 1.6 bar";
+    QTest::newRow("start: O2 fraction") << "." << QStringList{} << "Label39" << "15.0" << false << "";
+    // pamb 1, 45 %, K 25, dump slider 9: pio2max is the double nearest 1.6, which is red.
+    QTest::newRow("on the upper limit: red") << "." << QStringList{"fo2dosi_box pick 45", "r_trackbar press Left"}
+        << "Label21" << "1.6" << true << "Warnung: über 1.6 bar, Gefahr einer Sauerstoffvergiftung";
+    QTest::newRow("on the upper limit: low pO2 normal") << "." << QStringList{"fo2dosi_box pick 45", "r_trackbar press Left"}
+        << "Label18" << "0.24" << false << "keine Warnung: nicht unter 0.16 bar";
+    // 5 % O2: every result that can read "Err" does; the low pO2 keeps its red.
+    QTest::newRow("Err, still red") << "." << QStringList{"fo2dosi_box pick 5"} << "Label18" << "Err" << true
+        << "kein sinnvoller Wert";
+    QTest::newRow("Err of the high pO2") << "." << QStringList{"fo2dosi_box pick 5"} << "Label21" << "Err" << false
+        << "kein sinnvoller Wert";
+    QTest::newRow("Err of an O2 fraction") << "," << QStringList{"fo2dosi_box pick 5"} << "Label42" << "Err" << false
+        << "kein sinnvoller Wert";
+    QTest::newRow("Err gone") << "." << QStringList{"fo2dosi_box pick 5", "fo2dosi_box pick 40"} << "Label39" << "15.0"
+        << false << "";
+    QTest::newRow("Err gone from the low pO2") << "." << QStringList{"fo2dosi_box pick 5", "fo2dosi_box pick 40"}
+        << "Label18" << "0.15" << true << "Warnung: unter 0.16 bar, Hypoxiegefahr";
+    // clang-format on
+}
+
+void TestPassiveWindow::resultDescriptions()
+{
+    QFETCH(QString, separator);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, result);
+    QFETCH(QString, caption);
+    QFETCH(bool, red);
+    QFETCH(QString, description);
+    auto f = startWindow(separator.at(0));
+    for (const QString& step : steps)
+        perform(f.get(), step);
+    auto* shown = f->findChild<Label*>(result);
+    QVERIFY(shown);
+    QCOMPARE(shown->caption(), caption);
+    QCOMPARE(shown->color() == Label::Color::Red, red);
+    QCOMPARE(heardDescription(shown), description.isEmpty() ? shown->toolTip() : description);
+    QVERIFY(heardName(shown).endsWith(QStringLiteral(": ") + caption));
+    QCOMPARE(m_errors->texts(), QStringList{});
 }
 
 QTEST_MAIN(TestPassiveWindow)

@@ -64,7 +64,7 @@ private:
     forms::Edit* m_maxPo2UpperBound;
     forms::Label* m_maxPo2Value;
 
-    // The results: the dosage in two boxes (typing there has no effect), the EAD range with its units.
+    // The results: the dosage in two read-only boxes, the EAD range with its units.
     forms::Edit* m_dosageFlow;  // l/min
     forms::Edit* m_dosageGasO2; // %
     forms::Label* m_eadCaption;

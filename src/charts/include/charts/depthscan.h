@@ -35,6 +35,14 @@ struct DepthRun {
 };
 std::vector<DepthRun> runsWhere(const std::vector<double>& grid, const std::vector<bool>& holds);
 
+// The runs where a condition holds on the 0.1 m grid from 0 m to the end of `grid`, also where the
+// drawn grid (from depthGrid, decided in `holds`) is coarser: the 0.1 m depths beside each place where
+// the condition may turn (`turns`, m) are decided too, and where two decided depths differ, the change
+// between them is found by halving. `decide` decides one depth with the calculator's own arithmetic.
+// Exact as long as the condition turns at most once between two decided depths away from `turns`.
+std::vector<DepthRun> exactRuns(const std::vector<double>& grid, const std::vector<bool>& holds,
+                                const std::vector<double>& turns, const std::function<bool(double)>& decide);
+
 // "… von 0,3 m bis 36,0 m" (and "und von … bis …" for further runs), or `none` when there is no
 // run. Depths are written with one decimal and the user's separator.
 QString describeRuns(const std::vector<DepthRun>& runs, const QString& lead, const QString& none);

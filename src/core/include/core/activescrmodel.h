@@ -31,6 +31,11 @@ void ResetToStartValues(ActiveScrModel& model);
 // as numbers (-1 flow, -100 % gas, EAD -10 m), never as errors.
 void Recompute(ActiveScrModel& model);
 
+// Whether a dosage flow exceeds an O2 consumption (both l/min) by the 0.00001 l/min that feeding the
+// loop takes. Recompute asks it for the maximum consumption: without it there is no N2 pressure behind
+// eadmax, which then reads -10 m.
+bool flowExceeds(double flow, double vo2);
+
 // Absolute pressure in bar at a depth in metres (1 bar at the surface), as Recompute has it.
 double absolutePressure(double depth);
 
@@ -39,3 +44,8 @@ double absolutePressure(double depth);
 // dosage (no flow above zero, a gas outside 0 to 100 % O2), when the flow does not exceed the
 // consumption by the guard of Recompute, or when the pO2 would be negative.
 std::optional<double> inspiredPo2At(const ActiveScrModel& results, double pressure, double vo2);
+
+// The absolute pressure (bar) at which the inspired pO2 of inspiredPo2At for the consumption vo2 is
+// po2: that pO2 is proportional to p. Nothing where inspiredPo2At has no value at any pressure, or
+// where the pO2 is 0 at every pressure.
+std::optional<double> pressureForPo2(const ActiveScrModel& results, double vo2, double po2);

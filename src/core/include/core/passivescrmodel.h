@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 // The passive-SCR calculator's values: a rebreather with a constant volume ratio, dumping the
 // part r of every exhaled breath and made up with dosage gas.
@@ -51,3 +52,9 @@ struct InspiredGas {
 // Evaluated exactly as Recompute evaluates the maximum depth, so at pmax it equals fio2max and
 // pio2max. Nothing where Recompute would fail there or the window would show "Err".
 std::optional<InspiredGas> inspiredGasAt(const PassiveScrModel& inputs, double pressure);
+
+// Absolute pressures (bar) near which the inspired pO2 of inspiredGasAt can cross 0.16 or 1.6 bar or
+// lose its value: where the formula's divisor or dividend is zero, where p is zero, where the pO2
+// meets a limit (a quadratic in p) and where two such crossings would touch. Between two neighbouring
+// ones the red/normal decision stays the same, up to the last bits of rounding next to them.
+std::vector<double> pio2TurningPressures(const PassiveScrModel& inputs);

@@ -27,6 +27,12 @@ public:
     // The background as painted: red, or the colour of the window the label sits on.
     QColor paintedColor() const;
 
+    // A label that shows a result is named for a screen reader by `pattern` with its caption for %1
+    // ("inspiratorischer pO2 min, bar: %1"), so the number is heard with what it is. Without a
+    // pattern the name is the accessible name, or else the caption, as for any QLabel.
+    void setAccessibleNamePattern(const QString& pattern) { m_accessibleNamePattern = pattern; }
+    QString spokenName() const;
+
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -37,6 +43,7 @@ private:
     int textWidth(const QString& text) const;
 
     Color m_color = Color::BtnFace;
+    QString m_accessibleNamePattern;
     QFontMetrics m_metrics;
     // Advances of the characters numbers are written with: "0"-"9", "-", ".", ",".
     std::array<int, 13> m_numberAdvances{};

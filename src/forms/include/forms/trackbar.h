@@ -1,8 +1,11 @@
 #pragma once
 
+#include "forms/boundbox.h"
+
 #include <QSlider>
 
 #include <functional>
+#include <optional>
 
 class QPainter;
 class QStyleOptionSlider;
@@ -33,6 +36,17 @@ public:
 
     void setOnChange(std::function<void()> handler) { m_onChange = std::move(handler); }
 
+    // What a screen reader hears: the value a position stands for (whole units or tenths) and that
+    // value written in the unit the user sees, `pattern` with the number for %1 ("%1 l/min").
+    void setSpokenValue(Scale scale, const QString& pattern);
+    Scale scale() const { return m_scale; }
+    double valueAt(int position) const { return sliderValue(position, m_scale); }
+    QString spokenValue() const;
+    // The position nearest to a value in the slider's unit, within the range of int; none for NaN.
+    std::optional<int> positionFor(double value) const;
+    // A move asked for by assistive technology: clamped into the range and announced like a key press.
+    void moveByUser(int position);
+
 signals:
     // Min or Max changed (after OnChange, if the position moved too).
     void boundsChanged();
@@ -49,6 +63,8 @@ private:
     void paintTickMarks(QPainter& painter, const QStyleOptionSlider& option) const;
 
     std::function<void()> m_onChange;
+    Scale m_scale = Scale::Whole;
+    QString m_spokenValuePattern = QStringLiteral("%1");
 };
 
 } // namespace forms

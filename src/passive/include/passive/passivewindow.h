@@ -3,6 +3,7 @@
 #include "core/passivescrmodel.h"
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "passive/passivewindowtexts.h"
 
 #include <functional>
 
@@ -42,6 +43,7 @@ private:
 
     PassiveScrModel m_model;
     const QString m_err; // what a result without meaning reads, in the program's language
+    const PassiveWindowTexts m_texts;
     std::function<void()> m_openActive;
     PassiveChartWindow* m_chart = nullptr;
 

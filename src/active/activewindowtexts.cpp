@@ -1,0 +1,119 @@
+#include "active/activewindowtexts.h"
+
+#include "core/numbertext.h"
+
+using forms::Bound;
+using forms::boundBoxTexts;
+using forms::ControlTexts;
+using forms::Scale;
+
+namespace {
+
+// A slider and the two boxes that set its bounds.
+void addSlider(std::vector<ControlTexts>& rows, ControlTexts slider, const char* lowerBox, const char* upperBox)
+{
+    rows.push_back(boundBoxTexts(lowerBox, slider.name, Bound::Min, slider.scale));
+    rows.push_back(boundBoxTexts(upperBox, slider.name, Bound::Max, slider.scale));
+    rows.push_back(std::move(slider));
+}
+
+// The placeholders as the window writes them: "-1,0" l/min, "-100,0" % and "-10" m.
+QString noFlow() { return core::formatFixed(-1, 1); }
+QString noGas() { return core::formatFixed(-100, 1); }
+QString noEad() { return core::formatFixed(-10, 0); }
+
+} // namespace
+
+std::vector<ControlTexts> ActiveWindowTexts::controls()
+{
+    const QString metres = tr("%1 m");
+    const QString litresPerMinute = tr("%1 l/min");
+    const QString bar = tr("%1 bar");
+    // The window is named by its heading; its title stays "Form1".
+    std::vector<ControlTexts> rows{{"Form1", tr("Mixolant für aktive SCR"), QString()}};
+    addSlider(rows,
+              {"Tmin", tr("min. Einsatztiefe, m"),
+               tr("Minimale Einsatztiefe in m. Hier soll der inspiratorische pO2 beim max. O2-Verbrauch genau den "
+                  "min. tolerierten pO2 erreichen."),
+               metres, Scale::Whole},
+              "Tmin_l", "Tmin_h");
+    addSlider(rows,
+              {"Tmax", tr("max. Einsatztiefe, m"),
+               tr("Maximale Einsatztiefe in m. Hier soll der inspiratorische pO2 beim min. O2-Verbrauch genau den "
+                  "max. tolerierten pO2 erreichen; für diese Tiefe gelten auch die beiden EAD-Werte."),
+               metres, Scale::Whole},
+              "Tmax_l", "Tmax_h");
+    addSlider(rows,
+              {"overmin", tr("min. O2 Verbrauch, l/min"),
+               tr("Minimaler O2-Verbrauch in l/min. Mit ihm erreicht der pO2 bei der max. Einsatztiefe den max. "
+                  "tolerierten pO2."),
+               litresPerMinute, Scale::Tenths},
+              "overmi_l", "overmi_h");
+    addSlider(rows,
+              {"overmax", tr("max. O2 Verbrauch, l/min"),
+               tr("Maximaler O2-Verbrauch in l/min. Mit ihm fällt der pO2 bei der min. Einsatztiefe auf den min. "
+                  "tolerierten pO2."),
+               litresPerMinute, Scale::Tenths},
+              "overma_l", "overma_h");
+    addSlider(rows,
+              {"pomin", tr("min. tolerierter pO2, bar"), tr("Kleinster tolerierter inspiratorischer pO2 in bar."), bar,
+               Scale::Tenths},
+              "pomi_l", "pomi_h");
+    addSlider(rows,
+              {"pomax", tr("max. tolerierter pO2, bar"), tr("Größter tolerierter inspiratorischer pO2 in bar."), bar,
+               Scale::Tenths},
+              "poma_l", "poma_h");
+
+    rows.push_back({"Edit13", tr("Dosierung, l/min"),
+                    tr("Konstante Dosierung in l/min: so viel Dosiergas strömt je Minute zu, damit der pO2 im "
+                       "tolerierten Bereich bleibt. %1 heißt: keine Lösung, für diese Tiefen und pO2-Grenzen gibt es "
+                       "keine konstante Dosierung. 0 oder weniger ist keine mögliche Dosierung. Nur zum Lesen und "
+                       "Kopieren.")
+                        .arg(noFlow())});
+    rows.push_back({"Edit14", tr("%O2 Dosiergas, %"),
+                    tr("O2-Anteil des Dosiergases in %. %1 heißt: kein Wert, weil die Dosierung oder der Druck bei "
+                       "der max. Einsatztiefe 0 ist. Unter 0 % oder über 100 % gibt es kein solches Gas. Nur zum "
+                       "Lesen und Kopieren.")
+                        .arg(noGas())});
+    rows.push_back({"Label18", tr("EAD min, m: %1"),
+                    tr("Äquivalente Lufttiefe (EAD) in m bei der max. Einsatztiefe und dem min. O2-Verbrauch: die "
+                       "Tiefe, in der Luft denselben Stickstoffpartialdruck ergibt wie das Atemgas.")});
+    rows.push_back({"Label20", tr("EAD max, m: %1"),
+                    tr("Äquivalente Lufttiefe (EAD) in m bei der max. Einsatztiefe und dem max. O2-Verbrauch. %1 "
+                       "heißt: kein Wert, weil die Dosierung den max. O2-Verbrauch nicht übersteigt.")
+                        .arg(noEad())});
+
+    rows.push_back({"Startwerte", QString(), tr("Setzt alle Eingaben und ihre Grenzen auf die Startwerte zurück.")});
+    rows.push_back({"Beenden", QString(), tr("Schließt diesen Rechner; das Hauptfenster bleibt offen.")});
+    rows.push_back({"Button1", QString(), tr("Ohne Funktion.")});
+    rows.push_back({"Diagramm", QString(),
+                    tr("Zeigt den inspiratorischen pO2 über der Tiefe als Diagramm, für beide O2-Verbräuche.")});
+    return rows;
+}
+
+QString ActiveWindowTexts::dosageFlow(const ActiveScrModel& m)
+{
+    if (m.dosierung == -1.0)
+        return tr("keine Lösung: für diese Tiefen und pO2-Grenzen gibt es keine konstante Dosierung");
+    if (!(m.dosierung > 0))
+        return tr("keine mögliche Dosierung: nicht über 0 l/min");
+    return {};
+}
+
+QString ActiveWindowTexts::dosageGas(const ActiveScrModel& m)
+{
+    if (!(m.dosierung > 0))
+        return tr("kein sinnvoller Wert: es gibt keine Dosierung");
+    if (m.pmax == 0)
+        return tr("kein Wert: der Druck bei der max. Einsatztiefe ist 0");
+    if (m.fo2dosi < 0 || m.fo2dosi > 1)
+        return tr("Warnung: kein mögliches Dosiergas, es gibt nur 0 bis 100 % O2");
+    return {};
+}
+
+QString ActiveWindowTexts::eadAtMaxConsumption(const ActiveScrModel& m)
+{
+    if (!flowExceeds(m.dosierung, m.vo2max))
+        return tr("kein Wert: die Dosierung übersteigt den max. O2-Verbrauch nicht");
+    return {};
+}

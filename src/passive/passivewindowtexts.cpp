@@ -1,0 +1,128 @@
+#include "passive/passivewindowtexts.h"
+
+#include "core/numbertext.h"
+
+using forms::Bound;
+using forms::boundBoxTexts;
+using forms::ControlTexts;
+using forms::Scale;
+
+namespace {
+
+// The limits as the user reads numbers: "0,16" or "0.16".
+QString lowLimit() { return core::localizedDecimal(QStringLiteral("0.16")); }
+QString highLimit() { return core::localizedDecimal(QStringLiteral("1.6")); }
+
+// A slider and the two boxes that set its bounds.
+void addSlider(std::vector<ControlTexts>& rows, ControlTexts slider, const char* lowerBox, const char* upperBox)
+{
+    rows.push_back(boundBoxTexts(lowerBox, slider.name, Bound::Min, slider.scale));
+    rows.push_back(boundBoxTexts(upperBox, slider.name, Bound::Max, slider.scale));
+    rows.push_back(std::move(slider));
+}
+
+} // namespace
+
+std::vector<ControlTexts> PassiveWindowTexts::controls()
+{
+    const QString metres = tr("%1 m");
+    const QString litresPerMinute = tr("%1 l/min");
+    const QString plain = QStringLiteral("%1");
+    // The window is named by its heading; its title stays "Form2".
+    std::vector<ControlTexts> rows{{"Form2", tr("Mixolant für passive SCR"), QString()}};
+    addSlider(rows,
+              {"Tmin", tr("min. Einsatztiefe, m"),
+               tr("Minimale Einsatztiefe in m. Für sie werden der inspiratorische O2-Anteil, der inspiratorische pO2 "
+                  "(rot unter %1 bar) und mit dem min. O2-Verbrauch die effektive Dosierung berechnet.")
+                   .arg(lowLimit()),
+               metres, Scale::Whole},
+              "Tmin_l", "Tmin_h");
+    addSlider(rows,
+              {"Tmax", tr("max. Einsatztiefe, m"),
+               tr("Maximale Einsatztiefe in m. Für sie werden der inspiratorische O2-Anteil, der inspiratorische pO2 "
+                  "(rot über %1 bar) und mit dem max. O2-Verbrauch die effektive Dosierung berechnet. Wer diesen "
+                  "Regler bewegt, setzt K auf 25 zurück (oder auf die nächste Grenze des K-Reglers).")
+                   .arg(highLimit()),
+               metres, Scale::Whole},
+              "Tmax_l", "Tmax_h");
+    addSlider(rows,
+              {"Kquot_trackbar", tr("K (=AMV/O2verb)"),
+               tr("K = Atemminutenvolumen (AMV) / O2-Verbrauch, ohne Einheit: so viele Liter Gas atmet der Taucher je "
+                  "Liter verbrauchten Sauerstoffs. Ist K mal dem absoluten Druck einer Einsatztiefe in bar gleich 1, "
+                  "ist keine Rechnung möglich (Fehlermeldung „Gleitkommadivision durch Null“)."),
+               plain, Scale::Whole},
+              "kquot_trackbar_l", "kquot_trackbar_h");
+    addSlider(rows,
+              {"r_trackbar", tr("Dump ratio (1/r)"),
+               tr("Dump ratio als Kehrwert 1/r: r ist der Teil jedes ausgeatmeten Atemzugs, der abgelassen und durch "
+                  "Dosiergas ersetzt wird; 10 heißt r = %1, ein Zehntel. 0 ist keine mögliche Einstellung "
+                  "(Fehlermeldung „Gleitkommadivision durch Null“).")
+                   .arg(core::localizedDecimal(QStringLiteral("0.1"))),
+               plain, Scale::Whole},
+              "r_trackbar_l", "r_trackbar_h");
+    addSlider(rows,
+              {"overmin", tr("min. O2 Verbrauch, l/min"),
+               tr("Minimaler O2-Verbrauch in l/min. Mit ihm wird die effektive Dosierung bei der min. Einsatztiefe "
+                  "berechnet."),
+               litresPerMinute, Scale::Tenths},
+              "overmi_l", "overmi_h");
+    addSlider(rows,
+              {"overmax", tr("max. O2 Verbrauch, l/min"),
+               tr("Maximaler O2-Verbrauch in l/min. Mit ihm wird die effektive Dosierung bei der max. Einsatztiefe "
+                  "berechnet."),
+               litresPerMinute, Scale::Tenths},
+              "overma_l", "overma_h");
+
+    ControlTexts surfacePressure{"pamb_box", tr("Umgebungsdruck, bar"),
+                                 tr("Umgebungsdruck an der Oberfläche in bar: 1 auf Meereshöhe, weniger in Bergseen. "
+                                    "Je 10 m Tiefe kommt 1 bar dazu. Ein Eintrag der Liste oder eine getippte Zahl mit "
+                                    "dem Dezimaltrennzeichen der Ländereinstellung.")};
+    surfacePressure.caption = "Label9";
+    rows.push_back(surfacePressure);
+    ControlTexts dosageGas{"fo2dosi_box", tr("%O2 im Dosiergas"),
+                           tr("Sauerstoffanteil des Dosiergases in Prozent, 40 etwa für Nitrox 40. Ein Eintrag der "
+                              "Liste oder eine getippte Zahl mit dem Dezimaltrennzeichen der Ländereinstellung.")};
+    dosageGas.caption = "Label31";
+    rows.push_back(dosageGas);
+
+    rows.push_back({"Label18", tr("inspiratorischer pO2 min, bar: %1"),
+                    tr("Inspiratorischer pO2 in bar bei der min. Einsatztiefe. Rot heißt: Warnung, unter %1 bar, "
+                       "Hypoxiegefahr. „Err“ heißt: kein sinnvoller Wert für diese Eingaben.")
+                        .arg(lowLimit())});
+    rows.push_back({"Label21", tr("inspiratorischer pO2 max, bar: %1"),
+                    tr("Inspiratorischer pO2 in bar bei der max. Einsatztiefe. Rot heißt: Warnung, über %1 bar, Gefahr "
+                       "einer Sauerstoffvergiftung. „Err“ heißt: kein sinnvoller Wert für diese Eingaben.")
+                        .arg(highLimit())});
+    rows.push_back({"Label39", tr("insp. O2 Anteil min, %: %1"),
+                    tr("Inspiratorischer O2-Anteil in % bei der min. Einsatztiefe: der Sauerstoffanteil des "
+                       "eingeatmeten Gases. „Err“ heißt: kein sinnvoller Wert (0 % oder weniger, etwa wenn das "
+                       "Dosiergas nicht mehr Sauerstoff bringt, als verbraucht wird).")});
+    rows.push_back({"Label42", tr("insp. O2 Anteil max, %: %1"),
+                    tr("Inspiratorischer O2-Anteil in % bei der max. Einsatztiefe: der Sauerstoffanteil des "
+                       "eingeatmeten Gases. „Err“ heißt: kein sinnvoller Wert (0 % oder weniger, etwa wenn das "
+                       "Dosiergas nicht mehr Sauerstoff bringt, als verbraucht wird).")});
+    rows.push_back({"Label33", tr("Effektive Dosierung min, l/min: %1"),
+                    tr("Effektive Dosierung in l/min bei der min. Einsatztiefe und dem min. O2-Verbrauch: so viel "
+                       "Dosiergas strömt je Minute in den Kreislauf. „Err“ heißt: kein sinnvoller Wert (0 l/min oder "
+                       "weniger).")});
+    rows.push_back({"Label36", tr("Effektive Dosierung max, l/min: %1"),
+                    tr("Effektive Dosierung in l/min bei der max. Einsatztiefe und dem max. O2-Verbrauch: so viel "
+                       "Dosiergas strömt je Minute in den Kreislauf. „Err“ heißt: kein sinnvoller Wert (0 l/min oder "
+                       "weniger).")});
+
+    rows.push_back({"Button1", QString(), tr("Beendet das Programm.")});
+    rows.push_back(
+        {"AktiveScr", QString(), tr("Öffnet den Rechner für aktive SCR (mit konstanter Massenstromdosierung).")});
+    rows.push_back({"Diagramm", QString(),
+                    tr("Zeigt den inspiratorischen pO2 und O2-Anteil über der Tiefe als Diagramm, mit dem Bereich "
+                       "zwischen %1 und %2 bar.")
+                        .arg(lowLimit(), highLimit())});
+    return rows;
+}
+
+PassiveWindowTexts::PassiveWindowTexts()
+    : pio2BelowLimit(tr("Warnung: unter %1 bar, Hypoxiegefahr").arg(lowLimit())),
+      pio2NotBelowLimit(tr("keine Warnung: nicht unter %1 bar").arg(lowLimit())),
+      pio2AboveLimit(tr("Warnung: über %1 bar, Gefahr einer Sauerstoffvergiftung").arg(highLimit())),
+      pio2NotAboveLimit(tr("keine Warnung: nicht über %1 bar").arg(highLimit())), noValue(tr("kein sinnvoller Wert"))
+{}
