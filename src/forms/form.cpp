@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
+#include <QMenuBar>
 #include <QScreen>
 
 #include <algorithm>
@@ -15,10 +16,35 @@
 
 namespace forms {
 
-Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window), m_clientArea(new QWidget(this))
 {
+    m_clientArea->setObjectName(QStringLiteral("ClientArea"));
     setFont(windowFont());
     setAutoFillBackground(true);
+}
+
+void Form::setMenuBar(QMenuBar* menuBar)
+{
+    Q_ASSERT(!m_menuBar);
+    m_menuBar = menuBar;
+    menuBar->setParent(this);
+    menuBar->show();
+    resize(width(), height() + menuBar->sizeHint().height());
+    layOutMenuAndClientArea();
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOutMenuAndClientArea();
+}
+
+void Form::layOutMenuAndClientArea()
+{
+    const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
+    if (m_menuBar)
+        m_menuBar->setGeometry(0, 0, width(), menuHeight);
+    m_clientArea->setGeometry(0, menuHeight, width(), height() - menuHeight);
 }
 
 QColor Form::btnFace() const { return palette().color(QPalette::Window); }
@@ -109,9 +135,7 @@ void Form::keepOnScreen(QWidget* window)
 {
     // pos() is where the frame goes, also before the window system has made the window.
     const QMargins margins = frameMargins(window);
-    const auto frameAround = [&] {
-        return QRect(window->pos(), window->size().grownBy(margins));
-    };
+    const auto frameAround = [&] { return QRect(window->pos(), window->size().grownBy(margins)); };
     QRect frame = frameAround();
     QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
     if (!screen)
