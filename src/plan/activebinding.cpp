@@ -80,7 +80,7 @@ protected:
         const bool noDosage = !(m.dosierung > 0);
         const bool unrealGas = !(m.fo2dosi >= 0 && m.fo2dosi <= 1);
         // As the computation's guard: the flow must exceed the consumption by 0.00001 l/min.
-        const bool noSupply = !noDosage && core::Extended(m.dosierung) - m.vo2max < 0.00001L;
+        const bool noSupply = core::Extended(m.dosierung) - m.vo2max < 0.00001L;
 
         sheet.results.header = QStringList{tr("Ergebnis"), tr("Wert"), tr("Einheit")};
         sheet.results.columnWeights = {5.4, 2, 1.8};
@@ -101,7 +101,7 @@ protected:
                                   .arg(flow);
         if (unrealGas)
             sheet.warnings << tr("WARNUNG: O2 im Dosiergas %1 % – kein reales Dosiergas (0 bis 100 % O2).").arg(gas);
-        if (noSupply)
+        if (noSupply && !noDosage) // without a dosage the first warning says it all
             sheet.warnings << tr("WARNUNG: Die Dosierung %1 l/min übersteigt den max. O2-Verbrauch %2 l/min nicht: der "
                                  "Kreislauf wird nicht versorgt, die EAD %3 m sagt nichts aus.")
                                   .arg(flow, shownText("Label14"), shownText("Label20"));
