@@ -29,8 +29,14 @@ void Form::setMenuBar(QMenuBar* menuBar)
     m_menuBar = menuBar;
     menuBar->setParent(this);
     menuBar->show();
-    resize(width(), height() + menuBar->sizeHint().height());
+    resize(width(), height() + menuHeight());
     layOutMenuAndClientArea();
+}
+
+int Form::menuHeight() const
+{
+    // A menu bar that the desktop shows in its own place (a global menu) takes no room here.
+    return m_menuBar && !m_menuBar->isNativeMenuBar() ? m_menuBar->sizeHint().height() : 0;
 }
 
 void Form::resizeEvent(QResizeEvent* event)
@@ -41,10 +47,10 @@ void Form::resizeEvent(QResizeEvent* event)
 
 void Form::layOutMenuAndClientArea()
 {
-    const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
-    if (m_menuBar)
-        m_menuBar->setGeometry(0, 0, width(), menuHeight);
-    m_clientArea->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    const int top = menuHeight();
+    if (top > 0)
+        m_menuBar->setGeometry(0, 0, width(), top);
+    m_clientArea->setGeometry(0, top, width(), height() - top);
 }
 
 QColor Form::btnFace() const { return palette().color(QPalette::Window); }

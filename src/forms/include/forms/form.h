@@ -91,6 +91,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    int menuHeight() const; // px the menu bar takes above the client area
     void layOutMenuAndClientArea();
 
     bool m_mainForm = false;
