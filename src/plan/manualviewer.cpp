@@ -20,6 +20,7 @@ ManualViewer::ManualViewer(QWidget* parent) : QDialog(parent), m_browser(new QTe
     setModal(false);
     resize(720, 640);
     m_browser->setObjectName(QStringLiteral("ManualText"));
+    m_browser->setAccessibleName(tr("Anleitung"));
     m_browser->setOpenExternalLinks(true);
     m_browser->setSource(QUrl(QStringLiteral("qrc") + source()));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

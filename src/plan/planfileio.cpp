@@ -54,7 +54,7 @@ QString saveFileAtomically(const QString& path, const std::function<bool(QIODevi
         return Texts::tr("Den Ordner %1 gibt es nicht.").arg(folder);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return file.error() == QFileDevice::PermissionsError
+        return !QFileInfo(info.absolutePath()).isWritable()
                    ? Texts::tr("Keine Berechtigung, im Ordner %1 zu schreiben.").arg(folder)
                    : Texts::tr("Die Datei lässt sich nicht anlegen (%1).").arg(file.errorString());
     // The buffer is written out and checked before commit(): Qt 6.4's commit() misses a failure
