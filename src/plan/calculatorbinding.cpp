@@ -32,9 +32,9 @@ T& child(const QWidget& window, const char* name)
 // The text a bound box gets for a bound in slider steps, as short as it reads: "3", "0,8".
 QString boundText(qint32 steps, forms::Scale scale)
 {
-    if (scale == forms::Scale::Whole || steps % 10 == 0)
-        return core::formatFixed(scale == forms::Scale::Whole ? core::Extended(steps) : core::Extended(steps) / 10, 0);
-    return core::formatFixed(core::Extended(steps) / 10, 1);
+    if (scale == forms::Scale::Whole)
+        return core::formatFixed(steps, 0);
+    return core::formatFixed(core::Extended(steps) / 10, steps % 10 == 0 ? 0 : 1);
 }
 
 // A bound on the sheet, in the format of the slider's value label ("0,2" l/min, "10" m).

@@ -150,6 +150,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void aValueAwayFromItsSliderIsSavedAsShown();
+    void boundsReachedWhateverTheBoxesShow_data();
+    void boundsReachedWhateverTheBoxesShow();
     void badFile_data();
     void badFile();
     void failedSaveKeepsTheOldFile_data();
@@ -239,6 +241,67 @@ void TestPlanFiles::aValueAwayFromItsSliderIsSavedAsShown()
     QCOMPARE(opened.active->model().eadmax, original.active->model().eadmax);
     QCOMPARE(edit(opened.active, "Edit13")->text(), edit(original.active, "Edit13")->text());
     QCOMPARE(m_errors->texts(), QStringList{});
+}
+
+void TestPlanFiles::boundsReachedWhateverTheBoxesShow_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<QString>("lowerBox");
+    QTest::addColumn<QString>("upperBox");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<QString>("lowerText");
+    QTest::addColumn<QString>("upperText");
+    // clang-format off
+    // Typed "4", then "40": the slider took 4 and ignored 40 (above its maximum 30); the box shows 40.
+    QTest::newRow("a box shows a bound its slider ignored") << QStringList{"kquot_trackbar_l type 40"}
+        << "k" << "Kquot_trackbar" << "kquot_trackbar_l" << "kquot_trackbar_h" << 45 << 40 << 50 << "40" << "50";
+    QTest::newRow("a range above the present one") << QStringList{}
+        << "maxDepth" << "Tmax" << "Tmax_l" << "Tmax_h" << 150 << 100 << 200 << "100" << "200";
+    QTest::newRow("a range below the present one") << QStringList{}
+        << "maxDepth" << "Tmax" << "Tmax_l" << "Tmax_h" << 3 << 1 << 5 << "1" << "5";
+    QTest::newRow("tenths, a bound typed finer than a tenth") << QStringList{"overmi_l type 0.16"}
+        << "minO2Consumption" << "overmin" << "overmi_l" << "overmi_h" << 5 << 2 << 8 << "0,2" << "0,8";
+    // clang-format on
+}
+
+void TestPlanFiles::boundsReachedWhateverTheBoxesShow()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, key);
+    QFETCH(QString, slider);
+    QFETCH(QString, lowerBox);
+    QFETCH(QString, upperBox);
+    QFETCH(int, value);
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(QString, lowerText);
+    QFETCH(QString, upperText);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("plan.mixolant");
+    const auto read = core::readPlan(startPlanText(Calculator::Passive));
+    core::Plan plan = std::get<core::Plan>(read);
+    plan.sliders[key] = {value, min, max};
+    QVERIFY(writeFile(path, core::writePlan(plan)));
+
+    Calculators calculators(QLatin1Char(','));
+    for (QString step : steps)
+        perform(calculators.passive.get(), step.replace(QLatin1Char('.'), QLatin1Char(',')));
+    QVERIFY(calculators.commands->openPlanFile(path));
+    QCOMPARE(m_errors->texts(), QStringList{});
+    const forms::TrackBar* bar = calculators.passive->findChild<forms::TrackBar*>(slider);
+    QCOMPARE(bar->min(), min);
+    QCOMPARE(bar->max(), max);
+    QCOMPARE(bar->position(), value);
+    QCOMPARE(calculators.passive->findChild<forms::Edit*>(lowerBox)->text(), lowerText);
+    QCOMPARE(calculators.passive->findChild<forms::Edit*>(upperBox)->text(), upperText);
+    // Everything else is the plan too: saved again, it is the same plan.
+    const QString again = folder.filePath("again.mixolant");
+    QVERIFY(calculators.commands->savePlanFile(Calculator::Passive, again));
+    QCOMPARE(fileContents(again), core::writePlan(plan));
 }
 
 void TestPlanFiles::badFile_data()
