@@ -1,56 +1,55 @@
-#!/ usr / bin / env bash
-#Starts the built program as a file manager does with the desktop entry's %f, under a virtual X
-#display, and names the windows that come up:
-#no file : the main window(Form2) alone, as ever;
-#a plan of the active calculator : its window(Form1) too, which nothing else opens at start;
-#a file that is no plan : the error box(titled after the program file, "mixolant") over the
-#main window.
-#Usage : check_command_line.sh BUILD_DIR
-set - euo pipefail bin = $(realpath "$1/mixolant") scratch = $(mktemp - d) trap 'rm -rf "$scratch"' EXIT
+#!/usr/bin/env bash
+# Starts the built program as a file manager does with the desktop entry's %f, under a virtual X
+# display, and names the windows that come up:
+#   no file: the main window (Form2) alone, as ever;
+#   a plan of the active calculator: its window (Form1) too, which nothing else opens at start;
+#   a file that is no plan: the error box (titled after the program file, "mixolant") over the
+#   main window.
+# Usage: check_command_line.sh BUILD_DIR
+set -euo pipefail
+bin=$(realpath "$1/mixolant")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 
-                                                                 cat
-                                                             > "$scratch/aktiv.mixolant" << 'EOF'
+cat > "$scratch/aktiv.mixolant" <<'EOF'
 {
-    "format" : "mixolant-plan", "version" : 1, "calculator" : "active", "inputs":
-    {
-        "minDepth" : {"value" : 3, "min" : 0, "max" : 10},
-                     "maxDepth" : {"value" : 30, "min" : 10, "max" : 60},
-                                  "minO2Consumption" : {"value" : 0.5, "min" : 0.2, "max" : 0.8},
-                                                       "maxO2Consumption" : {"value" : 2.5, "min" : 0.8, "max" : 3},
-                                                                            "minPo2"
-            : {"value" : 0.3, "min" : 0.2, "max" : 0.4},
-              "maxPo2":
-        {
-            "value" : 1.4, "min" : 1, "max" : 1.6
-        }
-    }
+  "format": "mixolant-plan",
+  "version": 1,
+  "calculator": "active",
+  "inputs": {
+    "minDepth": {"value": 3, "min": 0, "max": 10},
+    "maxDepth": {"value": 30, "min": 10, "max": 60},
+    "minO2Consumption": {"value": 0.5, "min": 0.2, "max": 0.8},
+    "maxO2Consumption": {"value": 2.5, "min": 0.8, "max": 3},
+    "minPo2": {"value": 0.3, "min": 0.2, "max": 0.4},
+    "maxPo2": {"value": 1.4, "min": 1, "max": 1.6}
+  }
 }
-EOF printf 'Tmax 30 m\n' > "$scratch/kein plan.mixolant"
+EOF
+printf 'Tmax 30 m\n' > "$scratch/kein plan.mixolant"
 
-#The names of the program's shown windows two seconds after it started with the given arguments.
-    windows()
-{
-    timeout 60 xvfb - run - a - s "-screen 0 1280x1100x24 -dpi 96" bash
-        - c ' "$0"
-              "$@" & pid =
-        $ !sleep 2 xdotool search-- onlyvisible-- pid "$pid" --name "" 2 > / dev / null | while read - r id;
-    do
-        xdotool getwindowname "$id";
-    done | grep.| sort | paste - sd " " kill "$pid"' "$bin" "$@"
+# The names of the program's shown windows two seconds after it started with the given arguments.
+windows() {
+  timeout 60 xvfb-run -a -s "-screen 0 1280x1100x24 -dpi 96" bash -c '
+    "$0" "$@" & pid=$!
+    sleep 2
+    xdotool search --onlyvisible --pid "$pid" --name "" 2>/dev/null | while read -r id; do xdotool getwindowname "$id"; done | grep . | sort | paste -sd " "
+    kill "$pid"' "$bin" "$@"
 }
 
-check()
-{
-#EXPECTED ARGS... local expected = $1;
-    shift local found found = $(windows "$@") if["$found" != "$expected"];
-    then echo "mixolant $*: windows \"$found\", expected \"$expected\"" exit 1 fi echo "mixolant $*: $found"
+check() { # EXPECTED ARGS...
+  local expected=$1; shift
+  local found
+  found=$(windows "$@")
+  if [ "$found" != "$expected" ]; then
+    echo "mixolant $*: windows \"$found\", expected \"$expected\""
+    exit 1
+  fi
+  echo "mixolant $*: $found"
 }
 
-check "Form2" check "Form1 Form2"
-      "$scratch/aktiv.mixolant" check "Form2 mixolant"
-      "$scratch/kein plan.mixolant" QT_QPA_PLATFORM = offscreen "$bin" --help | grep - q '\[plan.mixolant\]' ||
-{
-    echo "--help names no plan argument";
-    exit 1;
-}
+check "Form2"
+check "Form1 Form2" "$scratch/aktiv.mixolant"
+check "Form2 mixolant" "$scratch/kein plan.mixolant"
+QT_QPA_PLATFORM=offscreen "$bin" --help | grep -q '\[plan.mixolant\]' || { echo "--help names no plan argument"; exit 1; }
 echo "command line: ok"
