@@ -28,11 +28,16 @@ cat > "$scratch/aktiv.mixolant" <<'EOF'
 EOF
 printf 'Tmax 30 m\n' > "$scratch/kein plan.mixolant"
 
-# The names of the program's shown windows two seconds after it started with the given arguments.
+# The names of the program's shown windows a second after its main window came up, started with
+# the given arguments on the X display (whatever platform the tests around it use).
 windows() {
   timeout 60 xvfb-run -a -s "-screen 0 1280x1100x24 -dpi 96" bash -c '
-    "$0" "$@" & pid=$!
-    sleep 2
+    QT_QPA_PLATFORM=xcb "$0" "$@" & pid=$!
+    for _ in $(seq 80); do
+      xdotool search --onlyvisible --pid "$pid" --name "^Form2\$" > /dev/null 2>&1 && break
+      sleep 0.25
+    done
+    sleep 1
     xdotool search --onlyvisible --pid "$pid" --name "" 2>/dev/null | while read -r id; do xdotool getwindowname "$id"; done | grep . | sort | paste -sd " "
     kill "$pid"' "$bin" "$@"
 }
