@@ -1,11 +1,14 @@
 #include "active/activewindow.h"
 #include "forms/application.h"
 #include "forms/commandline.h"
+#include "forms/dispatch.h"
 #include "forms/language.h"
 #include "passive/passivewindow.h"
+#include "plan/plancommands.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -26,9 +29,16 @@ int main(int argc, char* argv[])
     }
 
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/mixolant.png"))); // both windows show it
+
     forms::Application application;
     auto* passive = application.createForm<PassiveWindow>(); // the first window created is the main window
     auto* active = application.createForm<ActiveWindow>();   // created hidden
     passive->setOnOpenActive([active] { forms::Form::bringToFront(active); });
+    plan::PlanCommands plans(*passive, *active); // the menu bars
+
+    // Once the main window is shown and has run its activation, so that start-up stays as it is.
+    if (const QStringList files = commandLine.positionalArguments(); !files.isEmpty())
+        QTimer::singleShot(0, &plans,
+                           [&plans, file = files.first()] { forms::dispatch([&] { plans.openPlanFile(file); }); });
     return application.run();
 }

@@ -26,6 +26,11 @@ struct Parser {
                                         "die Sprache der Benutzereinstellungen."),
             QStringLiteral("de|en")));
         parser.addHelpOption();
+        // The one positional argument: a plan to open at start (the desktop entry passes %f).
+        parser.addPositionalArgument(
+            QStringLiteral("plan"),
+            QCoreApplication::translate("forms::CommandLine", "ein Plan (.mixolant), der beim Start geöffnet wird"),
+            QStringLiteral("[plan.mixolant]"));
         parsed = parser.parse(arguments);
     }
 

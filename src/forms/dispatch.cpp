@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <utility>
+
 namespace forms {
 
 namespace {
@@ -66,7 +68,7 @@ void showErrorBox(const QString& message)
     box.exec();
 }
 
-void setErrorSink(ErrorSink sink) { g_errorSink = std::move(sink); }
+ErrorSink setErrorSink(ErrorSink sink) { return std::exchange(g_errorSink, std::move(sink)); }
 
 void dispatch(const std::function<void()>& handler)
 {

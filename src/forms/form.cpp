@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
+#include <QMenuBar>
 #include <QScreen>
 
 #include <algorithm>
@@ -16,11 +17,42 @@
 
 namespace forms {
 
-Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window), m_clientArea(new QWidget(this))
 {
     installAccessibleInterfaces();
+    m_clientArea->setObjectName(QStringLiteral("ClientArea"));
     setFont(windowFont());
     setAutoFillBackground(true);
+}
+
+void Form::setMenuBar(QMenuBar* menuBar)
+{
+    Q_ASSERT(!m_menuBar);
+    m_menuBar = menuBar;
+    menuBar->setParent(this);
+    menuBar->show();
+    resize(width(), height() + menuHeight());
+    layOutMenuAndClientArea();
+}
+
+int Form::menuHeight() const
+{
+    // A menu bar that the desktop shows in its own place (a global menu) takes no room here.
+    return m_menuBar && !m_menuBar->isNativeMenuBar() ? m_menuBar->sizeHint().height() : 0;
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOutMenuAndClientArea();
+}
+
+void Form::layOutMenuAndClientArea()
+{
+    const int top = menuHeight();
+    if (top > 0)
+        m_menuBar->setGeometry(0, 0, width(), top);
+    m_clientArea->setGeometry(0, top, width(), height() - top);
 }
 
 QColor Form::btnFace() const { return palette().color(QPalette::Window); }
@@ -111,9 +143,7 @@ void Form::keepOnScreen(QWidget* window)
 {
     // pos() is where the frame goes, also before the window system has made the window.
     const QMargins margins = frameMargins(window);
-    const auto frameAround = [&] {
-        return QRect(window->pos(), window->size().grownBy(margins));
-    };
+    const auto frameAround = [&] { return QRect(window->pos(), window->size().grownBy(margins)); };
     QRect frame = frameAround();
     QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
     if (!screen)

@@ -19,6 +19,7 @@ expected=(
   usr/bin/mixolant
   usr/share/applications/$id.desktop
   usr/share/metainfo/$id.metainfo.xml
+  usr/share/mime/packages/$id.xml
   usr/share/icons/hicolor/32x32/apps/$id.png
   usr/share/icons/hicolor/scalable/apps/$id.svg
 )
@@ -40,6 +41,14 @@ cmake --install "$build" --prefix "$scratch/install/usr" > /dev/null
 check_tree "$scratch/install"
 desktop-file-validate "$scratch/install/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net --explain "$scratch/install/usr/share/metainfo/$id.metainfo.xml"
+# The plan files' MIME type: the database built from the installed package knows *.mixolant, and
+# it is the type the desktop entry opens (with the file as %f).
+mime=application/x-mixolant-plan
+cp -r "$scratch/install/usr/share/mime" "$scratch/mime"
+update-mime-database "$scratch/mime" > /dev/null 2>&1
+grep -qx "$mime:\*\.mixolant" <(cut -d: -f2- "$scratch/mime/globs2") || { echo "no MIME type for *.mixolant"; exit 1; }
+grep -qx "MimeType=$mime;" "$scratch/install/usr/share/applications/$id.desktop" || { echo "the desktop entry does not open $mime"; exit 1; }
+grep -q '^Exec=mixolant %f$' "$scratch/install/usr/share/applications/$id.desktop" || { echo "the desktop entry passes no file"; exit 1; }
 [ "$(identify -format '%wx%h' "$scratch/install/usr/share/icons/hicolor/32x32/apps/$id.png")" = 32x32 ]
 [ "$(identify -format '%k' "$scratch/install/usr/share/icons/hicolor/32x32/apps/$id.png")" -le 16 ]
 
@@ -50,7 +59,7 @@ dpkg-deb -x "$deb" "$scratch/root"
 check_tree "$scratch/root"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation2; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libc6 fonts-liberation2; do
   grep -q "$lib" <<< "$depends" || { echo "the package does not depend on $lib"; exit 1; }
 done
 grep -q qt6-translations-l10n <<< "$(dpkg-deb -f "$deb" Recommends)" \

@@ -8,8 +8,8 @@
 
 namespace forms {
 
-// The program's command line: mixolant [--lang de|en] [-h|--help]. Positional arguments are
-// accepted and handed on; the program does not use them yet.
+// The program's command line: mixolant [--lang de|en] [-h|--help] [plan.mixolant]. The
+// positional arguments are handed on: the first is a plan to open at start.
 class CommandLine {
 public:
     // arguments: as QCoreApplication::arguments() gives them, the program first.

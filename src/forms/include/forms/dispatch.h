@@ -19,8 +19,10 @@ QString errorBoxText(const QString& message);
 // Shows the error box (stop icon, the application title as caption) and returns when it is closed.
 void showErrorBox(const QString& message);
 
-// Tests and the soak run can take the errors instead of the modal box. Pass nullptr to restore.
+// Tests and the soak run can take the errors instead of the modal box, and so can code that runs
+// handlers whose errors it reports in its own way. Pass nullptr to restore the box. Returns the
+// sink that was set before.
 using ErrorSink = std::function<void(const QString& boxText)>;
-void setErrorSink(ErrorSink sink);
+ErrorSink setErrorSink(ErrorSink sink);
 
 } // namespace forms

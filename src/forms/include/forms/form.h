@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+class QMenuBar;
+
 namespace forms {
 
 class Button;
@@ -18,6 +20,7 @@ class TrackBar;
 // A top-level window laid out in pixels. Its activation sequence runs once, when it is
 // first shown; the main window's closing ends the program, any other window only hides.
 // Each user action on an input, and the activation, is announced once by modelChanged().
+// The controls sit in a client area that fills the window, or the part below a menu bar.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +43,13 @@ public:
     // The window colour, which labels show when they are not red.
     QColor btnFace() const;
 
+    // Puts a menu bar (the window takes it over) above the client area: the window grows by the
+    // menu's height and every control keeps its place in the client area.
+    void setMenuBar(QMenuBar* menuBar);
+    QMenuBar* menuBar() const { return m_menuBar; }
+    // The part of the window the controls are laid out in, at pixel coordinates.
+    QWidget* clientArea() const { return m_clientArea; }
+
 signals:
     // The window's model may have changed: emitted once after the activation and once after each
     // user action on an input, when its outermost handler has ended, also when it failed part way.
@@ -59,7 +69,7 @@ protected:
     template <class W>
     W* add(const char* name, int left, int top, int width, int height)
     {
-        auto* widget = new W(this);
+        auto* widget = new W(m_clientArea);
         widget->setObjectName(QString::fromLatin1(name));
         widget->setGeometry(left, top, width, height);
         return widget;
@@ -78,12 +88,18 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    int menuHeight() const; // px the menu bar takes above the client area
+    void layOutMenuAndClientArea();
+
     bool m_mainForm = false;
     bool m_activated = false;
     int m_runningHandlers = 0; // announced handlers on the stack
     std::vector<std::pair<Label*, QString>> m_captions;
+    QWidget* m_clientArea;
+    QMenuBar* m_menuBar = nullptr;
 };
 
 } // namespace forms

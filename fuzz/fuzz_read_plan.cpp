@@ -1,0 +1,49 @@
+// The plan reader: never crashes or hangs; a rejected input leaves the plan it would have set
+// exactly as it was and says why in a short, one-line text; an accepted plan holds what a plan
+// must hold and reads back unchanged from the text the writer makes of it.
+#include "core/planfile.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// A plan that no file in the corpus holds, so that a partial write into it would show.
+core::Plan sentinel()
+{
+    core::Plan plan;
+    plan.calculator = core::Calculator::Active;
+    plan.sliders.insert(QStringLiteral("sentinel"), {7, -7, 77});
+    plan.numbers.insert(QStringLiteral("sentinel"), 0.125);
+    return plan;
+}
+
+[[noreturn]] void fail(const char* what, const QByteArray& bytes)
+{
+    std::fprintf(stderr, "%s\n--- input (%d bytes) ---\n%s\n", what, int(bytes.size()), bytes.left(2000).constData());
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    core::Plan target = sentinel();
+    const QString problem = core::readPlanInto(bytes, target);
+    if (!problem.isEmpty()) {
+        if (!(target == sentinel()))
+            fail("a rejected input changed the plan", bytes);
+        if (problem.size() > 300 || problem.contains(QLatin1Char('\n')))
+            fail(qPrintable(QStringLiteral("the error text is not one short line: ") + problem), bytes);
+        return 0;
+    }
+    if (!core::planProblem(target).isEmpty())
+        fail(qPrintable(QStringLiteral("an accepted plan has a problem: ") + core::planProblem(target)), bytes);
+    core::Plan again = sentinel();
+    const QByteArray written = core::writePlan(target);
+    if (!core::readPlanInto(written, again).isEmpty() || !(again == target))
+        fail(qPrintable(QStringLiteral("the written plan reads back differently:\n") + QString::fromUtf8(written)),
+             bytes);
+    return 0;
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "core/planfile.h"
+#include "forms/boundbox.h"
+#include "plan/plansheet.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <variant>
+
+class ActiveWindow;
+class PassiveWindow;
+
+namespace forms {
+class Form;
+}
+
+namespace plan {
+
+// What plans need of one calculator window: its inputs as a plan, a plan set into it through the
+// paths a user's input takes, and the plan sheet of what it shows. Controls are found by their
+// object names, as a user's script finds them; the inputs behind the value labels and the results
+// are read from the window's model.
+class CalculatorBinding {
+public:
+    virtual ~CalculatorBinding() = default;
+
+    virtual core::Calculator calculator() const = 0;
+    virtual forms::Form& window() const = 0;
+
+    // The inputs on screen as a plan, or why they make none: a list text that is no number, an input
+    // off its slider, or results that a fresh computation of these inputs would not give (a failed
+    // computation leaves the last results on screen).
+    std::variant<core::Plan, QString> capture() const;
+
+    // Runs a plan of this calculator in a hidden scratch window of the same kind: an empty text if
+    // its inputs compute there, otherwise why not. The window itself is not touched.
+    QString problemComputing(const core::Plan& plan) const;
+
+    // Sets the window to a plan that problemComputing accepted: list texts first, then every bound
+    // through its bound box, then every slider moved as a user drags it, in an order in which the
+    // handlers' own moves (K back to 25) come first. Errors of the states in between are not shown;
+    // the last handler computes the plan's own inputs. Returns whether the window ended where the
+    // plan says, with the results of the scratch run.
+    bool apply(const core::Plan& plan);
+
+    // The plan sheet of what the window shows, or why there is none (as capture).
+    std::variant<PlanSheet, QString> sheet() const;
+
+protected:
+    struct SliderRow {
+        QString key;            // in the plan
+        const char* slider;     // object names
+        const char* lowerBound; //
+        const char* upperBound; //
+        const char* valueLabel; //
+        forms::Scale scale;
+        QString caption; // on the sheet
+        QString unit;
+    };
+    struct ListRow {
+        QString key;
+        const char* list;
+        QString caption;
+        QString unit;
+    };
+
+    // In the order in which apply sets the sliders.
+    virtual QList<SliderRow> sliderRows() const = 0;
+    virtual QList<ListRow> listRows() const { return {}; }
+    // The model's value of an input in slider steps; nothing if it is no whole number of steps.
+    virtual std::optional<qint32> modelSteps(const QString& key) const = 0;
+    virtual std::unique_ptr<forms::Form> makeScratchWindow() const = 0;
+    // Whether a window of this kind holds the same results in its model as this one, to the bit.
+    virtual bool sameResults(const forms::Form& other) const = 0;
+    // The calculator's own part of the sheet: results, warnings, assumptions, the chart.
+    virtual void fillSheet(PlanSheet& sheet) const = 0;
+
+    // A caption, value or result text exactly as the window shows it.
+    QString shownText(const char* objectName) const;
+
+private:
+    struct Run {
+        QStringList finalErrors; // what the last handler, on the plan's own inputs, reported
+    };
+    Run run(forms::Form& window, const core::Plan& plan) const;
+    std::variant<std::unique_ptr<forms::Form>, QString> scratchRun(const core::Plan& plan) const;
+    bool showsPlan(const core::Plan& plan) const;
+};
+
+std::unique_ptr<CalculatorBinding> bindPassive(PassiveWindow& window);
+std::unique_ptr<CalculatorBinding> bindActive(ActiveWindow& window);
+
+} // namespace plan

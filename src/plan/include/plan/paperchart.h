@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+class QRectF;
+
+namespace charts {
+class ChartWindow;
+}
+
+namespace plan {
+
+// A calculator's depth chart for the plan sheet: a chart window of its own, never shown, drawn
+// once for the model as it stands, in black and greys with dash patterns so that the curves and
+// bands stay apart on a black-and-white printer.
+class PaperChart {
+public:
+    // Takes a chart window just made for the calculator.
+    explicit PaperChart(std::unique_ptr<charts::ChartWindow> window);
+    ~PaperChart();
+
+    // The sentence below the chart: the depth band in words.
+    QString band() const;
+    // Draws the chart into target, in the painter's logical coordinates.
+    void paint(QPainter& painter, const QRectF& target) const;
+
+private:
+    std::unique_ptr<charts::ChartWindow> m_window;
+};
+
+} // namespace plan

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/planfile.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class ActiveWindow;
+class PassiveWindow;
+class QPrinter;
+class QWidget;
+
+namespace plan {
+
+class CalculatorBinding;
+class ManualViewer;
+
+// The commands of the menu bars: plans opened and saved, the plan sheet printed or saved as PDF,
+// the manual and the about box, and the end of the program. Each failure is a German error box
+// that names the file and the problem; a plan that cannot be opened changes nothing on screen.
+// Made once, after both calculator windows; it gives each of them its menu bar.
+class PlanCommands : public QObject {
+    Q_OBJECT
+public:
+    PlanCommands(PassiveWindow& passive, ActiveWindow& active);
+    ~PlanCommands() override;
+
+    CalculatorBinding& binding(core::Calculator calculator) const;
+
+    // What the menu entries do: each asks for a file (or a printer) first, as a modal dialog.
+    void openPlan(QWidget* parent);
+    void savePlan(core::Calculator calculator);
+    void print(core::Calculator calculator);
+    void savePdf(core::Calculator calculator);
+    void showManual();
+    void showAbout(QWidget* parent);
+    void quit();
+
+    // The same without the dialogs (the command line opens a plan this way). Opening a plan shows
+    // the calculator it belongs to. Each returns whether it succeeded; if not, it showed why.
+    bool openPlanFile(const QString& path);
+    bool savePlanFile(core::Calculator calculator, const QString& path);
+    bool savePdfFile(core::Calculator calculator, const QString& path);
+    bool printTo(core::Calculator calculator, QPrinter& printer);
+
+private:
+    QString askForFile(QWidget* parent, bool save, const QString& title, const QString& filter, const QString& suffix,
+                       const QString& suggestedName);
+
+    std::unique_ptr<CalculatorBinding> m_passive;
+    std::unique_ptr<CalculatorBinding> m_active;
+    QPointer<ManualViewer> m_manual;
+    QString m_folder; // where the last file dialog ended, for this run only
+};
+
+} // namespace plan

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QIODevice;
+class QPainter;
+class QPrinter;
+class QRectF;
+
+namespace plan {
+
+// One cell of a table on the sheet; a warning cell is what the calculator shows in red.
+struct SheetCell {
+    QString text;
+    bool warning = false;
+};
+
+struct SheetTable {
+    QStringList header;
+    QList<double> columnWeights; // relative widths, one per column
+    QList<QList<SheetCell>> rows;
+};
+
+// What the plan sheet shows, every text already as the user reads it on screen (numbers with the
+// user's decimal separator). Warnings are whole sentences, since a printer may lose the red.
+struct PlanSheet {
+    QString program; // name and version
+    QDateTime created;
+    QString calculator; // the calculator's title
+    SheetTable inputs;
+    SheetTable results;
+    QStringList warnings;
+    QString band; // the sentence below the depth chart
+    QStringList assumptions;
+    QString disclaimer;
+    QString credit;
+    // Draws the depth chart into a rectangle (logical coordinates of the painter).
+    std::function<void(QPainter&, const QRectF&)> paintChart;
+};
+
+// Paints the sheet into the page rectangle (device pixels of the painter's device): one page,
+// black text on white, the chart taking the room the texts leave.
+void paintPlanSheet(QPainter& painter, const QRectF& page, const PlanSheet& sheet);
+
+// The sheet as a one-page A4 portrait PDF written to the device; false if it could not be written.
+bool writePlanSheetPdf(const PlanSheet& sheet, QIODevice& device);
+
+// The sheet on the printer's first page, as the user set it up in the print dialog.
+bool printPlanSheet(const PlanSheet& sheet, QPrinter& printer);
+
+} // namespace plan

@@ -1,0 +1,212 @@
+#include "plan/plancommands.h"
+
+#include "active/activewindow.h"
+#include "forms/application.h"
+#include "forms/dispatch.h"
+#include "passive/passivewindow.h"
+#include "plan/calculatorbinding.h"
+#include "plan/manualviewer.h"
+#include "plan/planfileio.h"
+#include "plan/planmenu.h"
+#include "plan/plansheet.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+namespace plan {
+
+namespace {
+
+QString shownPath(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
+
+} // namespace
+
+PlanCommands::PlanCommands(PassiveWindow& passive, ActiveWindow& active)
+    : m_passive(bindPassive(passive)), m_active(bindActive(active)),
+      m_folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+{
+    passive.setMenuBar(new PlanMenu(*this, core::Calculator::Passive, &passive));
+    active.setMenuBar(new PlanMenu(*this, core::Calculator::Active, &active));
+}
+
+PlanCommands::~PlanCommands() = default;
+
+CalculatorBinding& PlanCommands::binding(core::Calculator calculator) const
+{
+    return calculator == core::Calculator::Passive ? *m_passive : *m_active;
+}
+
+QString PlanCommands::askForFile(QWidget* parent, bool save, const QString& title, const QString& filter,
+                                 const QString& suffix, const QString& suggestedName)
+{
+    QFileDialog dialog(parent, title, m_folder, filter);
+    dialog.setObjectName(QStringLiteral("PlanFileDialog"));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(suffix);
+    if (save)
+        dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    m_folder = dialog.directory().absolutePath();
+    return dialog.selectedFiles().constFirst();
+}
+
+void PlanCommands::openPlan(QWidget* parent)
+{
+    const QString path =
+        askForFile(parent, false, tr("Plan öffnen"), tr("Mixolant-Pläne (*.mixolant);;Alle Dateien (*)"),
+                   QString::fromLatin1(core::kPlanSuffix), QString());
+    if (!path.isEmpty())
+        openPlanFile(path);
+}
+
+bool PlanCommands::openPlanFile(const QString& path)
+{
+    const auto fail = [&](const QString& problem) {
+        forms::showErrorBox(tr("Der Plan „%1“ lässt sich nicht öffnen.\n%2").arg(shownPath(path), problem));
+        return false;
+    };
+    const auto bytes = readSmallFile(path, core::kMaxPlanBytes);
+    if (const QString* problem = std::get_if<QString>(&bytes))
+        return fail(*problem);
+    const auto read = core::readPlan(std::get<QByteArray>(bytes));
+    if (const QString* problem = std::get_if<QString>(&read))
+        return fail(*problem);
+    const core::Plan& plan = std::get<core::Plan>(read);
+    CalculatorBinding& target = binding(plan.calculator);
+    const QString problem = target.problemComputing(plan);
+    if (!problem.isEmpty())
+        return fail(problem);
+    // Shown first: its activation, which puts the start values in, runs before the plan is set.
+    forms::Form::bringToFront(&target.window());
+    if (!target.apply(plan))
+        return fail(tr("Der Rechner hat den Plan nicht vollständig übernommen; bitte prüfen Sie jede Eingabe."));
+    return true;
+}
+
+void PlanCommands::savePlan(core::Calculator calculator)
+{
+    const auto captured = binding(calculator).capture();
+    if (const QString* problem = std::get_if<QString>(&captured)) {
+        forms::showErrorBox(tr("Der Plan lässt sich nicht speichern.\n%1").arg(*problem));
+        return;
+    }
+    const QString path = askForFile(&binding(calculator).window(), true, tr("Plan speichern"),
+                                    tr("Mixolant-Pläne (*.mixolant)"), QString::fromLatin1(core::kPlanSuffix),
+                                    calculator == core::Calculator::Passive ? tr("Plan passives SCR.mixolant")
+                                                                            : tr("Plan aktives SCR.mixolant"));
+    if (!path.isEmpty())
+        savePlanFile(calculator, path);
+}
+
+bool PlanCommands::savePlanFile(core::Calculator calculator, const QString& path)
+{
+    const auto captured = binding(calculator).capture();
+    if (const QString* problem = std::get_if<QString>(&captured)) {
+        forms::showErrorBox(tr("Der Plan lässt sich nicht speichern.\n%1").arg(*problem));
+        return false;
+    }
+    const QByteArray text = core::writePlan(std::get<core::Plan>(captured));
+    const QString problem =
+        saveFileAtomically(path, [&text](QIODevice& file) { return file.write(text) == text.size(); });
+    if (!problem.isEmpty()) {
+        forms::showErrorBox(tr("Der Plan wurde nicht in „%1“ gespeichert.\n%2\nEine schon vorhandene Datei dieses "
+                               "Namens ist unverändert.")
+                                .arg(shownPath(path), problem));
+        return false;
+    }
+    return true;
+}
+
+void PlanCommands::print(core::Calculator calculator)
+{
+    const auto sheet = binding(calculator).sheet();
+    if (const QString* problem = std::get_if<QString>(&sheet)) {
+        forms::showErrorBox(tr("Der Plan lässt sich nicht drucken.\n%1").arg(*problem));
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setDocName(std::get<PlanSheet>(sheet).calculator);
+    QPrintDialog dialog(&printer, &binding(calculator).window());
+    dialog.setObjectName(QStringLiteral("PrintDialog"));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialog.exec() == QDialog::Accepted)
+        printTo(calculator, printer);
+}
+
+bool PlanCommands::printTo(core::Calculator calculator, QPrinter& printer)
+{
+    const auto sheet = binding(calculator).sheet();
+    if (const QString* problem = std::get_if<QString>(&sheet)) {
+        forms::showErrorBox(tr("Der Plan lässt sich nicht drucken.\n%1").arg(*problem));
+        return false;
+    }
+    if (!printPlanSheet(std::get<PlanSheet>(sheet), printer)) {
+        forms::showErrorBox(tr("Der Drucker hat den Plan nicht angenommen."));
+        return false;
+    }
+    return true;
+}
+
+void PlanCommands::savePdf(core::Calculator calculator)
+{
+    const auto sheet = binding(calculator).sheet();
+    if (const QString* problem = std::get_if<QString>(&sheet)) {
+        forms::showErrorBox(tr("Der Plan lässt sich nicht als PDF speichern.\n%1").arg(*problem));
+        return;
+    }
+    const QString path = askForFile(
+        &binding(calculator).window(), true, tr("Als PDF speichern"), tr("PDF-Dateien (*.pdf)"), QStringLiteral("pdf"),
+        calculator == core::Calculator::Passive ? tr("Plan passives SCR.pdf") : tr("Plan aktives SCR.pdf"));
+    if (!path.isEmpty())
+        savePdfFile(calculator, path);
+}
+
+bool PlanCommands::savePdfFile(core::Calculator calculator, const QString& path)
+{
+    const auto sheet = binding(calculator).sheet();
+    if (const QString* problem = std::get_if<QString>(&sheet)) {
+        forms::showErrorBox(tr("Der Plan lässt sich nicht als PDF speichern.\n%1").arg(*problem));
+        return false;
+    }
+    const QString problem = saveFileAtomically(
+        path, [&sheet](QIODevice& file) { return writePlanSheetPdf(std::get<PlanSheet>(sheet), file); });
+    if (!problem.isEmpty()) {
+        forms::showErrorBox(tr("Der Plan wurde nicht als PDF in „%1“ gespeichert.\n%2\nEine schon vorhandene Datei "
+                               "dieses Namens ist unverändert.")
+                                .arg(shownPath(path), problem));
+        return false;
+    }
+    return true;
+}
+
+void PlanCommands::showManual()
+{
+    if (!m_manual)
+        m_manual = new ManualViewer(&m_passive->window()); // lives as long as the program
+    forms::Form::bringToFront(m_manual);
+}
+
+void PlanCommands::showAbout(QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Information, tr("Über Mixolant"),
+                    tr("Mixolant %1\n\nAtemgasplanung für halbgeschlossene Kreislaufgeräte (SCR): passiv mit "
+                       "konstantem Volumenverhältnis, aktiv mit konstanter Massenstromdosierung.\n\n%2\n\n"
+                       "TESTVERSION, Benutzung ohne Gewähr und auf eigene Gefahr!")
+                        .arg(QStringLiteral(MIXOLANT_VERSION), forms::Application::creditLine()),
+                    QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("AboutBox"));
+    box.exec();
+}
+
+void PlanCommands::quit() { m_passive->window().close(); }
+
+} // namespace plan

@@ -1,0 +1,72 @@
+#include "plan/planfileio.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace plan {
+
+namespace {
+
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(PlanFileIO)
+};
+
+} // namespace
+
+std::variant<QByteArray, QString> readSmallFile(const QString& path, qsizetype maxBytes)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return Texts::tr("Die Datei gibt es nicht (mehr).");
+    if (info.isDir())
+        return Texts::tr("Das ist ein Ordner, keine Datei.");
+    // A pipe or a device would block or never end.
+    if (!info.isFile())
+        return Texts::tr("Das ist keine gewöhnliche Datei.");
+    if (info.size() > maxBytes)
+        return Texts::tr("Die Datei ist mit %1 Bytes zu groß für einen Plan (höchstens %2 Bytes).")
+            .arg(info.size())
+            .arg(maxBytes);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.error() == QFileDevice::PermissionsError || !info.isReadable()
+                   ? Texts::tr("Keine Berechtigung, die Datei zu lesen.")
+                   : Texts::tr("Die Datei lässt sich nicht öffnen (%1).").arg(file.errorString());
+    // One byte more than allowed tells a file that grew since it was looked at.
+    const QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return Texts::tr("Die Datei lässt sich nicht lesen (%1).").arg(file.errorString());
+    if (bytes.size() > maxBytes)
+        return Texts::tr("Die Datei ist größer als %1 Bytes und damit zu groß für einen Plan.").arg(maxBytes);
+    return bytes;
+}
+
+QString saveFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return Texts::tr("Unter diesem Namen gibt es schon einen Ordner.");
+    const QString folder = QDir::toNativeSeparators(info.absolutePath());
+    if (!info.absoluteDir().exists())
+        return Texts::tr("Den Ordner %1 gibt es nicht.").arg(folder);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return !QFileInfo(info.absolutePath()).isWritable()
+                   ? Texts::tr("Keine Berechtigung, im Ordner %1 zu schreiben.").arg(folder)
+                   : Texts::tr("Die Datei lässt sich nicht anlegen (%1).").arg(file.errorString());
+    // The buffer is written out and checked before commit(): Qt 6.4's commit() misses a failure
+    // to write it (a full disk) and would put the cut file in place of the old one.
+    if (!write(file) || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return Texts::tr("Die Datei ließ sich nicht vollständig schreiben (%1).").arg(reason);
+    }
+    if (!file.commit())
+        return Texts::tr("Die Datei ließ sich nicht vollständig schreiben (%1).").arg(file.errorString());
+    return {};
+}
+
+} // namespace plan

@@ -1,0 +1,192 @@
+#include "plan/plansheet.h"
+
+#include "forms/fonts.h"
+
+#include <QCoreApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <numeric>
+
+namespace plan {
+
+namespace {
+
+class PlanSheetTexts {
+    Q_DECLARE_TR_FUNCTIONS(PlanSheet)
+};
+
+// The sheet is laid out in points (1/72 inch); fonts are sized in points through their pixel size.
+QFont sheetFont(int points, forms::Style style = forms::Style::Regular)
+{
+    return forms::makeFont(forms::Face::SansSerif, points, style);
+}
+
+constexpr int kWrap = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+const QColor kRule(150, 150, 150);
+const QColor kHeaderFill(232, 232, 232);
+// The calculators' red, light enough that black text on it reads, also when printed grey.
+const QColor kWarningFill(255, 200, 200);
+
+// The height of a text wrapped to the width of area; drawn at the top of area if draw is set.
+double wrappedText(QPainter& painter, const QRectF& area, const QString& text, const QFont& font, bool draw)
+{
+    painter.setFont(font);
+    const QRectF bounds = painter.boundingRect(QRectF(area.left(), area.top(), area.width(), 1e5), kWrap, text);
+    if (draw)
+        painter.drawText(QRectF(area.left(), area.top(), area.width(), bounds.height()), kWrap, text);
+    return bounds.height();
+}
+
+// Draws a table from top and returns its height.
+double drawTable(QPainter& painter, const QRectF& area, double top, const SheetTable& table)
+{
+    constexpr double rowHeight = 15, padding = 4;
+    const double total = std::accumulate(table.columnWeights.begin(), table.columnWeights.end(), 0.0);
+    QList<double> lefts{area.left()};
+    for (double weight : table.columnWeights)
+        lefts << lefts.back() + area.width() * weight / total;
+
+    const auto cellRect = [&](int column, double y) {
+        return QRectF(lefts[column], y, lefts[column + 1] - lefts[column], rowHeight);
+    };
+    double y = top;
+    painter.fillRect(QRectF(area.left(), y, area.width(), rowHeight), kHeaderFill);
+    painter.setFont(sheetFont(8, forms::Style::Bold));
+    for (int c = 0; c < table.header.size(); ++c)
+        painter.drawText(cellRect(c, y).adjusted(padding, 0, -padding, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         table.header[c]);
+    y += rowHeight;
+    for (const QList<SheetCell>& row : table.rows) {
+        for (int c = 0; c < row.size(); ++c) {
+            const QRectF cell = cellRect(c, y);
+            if (row[c].warning) {
+                painter.fillRect(cell.adjusted(1, 1, -1, -1), kWarningFill);
+                painter.setPen(QPen(Qt::black, 1.2));
+                painter.drawRect(cell.adjusted(1, 1, -1, -1));
+            }
+            painter.setPen(Qt::black);
+            painter.setFont(sheetFont(10, row[c].warning || c == 0 ? forms::Style::Bold : forms::Style::Regular));
+            painter.drawText(cell.adjusted(padding, 0, -padding, 0), Qt::AlignLeft | Qt::AlignVCenter, row[c].text);
+        }
+        y += rowHeight;
+        painter.setPen(QPen(kRule, 0.5));
+        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        painter.setPen(Qt::black);
+    }
+    return y - top;
+}
+
+double sectionTitle(QPainter& painter, const QRectF& area, double top, const QString& title)
+{
+    painter.setFont(sheetFont(11, forms::Style::Bold));
+    painter.drawText(QRectF(area.left(), top, area.width(), 16), Qt::AlignLeft | Qt::AlignBottom, title);
+    return 19;
+}
+
+// The bottom of the page: the depth band in words, the model's assumptions, the disclaimer and the
+// credit line. Returns its height; draws it ending at area's bottom if draw is set.
+double bottomBlock(QPainter& painter, const QRectF& area, const PlanSheet& sheet, bool draw)
+{
+    const double start = draw ? area.bottom() - bottomBlock(painter, area, sheet, false) : area.top();
+    double y = start;
+    const auto text = [&](const QString& t, const QFont& font, double after) {
+        y += wrappedText(painter, QRectF(area.left(), y, area.width(), 0), t, font, draw) + after;
+    };
+    text(sheet.band, sheetFont(10, forms::Style::Bold), 10);
+    text(PlanSheetTexts::tr("Annahmen des Modells"), sheetFont(9, forms::Style::Bold), 2);
+    for (const QString& assumption : sheet.assumptions)
+        text(QStringLiteral("• ") + assumption, sheetFont(8), 1);
+    y += 8;
+    const double boxTop = y;
+    y += 4;
+    text(sheet.disclaimer, sheetFont(10, forms::Style::Bold), 4);
+    if (draw) {
+        painter.setPen(QPen(Qt::black, 1.5));
+        painter.drawRect(QRectF(area.left(), boxTop, area.width(), y - boxTop));
+        painter.setPen(Qt::black);
+    }
+    y += 4;
+    text(sheet.credit, sheetFont(7), 0);
+    return y - start;
+}
+
+} // namespace
+
+void paintPlanSheet(QPainter& painter, const QRectF& page, const PlanSheet& sheet)
+{
+    painter.save();
+    const double scale = painter.device()->logicalDpiX() / 72.0;
+    painter.translate(page.topLeft());
+    painter.scale(scale, scale);
+    const QRectF area(0, 0, page.width() / scale, page.height() / scale);
+    painter.setPen(Qt::black);
+
+    double y = area.top();
+    painter.setFont(sheetFont(15, forms::Style::Bold));
+    painter.drawText(QRectF(area.left(), y, area.width(), 20), Qt::AlignLeft | Qt::AlignVCenter, sheet.program);
+    painter.setFont(sheetFont(9));
+    painter.drawText(QRectF(area.left(), y, area.width(), 20), Qt::AlignRight | Qt::AlignVCenter,
+                     PlanSheetTexts::tr("erstellt am %1")
+                         .arg(sheet.created.toString(PlanSheetTexts::tr("dd.MM.yyyy 'um' HH:mm 'Uhr'"))));
+    y += 22;
+    y += wrappedText(painter, QRectF(area.left(), y, area.width(), 0), sheet.calculator,
+                     sheetFont(12, forms::Style::Bold), true)
+         + 4;
+
+    y += sectionTitle(painter, area, y, PlanSheetTexts::tr("Eingaben"));
+    y += drawTable(painter, area, y, sheet.inputs) + 6;
+    y += sectionTitle(painter, area, y, PlanSheetTexts::tr("Ergebnisse"));
+    y += drawTable(painter, area, y, sheet.results) + 6;
+    const QStringList warnings =
+        sheet.warnings.isEmpty() ? QStringList{PlanSheetTexts::tr("Keine Warnung des Rechners.")} : sheet.warnings;
+    for (const QString& warning : warnings)
+        y += wrappedText(painter, QRectF(area.left(), y, area.width(), 0), warning, sheetFont(10, forms::Style::Bold),
+                         true)
+             + 2;
+    y += 6;
+
+    // The chart takes what the texts leave, at most in the proportions of the chart window.
+    const double bottom = area.bottom() - bottomBlock(painter, area, sheet, false) - 8;
+    y += sectionTitle(painter, area, y, PlanSheetTexts::tr("Inspiratorischer pO2 über die Tiefe"));
+    const double chartHeight = std::min(bottom - y, area.width() * 0.72);
+    if (sheet.paintChart && chartHeight > 40) {
+        const QRectF chartArea(area.left(), y, area.width(), chartHeight);
+        sheet.paintChart(painter, chartArea);
+        painter.setPen(QPen(kRule, 0.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(chartArea);
+        painter.setPen(Qt::black);
+    }
+    bottomBlock(painter, area, sheet, true);
+    painter.restore();
+}
+
+bool writePlanSheetPdf(const PlanSheet& sheet, QIODevice& device)
+{
+    QPdfWriter writer(&device);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 12, 15, 12),
+                                     QPageLayout::Millimeter));
+    writer.setTitle(sheet.calculator);
+    writer.setCreator(sheet.program);
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    paintPlanSheet(painter, QRectF(QPointF(), writer.pageLayout().paintRectPixels(writer.resolution()).size()), sheet);
+    return painter.end();
+}
+
+bool printPlanSheet(const PlanSheet& sheet, QPrinter& printer)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    paintPlanSheet(painter, QRectF(QPointF(), printer.pageLayout().paintRectPixels(printer.resolution()).size()),
+                   sheet);
+    return painter.end();
+}
+
+} // namespace plan

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Starts the built program as a file manager does with the desktop entry's %f, under a virtual X
+# display, and names the windows that come up:
+#   no file: the main window (Form2) alone, as ever;
+#   a plan of the active calculator: its window (Form1) too, which nothing else opens at start;
+#   a file that is no plan: the error box (titled after the program file, "mixolant") over the
+#   main window.
+# Usage: check_command_line.sh BUILD_DIR
+set -euo pipefail
+bin=$(realpath "$1/mixolant")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+cat > "$scratch/aktiv.mixolant" <<'EOF'
+{
+  "format": "mixolant-plan",
+  "version": 1,
+  "calculator": "active",
+  "inputs": {
+    "minDepth": {"value": 3, "min": 0, "max": 10},
+    "maxDepth": {"value": 30, "min": 10, "max": 60},
+    "minO2Consumption": {"value": 0.5, "min": 0.2, "max": 0.8},
+    "maxO2Consumption": {"value": 2.5, "min": 0.8, "max": 3},
+    "minPo2": {"value": 0.3, "min": 0.2, "max": 0.4},
+    "maxPo2": {"value": 1.4, "min": 1, "max": 1.6}
+  }
+}
+EOF
+printf 'Tmax 30 m\n' > "$scratch/kein plan.mixolant"
+
+# The names of the program's shown windows a second after its main window came up, started with
+# the given arguments on the X display (whatever platform the tests around it use).
+windows() {
+  timeout 60 xvfb-run -a -s "-screen 0 1280x1100x24 -dpi 96" bash -c '
+    QT_QPA_PLATFORM=xcb "$0" "$@" & pid=$!
+    for _ in $(seq 80); do
+      xdotool search --onlyvisible --pid "$pid" --name "^Form2\$" > /dev/null 2>&1 && break
+      sleep 0.25
+    done
+    sleep 1
+    xdotool search --onlyvisible --pid "$pid" --name "" 2>/dev/null | while read -r id; do xdotool getwindowname "$id"; done | grep . | sort | paste -sd " "
+    kill "$pid"' "$bin" "$@"
+}
+
+check() { # EXPECTED ARGS...
+  local expected=$1; shift
+  local found
+  found=$(windows "$@")
+  if [ "$found" != "$expected" ]; then
+    echo "mixolant $*: windows \"$found\", expected \"$expected\""
+    exit 1
+  fi
+  echo "mixolant $*: $found"
+}
+
+check "Form2"
+check "Form1 Form2" "$scratch/aktiv.mixolant"
+check "Form2 mixolant" "$scratch/kein plan.mixolant"
+QT_QPA_PLATFORM=offscreen "$bin" --help | grep -q '\[plan.mixolant\]' || { echo "--help names no plan argument"; exit 1; }
+echo "command line: ok"

@@ -1,0 +1,307 @@
+#include "planfixture.h"
+
+#include "core/planfile.h"
+#include "forms/application.h"
+#include "plan/manualviewer.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+using core::Calculator;
+
+Q_DECLARE_METATYPE(core::Calculator)
+
+namespace {
+
+// Where each control of a window sits in the part the controls are laid out in.
+QMap<QString, QRect> controlPlaces(const forms::Form* window)
+{
+    QMap<QString, QRect> places;
+    for (const QWidget* control : window->clientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        places.insert(control->objectName(), control->geometry());
+    return places;
+}
+
+template <class Window>
+QAction* action(const Window& window, const char* name)
+{
+    return control<QAction>(window, name);
+}
+
+// QFileDialog makes accept() protected; the dialog's own OK takes this way.
+void pressOk(QFileDialog* dialog) { static_cast<QDialog*>(dialog)->accept(); }
+
+core::Plan readBack(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const auto plan = core::readPlan(file.readAll());
+    return std::holds_alternative<core::Plan>(plan) ? std::get<core::Plan>(plan) : core::Plan{};
+}
+
+} // namespace
+
+class TestPlanMenu : public QObject {
+    Q_OBJECT
+private slots:
+    void menuKeepsEveryControlInPlace_data();
+    void menuKeepsEveryControlInPlace();
+    void entries_data();
+    void entries();
+    void f1ShowsTheManual();
+    void aboutNamesVersionCreditAndTestVersion();
+    void quitEndsTheProgramFromEitherWindow_data();
+    void quitEndsTheProgramFromEitherWindow();
+    void planThroughTheFileDialogs();
+    void sheetThroughThePrintDialogAndAsPdf();
+};
+
+void TestPlanMenu::menuKeepsEveryControlInPlace_data()
+{
+    QTest::addColumn<Calculator>("calculator");
+    QTest::newRow("passive") << Calculator::Passive;
+    QTest::newRow("active") << Calculator::Active;
+}
+
+void TestPlanMenu::menuKeepsEveryControlInPlace()
+{
+    QFETCH(Calculator, calculator);
+    core::setDecimalSeparator(QLatin1Char(','));
+    std::unique_ptr<forms::Form> bare;
+    if (calculator == Calculator::Passive)
+        bare = std::make_unique<PassiveWindow>();
+    else
+        bare = std::make_unique<ActiveWindow>();
+    bare->show();
+    QCOMPARE(bare->clientArea()->geometry(), bare->rect());
+
+    Calculators calculators(QLatin1Char(','));
+    forms::Form* window = calculators.window(calculator);
+    forms::Form::bringToFront(window);
+    QMenuBar* menu = window->menuBar();
+    QVERIFY(menu);
+    const int menuHeight = menu->height();
+    QVERIFY(menuHeight >= menu->sizeHint().height() && menuHeight > 10);
+    QCOMPARE(menu->geometry(), QRect(0, 0, window->width(), menuHeight));
+    QCOMPARE(window->clientArea()->geometry(), QRect(0, menuHeight, bare->width(), bare->height()));
+    QCOMPARE(window->size(), bare->size() + QSize(0, menuHeight));
+    const QMap<QString, QRect> places = controlPlaces(bare.get());
+    QVERIFY(places.size() > 40);
+    QCOMPARE(controlPlaces(window), places);
+    // Resized, the controls stay where they are too.
+    window->resize(window->width() + 50, window->height() + 30);
+    QCOMPARE(controlPlaces(window), places);
+    QCOMPARE(window->clientArea()->geometry(), QRect(0, menuHeight, bare->width() + 50, bare->height() + 30));
+}
+
+void TestPlanMenu::entries_data()
+{
+    QTest::addColumn<Calculator>("calculator");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shortcut");
+    // clang-format off
+    for (Calculator c : {Calculator::Passive, Calculator::Active}) {
+        const char* which = c == Calculator::Passive ? "passive" : "active";
+        QTest::addRow("%s: Plan öffnen", which) << c << "&Datei" << "OpenPlan" << "Plan &öffnen…" << "Ctrl+O";
+        QTest::addRow("%s: Plan speichern", which) << c << "&Datei" << "SavePlan" << "Plan &speichern…" << "Ctrl+S";
+        QTest::addRow("%s: Drucken", which) << c << "&Datei" << "Print" << "&Drucken…" << "Ctrl+P";
+        QTest::addRow("%s: Als PDF speichern", which) << c << "&Datei" << "SavePdf" << "Als &PDF speichern…" << "";
+        QTest::addRow("%s: Beenden", which) << c << "&Datei" << "Quit" << "&Beenden" << "Ctrl+Q";
+        QTest::addRow("%s: Anleitung", which) << c << "&Hilfe" << "Manual" << "&Anleitung" << "F1";
+        QTest::addRow("%s: Über Mixolant", which) << c << "&Hilfe" << "About" << "Ü&ber Mixolant" << "";
+    }
+    // clang-format on
+}
+
+void TestPlanMenu::entries()
+{
+    QFETCH(Calculator, calculator);
+    QFETCH(QString, menu);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, shortcut);
+    Calculators calculators(QLatin1Char(','));
+    forms::Form* window = calculators.window(calculator);
+    QAction* entry = action(window, qPrintable(name));
+    QCOMPARE(entry->text(), text);
+    QCOMPARE(entry->shortcut().toString(), shortcut);
+    QCOMPARE(entry->shortcutContext(), Qt::WindowShortcut);
+    QMenu* owner = nullptr;
+    for (QMenu* m : window->menuBar()->findChildren<QMenu*>())
+        if (m->actions().contains(entry))
+            owner = m;
+    QVERIFY(owner);
+    QCOMPARE(owner->title(), menu);
+}
+
+void TestPlanMenu::f1ShowsTheManual()
+{
+    Calculators calculators(QLatin1Char(','));
+    forms::Form::bringToFront(calculators.active.get());
+    QVERIFY(QTest::qWaitForWindowActive(calculators.active.get()));
+    QTest::keyClick(slider(calculators.active, "Tmin"), Qt::Key_F1);
+    auto* manual = calculators.passive->findChild<plan::ManualViewer*>();
+    QVERIFY(manual);
+    QVERIFY(manual->isVisible());
+    QCOMPARE(manual->windowTitle(), QStringLiteral("Mixolant – Anleitung"));
+
+    // What each input and result means, under the name the windows give it, and the model's assumptions.
+    const QString text = collapsed(manual->browser()->toPlainText());
+    QStringList names;
+    for (const forms::Form* window :
+         {static_cast<forms::Form*>(calculators.passive.get()), static_cast<forms::Form*>(calculators.active.get())})
+        for (const char* caption : {"Label3", "Label6", "Label9", "Label10", "Label13", "Label31", "Label16", "Label30",
+                                    "Label23", "Label26", "Label29", "Label4", "Label5", "Label7", "Label8"}) {
+            const auto* l = window->findChild<forms::Label*>(caption);
+            const QString name = l ? l->caption().trimmed().remove(QRegularExpression(":$")).trimmed() : QString();
+            // Only captions: value labels show numbers and units show one word.
+            if (name.size() > 3 && !name.at(0).isDigit())
+                names << name;
+        }
+    QVERIFY(names.size() >= 15);
+    for (const QString& name : names
+                                   + QStringList{"EAD", "Annahmen des Modells", "10 m Wassertiefe", "im Gleichgewicht",
+                                                 "TESTVERSION", "Plan öffnen", "Drucken"})
+        QVERIFY2(text.contains(name), qPrintable(name));
+
+    // The manual's resource path is translatable; the English manual is there for it.
+    QCOMPARE(plan::ManualViewer::source(), QStringLiteral(":/manual/de.html"));
+    QFile english(QStringLiteral(":/manual/en.html"));
+    QVERIFY(english.open(QIODevice::ReadOnly));
+    const QString englishText = QString::fromUtf8(english.readAll());
+    QVERIFY(englishText.contains("The model's assumptions"));
+    QCOMPARE(englishText.count("<h2>"), manual->browser()->toHtml().count("<h2")); // the same sections
+
+    // Once open, F1 brings the same window back.
+    manual->hide();
+    action(calculators.passive, "Manual")->trigger();
+    QVERIFY(manual->isVisible());
+    QCOMPARE(calculators.passive->findChildren<plan::ManualViewer*>().size(), 1);
+}
+
+void TestPlanMenu::aboutNamesVersionCreditAndTestVersion()
+{
+    Calculators calculators(QLatin1Char(','));
+    QString text, name;
+    OnModal<QMessageBox> about([&](QMessageBox* box) {
+        text = box->text();
+        name = box->objectName();
+        box->accept();
+    });
+    action(calculators.passive, "About")->trigger();
+    QVERIFY(about.seen());
+    QCOMPARE(name, QStringLiteral("AboutBox"));
+    for (const QString& part : {QStringLiteral("Mixolant 0.1.0"), forms::Application::creditLine(),
+                                QStringLiteral("TESTVERSION, Benutzung ohne Gewähr und auf eigene Gefahr!")})
+        QVERIFY2(text.contains(part), qPrintable(text));
+}
+
+void TestPlanMenu::quitEndsTheProgramFromEitherWindow_data()
+{
+    QTest::addColumn<Calculator>("calculator");
+    QTest::newRow("from the main window") << Calculator::Passive;
+    QTest::newRow("from the active calculator") << Calculator::Active;
+}
+
+void TestPlanMenu::quitEndsTheProgramFromEitherWindow()
+{
+    QFETCH(Calculator, calculator);
+    Calculators calculators(QLatin1Char(','));
+    forms::Form::bringToFront(calculators.window(calculator));
+    action(calculators.window(calculator), "Quit")->trigger();
+    // Closing the main window ends the program, as "Ende" does.
+    QVERIFY(!calculators.passive->isVisible());
+}
+
+void TestPlanMenu::planThroughTheFileDialogs()
+{
+    ErrorBoxes errors;
+    QTemporaryDir folder;
+    {
+        Calculators calculators(QLatin1Char(','));
+        perform(calculators.passive.get(), "Tmax press Right");
+        QString suggested;
+        OnModal<QFileDialog> save([&](QFileDialog* dialog) {
+            QCOMPARE(dialog->objectName(), QStringLiteral("PlanFileDialog"));
+            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+            suggested = dialog->selectedFiles().value(0);
+            dialog->setDirectory(folder.path());
+            dialog->selectFile(folder.filePath("Mein Plan")); // the suffix comes by itself
+            pressOk(dialog);
+        });
+        action(calculators.passive, "SavePlan")->trigger();
+        QVERIFY(save.seen());
+        QVERIFY2(suggested.endsWith("Plan passives SCR.mixolant"), qPrintable(suggested));
+    }
+    const QString path = folder.filePath("Mein Plan.mixolant");
+    QCOMPARE(readBack(path).sliders.value("maxDepth").value, 31);
+
+    Calculators calculators(QLatin1Char(','));
+    OnModal<QFileDialog> open([&](QFileDialog* dialog) {
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
+        QCOMPARE(dialog->nameFilters().value(0), QStringLiteral("Mixolant-Pläne (*.mixolant)"));
+        dialog->selectFile(path);
+        pressOk(dialog);
+    });
+    action(calculators.active, "OpenPlan")->trigger(); // a passive plan, opened from the other window
+    QVERIFY(open.seen());
+    QCOMPARE(slider(calculators.passive, "Tmax")->position(), 31);
+    QCOMPARE(label(calculators.passive, "Label7")->caption(), QStringLiteral("31"));
+    QCOMPARE(errors.texts(), QStringList{});
+}
+
+void TestPlanMenu::sheetThroughThePrintDialogAndAsPdf()
+{
+    ErrorBoxes errors;
+    QTemporaryDir folder;
+    Calculators calculators(QLatin1Char(','));
+    forms::Form::bringToFront(calculators.active.get());
+
+    const QString printed = folder.filePath("gedruckt.pdf");
+    QPageSize::PageSizeId pageSize = QPageSize::Letter;
+    QPageLayout::Orientation orientation = QPageLayout::Landscape;
+    OnModal<QPrintDialog> print([&](QPrintDialog* dialog) {
+        QCOMPARE(dialog->objectName(), QStringLiteral("PrintDialog"));
+        pageSize = dialog->printer()->pageLayout().pageSize().id();
+        orientation = dialog->printer()->pageLayout().orientation();
+        // The dialog's own way to a file, as a user without a printer takes it.
+        auto* printers = dialog->findChild<QComboBox*>("printers");
+        printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
+        dialog->findChild<QLineEdit*>("filename")->setText(printed);
+        dialog->accept();
+    });
+    action(calculators.active, "Print")->trigger();
+    QVERIFY(print.seen());
+    QCOMPARE(pageSize, QPageSize::A4);
+    QCOMPARE(orientation, QPageLayout::Portrait);
+
+    OnModal<QFileDialog> pdf([&](QFileDialog* dialog) {
+        QCOMPARE(dialog->defaultSuffix(), QStringLiteral("pdf"));
+        dialog->selectFile(folder.filePath("Blatt"));
+        pressOk(dialog);
+    });
+    action(calculators.active, "SavePdf")->trigger();
+    QVERIFY(pdf.seen());
+
+    for (const QString& file : {printed, folder.filePath("Blatt.pdf")}) {
+        const QString info = toolOutput("pdfinfo", {file});
+        QVERIFY2(QRegularExpression("Pages:\\s+1\\n").match(info).hasMatch(), qPrintable(file + "\n" + info));
+        QVERIFY2(collapsed(toolOutput("pdftotext", {file, "-"})).contains("Mixolant für aktive SCR"), qPrintable(file));
+    }
+    QCOMPARE(errors.texts(), QStringList{});
+}
+
+QTEST_MAIN(TestPlanMenu)
+#include "tst_planmenu.moc"

@@ -1,0 +1,195 @@
+#include "planfixture.h"
+
+#include "forms/application.h"
+
+#include <QDate>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+using core::Calculator;
+
+Q_DECLARE_METATYPE(core::Calculator)
+
+namespace {
+
+struct InputRow {
+    const char* caption;
+    const char* valueLabel;
+    const char* unit;
+    const char* slider; // nullptr for a list, whose text the value label stands for
+    bool tenths;
+};
+
+const InputRow kPassiveInputs[] = {{"min. Einsatztiefe", "Label4", "m", "Tmin", false},
+                                   {"max. Einsatztiefe", "Label7", "m", "Tmax", false},
+                                   {"K (Atemminutenvolumen / O2-Verbrauch)", "Label11", "", "Kquot_trackbar", false},
+                                   {"Dump ratio (1/r)", "Label14", "", "r_trackbar", false},
+                                   {"min. O2-Verbrauch", "Label24", "l/min", "overmin", true},
+                                   {"max. O2-Verbrauch", "Label27", "l/min", "overmax", true},
+                                   {"Umgebungsdruck an der Oberfläche", "pamb_box", "bar", nullptr, false},
+                                   {"O2 im Dosiergas", "fo2dosi_box", "%", nullptr, false}};
+
+const InputRow kActiveInputs[] = {{"min. Einsatztiefe", "Label11", "m", "Tmin", false},
+                                  {"max. Einsatztiefe", "Label12", "m", "Tmax", false},
+                                  {"min. O2-Verbrauch", "Label13", "l/min", "overmin", true},
+                                  {"max. O2-Verbrauch", "Label14", "l/min", "overmax", true},
+                                  {"min. tolerierter pO2", "Label15", "bar", "pomin", true},
+                                  {"max. tolerierter pO2", "Label16", "bar", "pomax", true}};
+
+QString shown(const QWidget* window, const char* name)
+{
+    if (const auto* l = window->findChild<QLabel*>(name))
+        return l->text();
+    if (const auto* e = window->findChild<QLineEdit*>(name))
+        return e->text();
+    return list(window, name)->text();
+}
+
+// A table row as pdftotext reads it: the cells in order, blank-separated.
+QString row(const QStringList& cells)
+{
+    QStringList filled;
+    for (const QString& cell : cells)
+        if (!cell.isEmpty())
+            filled << cell;
+    return filled.join(QLatin1Char(' '));
+}
+
+// Every line the sheet must carry for what the window shows, read off the window's own controls.
+QStringList expectedLines(const forms::Form* window, Calculator calculator, const QString& band)
+{
+    QStringList lines{QStringLiteral("Mixolant 0.1.0"),
+                      QStringLiteral("erstellt am ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+                      collapsed(shown(window, "Label1") + QLatin1Char(' ') + shown(window, "Label2")).trimmed(),
+                      band,
+                      QStringLiteral("TESTVERSION, Benutzung ohne Gewähr und auf eigene Gefahr!"),
+                      QStringLiteral("Der Atemkreislauf ist im Gleichgewicht."),
+                      forms::Application::creditLine()};
+    const auto bound = [](int steps, bool tenths) {
+        return tenths ? core::formatFixed(core::Extended(steps) / 10, 1) : core::formatFixed(steps, 0);
+    };
+    if (calculator == Calculator::Passive) {
+        for (const InputRow& input : kPassiveInputs) {
+            const forms::TrackBar* bar = input.slider ? slider(window, input.slider) : nullptr;
+            lines << row({input.caption, shown(window, input.valueLabel), input.unit,
+                          bar ? bound(bar->min(), input.tenths) : QString(),
+                          bar ? bound(bar->max(), input.tenths) : QString()});
+        }
+        lines << row({"inspiratorischer pO2", shown(window, "Label18"), shown(window, "Label21"), "bar"})
+              << row({"inspiratorischer O2-Anteil", shown(window, "Label39"), shown(window, "Label42"), "%"})
+              << row({"effektive Dosierung", shown(window, "Label33"), shown(window, "Label36"), "l/min"})
+              << QStringLiteral("Der Druck steigt je 10 m Wassertiefe um 1 bar, vom Umgebungsdruck an der Oberfläche "
+                                "aus (hier %1 bar).")
+                     .arg(shown(window, "pamb_box"));
+    } else {
+        for (const InputRow& input : kActiveInputs) {
+            const forms::TrackBar* bar = slider(window, input.slider);
+            lines << row({input.caption, shown(window, input.valueLabel), input.unit, bound(bar->min(), input.tenths),
+                          bound(bar->max(), input.tenths)});
+        }
+        lines << row({"Dosierung (konstanter Massenstrom)", shown(window, "Edit13"), "l/min"})
+              << row({"O2 im Dosiergas", shown(window, "Edit14"), "%"})
+              << row({"EAD bei max. Einsatztiefe und min. O2-Verbrauch", shown(window, "Label18"), "m"})
+              << row({"EAD bei max. Einsatztiefe und max. O2-Verbrauch", shown(window, "Label20"), "m"})
+              << QStringLiteral("Der Druck steigt je 10 m Wassertiefe um 1 bar, von 1 bar an der Oberfläche aus.");
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestPlanSheet : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { m_errors = std::make_unique<ErrorBoxes>(); }
+    void cleanup() { m_errors.reset(); }
+
+    void pdfCarriesTheScreen_data();
+    void pdfCarriesTheScreen();
+
+private:
+    std::unique_ptr<ErrorBoxes> m_errors;
+};
+
+void TestPlanSheet::pdfCarriesTheScreen_data()
+{
+    QTest::addColumn<Calculator>("calculator");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("warnings");
+    const QString err = QStringLiteral(": Err – für diese Eingaben gibt es keinen sinnvollen Wert.");
+    // clang-format off
+    QTest::newRow("passive, start values: pO2 red at the minimum depth") << Calculator::Passive << "," << QStringList{}
+        << QStringList{"WARNUNG: pO2 0,15 bar – unter 0,16 bar, Hypoxiegefahr (bei 0 m, der min. Einsatztiefe)."};
+    QTest::newRow("passive, start values, decimal point") << Calculator::Passive << "." << QStringList{}
+        << QStringList{"WARNUNG: pO2 0.15 bar – unter 0.16 bar, Hypoxiegefahr (bei 0 m, der min. Einsatztiefe)."};
+    QTest::newRow("passive, pO2 red at the maximum depth") << Calculator::Passive << ","
+        << QStringList{"fo2dosi_box pick 50", "Tmax press End"}
+        << QStringList{"WARNUNG: pO2 3,3 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 60 m, der max. "
+                       "Einsatztiefe)."};
+    QTest::newRow("passive, Err: a dosage gas too lean") << Calculator::Passive << "," << QStringList{"fo2dosi_box pick 5"}
+        << QStringList{"WARNUNG: inspiratorischer pO2 bei 0 m" + err, "WARNUNG: inspiratorischer pO2 bei 30 m" + err,
+                       "WARNUNG: inspiratorischer O2-Anteil bei 0 m" + err,
+                       "WARNUNG: inspiratorischer O2-Anteil bei 30 m" + err};
+    QTest::newRow("active, start values") << Calculator::Active << "," << QStringList{}
+        << QStringList{"Keine Warnung des Rechners."};
+    QTest::newRow("active, no solution") << Calculator::Active << "," << QStringList{"pomax press Home"}
+        << QStringList{"WARNUNG: Dosierung -1,0 l/min – für diese Grenzen gibt es keine Dosierung, die den pO2 im "
+                       "tolerierten Bereich hält.",
+                       "WARNUNG: O2 im Dosiergas -4,0 % – kein reales Dosiergas (0 bis 100 % O2)."};
+    QTest::newRow("active, a flow below the maximum consumption") << Calculator::Active << ","
+        << QStringList{"overmin press End", "overmax press Home", "overmax press Right", "pomin press End"}
+        << QStringList{"WARNUNG: O2 im Dosiergas 1120,0 % – kein reales Dosiergas (0 bis 100 % O2).",
+                       "WARNUNG: Die Dosierung 0,1 l/min übersteigt den max. O2-Verbrauch 0,9 l/min nicht: der "
+                       "Kreislauf wird nicht versorgt, die EAD -10 m sagt nichts aus."};
+    // clang-format on
+}
+
+void TestPlanSheet::pdfCarriesTheScreen()
+{
+    QFETCH(Calculator, calculator);
+    QFETCH(QString, separator);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, warnings);
+    Calculators calculators(separator.at(0));
+    forms::Form* window = calculators.window(calculator);
+    forms::Form::bringToFront(window);
+    for (QString step : steps)
+        perform(window, step.replace(QLatin1Char('.'), core::decimalSeparator()));
+    // The band sentence as the chart window shows it.
+    QTest::mouseClick(button(window, "Diagramm"), Qt::LeftButton);
+    const QString band = window->findChild<QLabel*>("Band")->text();
+    QVERIFY(!band.isEmpty());
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("plan.pdf");
+    QVERIFY(calculators.commands->savePdfFile(calculator, pdf));
+    QCOMPARE(m_errors->texts(), QStringList{});
+
+    const QString info = toolOutput("pdfinfo", {pdf});
+    QVERIFY2(QRegularExpression("Pages:\\s+1\\n").match(info).hasMatch(), qPrintable(info));
+    QVERIFY2(info.contains("(A4)"), qPrintable(info));
+
+    const QString text = collapsed(toolOutput("pdftotext", {"-layout", pdf, "-"}));
+    for (const QString& line : expectedLines(window, calculator, band) + warnings)
+        QVERIFY2(text.contains(line),
+                 qPrintable(QStringLiteral("not on the sheet: %1\n--- sheet:\n%2").arg(line, text)));
+    QCOMPARE(text.count(QStringLiteral("WARNUNG")), text.contains("Keine Warnung") ? 0 : warnings.size());
+
+    // One page, rendered, with ink on it but not black all over.
+    QCOMPARE(QProcess::execute("pdftoppm", {"-r", "30", "-gray", "-png", pdf, folder.filePath("page")}), 0);
+    const QStringList pages = QDir(folder.path()).entryList({"page*.png"});
+    QCOMPARE(pages.size(), 1);
+    const QImage page(folder.filePath(pages.first()));
+    QVERIFY(!page.isNull());
+    qsizetype ink = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            ink += qGray(page.pixel(x, y)) < 160;
+    const double share = double(ink) / (page.width() * page.height());
+    QVERIFY2(share > 0.02 && share < 0.5, qPrintable(QString::number(share)));
+}
+
+QTEST_MAIN(TestPlanSheet)
+#include "tst_plansheet.moc"
