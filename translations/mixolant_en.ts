@@ -116,6 +116,145 @@
     </message>
 </context>
 <context>
+    <name>ActiveWindowTexts</name>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 l/min</source>
+        <translation>%1 l/min</translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation>%1 bar</translation>
+    </message>
+    <message>
+        <source>Mixolant für aktive SCR</source>
+        <translation>Mixolant for active SCR</translation>
+    </message>
+    <message>
+        <source>min. Einsatztiefe, m</source>
+        <translation>min. depth, m</translation>
+    </message>
+    <message>
+        <source>Minimale Einsatztiefe in m. Hier soll der inspiratorische pO2 beim max. O2-Verbrauch genau den min. tolerierten pO2 erreichen.</source>
+        <translation>Minimum depth in m. Here the inspired pO2 at the max. O2 consumption is to reach exactly the min. tolerated pO2.</translation>
+    </message>
+    <message>
+        <source>max. Einsatztiefe, m</source>
+        <translation>max. depth, m</translation>
+    </message>
+    <message>
+        <source>Maximale Einsatztiefe in m. Hier soll der inspiratorische pO2 beim min. O2-Verbrauch genau den max. tolerierten pO2 erreichen; für diese Tiefe gelten auch die beiden EAD-Werte.</source>
+        <translation>Maximum depth in m. Here the inspired pO2 at the min. O2 consumption is to reach exactly the max. tolerated pO2; both EAD values are for this depth too.</translation>
+    </message>
+    <message>
+        <source>min. O2 Verbrauch, l/min</source>
+        <translation>min. O2 consumption, l/min</translation>
+    </message>
+    <message>
+        <source>Minimaler O2-Verbrauch in l/min. Mit ihm erreicht der pO2 bei der max. Einsatztiefe den max. tolerierten pO2.</source>
+        <translation>Minimum O2 consumption in l/min. With it the pO2 at the max. depth reaches the max. tolerated pO2.</translation>
+    </message>
+    <message>
+        <source>max. O2 Verbrauch, l/min</source>
+        <translation>max. O2 consumption, l/min</translation>
+    </message>
+    <message>
+        <source>Maximaler O2-Verbrauch in l/min. Mit ihm fällt der pO2 bei der min. Einsatztiefe auf den min. tolerierten pO2.</source>
+        <translation>Maximum O2 consumption in l/min. With it the pO2 at the min. depth falls to the min. tolerated pO2.</translation>
+    </message>
+    <message>
+        <source>min. tolerierter pO2, bar</source>
+        <translation>min. tolerated pO2, bar</translation>
+    </message>
+    <message>
+        <source>Kleinster tolerierter inspiratorischer pO2 in bar.</source>
+        <translation>Lowest tolerated inspired pO2 in bar.</translation>
+    </message>
+    <message>
+        <source>max. tolerierter pO2, bar</source>
+        <translation>max. tolerated pO2, bar</translation>
+    </message>
+    <message>
+        <source>Größter tolerierter inspiratorischer pO2 in bar.</source>
+        <translation>Highest tolerated inspired pO2 in bar.</translation>
+    </message>
+    <message>
+        <source>Dosierung, l/min</source>
+        <translation>Dosage flow, l/min</translation>
+    </message>
+    <message>
+        <source>Konstante Dosierung in l/min: so viel Dosiergas strömt je Minute zu, damit der pO2 im tolerierten Bereich bleibt. %1 heißt: keine Lösung, für diese Tiefen und pO2-Grenzen gibt es keine konstante Dosierung. 0 oder weniger ist keine mögliche Dosierung. Nur zum Lesen und Kopieren.</source>
+        <translation>Constant dosage flow in l/min: this much dosage gas flows in per minute so that the pO2 stays within the tolerated range. %1 means: no solution, there is no constant dosage flow for these depths and pO2 limits. 0 or less is not a possible dosage flow. For reading and copying only.</translation>
+    </message>
+    <message>
+        <source>%O2 Dosiergas, %</source>
+        <translation>Dosage gas O2, %</translation>
+    </message>
+    <message>
+        <source>O2-Anteil des Dosiergases in %. %1 heißt: kein Wert, weil die Dosierung oder der Druck bei der max. Einsatztiefe 0 ist. Unter 0 % oder über 100 % gibt es kein solches Gas. Nur zum Lesen und Kopieren.</source>
+        <translation>O2 fraction of the dosage gas in %. %1 means: no value, because the dosage flow or the pressure at the max. depth is 0. Below 0 % or above 100 % there is no such gas. For reading and copying only.</translation>
+    </message>
+    <message>
+        <source>EAD min, m: %1</source>
+        <translation>EAD min, m: %1</translation>
+    </message>
+    <message>
+        <source>Äquivalente Lufttiefe (EAD) in m bei der max. Einsatztiefe und dem min. O2-Verbrauch: die Tiefe, in der Luft denselben Stickstoffpartialdruck ergibt wie das Atemgas.</source>
+        <translation>Equivalent air depth (EAD) in m at the max. depth and the min. O2 consumption: the depth at which air gives the same nitrogen partial pressure as the breathing gas.</translation>
+    </message>
+    <message>
+        <source>EAD max, m: %1</source>
+        <translation>EAD max, m: %1</translation>
+    </message>
+    <message>
+        <source>Äquivalente Lufttiefe (EAD) in m bei der max. Einsatztiefe und dem max. O2-Verbrauch. %1 heißt: kein Wert, weil die Dosierung den max. O2-Verbrauch nicht übersteigt.</source>
+        <translation>Equivalent air depth (EAD) in m at the max. depth and the max. O2 consumption. %1 means: no value, because the dosage flow does not exceed the max. O2 consumption.</translation>
+    </message>
+    <message>
+        <source>Setzt alle Eingaben und ihre Grenzen auf die Startwerte zurück.</source>
+        <translation>Resets all inputs and their bounds to the defaults.</translation>
+    </message>
+    <message>
+        <source>Schließt diesen Rechner; das Hauptfenster bleibt offen.</source>
+        <translation>Closes this calculator; the main window stays open.</translation>
+    </message>
+    <message>
+        <source>Ohne Funktion.</source>
+        <translation>Has no function.</translation>
+    </message>
+    <message>
+        <source>Zeigt den inspiratorischen pO2 über der Tiefe als Diagramm, für beide O2-Verbräuche.</source>
+        <translation>Shows the inspired pO2 against depth as a chart, for both O2 consumptions.</translation>
+    </message>
+    <message>
+        <source>keine Lösung: für diese Tiefen und pO2-Grenzen gibt es keine konstante Dosierung</source>
+        <translation>no solution: there is no constant dosage flow for these depths and pO2 limits</translation>
+    </message>
+    <message>
+        <source>keine mögliche Dosierung: nicht über 0 l/min</source>
+        <translation>not a possible dosage flow: not above 0 l/min</translation>
+    </message>
+    <message>
+        <source>kein sinnvoller Wert: es gibt keine Dosierung</source>
+        <translation>no meaningful value: there is no dosage flow</translation>
+    </message>
+    <message>
+        <source>kein Wert: der Druck bei der max. Einsatztiefe ist 0</source>
+        <translation>no value: the pressure at the max. depth is 0</translation>
+    </message>
+    <message>
+        <source>Warnung: kein mögliches Dosiergas, es gibt nur 0 bis 100 % O2</source>
+        <translation>Warning: not a possible dosage gas, there is only 0 to 100 % O2</translation>
+    </message>
+    <message>
+        <source>kein Wert: die Dosierung übersteigt den max. O2-Verbrauch nicht</source>
+        <translation>no value: the dosage flow does not exceed the max. O2 consumption</translation>
+    </message>
+</context>
+<context>
     <name>PassiveChartWindow</name>
     <message>
         <source>Mixolant für passive SCR – Diagramm</source>
@@ -257,6 +396,165 @@
     </message>
 </context>
 <context>
+    <name>PassiveWindowTexts</name>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 l/min</source>
+        <translation>%1 l/min</translation>
+    </message>
+    <message>
+        <source>Mixolant für passive SCR</source>
+        <translation>Mixolant for passive SCR</translation>
+    </message>
+    <message>
+        <source>min. Einsatztiefe, m</source>
+        <translation>min. depth, m</translation>
+    </message>
+    <message>
+        <source>Minimale Einsatztiefe in m. Für sie werden der inspiratorische O2-Anteil, der inspiratorische pO2 (rot unter %1 bar) und mit dem min. O2-Verbrauch die effektive Dosierung berechnet.</source>
+        <translation>Minimum depth in m. For it the inspired O2 fraction, the inspired pO2 (red below %1 bar) and, with the min. O2 consumption, the effective dosage flow are calculated.</translation>
+    </message>
+    <message>
+        <source>max. Einsatztiefe, m</source>
+        <translation>max. depth, m</translation>
+    </message>
+    <message>
+        <source>Maximale Einsatztiefe in m. Für sie werden der inspiratorische O2-Anteil, der inspiratorische pO2 (rot über %1 bar) und mit dem max. O2-Verbrauch die effektive Dosierung berechnet. Wer diesen Regler bewegt, setzt K auf 25 zurück (oder auf die nächste Grenze des K-Reglers).</source>
+        <translation>Maximum depth in m. For it the inspired O2 fraction, the inspired pO2 (red above %1 bar) and, with the max. O2 consumption, the effective dosage flow are calculated. Moving this slider sets K back to 25 (or to the nearest bound of the K slider).</translation>
+    </message>
+    <message>
+        <source>K (=AMV/O2verb)</source>
+        <translation>K (=RMV/VO2)</translation>
+    </message>
+    <message>
+        <source>K = Atemminutenvolumen (AMV) / O2-Verbrauch, ohne Einheit: so viele Liter Gas atmet der Taucher je Liter verbrauchten Sauerstoffs. Ist K mal dem absoluten Druck einer Einsatztiefe in bar gleich 1, ist keine Rechnung möglich (Fehlermeldung „Gleitkommadivision durch Null“).</source>
+        <translation>K = respiratory minute volume (RMV) / O2 consumption, without a unit: the litres of gas the diver breathes per litre of oxygen consumed. If K times the absolute pressure of a depth in bar equals 1, no calculation is possible (error message “Floating point division by zero”).</translation>
+    </message>
+    <message>
+        <source>Dump ratio (1/r)</source>
+        <translation>Dump ratio (1/r)</translation>
+    </message>
+    <message>
+        <source>Dump ratio als Kehrwert 1/r: r ist der Teil jedes ausgeatmeten Atemzugs, der abgelassen und durch Dosiergas ersetzt wird; 10 heißt r = %1, ein Zehntel. 0 ist keine mögliche Einstellung (Fehlermeldung „Gleitkommadivision durch Null“).</source>
+        <translation>Dump ratio as the reciprocal 1/r: r is the part of each exhaled breath that is dumped and replaced by dosage gas; 10 means r = %1, one tenth. 0 is not a possible setting (error message “Floating point division by zero”).</translation>
+    </message>
+    <message>
+        <source>min. O2 Verbrauch, l/min</source>
+        <translation>min. O2 consumption, l/min</translation>
+    </message>
+    <message>
+        <source>Minimaler O2-Verbrauch in l/min. Mit ihm wird die effektive Dosierung bei der min. Einsatztiefe berechnet.</source>
+        <translation>Minimum O2 consumption in l/min. The effective dosage flow at the min. depth is calculated with it.</translation>
+    </message>
+    <message>
+        <source>max. O2 Verbrauch, l/min</source>
+        <translation>max. O2 consumption, l/min</translation>
+    </message>
+    <message>
+        <source>Maximaler O2-Verbrauch in l/min. Mit ihm wird die effektive Dosierung bei der max. Einsatztiefe berechnet.</source>
+        <translation>Maximum O2 consumption in l/min. The effective dosage flow at the max. depth is calculated with it.</translation>
+    </message>
+    <message>
+        <source>Umgebungsdruck, bar</source>
+        <translation>Ambient pressure, bar</translation>
+    </message>
+    <message>
+        <source>Umgebungsdruck an der Oberfläche in bar: 1 auf Meereshöhe, weniger in Bergseen. Je 10 m Tiefe kommt 1 bar dazu. Ein Eintrag der Liste oder eine getippte Zahl mit dem Dezimaltrennzeichen der Ländereinstellung.</source>
+        <translation>Ambient pressure at the surface in bar: 1 at sea level, less in mountain lakes. Every 10 m of depth adds 1 bar. An entry from the list or a typed number with the decimal separator of the regional settings.</translation>
+    </message>
+    <message>
+        <source>%O2 im Dosiergas</source>
+        <translation>%O2 in dosage gas</translation>
+    </message>
+    <message>
+        <source>Sauerstoffanteil des Dosiergases in Prozent, 40 etwa für Nitrox 40. Ein Eintrag der Liste oder eine getippte Zahl mit dem Dezimaltrennzeichen der Ländereinstellung.</source>
+        <translation>Oxygen fraction of the dosage gas in percent, e.g. 40 for Nitrox 40. An entry from the list or a typed number with the decimal separator of the regional settings.</translation>
+    </message>
+    <message>
+        <source>inspiratorischer pO2 min, bar: %1</source>
+        <translation>inspired pO2 min, bar: %1</translation>
+    </message>
+    <message>
+        <source>Inspiratorischer pO2 in bar bei der min. Einsatztiefe. Rot heißt: Warnung, unter %1 bar, Hypoxiegefahr. „Err“ heißt: kein sinnvoller Wert für diese Eingaben.</source>
+        <translation>Inspired pO2 in bar at the min. depth. Red means: warning, below %1 bar, risk of hypoxia. “Err” means: no meaningful value for these inputs.</translation>
+    </message>
+    <message>
+        <source>inspiratorischer pO2 max, bar: %1</source>
+        <translation>inspired pO2 max, bar: %1</translation>
+    </message>
+    <message>
+        <source>Inspiratorischer pO2 in bar bei der max. Einsatztiefe. Rot heißt: Warnung, über %1 bar, Gefahr einer Sauerstoffvergiftung. „Err“ heißt: kein sinnvoller Wert für diese Eingaben.</source>
+        <translation>Inspired pO2 in bar at the max. depth. Red means: warning, above %1 bar, risk of oxygen toxicity. “Err” means: no meaningful value for these inputs.</translation>
+    </message>
+    <message>
+        <source>insp. O2 Anteil min, %: %1</source>
+        <translation>inspired O2 fraction min, %: %1</translation>
+    </message>
+    <message>
+        <source>Inspiratorischer O2-Anteil in % bei der min. Einsatztiefe: der Sauerstoffanteil des eingeatmeten Gases. „Err“ heißt: kein sinnvoller Wert (0 % oder weniger, etwa wenn das Dosiergas nicht mehr Sauerstoff bringt, als verbraucht wird).</source>
+        <translation>Inspired O2 fraction in % at the min. depth: the oxygen fraction of the inhaled gas. “Err” means: no meaningful value (0 % or less, e.g. when the dosage gas brings no more oxygen than is consumed).</translation>
+    </message>
+    <message>
+        <source>insp. O2 Anteil max, %: %1</source>
+        <translation>inspired O2 fraction max, %: %1</translation>
+    </message>
+    <message>
+        <source>Inspiratorischer O2-Anteil in % bei der max. Einsatztiefe: der Sauerstoffanteil des eingeatmeten Gases. „Err“ heißt: kein sinnvoller Wert (0 % oder weniger, etwa wenn das Dosiergas nicht mehr Sauerstoff bringt, als verbraucht wird).</source>
+        <translation>Inspired O2 fraction in % at the max. depth: the oxygen fraction of the inhaled gas. “Err” means: no meaningful value (0 % or less, e.g. when the dosage gas brings no more oxygen than is consumed).</translation>
+    </message>
+    <message>
+        <source>Effektive Dosierung min, l/min: %1</source>
+        <translation>Effective dosage flow min, l/min: %1</translation>
+    </message>
+    <message>
+        <source>Effektive Dosierung in l/min bei der min. Einsatztiefe und dem min. O2-Verbrauch: so viel Dosiergas strömt je Minute in den Kreislauf. „Err“ heißt: kein sinnvoller Wert (0 l/min oder weniger).</source>
+        <translation>Effective dosage flow in l/min at the min. depth and the min. O2 consumption: this much dosage gas flows into the loop per minute. “Err” means: no meaningful value (0 l/min or less).</translation>
+    </message>
+    <message>
+        <source>Effektive Dosierung max, l/min: %1</source>
+        <translation>Effective dosage flow max, l/min: %1</translation>
+    </message>
+    <message>
+        <source>Effektive Dosierung in l/min bei der max. Einsatztiefe und dem max. O2-Verbrauch: so viel Dosiergas strömt je Minute in den Kreislauf. „Err“ heißt: kein sinnvoller Wert (0 l/min oder weniger).</source>
+        <translation>Effective dosage flow in l/min at the max. depth and the max. O2 consumption: this much dosage gas flows into the loop per minute. “Err” means: no meaningful value (0 l/min or less).</translation>
+    </message>
+    <message>
+        <source>Beendet das Programm.</source>
+        <translation>Exits the program.</translation>
+    </message>
+    <message>
+        <source>Öffnet den Rechner für aktive SCR (mit konstanter Massenstromdosierung).</source>
+        <translation>Opens the calculator for active SCR (with constant mass flow dosage).</translation>
+    </message>
+    <message>
+        <source>Zeigt den inspiratorischen pO2 und O2-Anteil über der Tiefe als Diagramm, mit dem Bereich zwischen %1 und %2 bar.</source>
+        <translation>Shows the inspired pO2 and O2 fraction against depth as a chart, with the range between %1 and %2 bar.</translation>
+    </message>
+    <message>
+        <source>Warnung: unter %1 bar, Hypoxiegefahr</source>
+        <translation>Warning: below %1 bar, risk of hypoxia</translation>
+    </message>
+    <message>
+        <source>keine Warnung: nicht unter %1 bar</source>
+        <translation>no warning: not below %1 bar</translation>
+    </message>
+    <message>
+        <source>Warnung: über %1 bar, Gefahr einer Sauerstoffvergiftung</source>
+        <translation>Warning: above %1 bar, risk of oxygen toxicity</translation>
+    </message>
+    <message>
+        <source>keine Warnung: nicht über %1 bar</source>
+        <translation>no warning: not above %1 bar</translation>
+    </message>
+    <message>
+        <source>kein sinnvoller Wert</source>
+        <translation>no meaningful value</translation>
+    </message>
+</context>
+<context>
     <name>charts::DepthChart</name>
     <message>
         <source>Tiefe [m]</source>
@@ -317,6 +615,33 @@
     <message>
         <source>© 2026 Das Mixolant-Team · Gasplanung für SCR-Taucher</source>
         <translation>© 2026 The Mixolant Team · Gas planning for SCR divers</translation>
+    </message>
+</context>
+<context>
+    <name>forms::BoundBox</name>
+    <message>
+        <source>Setzt die Untergrenze des Schiebereglers „%1“. Eine ganze Zahl; eine Untergrenze über der Obergrenze bleibt unbeachtet.</source>
+        <translation>Sets the lower bound of the slider “%1”. A whole number; a lower bound above the upper bound is ignored.</translation>
+    </message>
+    <message>
+        <source>Setzt die Obergrenze des Schiebereglers „%1“. Eine ganze Zahl; eine Obergrenze unter der Untergrenze bleibt unbeachtet.</source>
+        <translation>Sets the upper bound of the slider “%1”. A whole number; an upper bound below the lower bound is ignored.</translation>
+    </message>
+    <message>
+        <source>Setzt die Untergrenze des Schiebereglers „%1“. Eine Dezimalzahl mit dem Dezimaltrennzeichen der Ländereinstellung, auf Zehntel gerundet; eine Untergrenze über der Obergrenze bleibt unbeachtet.</source>
+        <translation>Sets the lower bound of the slider “%1”. A decimal number with the decimal separator of the regional settings, rounded to tenths; a lower bound above the upper bound is ignored.</translation>
+    </message>
+    <message>
+        <source>Setzt die Obergrenze des Schiebereglers „%1“. Eine Dezimalzahl mit dem Dezimaltrennzeichen der Ländereinstellung, auf Zehntel gerundet; eine Obergrenze unter der Untergrenze bleibt unbeachtet.</source>
+        <translation>Sets the upper bound of the slider “%1”. A decimal number with the decimal separator of the regional settings, rounded to tenths; an upper bound below the lower bound is ignored.</translation>
+    </message>
+    <message>
+        <source>Untergrenze %1</source>
+        <translation>Lower bound %1</translation>
+    </message>
+    <message>
+        <source>Obergrenze %1</source>
+        <translation>Upper bound %1</translation>
     </message>
 </context>
 <context>

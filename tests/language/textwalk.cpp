@@ -1,7 +1,7 @@
 // mixolant_textwalk: starts as the program does (its command line, its translators, its windows),
-// goes where a user can go (both calculators, both charts, error boxes, a chart without a band, an
-// active calculator without a dosage, an edit box's context menu) and prints every text each step
-// shows, one line each:
+// goes where a user can go (both calculators, both charts, error boxes, a chart without a band, a
+// result in each of the states its description tells apart, an edit box's context menu) and prints
+// every text each step shows, a screen reader's texts included, one line each:
 //     <step> TAB <widget path> TAB <property> TAB <text>
 // Line breaks and tabs in a text are written as \n and \t. Usage:
 //     mixolant_textwalk [--untranslated] [program arguments]
@@ -15,6 +15,7 @@
 #include "passive/passivewindow.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -119,10 +120,23 @@ private:
             }
     }
 
-    void walkWidget(const QWidget* widget)
+    // What a screen reader is told, where it is not a property: a result label's name with its value,
+    // a slider's value with its unit.
+    void walkAccessible(const QString& path, QWidget* widget)
+    {
+        QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(widget);
+        if (!interface)
+            return;
+        add(path, QStringLiteral("heardName"), interface->text(QAccessible::Name));
+        add(path, QStringLiteral("heardDescription"), interface->text(QAccessible::Description));
+        add(path, QStringLiteral("heardValue"), interface->text(QAccessible::Value));
+    }
+
+    void walkWidget(QWidget* widget)
     {
         const QString path = pathOf(widget);
         walkProperties(path, widget);
+        walkAccessible(path, widget);
         walkActions(path, widget->actions());
         if (const auto* view = qobject_cast<const QAbstractItemView*>(widget); view && view->model())
             walkModel(path, view->model(), view->rootIndex());
@@ -236,10 +250,33 @@ int main(int argc, char* argv[])
         type(passive, "overmi_h", QStringLiteral("0") + separator + QStringLiteral("5"));
         press(passive, "overmin", Qt::Key_End);
     });
+    // 50 % O2 at 0 and 30 m: the pO2 is above its lower limit at the minimum depth, above its upper
+    // limit at the maximum depth.
+    step(QStringLiteral("a rich dosage gas"), [&] { type(passive, "fo2dosi_box", QStringLiteral("50")); });
     step(QStringLiteral("no band"), [&] { type(passive, "fo2dosi_box", QStringLiteral("5")); });
     step(QStringLiteral("no dosage"), [&] {
         type(active, "Tmax_h", QStringLiteral("30"));
         press(active, "pomin", Qt::Key_End);
+    });
+    // 40 m with a minimum pO2 of 0.4 bar: a dosage below 0 l/min.
+    step(QStringLiteral("a negative dosage"), [&] {
+        type(active, "Tmax_h", QStringLiteral("40"));
+        press(active, "Tmax", Qt::Key_End);
+    });
+    // -10 m: no pressure at the maximum depth, hence no dosage gas. The minus goes in front of "10",
+    // since "-" on its own is refused.
+    step(QStringLiteral("no pressure"), [&] {
+        type(active, "Tmax_l", QStringLiteral("10"));
+        QLineEdit* lowest = lineEditOf(active, "Tmax_l");
+        QTest::keyClick(lowest, Qt::Key_Home);
+        QTest::keyClicks(lowest, QStringLiteral("-"));
+        press(active, "Tmax", Qt::Key_Home);
+    });
+    // The start values, then 0 m: a dosage gas of more than 100 % O2.
+    step(QStringLiteral("an impossible dosage gas"), [&] {
+        click(active, "Startwerte");
+        type(active, "Tmax_l", QStringLiteral("0"));
+        press(active, "Tmax", Qt::Key_Home);
     });
     step(QStringLiteral("division by zero"), [&] {
         type(passive, "kquot_trackbar_l", QStringLiteral("1"));

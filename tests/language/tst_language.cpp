@@ -261,6 +261,22 @@ void TestLanguage::startUp()
         !linesOf(shown, [](const Shown& s) { return s.step == "the other separator" && s.path.contains("ErrorBox"); })
              .isEmpty(),
         "a number with the other separator is refused");
+    // The walk reached every state that a result's description tells apart, and heard what a screen
+    // reader hears beyond the properties: a result label's name with its value, a slider's value.
+    QVERIFY(has("a rich dosage gas", "Form2/Label18", "0" + separator + "29")); // not below 0.16 bar
+    QVERIFY(has("a rich dosage gas", "Form2/Label21", "1" + separator + "8"));  // above 1.6 bar
+    QVERIFY(has("a negative dosage", "Form1/Edit13", "-12" + separator + "4"));
+    QVERIFY(has("no pressure", "Form1/Edit13", "0" + separator + "3"));
+    QVERIFY(has("no pressure", "Form1/Edit14", "-100" + separator + "0"));
+    QVERIFY(has("an impossible dosage gas", "Form1/Edit14", "145" + separator + "8"));
+    const auto heard = [&](const QString& path, const QString& property, const QString& ending) {
+        return std::any_of(shown.begin(), shown.end(), [&](const Shown& s) {
+            return s.step == QLatin1String("start") && s.path == path && s.property == property
+                   && s.text.endsWith(ending);
+        });
+    };
+    QVERIFY(heard("Form2/Label18", "heardName", ": 0" + separator + "15"));
+    QVERIFY(heard("Form1/pomin", "heardValue", "0" + separator + "2 bar"));
 
     const QStringList german = linesOf(shown, [&](const Shown& s) { return detector.isGerman(s.text); });
     if (language == QLatin1String("en")) {
