@@ -143,32 +143,30 @@ void ActiveWindow::wireEvents()
 
 void ActiveWindow::setTabOrder()
 {
-    QWidget* order[] = {m_minDepthSlider,
-                        m_maxDepthSlider,
-                        m_minConsumptionSlider,
-                        m_maxConsumptionSlider,
-                        m_minPo2Slider,
-                        m_maxPo2Slider,
-                        m_minDepthLowerBound,
-                        m_minDepthUpperBound,
-                        m_maxDepthLowerBound,
-                        m_maxDepthUpperBound,
-                        m_minConsumptionLowerBound,
-                        m_minConsumptionUpperBound,
-                        m_maxConsumptionLowerBound,
-                        m_maxConsumptionUpperBound,
-                        m_minPo2LowerBound,
-                        m_minPo2UpperBound,
-                        m_maxPo2LowerBound,
-                        m_maxPo2UpperBound,
-                        m_dosageFlow,
-                        m_dosageGasO2,
-                        m_startValuesButton,
-                        m_closeButton,
-                        m_noActionButton,
-                        m_chartButton};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    Form::setTabOrder({m_minDepthSlider,
+                       m_maxDepthSlider,
+                       m_minConsumptionSlider,
+                       m_maxConsumptionSlider,
+                       m_minPo2Slider,
+                       m_maxPo2Slider,
+                       m_minDepthLowerBound,
+                       m_minDepthUpperBound,
+                       m_maxDepthLowerBound,
+                       m_maxDepthUpperBound,
+                       m_minConsumptionLowerBound,
+                       m_minConsumptionUpperBound,
+                       m_maxConsumptionLowerBound,
+                       m_maxConsumptionUpperBound,
+                       m_minPo2LowerBound,
+                       m_minPo2UpperBound,
+                       m_maxPo2LowerBound,
+                       m_maxPo2UpperBound,
+                       m_dosageFlow,
+                       m_dosageGasO2,
+                       m_startValuesButton,
+                       m_closeButton,
+                       m_noActionButton,
+                       m_chartButton});
 }
 
 double ActiveWindow::depthRangeEnd() const { return std::max<double>(m_maxDepthSlider->max(), m_model.tmax); }

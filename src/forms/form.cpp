@@ -108,6 +108,12 @@ void Form::bringToFront(QWidget* window)
     window->activateWindow();
 }
 
+void Form::setTabOrder(std::initializer_list<QWidget*> order)
+{
+    for (auto it = order.begin(); it + 1 < order.end(); ++it)
+        QWidget::setTabOrder(*it, *(it + 1));
+}
+
 QRect Form::fittedFrame(const QRect& frame, const QRect& available)
 {
     const auto fitted = [](int at, int size, int first, int end) { // end: one past the last

@@ -180,31 +180,29 @@ void PassiveWindow::wireEvents()
 
 void PassiveWindow::setTabOrder()
 {
-    QWidget* order[] = {m_minDepthSlider,
-                        m_maxDepthSlider,
-                        m_kSlider,
-                        m_dumpSlider,
-                        m_surfacePressureList,
-                        m_minDepthLowerBound,
-                        m_minDepthUpperBound,
-                        m_maxDepthLowerBound,
-                        m_maxDepthUpperBound,
-                        m_kLowerBound,
-                        m_kUpperBound,
-                        m_dumpLowerBound,
-                        m_dumpUpperBound,
-                        m_minConsumptionSlider,
-                        m_maxConsumptionSlider,
-                        m_dosageGasO2List,
-                        m_endButton,
-                        m_minConsumptionLowerBound,
-                        m_minConsumptionUpperBound,
-                        m_maxConsumptionLowerBound,
-                        m_maxConsumptionUpperBound,
-                        m_activeScrButton,
-                        m_chartButton};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    Form::setTabOrder({m_minDepthSlider,
+                       m_maxDepthSlider,
+                       m_kSlider,
+                       m_dumpSlider,
+                       m_surfacePressureList,
+                       m_minDepthLowerBound,
+                       m_minDepthUpperBound,
+                       m_maxDepthLowerBound,
+                       m_maxDepthUpperBound,
+                       m_kLowerBound,
+                       m_kUpperBound,
+                       m_dumpLowerBound,
+                       m_dumpUpperBound,
+                       m_minConsumptionSlider,
+                       m_maxConsumptionSlider,
+                       m_dosageGasO2List,
+                       m_endButton,
+                       m_minConsumptionLowerBound,
+                       m_minConsumptionUpperBound,
+                       m_maxConsumptionLowerBound,
+                       m_maxConsumptionUpperBound,
+                       m_activeScrButton,
+                       m_chartButton});
 }
 
 double PassiveWindow::depthRangeEnd() const { return std::max<double>(m_maxDepthSlider->max(), m_model.tmax); }

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <initializer_list>
+
 #include <functional>
 #include <utility>
 #include <vector>
@@ -32,6 +34,9 @@ public:
 
     // Shows a window (a form runs its activation the first time) and raises it above the others.
     static void bringToFront(QWidget* window);
+
+    // Tab goes from each widget to the next, in this order.
+    static void setTabOrder(std::initializer_list<QWidget*> order);
 
     // Where a window frame goes on a screen's available area: where it is, if it fits; otherwise
     // moved just enough to fit. A frame larger than the area keeps its top-left corner inside.
