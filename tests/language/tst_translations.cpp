@@ -15,6 +15,7 @@ namespace {
 const QSet<QString> kSameInBothLanguages = {
     "m", "min", "max", "bar", "%", "l/min", "Err", "Dump ratio (1/r):", "pO2 [bar]",
     "EAD : ", "m  min   ", "m  max ", "m min   ", "m max ",
+    "Dump ratio (1/r)", "Mixolant %1", "%1: %2",
 };
 // clang-format on
 
