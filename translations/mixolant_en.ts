@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>K (Atemminutenvolumen / O2-Verbrauch)</source>
-        <translation>K (respiratory minute volume / O2 consumption)</translation>
+        <translation>K (minute volume / O2 consumption)</translation>
     </message>
     <message>
         <source>Dump ratio (1/r)</source>

@@ -4,8 +4,9 @@
 // opened or saved, the about box, the manual, an edit box's context menu) and prints every text each
 // step shows, one line each:
 //     <step> TAB <widget path> TAB <property> TAB <text>
-// A plan sheet's texts are those painted on its page (path PassiveSheet or ActiveSheet). The scratch
-// folder of the plan files reads <temp>, so that runs compare. Line breaks and tabs in a text are
+// A plan sheet's texts are those painted on its PDF page (path PassiveSheet or ActiveSheet); a text
+// cut off at the edge of its cell or box is listed once more under <path>/clipped. The scratch folder
+// of the plan files reads <temp>, so that runs compare. Line breaks and tabs in a text are
 // written as \n and \t. Usage:
 //     mixolant_textwalk [--untranslated] [program arguments]
 // --untranslated installs no translator: the texts as they are written.
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
@@ -171,10 +173,12 @@ private:
     QStringList m_lines;
 };
 
-// A page that keeps the texts painted on it and nothing else: an A4 sheet in points.
+// A page that keeps the texts painted on it and nothing else: an A4 sheet in points. A text that
+// reaches past the clip it is drawn in (a table cell, say) is cut off on paper.
 class TextPage : public QPaintDevice {
 public:
     QStringList texts() const { return m_engine.texts; }
+    QStringList clippedTexts() const { return m_engine.clipped; }
     QPaintEngine* paintEngine() const override { return &m_engine; }
 
 protected:
@@ -207,7 +211,7 @@ protected:
 
 private:
     struct Engine : QPaintEngine {
-        QStringList texts;
+        QStringList texts, clipped;
         Engine() : QPaintEngine(AllFeatures) {}
         bool begin(QPaintDevice*) override { return true; }
         bool end() override { return true; }
@@ -217,7 +221,15 @@ private:
         void drawPath(const QPainterPath&) override {}
         void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
         void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
-        void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+        void drawTextItem(const QPointF& at, const QTextItem& item) override
+        {
+            texts << item.text();
+            // In the painter's logical coordinates, as its clip; 0.5 pt for rounding.
+            const qreal width = QFontMetricsF(item.font(), painter()->device()).horizontalAdvance(item.text());
+            const QRectF clip = painter()->clipBoundingRect();
+            if (painter()->hasClipping() && (at.x() < clip.left() - 0.5 || at.x() + width > clip.right() + 0.5))
+                clipped << item.text();
+        }
         Type type() const override { return User; }
     };
     mutable Engine m_engine;
@@ -234,10 +246,11 @@ void walkSheet(const plan::PlanCommands& plans, core::Calculator calculator, con
     sheet.created = QDateTime(QDate(2026, 1, 2), QTime(3, 4));
     TextPage page;
     QPainter painter(&page);
-    plan::paintPlanSheet(painter, QRectF(0, 0, page.width(), page.height()), sheet);
+    plan::paintPlanSheet(painter, QRectF(QPointF(), plan::planSheetPdfLayout().paintRectPoints().size()), sheet);
     painter.end();
     Walker walker(QStringLiteral("plan sheets"));
     walker.addTexts(path, page.texts());
+    walker.addTexts(path + QStringLiteral("/clipped"), page.clippedTexts());
     walker.print();
 }
 

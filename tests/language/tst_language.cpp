@@ -274,6 +274,10 @@ void TestLanguage::startUp()
              .isEmpty(),
         "a number with the other separator is refused");
 
+    // The plan sheet has room for every text, in either language.
+    const QStringList clipped = linesOf(shown, in(QStringLiteral("Sheet/clipped")));
+    QVERIFY2(clipped.isEmpty(), qPrintable("cut off on the plan sheet:\n" + clipped.join(QLatin1Char('\n'))));
+
     const QStringList german = linesOf(shown, [&](const Shown& s) { return detector.isGerman(s.text); });
     if (language == QLatin1String("en")) {
         QVERIFY2(german.isEmpty(), qPrintable("still German:\n" + german.join(QLatin1Char('\n'))));
