@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de_DE">
 <context>
+    <name>ActiveBinding</name>
+    <message>
+        <source>min. Einsatztiefe</source>
+        <translation>min. depth</translation>
+    </message>
+    <message>
+        <source>max. Einsatztiefe</source>
+        <translation>max. depth</translation>
+    </message>
+    <message>
+        <source>min. O2-Verbrauch</source>
+        <translation>min. O2 consumption</translation>
+    </message>
+    <message>
+        <source>max. O2-Verbrauch</source>
+        <translation>max. O2 consumption</translation>
+    </message>
+    <message>
+        <source>min. tolerierter pO2</source>
+        <translation>min. tolerated pO2</translation>
+    </message>
+    <message>
+        <source>max. tolerierter pO2</source>
+        <translation>max. tolerated pO2</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Dosierung (konstanter Massenstrom)</source>
+        <translation>Dosage flow (constant mass flow)</translation>
+    </message>
+    <message>
+        <source>O2 im Dosiergas</source>
+        <translation>O2 in the dosage gas</translation>
+    </message>
+    <message>
+        <source>EAD bei max. Einsatztiefe und min. O2-Verbrauch</source>
+        <translation>EAD at max. depth and min. O2 consumption</translation>
+    </message>
+    <message>
+        <source>EAD bei max. Einsatztiefe und max. O2-Verbrauch</source>
+        <translation>EAD at max. depth and max. O2 consumption</translation>
+    </message>
+    <message>
+        <source>WARNUNG: Dosierung %1 l/min – für diese Grenzen gibt es keine Dosierung, die den pO2 im tolerierten Bereich hält.</source>
+        <translation>WARNING: dosage flow %1 l/min – for these limits no dosage flow keeps the pO2 within the tolerated range.</translation>
+    </message>
+    <message>
+        <source>WARNUNG: O2 im Dosiergas %1 % – kein reales Dosiergas (0 bis 100 % O2).</source>
+        <translation>WARNING: O2 in the dosage gas %1 % – not a real dosage gas (0 to 100 % O2).</translation>
+    </message>
+    <message>
+        <source>WARNUNG: Die Dosierung %1 l/min übersteigt den max. O2-Verbrauch %2 l/min nicht: der Kreislauf wird nicht versorgt, die EAD %3 m sagt nichts aus.</source>
+        <translation>WARNING: the dosage flow %1 l/min does not exceed the max. O2 consumption %2 l/min: the loop is not supplied, and the EAD %3 m means nothing.</translation>
+    </message>
+    <message>
+        <source>Der Druck steigt je 10 m Wassertiefe um 1 bar, von 1 bar an der Oberfläche aus.</source>
+        <translation>The pressure rises by 1 bar per 10 m of water depth, from 1 bar at the surface.</translation>
+    </message>
+    <message>
+        <source>Der Atemkreislauf ist im Gleichgewicht.</source>
+        <translation>The breathing loop is in equilibrium.</translation>
+    </message>
+    <message>
+        <source>Aktives SCR mit konstanter Massenstromdosierung: die Dosierung hält den pO2 an der max. Einsatztiefe beim min. O2-Verbrauch auf dem max. tolerierten pO2 und an der min. Einsatztiefe beim max. O2-Verbrauch auf dem min. tolerierten pO2.</source>
+        <translation>Active SCR with constant mass flow dosage: the dosage flow holds the pO2 at the max. tolerated pO2 at the max. depth with the min. O2 consumption, and at the min. tolerated pO2 at the min. depth with the max. O2 consumption.</translation>
+    </message>
+    <message>
+        <source>EAD: die Tiefe, in der Luft (79 % Stickstoff) denselben Stickstoff-Partialdruck hätte wie das Atemgas an der max. Einsatztiefe.</source>
+        <translation>EAD: the depth at which air (79 % nitrogen) would have the same nitrogen partial pressure as the breathing gas at the max. depth.</translation>
+    </message>
+</context>
+<context>
     <name>ActiveChartWindow</name>
     <message>
         <source>Mixolant für aktive SCR – Diagramm</source>
@@ -252,6 +335,148 @@
     <message>
         <source>kein Wert: die Dosierung übersteigt den max. O2-Verbrauch nicht</source>
         <translation>no value: the dosage flow does not exceed the max. O2 consumption</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatorBinding</name>
+    <message>
+        <source>Mit diesen Eingaben lässt sich nicht rechnen: %1</source>
+        <translation>These inputs cannot be computed: %1</translation>
+    </message>
+    <message>
+        <source>Der Plan gehört zum anderen Rechner.</source>
+        <translation>The plan belongs to the other calculator.</translation>
+    </message>
+    <message>
+        <source>%1 zeigt %2, keinen Wert, den der Schieberegler annehmen kann.</source>
+        <translation>%1 shows %2, which is not a value its slider can take.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Die Ergebnisse auf dem Bildschirm gehören nicht zu den Eingaben, die er zeigt: die letzte Rechnung ist fehlgeschlagen. Ändern Sie eine Eingabe, damit neu gerechnet wird.</source>
+        <translation>The results on the screen do not belong to the inputs it shows: the last computation failed. Change an input so that everything is computed anew.</translation>
+    </message>
+    <message>
+        <source>Mixolant %1</source>
+        <translation>Mixolant %1</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Schieberegler von</source>
+        <translation>Slider from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>TESTVERSION, Benutzung ohne Gewähr und auf eigene Gefahr! Prüfen Sie jeden Plan anhand des Handbuchs Ihres Kreislaufgeräts und Ihrer Ausbildung.</source>
+        <translation>TEST VERSION, use without warranty and at your own risk! Check every plan against your rebreather&apos;s manual and your training.</translation>
+    </message>
+</context>
+<context>
+    <name>PassiveBinding</name>
+    <message>
+        <source>min. Einsatztiefe</source>
+        <translation>min. depth</translation>
+    </message>
+    <message>
+        <source>max. Einsatztiefe</source>
+        <translation>max. depth</translation>
+    </message>
+    <message>
+        <source>K (Atemminutenvolumen / O2-Verbrauch)</source>
+        <translation>K (minute volume / O2 consumption)</translation>
+    </message>
+    <message>
+        <source>Dump ratio (1/r)</source>
+        <translation>Dump ratio (1/r)</translation>
+    </message>
+    <message>
+        <source>min. O2-Verbrauch</source>
+        <translation>min. O2 consumption</translation>
+    </message>
+    <message>
+        <source>max. O2-Verbrauch</source>
+        <translation>max. O2 consumption</translation>
+    </message>
+    <message>
+        <source>Umgebungsdruck an der Oberfläche</source>
+        <translation>Ambient pressure at the surface</translation>
+    </message>
+    <message>
+        <source>O2 im Dosiergas</source>
+        <translation>O2 in the dosage gas</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>bei min. Einsatztiefe (%1 m)</source>
+        <translation>at min. depth (%1 m)</translation>
+    </message>
+    <message>
+        <source>bei max. Einsatztiefe (%1 m)</source>
+        <translation>at max. depth (%1 m)</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>inspiratorischer pO2</source>
+        <translation>inspired pO2</translation>
+    </message>
+    <message>
+        <source>inspiratorischer O2-Anteil</source>
+        <translation>inspired O2 fraction</translation>
+    </message>
+    <message>
+        <source>effektive Dosierung</source>
+        <translation>effective dosage flow</translation>
+    </message>
+    <message>
+        <source>WARNUNG: pO2 %1 bar – unter %2 bar, Hypoxiegefahr (bei %3 m, der min. Einsatztiefe).</source>
+        <translation>WARNING: pO2 %1 bar – below %2 bar, risk of hypoxia (at %3 m, the min. depth).</translation>
+    </message>
+    <message>
+        <source>WARNUNG: pO2 %1 bar – über %2 bar, Gefahr einer Sauerstoffvergiftung (bei %3 m, der max. Einsatztiefe).</source>
+        <translation>WARNING: pO2 %1 bar – above %2 bar, risk of oxygen toxicity (at %3 m, the max. depth).</translation>
+    </message>
+    <message>
+        <source>WARNUNG: %1 bei %2 m: Err – für diese Eingaben gibt es keinen sinnvollen Wert.</source>
+        <translation>WARNING: %1 at %2 m: Err – these inputs give no meaningful value.</translation>
+    </message>
+    <message>
+        <source>Der Druck steigt je 10 m Wassertiefe um 1 bar, vom Umgebungsdruck an der Oberfläche aus (hier %1 bar).</source>
+        <translation>The pressure rises by 1 bar per 10 m of water depth, from the ambient pressure at the surface (here %1 bar).</translation>
+    </message>
+    <message>
+        <source>Der Atemkreislauf ist im Gleichgewicht.</source>
+        <translation>The breathing loop is in equilibrium.</translation>
+    </message>
+    <message>
+        <source>Passives SCR mit konstantem Volumenverhältnis: von jedem ausgeatmeten Atemzug wird der Anteil r abgelassen und durch Dosiergas ersetzt; K ist das Atemminutenvolumen geteilt durch den O2-Verbrauch.</source>
+        <translation>Passive SCR with constant volume ratio: of every exhaled breath the part r is dumped and replaced by dosage gas; K is the respiratory minute volume divided by the O2 consumption.</translation>
+    </message>
+    <message>
+        <source>Der Rechner zeigt einen pO2 unter %1 bar an der min. und über %2 bar an der max. Einsatztiefe rot (hier umrahmt); „Err“ steht, wo ein Ergebnis keinen Sinn ergibt.</source>
+        <translation>The calculator shows a pO2 below %1 bar at the min. depth and above %2 bar at the max. depth in red (framed here); “Err” stands where a result makes no sense.</translation>
     </message>
 </context>
 <context>
@@ -555,6 +780,176 @@
     </message>
 </context>
 <context>
+    <name>PlanFile</name>
+    <message>
+        <source>Die Datei enthält den unbekannten Schlüssel %1.</source>
+        <translation>The file contains the unknown key %1.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel %1 fehlt.</source>
+        <translation>The key %1 is missing.</translation>
+    </message>
+    <message>
+        <source>%1 ist der Text %2, keine Zahl. Zahlen stehen in einem Plan ohne Anführungszeichen und mit Dezimalpunkt, etwa 0.3.</source>
+        <translation>%1 is the text %2, not a number. A plan writes numbers without quotation marks and with a decimal point, such as 0.3.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Zahl.</source>
+        <translation>%1 is not a number.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 liegt außerhalb dessen, was ein Schieberegler fassen kann.</source>
+        <translation>%1 = %2 is beyond what a slider can hold.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 ist keine ganze Zahl.</source>
+        <translation>%1 = %2 is not a whole number.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 ist kein Vielfaches von 0.1.</source>
+        <translation>%1 = %2 is not a multiple of 0.1.</translation>
+    </message>
+    <message>
+        <source>Die Grenzen von %1 sind vertauscht: min %2 ist größer als max %3.</source>
+        <translation>The bounds of %1 are crossed: min %2 is greater than max %3.</translation>
+    </message>
+    <message>
+        <source>Der Wert von %1 (%2) liegt außerhalb seiner Grenzen %3 bis %4.</source>
+        <translation>The value of %1 (%2) lies outside its bounds %3 to %4.</translation>
+    </message>
+    <message>
+        <source>%1 muss ein Objekt mit value, min und max sein.</source>
+        <translation>%1 must be an object with value, min and max.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Mixolant-Plandatei: der Schlüssel „format“ mit dem Wert „%1“ fehlt.</source>
+        <translation>The file is not a Mixolant plan file: the key “format” with the value “%1” is missing.</translation>
+    </message>
+    <message>
+        <source>Der Plan nennt keine Versionsnummer.</source>
+        <translation>The plan gives no version number.</translation>
+    </message>
+    <message>
+        <source>Der Plan hat die Version %1; dieses Programm liest nur Version %2.</source>
+        <translation>The plan has version %1; this program reads version %2 only.</translation>
+    </message>
+    <message>
+        <source>„calculator“ muss „passive“ oder „active“ sein.</source>
+        <translation>“calculator” must be “passive” or “active”.</translation>
+    </message>
+    <message>
+        <source>„inputs“ muss ein Objekt sein.</source>
+        <translation>“inputs” must be an object.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist mit mehr als %1 Bytes zu groß für einen Plan.</source>
+        <translation>At more than %1 bytes the file is too large for a plan.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein gültiges JSON (Fehler bei Byte %1).</source>
+        <translation>The file is not valid JSON (error at byte %1).</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält kein JSON-Objekt.</source>
+        <translation>The file holds no JSON object.</translation>
+    </message>
+    <message>
+        <source>Der Plan hat nicht die Eingaben seines Rechners.</source>
+        <translation>The plan does not have the inputs of its calculator.</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <comment>a key or text from the file, quoted</comment>
+        <translation>“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>PlanFileIO</name>
+    <message>
+        <source>Die Datei gibt es nicht (mehr).</source>
+        <translation>The file does not exist (any more).</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner, keine Datei.</source>
+        <translation>That is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>That is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist mit %1 Bytes zu groß für einen Plan (höchstens %2 Bytes).</source>
+        <translation>At %1 bytes the file is too large for a plan (at most %2 bytes).</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung, die Datei zu lesen.</source>
+        <translation>No permission to read the file.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht öffnen (%1).</source>
+        <translation>The file cannot be opened (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen (%1).</source>
+        <translation>The file cannot be read (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als %1 Bytes und damit zu groß für einen Plan.</source>
+        <translation>The file is larger than %1 bytes and so too large for a plan.</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen gibt es schon einen Ordner.</source>
+        <translation>A folder of this name already exists.</translation>
+    </message>
+    <message>
+        <source>Den Ordner %1 gibt es nicht.</source>
+        <translation>The folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung, im Ordner %1 zu schreiben.</source>
+        <translation>No permission to write in the folder %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht anlegen (%1).</source>
+        <translation>The file cannot be created (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht vollständig schreiben (%1).</source>
+        <translation>The file could not be written completely (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>PlanSheet</name>
+    <message>
+        <source>Annahmen des Modells</source>
+        <translation>The model&apos;s assumptions</translation>
+    </message>
+    <message>
+        <source>erstellt am %1</source>
+        <translation>created on %1</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy &apos;um&apos; HH:mm &apos;Uhr&apos;</source>
+        <translation>yyyy-MM-dd &apos;at&apos; HH:mm</translation>
+    </message>
+    <message>
+        <source>Eingaben</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Ergebnisse</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Keine Warnung des Rechners.</source>
+        <translation>No warning from the calculator.</translation>
+    </message>
+    <message>
+        <source>Inspiratorischer pO2 über die Tiefe</source>
+        <translation>Inspired pO2 over depth</translation>
+    </message>
+</context>
+<context>
     <name>charts::DepthChart</name>
     <message>
         <source>Tiefe [m]</source>
@@ -657,6 +1052,175 @@
     <message>
         <source>Unbekannte Sprache &apos;%1&apos;: erwartet wird de oder en.</source>
         <translation>Unknown language &apos;%1&apos;: expected de or en.</translation>
+    </message>
+    <message>
+        <source>ein Plan (.mixolant), der beim Start geöffnet wird</source>
+        <translation>a plan (.mixolant) to open at start</translation>
+    </message>
+</context>
+<context>
+    <name>plan::ManualViewer</name>
+    <message>
+        <source>:/manual/de.html</source>
+        <translation>:/manual/en.html</translation>
+    </message>
+    <message>
+        <source>Mixolant – Anleitung</source>
+        <translation>Mixolant – Manual</translation>
+    </message>
+    <message>
+        <source>Anleitung</source>
+        <translation>Manual</translation>
+    </message>
+</context>
+<context>
+    <name>plan::PlanCommands</name>
+    <message>
+        <source>Plan öffnen</source>
+        <translation>Open plan</translation>
+    </message>
+    <message>
+        <source>Mixolant-Pläne (*.mixolant);;Alle Dateien (*)</source>
+        <translation>Mixolant plans (*.mixolant);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Der Plan „%1“ lässt sich nicht öffnen.
+%2</source>
+        <translation>The plan “%1” cannot be opened.
+%2</translation>
+    </message>
+    <message>
+        <source>Der Rechner hat den Plan nicht vollständig übernommen; bitte prüfen Sie jede Eingabe.</source>
+        <translation>The calculator did not take the whole plan; please check every input.</translation>
+    </message>
+    <message>
+        <source>Der Plan lässt sich nicht speichern.
+%1</source>
+        <translation>The plan cannot be saved.
+%1</translation>
+    </message>
+    <message>
+        <source>Plan speichern</source>
+        <translation>Save plan</translation>
+    </message>
+    <message>
+        <source>Mixolant-Pläne (*.mixolant)</source>
+        <translation>Mixolant plans (*.mixolant)</translation>
+    </message>
+    <message>
+        <source>Plan passives SCR.mixolant</source>
+        <translation>Plan passive SCR.mixolant</translation>
+    </message>
+    <message>
+        <source>Plan aktives SCR.mixolant</source>
+        <translation>Plan active SCR.mixolant</translation>
+    </message>
+    <message>
+        <source>Der Plan wurde nicht in „%1“ gespeichert.
+%2
+Eine schon vorhandene Datei dieses Namens ist unverändert.</source>
+        <translation>The plan was not saved in “%1”.
+%2
+An existing file of this name is unchanged.</translation>
+    </message>
+    <message>
+        <source>Der Plan lässt sich nicht drucken.
+%1</source>
+        <translation>The plan cannot be printed.
+%1</translation>
+    </message>
+    <message>
+        <source>Der Drucker hat den Plan nicht angenommen.</source>
+        <translation>The printer did not accept the plan.</translation>
+    </message>
+    <message>
+        <source>Der Plan lässt sich nicht als PDF speichern.
+%1</source>
+        <translation>The plan cannot be saved as PDF.
+%1</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Plan passives SCR.pdf</source>
+        <translation>Plan passive SCR.pdf</translation>
+    </message>
+    <message>
+        <source>Plan aktives SCR.pdf</source>
+        <translation>Plan active SCR.pdf</translation>
+    </message>
+    <message>
+        <source>Der Plan wurde nicht als PDF in „%1“ gespeichert.
+%2
+Eine schon vorhandene Datei dieses Namens ist unverändert.</source>
+        <translation>The plan was not saved as PDF in “%1”.
+%2
+An existing file of this name is unchanged.</translation>
+    </message>
+    <message>
+        <source>Über Mixolant</source>
+        <translation>About Mixolant</translation>
+    </message>
+    <message>
+        <source>Mixolant %1
+
+Atemgasplanung für halbgeschlossene Kreislaufgeräte (SCR): passiv mit konstantem Volumenverhältnis, aktiv mit konstanter Massenstromdosierung.
+
+%2
+
+TESTVERSION, Benutzung ohne Gewähr und auf eigene Gefahr!</source>
+        <translation>Mixolant %1
+
+Breathing gas planning for semi-closed rebreathers (SCR): passive with a constant volume ratio, active with constant mass flow dosage.
+
+%2
+
+TEST VERSION, use without warranty and at your own risk!</translation>
+    </message>
+</context>
+<context>
+    <name>plan::PlanMenu</name>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Plan &amp;öffnen…</source>
+        <translation>&amp;Open plan…</translation>
+    </message>
+    <message>
+        <source>Plan &amp;speichern…</source>
+        <translation>&amp;Save plan…</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF speichern…</source>
+        <translation>Save as P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Anleitung</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>Ü&amp;ber Mixolant</source>
+        <translation>&amp;About Mixolant</translation>
     </message>
 </context>
 </TS>

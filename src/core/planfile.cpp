@@ -37,7 +37,8 @@ QString shown(const QString& text)
     }
     if (result.size() < text.size())
         result += QChar(0x2026);
-    return QChar(0x201E) + result + QChar(0x201C);
+    // The quotation marks are the language's own.
+    return PlanFile::tr("„%1“", "a key or text from the file, quoted").arg(result);
 }
 
 // A number from the file as an error shows it: as written in a plan, with a decimal point.

@@ -165,11 +165,16 @@ void paintPlanSheet(QPainter& painter, const QRectF& page, const PlanSheet& shee
     painter.restore();
 }
 
+QPageLayout planSheetPdfLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 12, 15, 12),
+                       QPageLayout::Millimeter);
+}
+
 bool writePlanSheetPdf(const PlanSheet& sheet, QIODevice& device)
 {
     QPdfWriter writer(&device);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 12, 15, 12),
-                                     QPageLayout::Millimeter));
+    writer.setPageLayout(planSheetPdfLayout());
     writer.setTitle(sheet.calculator);
     writer.setCreator(sheet.program);
     QPainter painter;

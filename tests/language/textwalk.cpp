@@ -1,9 +1,14 @@
-// mixolant_textwalk: starts as the program does (its command line, its translators, its windows),
-// goes where a user can go (both calculators, both charts, error boxes, a chart without a band, a
-// result in each of the states its description tells apart, an edit box's context menu) and prints
-// every text each step shows, a screen reader's texts included, one line each:
+// mixolant_textwalk: starts as the program does (its command line, its translators, its windows with
+// their menu bars), goes where a user can go (both calculators, both charts, error boxes, a chart
+// without a band, an active calculator without a dosage, a result in each of the states its
+// description tells apart, both plan sheets, plan files that cannot be opened or saved, the about
+// box, the manual, an edit box's context menu) and prints every text each step shows, a screen
+// reader's texts included, one line each:
 //     <step> TAB <widget path> TAB <property> TAB <text>
-// Line breaks and tabs in a text are written as \n and \t. Usage:
+// A plan sheet's texts are those painted on its PDF page (path PassiveSheet or ActiveSheet); a text
+// cut off at the edge of its cell or box is listed once more under <path>/clipped. The scratch folder
+// of the plan files reads <temp>, so that runs compare. Line breaks and tabs in a text are
+// written as \n and \t. Usage:
 //     mixolant_textwalk [--untranslated] [program arguments]
 // --untranslated installs no translator: the texts as they are written.
 #include "active/activewindow.h"
@@ -13,19 +18,31 @@
 #include "forms/controls.h"
 #include "forms/language.h"
 #include "passive/passivewindow.h"
+#include "plan/calculatorbinding.h"
+#include "plan/manualviewer.h"
+#include "plan/plancommands.h"
+#include "plan/plansheet.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QMenu>
 #include <QMetaProperty>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QSaveFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <cstdio>
@@ -35,10 +52,14 @@
 
 namespace {
 
-// Properties that hold no text a user reads, or repeat another one.
-const QSet<QByteArray> kSkippedProperties = {"objectName", "styleSheet",   "windowFilePath", "inputMask",
-                                             "html",       "markdown",     "displayText",    "selectedText",
-                                             "windowRole", "documentTitle"};
+// Properties that hold no text a user reads, or repeat another one (a text box's text is walked
+// paragraph by paragraph).
+const QSet<QByteArray> kSkippedProperties = {"objectName", "styleSheet",    "windowFilePath", "inputMask",
+                                             "html",       "markdown",      "displayText",    "selectedText",
+                                             "windowRole", "documentTitle", "plainText"};
+
+// Where the walk writes its plan files; texts show it as <temp>.
+QString g_scratchFolder;
 
 QString escaped(QString text)
 {
@@ -82,6 +103,13 @@ public:
             walkProperties(path + QStringLiteral("/action%1").arg(i), actions[i]);
     }
 
+    // Texts that are no widget's: what a plan sheet paints.
+    void addTexts(const QString& path, const QStringList& texts)
+    {
+        for (const QString& text : texts)
+            add(path, QStringLiteral("text"), text);
+    }
+
     void print() const
     {
         QStringList lines = m_lines;
@@ -95,8 +123,12 @@ public:
 private:
     void add(const QString& path, const QString& what, const QString& text)
     {
-        if (!text.isEmpty())
-            m_lines << QStringList{m_step, path, what, escaped(text)}.join(QLatin1Char('\t'));
+        if (text.isEmpty())
+            return;
+        QString shown = escaped(text);
+        if (!g_scratchFolder.isEmpty())
+            shown.replace(g_scratchFolder, QLatin1String("<temp>"));
+        m_lines << QStringList{m_step, path, what, shown}.join(QLatin1Char('\t'));
     }
 
     void walkProperties(const QString& path, const QObject* object)
@@ -138,6 +170,9 @@ private:
         walkProperties(path, widget);
         walkAccessible(path, widget);
         walkActions(path, widget->actions());
+        if (const auto* box = qobject_cast<const QTextEdit*>(widget))
+            for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+                add(path, QStringLiteral("paragraph"), block.text());
         if (const auto* view = qobject_cast<const QAbstractItemView*>(widget); view && view->model())
             walkModel(path, view->model(), view->rootIndex());
         if (const auto* graphics = qobject_cast<const QGraphicsView*>(widget); graphics && graphics->scene())
@@ -152,6 +187,102 @@ private:
     QString m_step;
     QStringList m_lines;
 };
+
+// A page that keeps the texts painted on it and nothing else: an A4 sheet in points. A text that
+// reaches past the clip it is drawn in (a table cell, say) is cut off on paper.
+class TextPage : public QPaintDevice {
+public:
+    QStringList texts() const { return m_engine.texts; }
+    QStringList clippedTexts() const { return m_engine.clipped; }
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return 595;
+        case PdmHeight:
+            return 842;
+        case PdmWidthMM:
+            return 210;
+        case PdmHeightMM:
+            return 297;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 72;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        case PdmDepth:
+            return 32;
+        default:
+            return 0;
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine {
+        QStringList texts, clipped;
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& item) override
+        {
+            texts << item.text();
+            // In the painter's logical coordinates, as its clip; 0.5 pt for rounding.
+            const qreal width = QFontMetricsF(item.font(), painter()->device()).horizontalAdvance(item.text());
+            const QRectF clip = painter()->clipBoundingRect();
+            if (painter()->hasClipping() && (at.x() < clip.left() - 0.5 || at.x() + width > clip.right() + 0.5))
+                clipped << item.text();
+        }
+        Type type() const override { return User; }
+    };
+    mutable Engine m_engine;
+};
+
+// Prints the texts of the calculator's plan sheet, as it would be printed or saved as PDF, with a
+// fixed time of creation.
+void walkSheet(const plan::PlanCommands& plans, core::Calculator calculator, const QString& path)
+{
+    auto made = plans.binding(calculator).sheet();
+    if (const QString* problem = std::get_if<QString>(&made))
+        qFatal("no plan sheet: %s", qPrintable(*problem));
+    plan::PlanSheet& sheet = std::get<plan::PlanSheet>(made);
+    sheet.created = QDateTime(QDate(2026, 1, 2), QTime(3, 4));
+    TextPage page;
+    QPainter painter(&page);
+    plan::paintPlanSheet(painter, QRectF(QPointF(), plan::planSheetPdfLayout().paintRectPoints().size()), sheet);
+    painter.end();
+    Walker walker(QStringLiteral("plan sheets"));
+    walker.addTexts(path, page.texts());
+    walker.addTexts(path + QStringLiteral("/clipped"), page.clippedTexts());
+    walker.print();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QAction* actionOf(QWidget* window, const char* name)
+{
+    auto* action = window->findChild<QAction*>(QString::fromLatin1(name));
+    if (!action)
+        qFatal("%s has no menu entry %s", qPrintable(window->objectName()), name);
+    return action;
+}
 
 QLineEdit* lineEditOf(QWidget* window, const char* name)
 {
@@ -233,7 +364,14 @@ int main(int argc, char* argv[])
     auto* passive = application.createForm<PassiveWindow>();
     auto* active = application.createForm<ActiveWindow>();
     passive->setOnOpenActive([active] { forms::Form::bringToFront(active); });
+    plan::PlanCommands plans(*passive, *active); // the menu bars
     passive->show();
+
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        qFatal("no scratch folder");
+    g_scratchFolder = QDir::toNativeSeparators(scratch.path());
+    const auto scratchFile = [&](const char* name) { return scratch.filePath(QString::fromLatin1(name)); };
 
     const QString separator = core::decimalSeparator();
     const QString otherSeparator = separator == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(".");
@@ -258,6 +396,9 @@ int main(int argc, char* argv[])
         type(active, "Tmax_h", QStringLiteral("30"));
         press(active, "pomin", Qt::Key_End);
     });
+    // Both sheets with warnings: the passive pO2 too low, no dosage for the active limits.
+    walkSheet(plans, core::Calculator::Passive, QStringLiteral("PassiveSheet"));
+    walkSheet(plans, core::Calculator::Active, QStringLiteral("ActiveSheet"));
     // 40 m with a minimum pO2 of 0.4 bar: a dosage below 0 l/min.
     step(QStringLiteral("a negative dosage"), [&] {
         type(active, "Tmax_h", QStringLiteral("40"));
@@ -282,11 +423,22 @@ int main(int argc, char* argv[])
         type(passive, "kquot_trackbar_l", QStringLiteral("1"));
         press(passive, "Kquot_trackbar", Qt::Key_Home);
     });
+    step(QStringLiteral("PDF of a failed computation"),
+         [&] { plans.savePdfFile(core::Calculator::Passive, scratchFile("plan.pdf")); });
+    step(QStringLiteral("a missing plan"), [&] { plans.openPlanFile(scratchFile("missing.mixolant")); });
+    step(QStringLiteral("not a plan"), [&] {
+        writeFile(scratchFile("empty.mixolant"), "{}");
+        plans.openPlanFile(scratchFile("empty.mixolant"));
+    });
+    step(QStringLiteral("about"), [&] { actionOf(active, "About")->trigger(); });
+    step(QStringLiteral("manual"), [&] { actionOf(passive, "Manual")->trigger(); });
+    if (auto* manual = passive->findChild<plan::ManualViewer*>())
+        manual->close();
 
     // Qt's own texts: what a right click on an edit box shows.
     const std::unique_ptr<QMenu> menu(lineEditOf(passive, "Tmin_l")->createStandardContextMenu());
     Walker walker(QStringLiteral("context menu"));
-    walker.walkActions(QStringLiteral("Form2/Tmin_l/contextMenu"), menu->actions());
+    walker.walkActions(QStringLiteral("Form2/ClientArea/Tmin_l/contextMenu"), menu->actions());
     walker.print();
     return 0;
 }

@@ -87,7 +87,11 @@ QStringList linesOf(const std::vector<Shown>& shown, const std::function<bool(co
     return lines;
 }
 
-bool isQtOwn(const Shown& s) { return s.step == QLatin1String("context menu"); }
+// Qt's own texts: an edit box's context menu, and the standard buttons of a dialog (the manual's "Close").
+bool isQtOwn(const Shown& s)
+{
+    return s.step == QLatin1String("context menu") || s.path.contains(QLatin1String("QDialogButtonBox/"));
+}
 
 // Where a control draws: a label its text without the blanks around it (it is as wide as its
 // caption, blanks included), any other control its whole frame.
@@ -229,9 +233,9 @@ void TestLanguage::startUp_data()
     // clang-format on
 }
 
-// Every text of every window, chart, error box and the edit boxes' context menu, as the program
-// shows them when it starts under these settings: English without a German word, or German
-// exactly as written, with Qt's own texts in German too; numbers with the numeric locale's separator.
+// Every text of every window, chart, menu, error box, plan sheet, the about box, the manual and the
+// edit boxes' context menu, as the program shows them when it starts under these settings: English without a German
+// word, or German exactly as written, with Qt's own texts in German too; numbers with the numeric locale's separator.
 void TestLanguage::startUp()
 {
     QFETCH(QStringList, environment);
@@ -248,35 +252,47 @@ void TestLanguage::startUp()
         });
     };
     const auto in = [](const QString& part) { return [part](const Shown& s) { return s.path.contains(part); }; };
-    // The walk saw both calculators, both charts and the error boxes.
-    for (const char* part : {"Form2/Label1", "Form1/Label1", "Form2/PassiveChart/", "Form1/ActiveChart/", "ErrorBox/"})
+    // The walk saw both calculators, both charts, both menu bars, the error boxes, both plan sheets,
+    // the about box and the manual.
+    for (const char* part : {"Form2/ClientArea/Label1", "Form1/ClientArea/Label1", "Form2/PassiveChart/",
+                             "Form1/ActiveChart/", "ErrorBox/", "Form2/MenuBar/", "Form1/MenuBar/", "PassiveSheet",
+                             "ActiveSheet", "Form1/AboutBox/", "Form2/Manual/ManualText"})
         QVERIFY2(!linesOf(shown, in(QString::fromLatin1(part))).isEmpty(), part);
+    // A plan file that cannot be opened, and a sheet that cannot be made, say why in an error box.
+    for (const char* step : {"a missing plan", "not a plan", "PDF of a failed computation"})
+        QVERIFY2(
+            !linesOf(shown, [&](const Shown& s) { return s.step == step && s.path.contains("ErrorBox"); }).isEmpty(),
+            step);
     QVERIFY2(!linesOf(shown, [](const Shown& s) { return isQtOwn(s); }).isEmpty(), "no context menu");
 
     // Numbers follow the numeric locale whatever the language: shown and read with its separator.
-    QVERIFY(has("start", "Form2/overmi_l", "0" + separator + "2"));
-    QVERIFY(has("a decimal", "Form2/Label24", "0" + separator + "5"));
-    QVERIFY(has("a decimal", "Form2/overmi_h", "0" + separator + "5"));
+    QVERIFY(has("start", "Form2/ClientArea/overmi_l", "0" + separator + "2"));
+    QVERIFY(has("a decimal", "Form2/ClientArea/Label24", "0" + separator + "5"));
+    QVERIFY(has("a decimal", "Form2/ClientArea/overmi_h", "0" + separator + "5"));
     QVERIFY2(
         !linesOf(shown, [](const Shown& s) { return s.step == "the other separator" && s.path.contains("ErrorBox"); })
              .isEmpty(),
         "a number with the other separator is refused");
     // The walk reached every state that a result's description tells apart, and heard what a screen
     // reader hears beyond the properties: a result label's name with its value, a slider's value.
-    QVERIFY(has("a rich dosage gas", "Form2/Label18", "0" + separator + "29")); // not below 0.16 bar
-    QVERIFY(has("a rich dosage gas", "Form2/Label21", "1" + separator + "8"));  // above 1.6 bar
-    QVERIFY(has("a negative dosage", "Form1/Edit13", "-12" + separator + "4"));
-    QVERIFY(has("no pressure", "Form1/Edit13", "0" + separator + "3"));
-    QVERIFY(has("no pressure", "Form1/Edit14", "-100" + separator + "0"));
-    QVERIFY(has("an impossible dosage gas", "Form1/Edit14", "145" + separator + "8"));
+    QVERIFY(has("a rich dosage gas", "Form2/ClientArea/Label18", "0" + separator + "29")); // not below 0.16 bar
+    QVERIFY(has("a rich dosage gas", "Form2/ClientArea/Label21", "1" + separator + "8"));  // above 1.6 bar
+    QVERIFY(has("a negative dosage", "Form1/ClientArea/Edit13", "-12" + separator + "4"));
+    QVERIFY(has("no pressure", "Form1/ClientArea/Edit13", "0" + separator + "3"));
+    QVERIFY(has("no pressure", "Form1/ClientArea/Edit14", "-100" + separator + "0"));
+    QVERIFY(has("an impossible dosage gas", "Form1/ClientArea/Edit14", "145" + separator + "8"));
     const auto heard = [&](const QString& path, const QString& property, const QString& ending) {
         return std::any_of(shown.begin(), shown.end(), [&](const Shown& s) {
             return s.step == QLatin1String("start") && s.path == path && s.property == property
                    && s.text.endsWith(ending);
         });
     };
-    QVERIFY(heard("Form2/Label18", "heardName", ": 0" + separator + "15"));
-    QVERIFY(heard("Form1/pomin", "heardValue", "0" + separator + "2 bar"));
+    QVERIFY(heard("Form2/ClientArea/Label18", "heardName", ": 0" + separator + "15"));
+    QVERIFY(heard("Form1/ClientArea/pomin", "heardValue", "0" + separator + "2 bar"));
+
+    // The plan sheet has room for every text, in either language.
+    const QStringList clipped = linesOf(shown, in(QStringLiteral("Sheet/clipped")));
+    QVERIFY2(clipped.isEmpty(), qPrintable("cut off on the plan sheet:\n" + clipped.join(QLatin1Char('\n'))));
 
     const QStringList german = linesOf(shown, [&](const Shown& s) { return detector.isGerman(s.text); });
     if (language == QLatin1String("en")) {
@@ -297,6 +313,8 @@ void TestLanguage::startUp()
     QVERIFY(std::any_of(shown.begin(), shown.end(), [](const Shown& s) {
         return isQtOwn(s) && s.property == QLatin1String("text") && s.text.startsWith(QStringLiteral("&Rückgängig"));
     }));
+    // The manual's button: "Schließen", not "Close".
+    QVERIFY(has("manual", "Form2/Manual/QDialogButtonBox/QPushButton", QStringLiteral("Schließen")));
 }
 
 void TestLanguage::englishFitsTheLayout_data()

@@ -2,6 +2,7 @@
 
 #include "core/planfile.h"
 #include "forms/application.h"
+#include "forms/language.h"
 #include "plan/manualviewer.h"
 
 #include <QAction>
@@ -40,6 +41,43 @@ QAction* action(const Window& window, const char* name)
 // QFileDialog makes accept() protected; the dialog's own OK takes this way.
 void pressOk(QFileDialog* dialog) { static_cast<QDialog*>(dialog)->accept(); }
 
+// Puts a file into the dialog's name field. selectFile() leaves that field alone while it has the
+// focus (the user may be typing there), and whether it has it yet when the timer finds the dialog
+// depends on timing: the name it showed (the suggested one, or the last part of a start folder that
+// does not exist) would be taken instead.
+void chooseFile(QFileDialog* dialog, const QString& path)
+{
+    if (QWidget* focused = dialog->focusWidget())
+        focused->clearFocus();
+    dialog->selectFile(path);
+}
+
+// What the manual must explain under the names the windows give them, in the language they show:
+// the captions of the inputs and results, and the buttons the manual tells the user to press.
+QStringList namesInTheWindows(const Calculators& calculators)
+{
+    QStringList names;
+    for (const forms::Form* window :
+         {static_cast<forms::Form*>(calculators.passive.get()), static_cast<forms::Form*>(calculators.active.get())})
+        for (const char* caption : {"Label3", "Label6", "Label9", "Label10", "Label13", "Label31", "Label16", "Label30",
+                                    "Label23", "Label26", "Label29", "Label4", "Label5", "Label7", "Label8"}) {
+            const auto* l = window->findChild<forms::Label*>(caption);
+            const QString name = l ? l->caption().trimmed().remove(QRegularExpression(":$")).trimmed() : QString();
+            // Only captions: value labels show numbers and units show one word.
+            if (name.size() > 3 && !name.at(0).isDigit())
+                names << name;
+        }
+    return names;
+}
+
+QStringList buttonCaptions(const Calculators& calculators)
+{
+    return {control<QPushButton>(calculators.passive, "AktiveScr")->text(),
+            control<QPushButton>(calculators.active, "Startwerte")->text(),
+            control<QPushButton>(calculators.active, "Beenden")->text(),
+            control<QPushButton>(calculators.active, "Diagramm")->text()};
+}
+
 core::Plan readBack(const QString& path)
 {
     QFile file(path);
@@ -59,6 +97,7 @@ private slots:
     void entries_data();
     void entries();
     void f1ShowsTheManual();
+    void manualInEnglish();
     void aboutNamesVersionCreditAndTestVersion();
     void quitEndsTheProgramFromEitherWindow_data();
     void quitEndsTheProgramFromEitherWindow();
@@ -159,17 +198,7 @@ void TestPlanMenu::f1ShowsTheManual()
 
     // What each input and result means, under the name the windows give it, and the model's assumptions.
     const QString text = collapsed(manual->browser()->toPlainText());
-    QStringList names;
-    for (const forms::Form* window :
-         {static_cast<forms::Form*>(calculators.passive.get()), static_cast<forms::Form*>(calculators.active.get())})
-        for (const char* caption : {"Label3", "Label6", "Label9", "Label10", "Label13", "Label31", "Label16", "Label30",
-                                    "Label23", "Label26", "Label29", "Label4", "Label5", "Label7", "Label8"}) {
-            const auto* l = window->findChild<forms::Label*>(caption);
-            const QString name = l ? l->caption().trimmed().remove(QRegularExpression(":$")).trimmed() : QString();
-            // Only captions: value labels show numbers and units show one word.
-            if (name.size() > 3 && !name.at(0).isDigit())
-                names << name;
-        }
+    const QStringList names = namesInTheWindows(calculators);
     QVERIFY(names.size() >= 15);
     for (const QString& name : names
                                    + QStringList{"EAD", "Annahmen des Modells", "10 m Wassertiefe", "im Gleichgewicht",
@@ -189,6 +218,32 @@ void TestPlanMenu::f1ShowsTheManual()
     action(calculators.passive, "Manual")->trigger();
     QVERIFY(manual->isVisible());
     QCOMPARE(calculators.passive->findChildren<plan::ManualViewer*>().size(), 1);
+}
+
+// Under English the manual is the English one, and it speaks of every input, result and button under
+// the name the English windows give it.
+void TestPlanMenu::manualInEnglish()
+{
+    const forms::Translations english(forms::Language::English);
+    QVERIFY(english.loaded());
+    Calculators calculators(QLatin1Char('.'));
+    forms::Form::bringToFront(calculators.active.get()); // its activation writes its captions
+    QVERIFY(QTest::qWaitForWindowActive(calculators.active.get()));
+    QCOMPARE(plan::ManualViewer::source(), QStringLiteral(":/manual/en.html"));
+    action(calculators.active, "Manual")->trigger();
+    auto* manual = calculators.passive->findChild<plan::ManualViewer*>();
+    QVERIFY(manual);
+    QVERIFY(manual->isVisible());
+    QCOMPARE(manual->windowTitle(), QStringLiteral("Mixolant – Manual"));
+
+    const QString text = collapsed(manual->browser()->toPlainText());
+    const QStringList names = namesInTheWindows(calculators);
+    QVERIFY(names.size() >= 15);
+    QVERIFY(!names.contains(QStringLiteral("Umgebungsdruck"))); // the English captions
+    for (QString name : names + buttonCaptions(calculators)
+                            + QStringList{"EAD", "The model's assumptions", "10 m of water", "in equilibrium",
+                                          "TEST VERSION", "Open plan", "Print"})
+        QVERIFY2(text.contains(name.remove(QLatin1Char('&'))), qPrintable(name));
 }
 
 void TestPlanMenu::aboutNamesVersionCreditAndTestVersion()
@@ -238,7 +293,7 @@ void TestPlanMenu::planThroughTheFileDialogs()
             QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
             suggested = dialog->selectedFiles().value(0);
             dialog->setDirectory(folder.path());
-            dialog->selectFile(folder.filePath("Mein Plan")); // the suffix comes by itself
+            chooseFile(dialog, folder.filePath("Mein Plan")); // the suffix comes by itself
             pressOk(dialog);
         });
         action(calculators.passive, "SavePlan")->trigger();
@@ -252,7 +307,7 @@ void TestPlanMenu::planThroughTheFileDialogs()
     OnModal<QFileDialog> open([&](QFileDialog* dialog) {
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
         QCOMPARE(dialog->nameFilters().value(0), QStringLiteral("Mixolant-Pläne (*.mixolant)"));
-        dialog->selectFile(path);
+        chooseFile(dialog, path);
         pressOk(dialog);
     });
     action(calculators.active, "OpenPlan")->trigger(); // a passive plan, opened from the other window
@@ -289,7 +344,7 @@ void TestPlanMenu::sheetThroughThePrintDialogAndAsPdf()
 
     OnModal<QFileDialog> pdf([&](QFileDialog* dialog) {
         QCOMPARE(dialog->defaultSuffix(), QStringLiteral("pdf"));
-        dialog->selectFile(folder.filePath("Blatt"));
+        chooseFile(dialog, folder.filePath("Blatt"));
         pressOk(dialog);
     });
     action(calculators.active, "SavePdf")->trigger();

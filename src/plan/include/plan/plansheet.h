@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
@@ -47,7 +48,10 @@ struct PlanSheet {
 // black text on white, the chart taking the room the texts leave.
 void paintPlanSheet(QPainter& painter, const QRectF& page, const PlanSheet& sheet);
 
-// The sheet as a one-page A4 portrait PDF written to the device; false if it could not be written.
+// The page of the PDF: A4 portrait with its margins.
+QPageLayout planSheetPdfLayout();
+
+// The sheet as a one-page PDF of that page written to the device; false if it could not be written.
 bool writePlanSheetPdf(const PlanSheet& sheet, QIODevice& device);
 
 // The sheet on the printer's first page, as the user set it up in the print dialog.
