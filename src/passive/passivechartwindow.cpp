@@ -64,5 +64,6 @@ void PassiveChartWindow::redraw()
     //: %1: the deepest depth of the chart in metres; %2: "zwischen 0,16 und 1,6 bar".
     const QString none = tr("In keiner Tiefe von 0 bis %1 m liegt der inspiratorische pO2 %2.")
                              .arg(core::formatFixed(grid.back(), 0), limits);
-    setSummary(charts::describeRuns(charts::exactRuns(grid, safe, turns, [&](double depth) { return isSafe(gasAt(depth)); }), lead, none));
+    setSummary(charts::describeRuns(
+        charts::exactRuns(grid, safe, turns, [&](double depth) { return isSafe(gasAt(depth)); }), lead, none));
 }

@@ -383,7 +383,8 @@ void TestActiveWindow::boundBoxesShowTheirWholeText()
         const int end = caret.x() + caret.width() / 2;
         const int start = end - qRound(QFontMetricsF(box->font()).horizontalAdvance(box->text()));
         QVERIFY2(start >= 1 && end <= box->width() - 2,
-                 qPrintable(QStringLiteral("%1 '%2': from %3 to %4").arg(box->objectName(), box->text()).arg(start).arg(end)));
+                 qPrintable(
+                     QStringLiteral("%1 '%2': from %3 to %4").arg(box->objectName(), box->text()).arg(start).arg(end)));
     }
 }
 

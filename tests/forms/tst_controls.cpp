@@ -685,16 +685,16 @@ void TestControls::fittedFrame_data()
     // The active window as designed: 791 x 472 inside, 799 x 502 with its frame, at 68, 545.
     QTest::newRow("active window on 1366 x 768") << QRect(68, 545, 799, 502) << laptop << QPoint(68, 236);
     QTest::newRow("main window fits and stays") << QRect(255, 176, 743, 501) << laptop << QPoint(255, 176);
-    QTest::newRow("active window on 1280 x 1024") << QRect(68, 545, 799, 502) << QRect(0, 0, 1280, 1024)
-                                                  << QPoint(68, 522);
+    QTest::newRow("active window on 1280 x 1024")
+        << QRect(68, 545, 799, 502) << QRect(0, 0, 1280, 1024) << QPoint(68, 522);
     QTest::newRow("exactly at the edge stays") << QRect(567, 236, 799, 502) << laptop << QPoint(567, 236);
     QTest::newRow("past the right edge") << QRect(900, 10, 799, 502) << laptop << QPoint(567, 10);
     QTest::newRow("past the left and top") << QRect(-40, -5, 300, 200) << laptop << QPoint(0, 0);
     QTest::newRow("panel at the top") << QRect(68, 10, 300, 200) << QRect(0, 32, 1366, 736) << QPoint(68, 32);
-    QTest::newRow("second screen to the right") << QRect(1400, 545, 799, 502) << QRect(1366, 0, 1920, 1050)
-                                                << QPoint(1400, 545);
-    QTest::newRow("larger than the screen keeps its corner") << QRect(68, 545, 799, 502) << QRect(0, 0, 640, 480)
-                                                             << QPoint(0, 0);
+    QTest::newRow("second screen to the right")
+        << QRect(1400, 545, 799, 502) << QRect(1366, 0, 1920, 1050) << QPoint(1400, 545);
+    QTest::newRow("larger than the screen keeps its corner")
+        << QRect(68, 545, 799, 502) << QRect(0, 0, 640, 480) << QPoint(0, 0);
 }
 
 void TestControls::fittedFrame()

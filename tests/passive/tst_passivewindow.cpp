@@ -578,10 +578,11 @@ void TestPassiveWindow::pastedTextGivesABoxThatFits_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("300 lines into a list") << "pamb_box" << QStringLiteral("0.5\n").repeated(300)
-                                           << "'0.5…' ist kein gültiger Gleitkommawert.";
-    QTest::newRow("10,000 digits into a bound box") << "Tmax_h" << QString(10000, QLatin1Char('9'))
-                                                    << "'" + QString(40, QLatin1Char('9')) + "…' ist kein gültiger Integerwert.";
+    QTest::newRow("300 lines into a list")
+        << "pamb_box" << QStringLiteral("0.5\n").repeated(300) << "'0.5…' ist kein gültiger Gleitkommawert.";
+    QTest::newRow("10,000 digits into a bound box")
+        << "Tmax_h" << QString(10000, QLatin1Char('9'))
+        << "'" + QString(40, QLatin1Char('9')) + "…' ist kein gültiger Integerwert.";
 }
 
 void TestPassiveWindow::pastedTextGivesABoxThatFits()
@@ -609,14 +610,30 @@ void TestPassiveWindow::listStepsFromTheEntryItShows_data()
     QTest::addColumn<QString>("typed"); // before the step; empty: the text of the start
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Down from 40") << "" << "Down" << "45";
-    QTest::newRow("Up from 40") << "" << "Up" << "35";
-    QTest::newRow("list opened, Enter keeps 40") << "" << "Enter in the list" << "40";
-    QTest::newRow("wheel down from 40") << "" << "wheel down" << "45";
-    QTest::newRow("wheel up from 40") << "" << "wheel up" << "35";
-    QTest::newRow("typed 10, Down") << "10" << "Down" << "15";
-    QTest::newRow("typed 42 matches nothing, Down from 40") << "42" << "Down" << "45";
-    QTest::newRow("typed 50, Down stays at the last") << "50" << "Down" << "50";
+    QTest::newRow("Down from 40") << ""
+                                  << "Down"
+                                  << "45";
+    QTest::newRow("Up from 40") << ""
+                                << "Up"
+                                << "35";
+    QTest::newRow("list opened, Enter keeps 40") << ""
+                                                 << "Enter in the list"
+                                                 << "40";
+    QTest::newRow("wheel down from 40") << ""
+                                        << "wheel down"
+                                        << "45";
+    QTest::newRow("wheel up from 40") << ""
+                                      << "wheel up"
+                                      << "35";
+    QTest::newRow("typed 10, Down") << "10"
+                                    << "Down"
+                                    << "15";
+    QTest::newRow("typed 42 matches nothing, Down from 40") << "42"
+                                                            << "Down"
+                                                            << "45";
+    QTest::newRow("typed 50, Down stays at the last") << "50"
+                                                      << "Down"
+                                                      << "50";
 }
 
 void TestPassiveWindow::listStepsFromTheEntryItShows()
@@ -657,15 +674,25 @@ void TestPassiveWindow::hugeBoundsPaintBoundedTicks_data()
     QTest::addColumn<QString>("slider");
     QTest::addColumn<int>("bound");
     QTest::addColumn<QStringList>("boxes");
-    QTest::newRow("max depth 2147483640") << "Tmax_h" << "2147483640" << "Tmax" << 2147483640 << QStringList{};
-    QTest::newRow("consumption 214748364 l/min") << "overma_h" << "214748364" << "overmax" << 2147483640
-                                                 << QStringList{};
-    QTest::newRow("K 2147483646") << "kquot_trackbar_h" << "2147483646" << "Kquot_trackbar" << 2147483646
-                                  << QStringList{};
-    QTest::newRow("max depth 2147483647") << "Tmax_h" << "2147483647" << "Tmax" << 2147483647 << QStringList{};
-    QTest::newRow("max depth 2000000000") << "Tmax_h" << "2000000000" << "Tmax" << 2000000000 << QStringList{};
-    QTest::newRow("min depth -2147483648") << "Tmin_l" << "-2147483648" << "Tmin" << int(-2147483647 - 1)
-                                           << QStringList{"'-' ist kein gültiger Integerwert."};
+    QTest::newRow("max depth 2147483640") << "Tmax_h"
+                                          << "2147483640"
+                                          << "Tmax" << 2147483640 << QStringList{};
+    QTest::newRow("consumption 214748364 l/min") << "overma_h"
+                                                 << "214748364"
+                                                 << "overmax" << 2147483640 << QStringList{};
+    QTest::newRow("K 2147483646") << "kquot_trackbar_h"
+                                  << "2147483646"
+                                  << "Kquot_trackbar" << 2147483646 << QStringList{};
+    QTest::newRow("max depth 2147483647") << "Tmax_h"
+                                          << "2147483647"
+                                          << "Tmax" << 2147483647 << QStringList{};
+    QTest::newRow("max depth 2000000000") << "Tmax_h"
+                                          << "2000000000"
+                                          << "Tmax" << 2000000000 << QStringList{};
+    QTest::newRow("min depth -2147483648")
+        << "Tmin_l"
+        << "-2147483648"
+        << "Tmin" << int(-2147483647 - 1) << QStringList{"'-' ist kein gültiger Integerwert."};
 }
 
 // Any bound in the int range leaves the slider with a few dozen ticks, before and after a step.
