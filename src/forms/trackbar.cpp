@@ -172,15 +172,12 @@ void TrackBar::paintTickMarks(QPainter& painter, const QStyleOptionSlider& optio
 void TrackBar::changeRange(int min, int max)
 {
     const int old = value();
-    const bool changed = min != minimum() || max != maximum();
     {
         const QSignalBlocker blocker(this);
         setRange(min, max);
     }
     updateTickInterval();
     notifyIfMoved(old);
-    if (changed)
-        emit boundsChanged();
 }
 
 void TrackBar::userNotification()

@@ -47,10 +47,6 @@ public:
     // A move asked for by assistive technology: clamped into the range and announced like a key press.
     void moveByUser(int position);
 
-signals:
-    // Min or Max changed (after OnChange, if the position moved too).
-    void boundsChanged();
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
