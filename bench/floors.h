@@ -51,22 +51,23 @@ struct BareBoundBoxes {
     }
 };
 
-// A window with as many widgets of each kind as the main window, shown.
+// A window with as many widgets of each kind as the main window, shown: the calculator's and those
+// of the dosage-gas section below it (a frame, 26 labels, 5 lists).
 struct BareMainWindow {
     QWidget window;
 
     BareMainWindow()
     {
-        window.resize(735, 467);
-        for (int i = 0; i < 2; ++i)
+        window.resize(735, 625);
+        for (int i = 0; i < 3; ++i)
             new QFrame(&window);
-        for (int i = 0; i < 45; ++i)
-            (new QLabel(QStringLiteral("Label"), &window))->move(10 * i, 10);
+        for (int i = 0; i < 71; ++i)
+            (new QLabel(QStringLiteral("Label"), &window))->move(10 * (i % 60), 10 + 40 * (i / 60));
         for (int i = 0; i < 6; ++i)
             (new QSlider(Qt::Horizontal, &window))->setGeometry(48, 40 * i, 201, 33);
         for (int i = 0; i < 12; ++i)
             (new QLineEdit(QStringLiteral("10"), &window))->setGeometry(24, 30 * i, 25, 21);
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < 7; ++i) {
             auto* combo = new QComboBox(&window);
             combo->setEditable(true);
             combo->addItems({"1", "2", "3", "4", "5"});

@@ -129,5 +129,8 @@ int main(int argc, char** argv)
     std::printf("For information, one usable-gas computation of the dosage-gas section (Z at two pressures; "
                 "a window does it only when the cylinder or the gas changes): %.3g µs.\n",
                 t("BM_UsableGas") / 1000);
+    std::printf("For information, one step of the maximum depth in the main window, which the dosage-gas section "
+                "recomputes and rewrites (K put back, nine labels): %.3g µs.\n",
+                t("BM_MaxDepthStep"));
     return allMet ? 0 : 1;
 }

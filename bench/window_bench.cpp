@@ -29,6 +29,20 @@ void BM_SliderStep(benchmark::State& state)
     }
 }
 
+// For information: one arrow key on the maximum-depth slider, which changes the flow and the pO2
+// the dosage-gas section counts with, so that it computes and writes its results anew (the real gas
+// stays cached: neither the cylinder nor the gas changes).
+void BM_MaxDepthStep(benchmark::State& state)
+{
+    auto form = shownWindow();
+    auto* maxDepthSlider = form->findChild<forms::TrackBar*>("Tmax");
+    bool up = true;
+    for (auto _ : state) {
+        QTest::keyClick(maxDepthSlider, up ? Qt::Key_Right : Qt::Key_Left);
+        up = !up;
+    }
+}
+
 void BM_SliderStep_floor(benchmark::State& state)
 {
     BareSliderWindow bare;
@@ -85,6 +99,7 @@ void BM_StartUp_floor(benchmark::State& state)
 
 BENCHMARK(BM_SliderStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SliderStep_floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MaxDepthStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoundKeystroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoundKeystroke_floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);

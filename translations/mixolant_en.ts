@@ -830,10 +830,6 @@
         <translation>The plan gives no version number.</translation>
     </message>
     <message>
-        <source>Der Plan hat die Version %1; dieses Programm liest nur Version %2.</source>
-        <translation>The plan has version %1; this program reads version %2 only.</translation>
-    </message>
-    <message>
         <source>„calculator“ muss „passive“ oder „active“ sein.</source>
         <translation>“calculator” must be “passive” or “active”.</translation>
     </message>
@@ -861,6 +857,10 @@
         <source>„%1“</source>
         <comment>a key or text from the file, quoted</comment>
         <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Der Plan hat die Version %1; dieses Programm liest die Versionen 1 bis %2.</source>
+        <translation>The plan has version %1; this program reads versions 1 to %2.</translation>
     </message>
 </context>
 <context>
@@ -948,6 +948,46 @@
         <source>Inspiratorischer pO2 über die Tiefe</source>
         <translation>Inspired pO2 over depth</translation>
     </message>
+    <message>
+        <source>%1 – Seite 2</source>
+        <translation>%1 – page 2</translation>
+    </message>
+    <message>
+        <source>%1: Seite 2.</source>
+        <translation>%1: page 2.</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>nutzbar als ideales Gas</source>
+        <translation>usable as an ideal gas</translation>
+    </message>
+    <message>
+        <source>Dosierung: die effektive Dosierung an der max. Einsatztiefe beim max. O2-Verbrauch, der ungünstigste Fall; CNS und OTU beim inspiratorischen pO2 an der max. Einsatztiefe.</source>
+        <translation>Dosage: the effective dosage at the max. depth with the max. O2 consumption, the worst case; CNS and OTU at the inspired pO2 at the max. depth.</translation>
+    </message>
+    <message>
+        <source>Dosierung: die konstante Dosierung; CNS und OTU beim pO2 im Kreislauf an der max. Einsatztiefe mit dem min. O2-Verbrauch.</source>
+        <translation>Dosage: the constant dosage; CNS and OTU at the loop pO2 at the max. depth with the min. O2 consumption.</translation>
+    </message>
+    <message>
+        <source>Das Dosiergas als reales Gas: Z des Gemischs aus Stickstoff und Sauerstoff nach den Referenz-Zustandsgleichungen (Stickstoff: Span u. a. 2000; Sauerstoff: Schmidt und Wagner 1985), verbunden über Reduktionsfunktionen; gezählt als freies Gas bei %1 bar und der Gastemperatur. %2 CNS nach der Tabelle für eine einzelne Exposition (zwischen zwei Zeilen die Grenze des höheren pO2), OTU = Minuten · ((pO2 − %3) / %3)^%4; beide aufgerundet.</source>
+        <translation>The dosage gas as a real gas: Z of the mix of nitrogen and oxygen from the reference equations of state (nitrogen: Span et al. 2000; oxygen: Schmidt and Wagner 1985), joined by reducing functions; counted as free gas at %1 bar and the gas temperature. %2 CNS from the single-exposure table (between two rows the limit of the higher pO2), OTU = minutes · ((pO2 − %3) / %3)^%4; both rounded up.</translation>
+    </message>
 </context>
 <context>
     <name>charts::DepthChart</name>
@@ -975,6 +1015,141 @@
         <source> und </source>
         <extracomment>Joins two runs of depths: &quot;von 0,0 m bis 3,0 m und von 5,0 m bis 9,0 m&quot; (blanks included).</extracomment>
         <translation> and </translation>
+    </message>
+</context>
+<context>
+    <name>core::DosageSupply</name>
+    <message>
+        <source>keine Dosierung</source>
+        <extracomment>A result label that cannot show a number: there is no real dosage. Short: the label is small.</extracomment>
+        <translation>no dosage</translation>
+    </message>
+    <message>
+        <source>Dosierung 0</source>
+        <extracomment>A result label that cannot show a number: the dosage flow is 0 l/min.</extracomment>
+        <translation>dosage 0</translation>
+    </message>
+    <message>
+        <source>Reserve ≥ Fülldruck</source>
+        <translation>reserve ≥ fill</translation>
+    </message>
+    <message>
+        <source>kein pO2</source>
+        <translation>no pO2</translation>
+    </message>
+    <message>
+        <source>pO2 über %1 bar</source>
+        <extracomment>The CNS label where the pO2 lies above 1.6 bar: %1 is 1.6 as the user writes numbers.</extracomment>
+        <translation>pO2 above %1 bar</translation>
+    </message>
+    <message>
+        <source>außerhalb</source>
+        <extracomment>A result label that cannot show a number: an input lies outside what is computed.</extracomment>
+        <translation>out of range</translation>
+    </message>
+    <message>
+        <source>keine reale Dosierung (eine Dosierung über 0 l/min mit 0 bis 100 % O2)</source>
+        <translation>no real dosage (a dosage above 0 l/min with 0 to 100 % O2)</translation>
+    </message>
+    <message>
+        <source>die Dosierung ist 0 l/min</source>
+        <translation>the dosage is 0 l/min</translation>
+    </message>
+    <message>
+        <source>der Reservedruck liegt nicht unter dem Fülldruck</source>
+        <translation>the reserve pressure is not below the fill pressure</translation>
+    </message>
+    <message>
+        <source>die CNS-Tabelle kennt über %1 bar keine Grenze</source>
+        <translation>the CNS table has no limit above %1 bar</translation>
+    </message>
+    <message>
+        <source>eine Eingabe liegt außerhalb des Rechenbereichs (Drücke 0 bis %1 bar, Gastemperatur %2 bis %3 °C, Volumen, Reserve und Tauchzeit nicht negativ)</source>
+        <translation>an input lies outside the range computed (pressures 0 to %1 bar, gas temperature %2 to %3 °C, volume, reserve and dive time not negative)</translation>
+    </message>
+    <message>
+        <source>nicht berechenbar: %1</source>
+        <translation>cannot be computed: %1</translation>
+    </message>
+    <message>
+        <source>Flaschenvolumen</source>
+        <translation>Cylinder volume</translation>
+    </message>
+    <message>
+        <source>Fülldruck</source>
+        <translation>Fill pressure</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Reserve</translation>
+    </message>
+    <message>
+        <source>Gastemperatur</source>
+        <translation>Gas temperature</translation>
+    </message>
+    <message>
+        <source>geplante Tauchzeit</source>
+        <translation>Planned dive time</translation>
+    </message>
+    <message>
+        <source>nutzbares Dosiergas</source>
+        <translation>usable dosage gas</translation>
+    </message>
+    <message>
+        <source>reicht für</source>
+        <translation>lasts for</translation>
+    </message>
+    <message>
+        <source>Bedarf für die Tauchzeit</source>
+        <translation>needed for the dive time</translation>
+    </message>
+    <message>
+        <source>CNS</source>
+        <translation>CNS</translation>
+    </message>
+    <message>
+        <source>OTU</source>
+        <translation>OTU</translation>
+    </message>
+    <message>
+        <source>Warnung: mehr als das nutzbare Dosiergas (%1 l)</source>
+        <translation>Warning: more than the usable dosage gas (%1 l)</translation>
+    </message>
+    <message>
+        <source>keine Warnung: nicht mehr als das nutzbare Dosiergas</source>
+        <translation>no warning: not more than the usable dosage gas</translation>
+    </message>
+    <message>
+        <source>WARNUNG: Bedarf %1 l für %2 min – mehr als die %3 l nutzbares Dosiergas.</source>
+        <translation>WARNING: %1 l needed for %2 min – more than the %3 l of usable dosage gas.</translation>
+    </message>
+    <message>
+        <source>Warnung: %1 % oder mehr der CNS-Grenze</source>
+        <translation>Warning: %1 % or more of the CNS limit</translation>
+    </message>
+    <message>
+        <source>keine Warnung: unter %1 % der CNS-Grenze</source>
+        <translation>no warning: below %1 % of the CNS limit</translation>
+    </message>
+    <message>
+        <source>WARNUNG: CNS %1 % – %2 % oder mehr der Grenze für eine einzelne Exposition.</source>
+        <translation>WARNING: CNS %1 % – %2 % or more of the single-exposure limit.</translation>
+    </message>
+    <message>
+        <source>Warnung: pO2 über %1 bar, Gefahr einer Sauerstoffvergiftung; die CNS-Tabelle kennt dafür keine Grenze</source>
+        <translation>Warning: pO2 above %1 bar, risk of oxygen toxicity; the CNS table has no limit for it</translation>
+    </message>
+    <message>
+        <source>WARNUNG: CNS – der pO2 von %1 bar an der max. Einsatztiefe liegt über %2 bar; dafür kennt die CNS-Tabelle keine Grenze.</source>
+        <translation>WARNING: CNS – the pO2 of %1 bar at the max. depth is above %2 bar; the CNS table has no limit for it.</translation>
+    </message>
+    <message>
+        <source>WARNUNG: %1 nicht berechenbar – %2.</source>
+        <translation>WARNING: %1 cannot be computed – %2.</translation>
+    </message>
+    <message>
+        <source>der Rechner hat für die max. Einsatztiefe keinen inspiratorischen pO2</source>
+        <translation>the calculator has no inspired pO2 for the max. depth</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1396,122 @@ TEST VERSION, use without warranty and at your own risk!</translation>
     <message>
         <source>Ü&amp;ber Mixolant</source>
         <translation>&amp;About Mixolant</translation>
+    </message>
+</context>
+<context>
+    <name>supply::DosageSupplyTexts</name>
+    <message>
+        <source>Dosiergasvorrat und Tauchzeit</source>
+        <translation>Dosage gas supply and dive time</translation>
+    </message>
+    <message>
+        <source>Als ideales Gas gerechnet wären es %1 l.</source>
+        <extracomment>Appended to the tool tip of the usable dosage gas; %1 is a whole number of litres.</extracomment>
+        <translation>Taken as an ideal gas it would be %1 l.</translation>
+    </message>
+    <message>
+        <source>Ein Eintrag der Liste oder eine getippte Zahl mit dem Dezimaltrennzeichen der Ländereinstellung.</source>
+        <translation>An entry from the list or a typed number with the decimal separator of the regional settings.</translation>
+    </message>
+    <message>
+        <source>Ein Wort statt einer Zahl sagt, warum sich nichts berechnen lässt.</source>
+        <translation>A word instead of a number says why nothing can be computed.</translation>
+    </message>
+    <message>
+        <source>der effektiven Dosierung an der max. Einsatztiefe mit dem max. O2-Verbrauch (der größeren Dosierung des Rechners, dem ungünstigsten Fall)</source>
+        <translation>the effective dosage at the max. depth with the max. O2 consumption (the calculator&apos;s larger dosage, the worst case)</translation>
+    </message>
+    <message>
+        <source>der konstanten Dosierung</source>
+        <translation>the constant dosage</translation>
+    </message>
+    <message>
+        <source>beim inspiratorischen pO2 an der max. Einsatztiefe</source>
+        <translation>at the inspired pO2 at the max. depth</translation>
+    </message>
+    <message>
+        <source>beim pO2 im Kreislauf an der max. Einsatztiefe mit dem min. O2-Verbrauch</source>
+        <translation>at the loop pO2 at the max. depth with the min. O2 consumption</translation>
+    </message>
+    <message>
+        <source>Flaschenvolumen, l</source>
+        <translation>Cylinder volume, l</translation>
+    </message>
+    <message>
+        <source>Wasservolumen der Dosiergasflasche in Litern.</source>
+        <translation>Water volume of the dosage gas cylinder in litres.</translation>
+    </message>
+    <message>
+        <source>Fülldruck, bar</source>
+        <translation>Fill pressure, bar</translation>
+    </message>
+    <message>
+        <source>Fülldruck der Dosiergasflasche in bar, bis %1 bar.</source>
+        <translation>Fill pressure of the dosage gas cylinder in bar, up to %1 bar.</translation>
+    </message>
+    <message>
+        <source>Reserve, bar</source>
+        <translation>Reserve, bar</translation>
+    </message>
+    <message>
+        <source>Reservedruck in bar, der in der Flasche bleiben soll: nutzbar ist das Gas zwischen Füll- und Reservedruck.</source>
+        <translation>Reserve pressure in bar that is to stay in the cylinder: the gas between fill and reserve pressure is usable.</translation>
+    </message>
+    <message>
+        <source>Gastemperatur, °C</source>
+        <translation>Gas temperature, °C</translation>
+    </message>
+    <message>
+        <source>Temperatur des Gases in der Flasche in °C, von %1 bis %2 °C: beim Tauchen die des Wassers.</source>
+        <translation>Temperature of the gas in the cylinder in °C, from %1 to %2 °C: while diving, that of the water.</translation>
+    </message>
+    <message>
+        <source>geplante Tauchzeit, min</source>
+        <translation>Planned dive time, min</translation>
+    </message>
+    <message>
+        <source>Geplante Tauchzeit in Minuten: für sie werden der Dosiergasbedarf, CNS und OTU berechnet.</source>
+        <translation>Planned dive time in minutes: the dosage gas it needs, CNS and OTU are computed for it.</translation>
+    </message>
+    <message>
+        <source>nutzbares Dosiergas, l: %1</source>
+        <translation>usable dosage gas, l: %1</translation>
+    </message>
+    <message>
+        <source>Nutzbares Dosiergas zwischen Füll- und Reservedruck in Litern freien Gases bei %1 bar und der Gastemperatur, abgerundet. Als reales Gas gerechnet: mit dem Realgasfaktor Z des Gemischs aus Stickstoff und Sauerstoff nach den Referenz-Zustandsgleichungen beider Gase.</source>
+        <translation>Usable dosage gas between fill and reserve pressure in litres of free gas at %1 bar and the gas temperature, rounded down. Computed as a real gas: with the compressibility factor Z of the mix of nitrogen and oxygen from the reference equations of state of both gases.</translation>
+    </message>
+    <message>
+        <source>reicht für, min: %1</source>
+        <translation>lasts for, min: %1</translation>
+    </message>
+    <message>
+        <source>So viele Minuten reicht das nutzbare Dosiergas bei %1, abgerundet.</source>
+        <translation>So many minutes the usable dosage gas lasts at %1, rounded down.</translation>
+    </message>
+    <message>
+        <source>Bedarf für die Tauchzeit, l: %1</source>
+        <translation>needed for the dive time, l: %1</translation>
+    </message>
+    <message>
+        <source>So viel Dosiergas in Litern braucht die geplante Tauchzeit bei %1, aufgerundet. Rot heißt: Warnung, mehr als das nutzbare Dosiergas.</source>
+        <translation>So many litres of dosage gas the planned dive time needs at %1, rounded up. Red means: warning, more than the usable dosage gas.</translation>
+    </message>
+    <message>
+        <source>CNS, %: %1</source>
+        <translation>CNS, %: %1</translation>
+    </message>
+    <message>
+        <source>So viel Prozent der CNS-Grenze für eine einzelne Exposition verbraucht die geplante Tauchzeit %1, aufgerundet. Rot heißt: Warnung, %2 % oder mehr, oder ein pO2 über %3 bar, für den die Tabelle keine Grenze kennt.</source>
+        <translation>So many percent of the single-exposure CNS limit the planned dive time uses %1, rounded up. Red means: warning, %2 % or more, or a pO2 above %3 bar, for which the table has no limit.</translation>
+    </message>
+    <message>
+        <source>OTU: %1</source>
+        <translation>OTU: %1</translation>
+    </message>
+    <message>
+        <source>Sauerstoff-Toleranzeinheiten (OTU) der geplanten Tauchzeit %1: Minuten mal ((pO2 − %2) / %2) hoch %3 über %2 bar, aufgerundet.</source>
+        <translation>Oxygen tolerance units (OTU) of the planned dive time %1: minutes times ((pO2 − %2) / %2) to the power %3 above %2 bar, rounded up.</translation>
     </message>
 </context>
 </TS>

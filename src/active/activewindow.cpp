@@ -8,6 +8,7 @@
 #include "forms/application.h"
 #include "forms/controltexts.h"
 #include "forms/fonts.h"
+#include "supply/dosagesupplysection.h"
 
 #include <algorithm>
 
@@ -36,7 +37,9 @@ ActiveWindow::ActiveWindow(QWidget* parent) : Form(parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1")); // the designed caption, a name rather than a text: not translated
     move(68, 545);
-    resize(791, 472); // client area of the 799 x 480 window, tall enough for the lower frame
+    // The client area of the 799 x 480 window, tall enough for the lower frame (791 x 472), with the
+    // dosage-gas section below it.
+    resize(791, 472 + supply::DosageSupplySection::kHeight + 12);
     createControls();
     forms::applyControlTexts(*this, ActiveWindowTexts::controls());
     wireEvents();
@@ -108,6 +111,9 @@ void ActiveWindow::createControls()
     m_closeButton = addButton("Beenden", 616, 352, 75, 57, tr("Beenden"));
     m_noActionButton = addButton("Button1", 728, 16, 49, 33, QStringLiteral("Button1")); // its name: not translated
     m_chartButton = addButton("Diagramm", 640, 16, 81, 33, tr("Diagramm"));
+
+    m_supply = new supply::DosageSupplySection(core::Calculator::Active, 713, clientArea());
+    m_supply->move(24, 476);
 }
 
 void ActiveWindow::wireEvents()
@@ -134,6 +140,8 @@ void ActiveWindow::wireEvents()
     bindBoundBox(m_minPo2UpperBound, m_minPo2Slider, Bound::Max, Scale::Tenths);
     bindBoundBox(m_maxPo2LowerBound, m_maxPo2Slider, Bound::Min, Scale::Tenths);
     bindBoundBox(m_maxPo2UpperBound, m_maxPo2Slider, Bound::Max, Scale::Tenths);
+
+    m_supply->setOnChange(announcing([this] { recomputeAndShow(); }));
 
     m_startValuesButton->setOnClick(announcing([this] { restoreStartValues(); }));
     m_closeButton->setOnClick([this] { close(); });
@@ -167,6 +175,7 @@ void ActiveWindow::setTabOrder()
                        m_closeButton,
                        m_noActionButton,
                        m_chartButton});
+    m_supply->setTabOrderAfter(m_chartButton);
 }
 
 double ActiveWindow::depthRangeEnd() const { return std::max<double>(m_maxDepthSlider->max(), m_model.tmax); }
@@ -187,6 +196,7 @@ void ActiveWindow::FormActivate()
 void ActiveWindow::restoreStartValues()
 {
     ResetToStartValues(m_model);
+    m_supply->restoreStartValues();
     recomputeAndShow();
     setStartPositions();
     setBoundTexts();
@@ -253,8 +263,10 @@ void ActiveWindow::takeSliderInput(const forms::TrackBar& slider, Scale scale, d
 
 void ActiveWindow::recomputeAndShow()
 {
+    m_supply->readInputs();
     Recompute(m_model);
     showResults();
+    m_supply->showFor(core::supplySource(m_model));
 }
 
 void ActiveWindow::showResults()

@@ -13,7 +13,7 @@ bool isRealGas(double oxygenFraction) { return oxygenFraction >= 0 && oxygenFrac
 // NoRealDosage for a flow below zero (or not a number) or a gas outside 0 to 100 % O2.
 std::optional<Unavailable> dosageProblem(const Dosage& dosage)
 {
-    if (!(dosage.flow >= 0) || !std::isfinite(dosage.flow) || !isRealGas(dosage.oxygenFraction))
+    if (!isRealDosage(dosage))
         return Unavailable::NoRealDosage;
     return std::nullopt;
 }
@@ -28,6 +28,11 @@ std::optional<Extended> nearWhole(Extended value)
 }
 
 } // namespace
+
+bool isRealDosage(const Dosage& dosage)
+{
+    return dosage.flow >= 0 && std::isfinite(dosage.flow) && isRealGas(dosage.oxygenFraction);
+}
 
 Figure<UsableGas> usableGas(const DosageCylinder& cylinder, double oxygenFraction)
 {

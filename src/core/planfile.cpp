@@ -1,5 +1,7 @@
 #include "core/planfile.h"
 
+#include "core/supplysection.h"
+
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -154,8 +156,10 @@ std::variant<Plan, QString> readObject(const QJsonObject& root)
     const QJsonValue version = root.value(QStringLiteral("version"));
     if (!version.isDouble())
         return PlanFile::tr("Der Plan nennt keine Versionsnummer.");
-    if (version.toDouble() != kPlanVersion)
-        return PlanFile::tr("Der Plan hat die Version %1; dieses Programm liest nur Version %2.")
+    // Version 1 had no dosage-gas section; such a plan opens with the section at its start values.
+    const bool firstVersion = version.toDouble() == 1;
+    if (!firstVersion && version.toDouble() != kPlanVersion)
+        return PlanFile::tr("Der Plan hat die Version %1; dieses Programm liest die Versionen 1 bis %2.")
             .arg(shownNumber(version.toDouble()))
             .arg(kPlanVersion);
     const QString rootKeys = keyProblem(
@@ -175,7 +179,11 @@ std::variant<Plan, QString> readObject(const QJsonObject& root)
     const QJsonObject inputs = inputsValue.toObject();
 
     const PlanKeys& keys = planKeys(*calculator);
-    QStringList expected = keys.numbers;
+    QStringList numberKeys = keys.numbers;
+    if (firstVersion)
+        for (const SupplyInputRow& row : supplyInputRows())
+            numberKeys.removeOne(QLatin1String(row.key));
+    QStringList expected = numberKeys;
     for (const auto& slider : keys.sliders)
         expected << slider.first;
     const QString inputKeys = keyProblem(inputs, expected, QStringLiteral("inputs"));
@@ -190,12 +198,15 @@ std::variant<Plan, QString> readObject(const QJsonObject& root)
             return *problem;
         plan.sliders.insert(key, std::get<SliderInput>(input));
     }
-    for (const QString& key : keys.numbers) {
+    for (const QString& key : numberKeys) {
         const auto number = numberAt(inputs.value(key), QStringLiteral("inputs.") + key);
         if (const QString* problem = std::get_if<QString>(&number))
             return *problem;
         plan.numbers.insert(key, std::get<double>(number));
     }
+    if (firstVersion)
+        for (const SupplyInputRow& row : supplyInputRows())
+            plan.numbers.insert(QLatin1String(row.key), row.start);
     return plan;
 }
 
@@ -213,20 +224,26 @@ bool operator==(const Plan& a, const Plan& b)
 
 const PlanKeys& planKeys(Calculator calculator)
 {
+    // Both calculators end with the inputs of the dosage-gas section.
+    const auto withSupply = [](QStringList numbers) {
+        for (const SupplyInputRow& row : supplyInputRows())
+            numbers << QLatin1String(row.key);
+        return numbers;
+    };
     static const PlanKeys passive{{{QStringLiteral("minDepth"), PlanSteps::Whole},
                                    {QStringLiteral("maxDepth"), PlanSteps::Whole},
                                    {QStringLiteral("k"), PlanSteps::Whole},
                                    {QStringLiteral("inverseDumpRatio"), PlanSteps::Whole},
                                    {QStringLiteral("minO2Consumption"), PlanSteps::Tenths},
                                    {QStringLiteral("maxO2Consumption"), PlanSteps::Tenths}},
-                                  {QStringLiteral("surfacePressure"), QStringLiteral("dosageGasO2")}};
+                                  withSupply({QStringLiteral("surfacePressure"), QStringLiteral("dosageGasO2")})};
     static const PlanKeys active{{{QStringLiteral("minDepth"), PlanSteps::Whole},
                                   {QStringLiteral("maxDepth"), PlanSteps::Whole},
                                   {QStringLiteral("minO2Consumption"), PlanSteps::Tenths},
                                   {QStringLiteral("maxO2Consumption"), PlanSteps::Tenths},
                                   {QStringLiteral("minPo2"), PlanSteps::Tenths},
                                   {QStringLiteral("maxPo2"), PlanSteps::Tenths}},
-                                 {}};
+                                 withSupply({})};
     return calculator == Calculator::Passive ? passive : active;
 }
 

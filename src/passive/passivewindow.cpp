@@ -7,6 +7,7 @@
 #include "forms/application.h"
 #include "forms/controltexts.h"
 #include "forms/fonts.h"
+#include "supply/dosagesupplysection.h"
 
 #include <algorithm>
 
@@ -40,7 +41,8 @@ PassiveWindow::PassiveWindow(QWidget* parent)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2")); // the designed caption, a name rather than a text: not translated
     move(255, 176);
-    resize(735, 467); // client area of the 743 x 501 window
+    // The client area of the 743 x 501 window (735 x 467), with the dosage-gas section below it.
+    resize(735, 467 + supply::DosageSupplySection::kHeight + 8);
     createControls();
     forms::applyControlTexts(*this, PassiveWindowTexts::controls());
     wireEvents();
@@ -141,6 +143,9 @@ void PassiveWindow::createControls()
     m_endButton = addButton("Button1", 624, 24, 41, 25, tr("Ende"));
     m_activeScrButton = addButton("AktiveScr", 536, 24, 81, 25, tr("Aktive SCR"));
     m_chartButton = addButton("Diagramm", 456, 24, 73, 25, tr("Diagramm"));
+
+    m_supply = new supply::DosageSupplySection(core::Calculator::Passive, 673, clientArea());
+    m_supply->move(8, 467);
 }
 
 void PassiveWindow::wireEvents()
@@ -163,6 +168,8 @@ void PassiveWindow::wireEvents()
     input(m_maxConsumptionSlider, Scale::Tenths, m_model.vo2max, m_maxConsumptionValue, 1);
     m_surfacePressureList->setOnChange(announcing([this] { recomputeAndShow(); }));
     m_dosageGasO2List->setOnChange(announcing([this] { recomputeAndShow(); }));
+
+    m_supply->setOnChange(announcing([this] { recomputeAndShow(); }));
 
     bindBoundBox(m_minDepthLowerBound, m_minDepthSlider, Bound::Min, Scale::Whole);
     bindBoundBox(m_minDepthUpperBound, m_minDepthSlider, Bound::Max, Scale::Whole);
@@ -203,6 +210,7 @@ void PassiveWindow::setTabOrder()
                        m_maxConsumptionUpperBound,
                        m_activeScrButton,
                        m_chartButton});
+    m_supply->setTabOrderAfter(m_chartButton);
 }
 
 double PassiveWindow::depthRangeEnd() const { return std::max<double>(m_maxDepthSlider->max(), m_model.tmax); }
@@ -304,8 +312,10 @@ void PassiveWindow::readListInputs()
 void PassiveWindow::recomputeAndShow()
 {
     readListInputs();
+    m_supply->readInputs();
     Recompute(m_model);
     showResults();
+    m_supply->showFor(core::supplySource(m_model));
 }
 
 void PassiveWindow::showResults()

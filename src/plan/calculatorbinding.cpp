@@ -1,11 +1,15 @@
 #include "plan/calculatorbinding.h"
 
+#include "supplysheet.h"
+
 #include "core/errors.h"
 #include "core/numbertext.h"
+#include "core/supplysection.h"
 #include "forms/application.h"
 #include "forms/controls.h"
 #include "forms/dispatch.h"
 #include "forms/form.h"
+#include "supply/dosagesupplysection.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -72,6 +76,11 @@ void enterBound(forms::Edit& box, const QString& text, bool boundIsSet)
     box.setText(text);
 }
 
+const supply::DosageSupplySection& supplySection(const QWidget& window)
+{
+    return child<supply::DosageSupplySection>(window, "DosageSupply");
+}
+
 // Moves a slider as a user's drag does: it takes the position and notifies once, also where it
 // already stood.
 void drag(forms::TrackBar& slider, int position)
@@ -94,11 +103,20 @@ QString CalculatorBinding::shownText(const char* objectName) const
     return child<forms::ComboBox>(window(), objectName).text();
 }
 
+QList<CalculatorBinding::ListRow> CalculatorBinding::allListRows() const
+{
+    QList<ListRow> rows = listRows();
+    for (const core::SupplyInputRow& row : core::supplyInputRows())
+        rows << ListRow{QLatin1String(row.key), row.objectName,
+                        QCoreApplication::translate("core::DosageSupply", row.caption), QString::fromUtf8(row.unit)};
+    return rows;
+}
+
 CalculatorBinding::Run CalculatorBinding::run(forms::Form& window, const core::Plan& plan) const
 {
     ErrorCollector errors;
     // The lists first: every handler below reads them.
-    for (const ListRow& row : listRows())
+    for (const ListRow& row : allListRows())
         child<forms::ComboBox>(window, row.list)
             .setEditText(core::shortestNumberText(plan.numbers.value(row.key), core::decimalSeparator()));
 
@@ -166,7 +184,7 @@ std::variant<core::Plan, QString> CalculatorBinding::capture() const
                 .arg(row.caption, shownText(row.valueLabel));
         plan.sliders.insert(row.key, {*value, slider.min(), slider.max()});
     }
-    for (const ListRow& row : listRows()) {
+    for (const ListRow& row : allListRows()) {
         try {
             plan.numbers.insert(
                 row.key, core::storeDouble(core::parseDecimal(child<forms::ComboBox>(window(), row.list).text())));
@@ -180,7 +198,10 @@ std::variant<core::Plan, QString> CalculatorBinding::capture() const
     const auto scratch = scratchRun(plan);
     if (const QString* failed = std::get_if<QString>(&scratch))
         return *failed;
-    if (!sameResults(*std::get<std::unique_ptr<forms::Form>>(scratch)))
+    const forms::Form& computed = *std::get<std::unique_ptr<forms::Form>>(scratch);
+    const supply::DosageSupplySection &section = supplySection(window()), &fresh = supplySection(computed);
+    if (!sameResults(computed) || !(section.inputs() == fresh.inputs()) || !(section.source() == fresh.source())
+        || !(section.view() == fresh.view()))
         return Texts::tr("Die Ergebnisse auf dem Bildschirm gehören nicht zu den Eingaben, die er zeigt: die letzte "
                          "Rechnung ist fehlgeschlagen. Ändern Sie eine Eingabe, damit neu gerechnet wird.");
     return plan;
@@ -195,7 +216,7 @@ bool CalculatorBinding::showsPlan(const core::Plan& plan) const
             || modelSteps(row.key) != input.value)
             return false;
     }
-    for (const ListRow& row : listRows())
+    for (const ListRow& row : allListRows())
         if (child<forms::ComboBox>(window(), row.list).text()
             != core::shortestNumberText(plan.numbers.value(row.key), core::decimalSeparator()))
             return false;
@@ -238,6 +259,7 @@ std::variant<PlanSheet, QString> CalculatorBinding::sheet() const
                                  "anhand des Handbuchs Ihres Kreislaufgeräts und Ihrer Ausbildung.");
     sheet.credit = forms::Application::creditLine();
     fillSheet(sheet);
+    addSupplySection(sheet, supplySection(window()), calculator());
     return sheet;
 }
 

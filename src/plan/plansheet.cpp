@@ -87,6 +87,27 @@ double sectionTitle(QPainter& painter, const QRectF& area, double top, const QSt
     return 19;
 }
 
+// The disclaimer in its box and the credit line below it, from the top of area. Returns the height;
+// draws only if draw is set.
+double disclaimerBlock(QPainter& painter, const QRectF& area, const PlanSheet& sheet, bool draw)
+{
+    double y = area.top();
+    const auto text = [&](const QString& t, const QFont& font, double after) {
+        y += wrappedText(painter, QRectF(area.left(), y, area.width(), 0), t, font, draw) + after;
+    };
+    const double boxTop = y;
+    y += 4;
+    text(sheet.disclaimer, sheetFont(10, forms::Style::Bold), 4);
+    if (draw) {
+        painter.setPen(QPen(Qt::black, 1.5));
+        painter.drawRect(QRectF(area.left(), boxTop, area.width(), y - boxTop));
+        painter.setPen(Qt::black);
+    }
+    y += 4;
+    text(sheet.credit, sheetFont(7), 0);
+    return y - area.top();
+}
+
 // The bottom of the page: the depth band in words, the model's assumptions, the disclaimer and the
 // credit line. Returns its height; draws it ending at area's bottom if draw is set.
 double bottomBlock(QPainter& painter, const QRectF& area, const PlanSheet& sheet, bool draw)
@@ -101,30 +122,13 @@ double bottomBlock(QPainter& painter, const QRectF& area, const PlanSheet& sheet
     for (const QString& assumption : sheet.assumptions)
         text(QStringLiteral("• ") + assumption, sheetFont(8), 1);
     y += 8;
-    const double boxTop = y;
-    y += 4;
-    text(sheet.disclaimer, sheetFont(10, forms::Style::Bold), 4);
-    if (draw) {
-        painter.setPen(QPen(Qt::black, 1.5));
-        painter.drawRect(QRectF(area.left(), boxTop, area.width(), y - boxTop));
-        painter.setPen(Qt::black);
-    }
-    y += 4;
-    text(sheet.credit, sheetFont(7), 0);
+    y += disclaimerBlock(painter, QRectF(area.left(), y, area.width(), 0), sheet, draw);
     return y - start;
 }
 
-} // namespace
-
-void paintPlanSheet(QPainter& painter, const QRectF& page, const PlanSheet& sheet)
+// The head of a page: program, date and the calculator. Returns its height.
+double pageHead(QPainter& painter, const QRectF& area, const PlanSheet& sheet, const QString& calculator)
 {
-    painter.save();
-    const double scale = painter.device()->logicalDpiX() / 72.0;
-    painter.translate(page.topLeft());
-    painter.scale(scale, scale);
-    const QRectF area(0, 0, page.width() / scale, page.height() / scale);
-    painter.setPen(Qt::black);
-
     double y = area.top();
     painter.setFont(sheetFont(15, forms::Style::Bold));
     painter.drawText(QRectF(area.left(), y, area.width(), 20), Qt::AlignLeft | Qt::AlignVCenter, sheet.program);
@@ -133,19 +137,68 @@ void paintPlanSheet(QPainter& painter, const QRectF& page, const PlanSheet& shee
                      PlanSheetTexts::tr("erstellt am %1")
                          .arg(sheet.created.toString(PlanSheetTexts::tr("dd.MM.yyyy 'um' HH:mm 'Uhr'"))));
     y += 22;
-    y += wrappedText(painter, QRectF(area.left(), y, area.width(), 0), sheet.calculator,
-                     sheetFont(12, forms::Style::Bold), true)
+    y += wrappedText(painter, QRectF(area.left(), y, area.width(), 0), calculator, sheetFont(12, forms::Style::Bold),
+                     true)
          + 4;
+    return y - area.top();
+}
+
+double warningLines(QPainter& painter, const QRectF& area, double top, const QStringList& warnings)
+{
+    double y = top;
+    for (const QString& warning : warnings)
+        y += wrappedText(painter, QRectF(area.left(), y, area.width(), 0), warning, sheetFont(10, forms::Style::Bold),
+                         true)
+             + 2;
+    return y - top;
+}
+
+// The second page: the dosage-gas section with its warnings and its model, the disclaimer below.
+void paintSupplyPage(QPainter& painter, const QRectF& area, const PlanSheet& sheet)
+{
+    double y = area.top() + pageHead(painter, area, sheet, PlanSheetTexts::tr("%1 – Seite 2").arg(sheet.calculator));
+    y += sectionTitle(painter, area, y, sheet.supplyTitle);
+    y += drawTable(painter, area, y, sheet.supply) + 6;
+    y += warningLines(painter, area, y, sheet.supplyWarnings) + 6;
+    y += wrappedText(painter, QRectF(area.left(), y, area.width(), 0), PlanSheetTexts::tr("Annahmen des Modells"),
+                     sheetFont(9, forms::Style::Bold), true)
+         + 2;
+    wrappedText(painter, QRectF(area.left(), y, area.width(), 0), sheet.supplyModel, sheetFont(8), true);
+    const QRectF bottom(area.left(), area.bottom() - disclaimerBlock(painter, area, sheet, false), area.width(), 0);
+    disclaimerBlock(painter, bottom, sheet, true);
+}
+
+} // namespace
+
+int planSheetPageCount(const PlanSheet& sheet) { return sheet.supply.rows.isEmpty() ? 1 : 2; }
+
+void paintPlanSheet(QPainter& painter, const QRectF& page, const PlanSheet& sheet, int pageIndex)
+{
+    painter.save();
+    const double scale = painter.device()->logicalDpiX() / 72.0;
+    painter.translate(page.topLeft());
+    painter.scale(scale, scale);
+    const QRectF area(0, 0, page.width() / scale, page.height() / scale);
+    painter.setPen(Qt::black);
+    if (pageIndex == 1) {
+        paintSupplyPage(painter, area, sheet);
+        painter.restore();
+        return;
+    }
+
+    double y = area.top() + pageHead(painter, area, sheet, sheet.calculator);
 
     y += sectionTitle(painter, area, y, PlanSheetTexts::tr("Eingaben"));
     y += drawTable(painter, area, y, sheet.inputs) + 6;
     y += sectionTitle(painter, area, y, PlanSheetTexts::tr("Ergebnisse"));
     y += drawTable(painter, area, y, sheet.results) + 6;
-    const QStringList warnings =
-        sheet.warnings.isEmpty() ? QStringList{PlanSheetTexts::tr("Keine Warnung des Rechners.")} : sheet.warnings;
-    for (const QString& warning : warnings)
-        y += wrappedText(painter, QRectF(area.left(), y, area.width(), 0), warning, sheetFont(10, forms::Style::Bold),
-                         true)
+    // Every warning is on the first page, those of the dosage-gas section too.
+    const QStringList warnings = sheet.warnings + sheet.supplyWarnings;
+    y += warningLines(painter, area, y,
+                      warnings.isEmpty() ? QStringList{PlanSheetTexts::tr("Keine Warnung des Rechners.")} : warnings);
+    if (planSheetPageCount(sheet) > 1)
+        y += wrappedText(painter, QRectF(area.left(), y, area.width(), 0),
+                         PlanSheetTexts::tr("%1: Seite 2.").arg(sheet.supplyTitle), sheetFont(9), true)
              + 2;
     y += 6;
 
@@ -180,7 +233,12 @@ bool writePlanSheetPdf(const PlanSheet& sheet, QIODevice& device)
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
-    paintPlanSheet(painter, QRectF(QPointF(), writer.pageLayout().paintRectPixels(writer.resolution()).size()), sheet);
+    const QRectF page(QPointF(), writer.pageLayout().paintRectPixels(writer.resolution()).size());
+    for (int i = 0; i < planSheetPageCount(sheet); ++i) {
+        if (i > 0 && !writer.newPage())
+            return false;
+        paintPlanSheet(painter, page, sheet, i);
+    }
     return painter.end();
 }
 
@@ -189,8 +247,12 @@ bool printPlanSheet(const PlanSheet& sheet, QPrinter& printer)
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    paintPlanSheet(painter, QRectF(QPointF(), printer.pageLayout().paintRectPixels(printer.resolution()).size()),
-                   sheet);
+    const QRectF page(QPointF(), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    for (int i = 0; i < planSheetPageCount(sheet); ++i) {
+        if (i > 0 && !printer.newPage())
+            return false;
+        paintPlanSheet(painter, page, sheet, i);
+    }
     return painter.end();
 }
 

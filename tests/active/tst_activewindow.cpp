@@ -2,6 +2,7 @@
 #include "active/activewindowtexts.h"
 #include "core/numbertext.h"
 #include "forms/application.h"
+#include "forms/fonts.h"
 #include "passive/passivewindow.h"
 #include "support/screenreader.h"
 #include "support/windowdriver.h"
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -112,6 +114,9 @@ private slots:
     void sliderValuesInTheShownUnit();
     void resultDescriptions_data();
     void resultDescriptions();
+    void dosageSupply_data();
+    void dosageSupply();
+    void startwerteResetsTheDosageSupply();
 
 private:
     std::unique_ptr<ErrorBoxes> m_errors;
@@ -320,6 +325,12 @@ void TestActiveWindow::eachActionIsAnnouncedOnce_data()
     // Startwerte moves sliders and writes every bound box, each running its handler.
     QTest::newRow("Startwerte") << QStringList{"Tmin press End", "poma_l type 1.2", "pomax press Home"}
                                 << "Startwerte click" << QStringList{};
+    QTest::newRow("dosage-gas list pick") << QStringList{} << "temperature_box pick 4" << QStringList{};
+    QTest::newRow("dosage-gas list keystroke that does not convert")
+        << QStringList{} << "fill_box stroke x" << QStringList{"'x' ist kein gültiger Gleitkommawert."};
+    // A slider key while a list of the section holds text that is no number: refused as a whole.
+    QTest::newRow("slider key while a list does not convert") << QStringList{"reserve_box stroke x"}
+        << "Tmin press Right" << QStringList{"'x' ist kein gültiger Gleitkommawert."};
     // clang-format on
 }
 
@@ -508,7 +519,7 @@ void TestActiveWindow::everyControlIsNamedAndExplained()
 {
     auto f = openWindow(QLatin1Char('.'));
     const QList<QWidget*> controls = focusableControls(f.get());
-    QCOMPARE(controls.size(), 24); // 6 sliders, 12 bound boxes, 2 result boxes, 4 buttons
+    QCOMPARE(controls.size(), 29); // 6 sliders, 12 bound boxes, 2 result boxes, 4 buttons, 5 lists
     for (QWidget* control : controls) {
         QVERIFY2(!heardName(control).trimmed().isEmpty(), qPrintable(control->objectName()));
         QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
@@ -622,6 +633,122 @@ void TestActiveWindow::resultDescriptions()
         QTEST(qobject_cast<QLabel*>(shown)->text(), "shown");
     QCOMPARE(heardDescription(shown), description.isEmpty() ? shown->toolTip() : description);
     QCOMPARE(m_errors->texts(), QStringList{});
+}
+
+namespace {
+
+// What the section shows of one result: its text, and whether it is painted red.
+struct SupplyShown {
+    QString text;
+    bool red = false;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(SupplyShown)
+
+void TestActiveWindow::dosageSupply_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("usable");  // l
+    QTest::addColumn<QString>("minutes"); // min
+    QTest::addColumn<SupplyShown>("needed");
+    QTest::addColumn<SupplyShown>("cns");
+    QTest::addColumn<QString>("otu");
+
+    // The flow is the constant dosage and the pO2 the loop's at the maximum depth with the minimum
+    // consumption: the maximum tolerated pO2 it is solved for. Usable gas from tst_dosagesupply's
+    // reference: 581.95 l of the start's 33.75 % gas (4 l, 200 to 50 bar, 15 °C). OTU per minute at
+    // 1.6 bar 2.2^0.83 = 1.924025, at 1.5 bar 1.777685, at 1.4 bar 1.628832.
+    // clang-format off
+    QTest::newRow("start values: 1.6 bar, 11.63 l/min") << QStringList{}
+        << "581" << "50" << SupplyShown{"698", true} << SupplyShown{"134", true} << "116";
+    QTest::newRow("CNS 80 % at 1.6 bar: red") << QStringList{"divetime_box type 36"}
+        << "581" << "50" << SupplyShown{"419", false} << SupplyShown{"80", true} << "70";
+    QTest::newRow("CNS 77.8 %, shown 78: not red") << QStringList{"divetime_box type 35"}
+        << "581" << "50" << SupplyShown{"408", false} << SupplyShown{"78", false} << "68";
+    // 13.9 l/min of 31.51 %: 580.07 l; 60 of the 120 min at 1.5 bar.
+    QTest::newRow("on the 1.5 bar row") << QStringList{"pomax press Left"}
+        << "580" << "41" << SupplyShown{"834", true} << SupplyShown{"50", false} << "107";
+    // 17.3 l/min of 29.25 %: 578.18 l; 60 of the 150 min at 1.4 bar.
+    QTest::newRow("on the 1.4 bar row") << QStringList{"pomax press Left", "pomax press Left"}
+        << "578" << "33" << SupplyShown{"1038", true} << SupplyShown{"40", false} << "98";
+    // 10 l from 232 to 30 bar at 20 °C: 1916.21 l, 164.7 min.
+    QTest::newRow("a bigger cylinder") << QStringList{"cylinder_box type 10", "fill_box pick 232", "reserve_box pick 30",
+                                                      "temperature_box pick 20"}
+        << "1916" << "164" << SupplyShown{"698", false} << SupplyShown{"134", true} << "116";
+    QTest::newRow("reserve = fill") << QStringList{"fill_box type 50"}
+        << "Reserve ≥ Fülldruck" << "Reserve ≥ Fülldruck" << SupplyShown{"698", false} << SupplyShown{"134", true} << "116";
+    QTest::newRow("no dosage solves the limits") << QStringList{"pomax press Home"}
+        << "keine Dosierung" << "keine Dosierung" << SupplyShown{"keine Dosierung", false}
+        << SupplyShown{"keine Dosierung", false} << "keine Dosierung";
+    QTest::newRow("a dosage gas above 100 % O2") << QStringList{"overmin press End", "overmax press Home",
+                                                                 "overmax press Right", "pomin press End"}
+        << "keine Dosierung" << "keine Dosierung" << SupplyShown{"keine Dosierung", false}
+        << SupplyShown{"keine Dosierung", false} << "keine Dosierung";
+    QTest::newRow("colder than the model's range") << QStringList{"temperature_box type 6", "temperature_box type -6"}
+        << "außerhalb" << "außerhalb" << SupplyShown{"698", false} << SupplyShown{"134", true} << "116";
+    QTest::newRow("no dive time") << QStringList{"divetime_box type 0"}
+        << "581" << "50" << SupplyShown{"0", false} << SupplyShown{"0", false} << "0";
+    // clang-format on
+}
+
+void TestActiveWindow::dosageSupply()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, usable);
+    QFETCH(QString, minutes);
+    QFETCH(SupplyShown, needed);
+    QFETCH(SupplyShown, cns);
+    QFETCH(QString, otu);
+    auto f = openWindow(QLatin1Char(','));
+    for (const QString& step : steps)
+        perform(f.get(), step);
+    // A "-" typed alone is refused first.
+    const bool typedMinus = steps.join(QLatin1Char(' ')).contains(QStringLiteral("type -"));
+    QCOMPARE(m_errors->texts(),
+             typedMinus ? QStringList{QStringLiteral("'-' ist kein gültiger Gleitkommawert.")} : QStringList{});
+    const QList<std::tuple<const char*, QString, bool>> expected = {{"gas_usable", usable, false},
+                                                                    {"gas_minutes", minutes, false},
+                                                                    {"gas_needed", needed.text, needed.red},
+                                                                    {"cns_value", cns.text, cns.red},
+                                                                    {"otu_value", otu, false}};
+    for (const auto& [name, text, red] : expected) {
+        forms::Label* result = label(f, name);
+        QCOMPARE(result->caption(), text);
+        QCOMPARE(paintedBackground(result) == forms::clRed, red);
+    }
+    // The tool tip shows the usable gas as an ideal gas beside the real one: V (p_fill - p_reserve) /
+    // 1.01325 rounded down, 592 l at the start (600 / 1.01325 = 592.15), 1993 l for 10 l from 232 to
+    // 30 bar (2020 / 1.01325 = 1993.58).
+    const QString toolTip = label(f, "gas_usable")->toolTip();
+    const QString ideal = usable == QLatin1String("1916") ? QStringLiteral("1993") : QStringLiteral("592");
+    if (usable.at(0).isDigit())
+        QVERIFY2(toolTip.endsWith(QStringLiteral(" Als ideales Gas gerechnet wären es %1 l.").arg(ideal)),
+                 qPrintable(toolTip));
+    else
+        QVERIFY2(!toolTip.contains(QStringLiteral("ideales Gas")), qPrintable(toolTip));
+}
+
+void TestActiveWindow::startwerteResetsTheDosageSupply()
+{
+    auto f = openWindow(QLatin1Char(','));
+    for (const char* step : {"cylinder_box pick 10", "fill_box pick 300", "reserve_box pick 20",
+                             "temperature_box pick 4", "divetime_box pick 120"})
+        perform(f.get(), QString::fromLatin1(step));
+    QVERIFY(label(f, "gas_usable")->caption() != QStringLiteral("581"));
+    perform(f.get(), "Startwerte click");
+    QCOMPARE(m_errors->texts(), QStringList{});
+    const QList<std::pair<const char*, const char*>> starts = {{"cylinder_box", "4"},
+                                                               {"fill_box", "200"},
+                                                               {"reserve_box", "50"},
+                                                               {"temperature_box", "15"},
+                                                               {"divetime_box", "60"}};
+    for (const auto& [name, text] : starts)
+        QCOMPARE(list(f, name)->text(), QString::fromLatin1(text));
+    QCOMPARE(label(f, "gas_usable")->caption(), QStringLiteral("581"));
+    QCOMPARE(label(f, "gas_needed")->caption(), QStringLiteral("698"));
+    QCOMPARE(label(f, "cns_value")->caption(), QStringLiteral("134"));
 }
 
 QTEST_MAIN(TestActiveWindow)

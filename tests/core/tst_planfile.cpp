@@ -22,7 +22,8 @@ Plan passiveStartPlan()
     plan.sliders = {
         {"minDepth", {0, 0, 10}},          {"maxDepth", {30, 10, 60}},      {"k", {25, 15, 30}},
         {"inverseDumpRatio", {10, 5, 15}}, {"minO2Consumption", {3, 2, 8}}, {"maxO2Consumption", {20, 8, 30}}};
-    plan.numbers = {{"surfacePressure", 1}, {"dosageGasO2", 40}};
+    plan.numbers = {{"surfacePressure", 1},  {"dosageGasO2", 40},    {"cylinderVolume", 4}, {"fillPressure", 200},
+                    {"reservePressure", 50}, {"gasTemperature", 15}, {"diveTime", 60}};
     return plan;
 }
 
@@ -32,7 +33,23 @@ Plan activeStartPlan()
     plan.calculator = Calculator::Active;
     plan.sliders = {{"minDepth", {0, 0, 10}},          {"maxDepth", {40, 10, 60}}, {"minO2Consumption", {3, 2, 8}},
                     {"maxO2Consumption", {20, 8, 30}}, {"minPo2", {2, 2, 4}},      {"maxPo2", {16, 10, 16}}};
+    plan.numbers = {{"cylinderVolume", 4},
+                    {"fillPressure", 200},
+                    {"reservePressure", 50},
+                    {"gasTemperature", 15},
+                    {"diveTime", 60}};
     return plan;
+}
+
+// The start plan as version 1 wrote it: no dosage-gas section.
+QByteArray firstVersion(const Plan& plan)
+{
+    QByteArray text = core::writePlan(plan).replace("\"version\": 2", "\"version\": 1");
+    for (const char* key : {"cylinderVolume", "fillPressure", "reservePressure", "gasTemperature", "diveTime"})
+        text = QString::fromUtf8(text)
+                   .remove(QRegularExpression(QStringLiteral(",\\n    \"%1\": [^,\\n]*").arg(QLatin1String(key))))
+                   .toUtf8();
+    return text;
 }
 
 // The passive start plan as written, with one piece replaced: from -> to.
@@ -62,6 +79,8 @@ private slots:
     void documentedExampleIsTheStartPlan();
     void rejects_data();
     void rejects();
+    void firstVersionOpensWithTheSectionAtItsStart_data();
+    void firstVersionOpensWithTheSectionAtItsStart();
     void rejectedInputLeavesTheTargetAlone();
     void quotedTextsStayShort();
     void shortestNumberText_data();
@@ -75,16 +94,24 @@ void TestPlanFile::roundTrip_data()
     negative.sliders["minDepth"] = {-5, -2147483647 - 1, 2147483647};
     negative.sliders["minPo2"] = {-15, -21474836, 21474836};
     Plan lists = passiveStartPlan();
-    lists.numbers = {{"surfacePressure", 0.9}, {"dosageGasO2", 1.0 / 3}};
+    lists.numbers.insert({{"surfacePressure", 0.9}, {"dosageGasO2", 1.0 / 3}});
     Plan extremes = passiveStartPlan();
-    extremes.numbers = {{"surfacePressure", std::numeric_limits<double>::denorm_min()},
-                        {"dosageGasO2", std::numeric_limits<double>::max()}};
+    extremes.numbers.insert({{"surfacePressure", std::numeric_limits<double>::denorm_min()},
+                             {"dosageGasO2", std::numeric_limits<double>::max()},
+                             {"reservePressure", -std::numeric_limits<double>::max()}});
+    Plan supply = activeStartPlan();
+    supply.numbers.insert({{"cylinderVolume", 11.1},
+                           {"fillPressure", 232},
+                           {"reservePressure", 0},
+                           {"gasTemperature", -3.5},
+                           {"diveTime", 90.25}});
     // clang-format off
     QTest::newRow("passive start values") << passiveStartPlan();
     QTest::newRow("active start values") << activeStartPlan();
     QTest::newRow("negative and 32-bit bounds") << negative;
     QTest::newRow("list numbers with many digits") << lists;
     QTest::newRow("list numbers at the ends of double") << extremes;
+    QTest::newRow("dosage-gas section with decimals and zero") << supply;
     // clang-format on
 }
 
@@ -129,15 +156,25 @@ void TestPlanFile::rejects_data()
     QTest::newRow("an array") << QByteArray("[1, 2]") << "Die Datei enthält kein JSON-Objekt.";
     QTest::newRow("another format") << QByteArray(R"({"format": "gpx", "version": 1})")
         << "Die Datei ist keine Mixolant-Plandatei: der Schlüssel „format“ mit dem Wert „mixolant-plan“ fehlt.";
-    QTest::newRow("version 2") << passiveWith("\"version\": 1", "\"version\": 2")
-        << "Der Plan hat die Version 2; dieses Programm liest nur Version 1.";
-    QTest::newRow("version 1.5") << passiveWith("\"version\": 1", "\"version\": 1.5")
-        << "Der Plan hat die Version 1.5; dieses Programm liest nur Version 1.";
-    QTest::newRow("version as text") << passiveWith("\"version\": 1", "\"version\": \"1\"")
+    QTest::newRow("version 3") << passiveWith("\"version\": 2", "\"version\": 3")
+        << "Der Plan hat die Version 3; dieses Programm liest die Versionen 1 bis 2.";
+    QTest::newRow("version 1.5") << passiveWith("\"version\": 2", "\"version\": 1.5")
+        << "Der Plan hat die Version 1.5; dieses Programm liest die Versionen 1 bis 2.";
+    QTest::newRow("version 0") << passiveWith("\"version\": 2", "\"version\": 0")
+        << "Der Plan hat die Version 0; dieses Programm liest die Versionen 1 bis 2.";
+    QTest::newRow("version as text") << passiveWith("\"version\": 2", "\"version\": \"2\"")
         << "Der Plan nennt keine Versionsnummer.";
-    QTest::newRow("no version") << passiveWith("\"version\": 1,", "") << "Der Plan nennt keine Versionsnummer.";
-    QTest::newRow("unknown key at the top") << passiveWith("\"version\": 1,", "\"version\": 1, \"notes\": \"x\",")
+    QTest::newRow("no version") << passiveWith("\"version\": 2,", "") << "Der Plan nennt keine Versionsnummer.";
+    QTest::newRow("unknown key at the top") << passiveWith("\"version\": 2,", "\"version\": 2, \"notes\": \"x\",")
         << "Die Datei enthält den unbekannten Schlüssel „notes“.";
+    QTest::newRow("version 2 without the dosage-gas section") << firstVersion(passiveStartPlan()).replace("\"version\": 1", "\"version\": 2")
+        << "Der Schlüssel „inputs.cylinderVolume“ fehlt.";
+    QTest::newRow("version 2, dive time missing") << passiveWith(",\n    \"diveTime\": 60", "")
+        << "Der Schlüssel „inputs.diveTime“ fehlt.";
+    QTest::newRow("version 1 with a key of version 2") << passiveWith("\"version\": 2", "\"version\": 1")
+        << "Die Datei enthält den unbekannten Schlüssel „inputs.cylinderVolume“.";
+    QTest::newRow("dive time as text") << passiveWith("\"diveTime\": 60", "\"diveTime\": \"60\"")
+        << "„inputs.diveTime“ ist der Text „60“, keine Zahl.";
     QTest::newRow("unknown calculator") << passiveWith("\"passive\"", "\"closed\"")
         << "„calculator“ muss „passive“ oder „active“ sein.";
     QTest::newRow("active inputs missing") << passiveWith("\"passive\"", "\"active\"")
@@ -182,6 +219,30 @@ void TestPlanFile::rejects()
     QVERIFY2(actual.startsWith(problem), qPrintable(QStringLiteral("%1\n   expected: %2").arg(actual, problem)));
 }
 
+void TestPlanFile::firstVersionOpensWithTheSectionAtItsStart_data()
+{
+    QTest::addColumn<Plan>("plan");
+    Plan deeper = activeStartPlan();
+    deeper.sliders["maxDepth"] = {55, 10, 60};
+    QTest::newRow("passive start values") << passiveStartPlan();
+    QTest::newRow("active start values") << activeStartPlan();
+    QTest::newRow("active, deeper") << deeper;
+}
+
+// A plan saved before the dosage-gas section existed opens with the section at its start values,
+// and is written again as version 2 with them.
+void TestPlanFile::firstVersionOpensWithTheSectionAtItsStart()
+{
+    QFETCH(Plan, plan);
+    const QByteArray old = firstVersion(plan);
+    QVERIFY(old.contains("\"version\": 1"));
+    QVERIFY2(!old.contains("diveTime") && !old.contains("cylinderVolume"), old.constData());
+    const auto read = core::readPlan(old);
+    QVERIFY2(std::holds_alternative<Plan>(read), qPrintable(readProblem(old)));
+    QVERIFY(std::get<Plan>(read) == plan); // the start plans hold the section's start values
+    QVERIFY(core::writePlan(std::get<Plan>(read)).contains("\"version\": 2"));
+}
+
 void TestPlanFile::rejectedInputLeavesTheTargetAlone()
 {
     Plan target = activeStartPlan();
@@ -197,7 +258,7 @@ void TestPlanFile::quotedTextsStayShort()
     // A key or text from the file is quoted on one line and cut, so that an error box stays small.
     const QString longKey = QString(5000, QLatin1Char('k'));
     const QString problem = readProblem(
-        passiveWith("\"version\": 1,", qPrintable(QStringLiteral("\"version\": 1, \"a\\nb%1\": 0,").arg(longKey))));
+        passiveWith("\"version\": 2,", qPrintable(QStringLiteral("\"version\": 2, \"a\\nb%1\": 0,").arg(longKey))));
     QVERIFY2(problem.size() < 120, qPrintable(problem));
     QVERIFY(!problem.contains(QLatin1Char('\n')));
     QVERIFY(problem.contains(QStringLiteral("„a b")));

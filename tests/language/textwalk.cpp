@@ -261,7 +261,8 @@ void walkSheet(const plan::PlanCommands& plans, core::Calculator calculator, con
     sheet.created = QDateTime(QDate(2026, 1, 2), QTime(3, 4));
     TextPage page;
     QPainter painter(&page);
-    plan::paintPlanSheet(painter, QRectF(QPointF(), plan::planSheetPdfLayout().paintRectPoints().size()), sheet);
+    for (int i = 0; i < plan::planSheetPageCount(sheet); ++i) // every page's texts, one after the other
+        plan::paintPlanSheet(painter, QRectF(QPointF(), plan::planSheetPdfLayout().paintRectPoints().size()), sheet, i);
     painter.end();
     Walker walker(QStringLiteral("plan sheets"));
     walker.addTexts(path, page.texts());

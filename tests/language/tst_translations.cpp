@@ -16,6 +16,7 @@ const QSet<QString> kSameInBothLanguages = {
     "m", "min", "max", "bar", "%", "l/min", "Err", "Dump ratio (1/r):", "pO2 [bar]",
     "EAD : ", "m  min   ", "m  max ", "m min   ", "m max ",
     "%1 m", "%1 l/min", "%1 bar", "Dump ratio (1/r)", "EAD min, m: %1", "EAD max, m: %1", "Mixolant %1", "%1: %2",
+    "Reserve", "Reserve, bar", "CNS", "CNS, %: %1", "OTU", "OTU: %1",
 };
 // clang-format on
 

@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 
 #include <memory>
+#include <tuple>
 
 using forms::Label;
 
@@ -80,6 +81,10 @@ private slots:
     void screenReaderMovesASlider();
     void resultDescriptions_data();
     void resultDescriptions();
+    void dosageSupply_data();
+    void dosageSupply();
+    void dosageSupplyRefusesTextThatIsNoNumber();
+    void dosageSupplyBelowTheCalculator();
 
 private:
     std::unique_ptr<ErrorBoxes> m_errors;
@@ -556,6 +561,9 @@ void TestPassiveWindow::eachActionIsAnnouncedOnce_data()
     QTest::newRow("list pick") << QStringList{} << "fo2dosi_box pick 45" << QStringList{};
     QTest::newRow("list keystroke that does not convert")
         << QStringList{} << "pamb_box stroke x" << QStringList{"'x' ist kein gültiger Gleitkommawert."};
+    QTest::newRow("dosage-gas list pick") << QStringList{} << "cylinder_box pick 10" << QStringList{};
+    QTest::newRow("dosage-gas list keystroke that does not convert")
+        << QStringList{} << "divetime_box stroke x" << QStringList{"'x' ist kein gültiger Gleitkommawert."};
     // clang-format on
 }
 
@@ -753,6 +761,16 @@ void TestPassiveWindow::accessibleNames_data()
         {"Button1", "Ende"},
         {"AktiveScr", "Aktive SCR"},
         {"Diagramm", "Diagramm"},
+        {"cylinder_box", "Flaschenvolumen, l"},
+        {"fill_box", "Fülldruck, bar"},
+        {"reserve_box", "Reserve, bar"},
+        {"temperature_box", "Gastemperatur, °C"},
+        {"divetime_box", "geplante Tauchzeit, min"},
+        {"gas_usable", "nutzbares Dosiergas, l: 587"},
+        {"gas_minutes", "reicht für, min: 26"},
+        {"gas_needed", "Bedarf für die Tauchzeit, l: 1308"},
+        {"cns_value", "CNS, %: 40"},
+        {"otu_value", "OTU: 94"},
     };
     for (const auto& [control, name] : names)
         QTest::newRow(qPrintable(control)) << "." << control << name;
@@ -780,7 +798,7 @@ void TestPassiveWindow::everyControlIsNamedAndExplained()
 {
     auto f = startWindow(QLatin1Char('.'));
     const QList<QWidget*> controls = focusableControls(f.get());
-    QCOMPARE(controls.size(), 23); // 6 sliders, 12 bound boxes, 2 lists, 3 buttons
+    QCOMPARE(controls.size(), 28); // 6 sliders, 12 bound boxes, 2 lists, 3 buttons, the 5 lists of the section
     for (QWidget* control : controls) {
         QVERIFY2(!heardName(control).trimmed().isEmpty(), qPrintable(control->objectName()));
         QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
@@ -809,6 +827,20 @@ void TestPassiveWindow::toolTips_data()
     QTest::newRow("decimal bound") << "," << "overmi_l" << "Setzt die Untergrenze des Schiebereglers „min. O2 Verbrauch, l/min“. Eine Dezimalzahl";
     QTest::newRow("whole bound") << "." << "Tmin_h" << "Setzt die Obergrenze des Schiebereglers „min. Einsatztiefe, m“. Eine ganze Zahl";
     QTest::newRow("button") << "." << "Button1" << "Beendet das Programm.";
+    QTest::newRow("usable gas: real, and the ideal gas beside it") << "," << "gas_usable"
+        << "Als reales Gas gerechnet: mit dem Realgasfaktor Z des Gemischs aus Stickstoff und Sauerstoff nach den "
+           "Referenz-Zustandsgleichungen beider Gase. Ein Wort statt einer Zahl sagt, warum sich nichts berechnen lässt. "
+           "Als ideales Gas gerechnet wären es 592 l.";
+    QTest::newRow("usable gas: free gas at 1.01325 bar") << "," << "gas_usable" << "in Litern freien Gases bei 1,01325 bar";
+    QTest::newRow("minutes: the worst-case flow") << "." << "gas_minutes"
+        << "bei der effektiven Dosierung an der max. Einsatztiefe mit dem max. O2-Verbrauch (der größeren Dosierung des "
+           "Rechners, dem ungünstigsten Fall), abgerundet.";
+    QTest::newRow("need: red") << "." << "gas_needed" << "Rot heißt: Warnung, mehr als das nutzbare Dosiergas.";
+    QTest::newRow("CNS: the pO2 at the maximum depth") << "," << "cns_value"
+        << "beim inspiratorischen pO2 an der max. Einsatztiefe, aufgerundet. Rot heißt: Warnung, 80 % oder mehr, oder ein "
+           "pO2 über 1,6 bar";
+    QTest::newRow("OTU") << "," << "otu_value" << "Minuten mal ((pO2 − 0,5) / 0,5) hoch 0,83 über 0,5 bar";
+    QTest::newRow("a list") << "," << "temperature_box" << "von -5 bis 45 °C";
     // clang-format on
 }
 
@@ -914,6 +946,21 @@ void TestPassiveWindow::resultDescriptions_data()
         << false << "";
     QTest::newRow("Err gone from the low pO2") << "." << QStringList{"fo2dosi_box pick 5", "fo2dosi_box pick 40"}
         << "Label18" << "0.15" << true << "Warnung: unter 0.16 bar, Hypoxiegefahr";
+    // The dosage-gas section says in words what its red and its words mean.
+    QTest::newRow("need above the gas") << "." << QStringList{} << "gas_needed" << "1308" << true
+        << "Warnung: mehr als das nutzbare Dosiergas (587 l)";
+    QTest::newRow("need within the gas") << "." << QStringList{"divetime_box pick 30", "cylinder_box pick 10"}
+        << "gas_needed" << "654" << false << "keine Warnung: nicht mehr als das nutzbare Dosiergas";
+    QTest::newRow("CNS below 80 %") << "." << QStringList{} << "cns_value" << "40" << false
+        << "keine Warnung: unter 80 % der CNS-Grenze";
+    QTest::newRow("CNS from 80 %") << "." << QStringList{"divetime_box pick 120"} << "cns_value" << "80" << true
+        << "Warnung: 80 % oder mehr der CNS-Grenze";
+    QTest::newRow("CNS above the table") << "," << QStringList{"fo2dosi_box pick 50", "Tmax press End"} << "cns_value"
+        << "pO2 über 1,6 bar" << true
+        << "Warnung: pO2 über 1,6 bar, Gefahr einer Sauerstoffvergiftung; die CNS-Tabelle kennt dafür keine Grenze";
+    QTest::newRow("usable gas not computable") << "," << QStringList{"reserve_box pick 20", "fill_box type 20"}
+        << "gas_usable" << "Reserve ≥ Fülldruck" << false
+        << "nicht berechenbar: der Reservedruck liegt nicht unter dem Fülldruck";
     // clang-format on
 }
 
@@ -935,6 +982,186 @@ void TestPassiveWindow::resultDescriptions()
     QCOMPARE(heardDescription(shown), description.isEmpty() ? shown->toolTip() : description);
     QVERIFY(heardName(shown).endsWith(QStringLiteral(": ") + caption));
     QCOMPARE(m_errors->texts(), QStringList{});
+}
+
+namespace {
+
+// What the section shows of one result: its text, and whether it is painted red. A result that
+// is a word has no unit beside it.
+struct SupplyShown {
+    QString text;
+    bool red = false;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(SupplyShown)
+
+void TestPassiveWindow::dosageSupply_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("usable");  // l
+    QTest::addColumn<QString>("minutes"); // min
+    QTest::addColumn<SupplyShown>("needed");
+    QTest::addColumn<SupplyShown>("cns");
+    QTest::addColumn<QString>("otu");
+
+    // At the start: 4 l of EAN40 from 200 to 50 bar at 15 °C are 587.25 l (the real-gas reference of
+    // tst_dosagesupply); the worst-case flow is 21.8 l/min and the pO2 at 30 m 1.3576 bar, whose CNS
+    // limit is the 1.4 bar row's 150 min; OTU per minute (1.3576 / 0.5 - 1)^0.83 = 1.564837.
+    // clang-format off
+    QTest::newRow("start values") << "," << QStringList{}
+        << "587" << "26" << SupplyShown{"1308", true} << SupplyShown{"40", false} << "94";
+    QTest::newRow("a short dive: the gas lasts") << "," << QStringList{"divetime_box pick 30"}
+        << "587" << "26" << SupplyShown{"654", true} << SupplyShown{"20", false} << "47";
+    QTest::newRow("20 min: need below the gas") << "," << QStringList{"divetime_box type 20"}
+        << "587" << "26" << SupplyShown{"436", false} << SupplyShown{"14", false} << "32";
+    QTest::newRow("a typed decimal dive time") << "," << QStringList{"divetime_box type 45,5"}
+        << "587" << "26" << SupplyShown{"992", true} << SupplyShown{"31", false} << "72";
+    QTest::newRow("a typed decimal dive time, point") << "." << QStringList{"divetime_box type 45.5"}
+        << "587" << "26" << SupplyShown{"992", true} << SupplyShown{"31", false} << "72";
+    // 10 l from 232 to 50 bar: 1741.04 l, 79.86 min at 21.8 l/min.
+    QTest::newRow("a bigger cylinder") << "," << QStringList{"cylinder_box pick 10", "fill_box pick 232"}
+        << "1741" << "79" << SupplyShown{"1308", false} << SupplyShown{"40", false} << "94";
+    QTest::newRow("reserve = fill") << "," << QStringList{"reserve_box type 200"}
+        << "Reserve ≥ Fülldruck" << "Reserve ≥ Fülldruck" << SupplyShown{"1308", false} << SupplyShown{"40", false} << "94";
+    QTest::newRow("reserve above the fill") << "," << QStringList{"fill_box type 40"}
+        << "Reserve ≥ Fülldruck" << "Reserve ≥ Fülldruck" << SupplyShown{"1308", false} << SupplyShown{"40", false} << "94";
+    QTest::newRow("warmer than the model's range") << "," << QStringList{"temperature_box type 46"}
+        << "außerhalb" << "außerhalb" << SupplyShown{"1308", false} << SupplyShown{"40", false} << "94";
+    QTest::newRow("a fill above 300 bar") << "," << QStringList{"fill_box type 301"}
+        << "außerhalb" << "außerhalb" << SupplyShown{"1308", false} << SupplyShown{"40", false} << "94";
+    // Typed key by key, "-" alone is refused with the error box first.
+    QTest::newRow("a negative dive time") << "," << QStringList{"divetime_box type -5"}
+        << "587" << "26" << SupplyShown{"außerhalb", false} << SupplyShown{"außerhalb", false} << "außerhalb";
+    // A maximum consumption of 0 l/min: the effective dosage is 0 ("Err" in the window).
+    QTest::newRow("a flow of zero") << "," << QStringList{"overma_l type 0", "overmax press Home"}
+        << "587" << "Dosierung 0" << SupplyShown{"0", false} << SupplyShown{"40", false} << "94";
+    QTest::newRow("a gas above 100 % O2") << "," << QStringList{"fo2dosi_box type 101"}
+        << "keine Dosierung" << "keine Dosierung" << SupplyShown{"keine Dosierung", false}
+        << SupplyShown{"keine Dosierung", false} << "keine Dosierung";
+    // 5 % O2: the pO2 at the maximum depth reads "Err"; 558.48 l of the lean gas, 25.6 min.
+    QTest::newRow("pO2 Err") << "," << QStringList{"fo2dosi_box pick 5"}
+        << "558" << "25" << SupplyShown{"1308", true} << SupplyShown{"kein pO2", false} << "kein pO2";
+    // 45 %, 1/r = 9: the pO2 at 30 m is the double nearest 1.6, on the table's last row (45 min);
+    // 24 l/min, 591.55 l; OTU per minute 2.2^0.83 = 1.924025.
+    QTest::newRow("pO2 on the 1.6 bar row") << "," << QStringList{"fo2dosi_box pick 45", "r_trackbar press Left"}
+        << "591" << "24" << SupplyShown{"1440", true} << SupplyShown{"134", true} << "116";
+    QTest::newRow("CNS 80 %: red") << "," << QStringList{"fo2dosi_box pick 45", "r_trackbar press Left", "divetime_box type 36"}
+        << "591" << "24" << SupplyShown{"864", true} << SupplyShown{"80", true} << "70";
+    QTest::newRow("CNS 77.8 %, shown 78: not red") << "," << QStringList{"fo2dosi_box pick 45", "r_trackbar press Left", "divetime_box type 35"}
+        << "591" << "24" << SupplyShown{"840", true} << SupplyShown{"78", false} << "68";
+    // 50 % at 60 m: pO2 3.2989 bar, above the table; OTU 60 (3.2989 / 0.5 - 1)^0.83 = 250.6;
+    // 595.91 l at 36.8 l/min.
+    QTest::newRow("pO2 above 1.6 bar") << "," << QStringList{"fo2dosi_box pick 50", "Tmax press End"}
+        << "595" << "16" << SupplyShown{"2208", true} << SupplyShown{"pO2 über 1,6 bar", true} << "251";
+    // 21 % at 10 m: pO2 0.0976 bar, below 0.6 (no CNS) and 0.5 bar (no OTU); 571.37 l at 11.8 l/min.
+    QTest::newRow("pO2 below 0.5 bar") << "," << QStringList{"fo2dosi_box type 21", "Tmax press Home"}
+        << "571" << "48" << SupplyShown{"708", true} << SupplyShown{"0", false} << "0";
+    // clang-format on
+}
+
+// The section's results through the real window: lists typed into or picked from, labels read and
+// their painted colour.
+void TestPassiveWindow::dosageSupply()
+{
+    QFETCH(QString, separator);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, usable);
+    QFETCH(QString, minutes);
+    QFETCH(SupplyShown, needed);
+    QFETCH(SupplyShown, cns);
+    QFETCH(QString, otu);
+    auto f = startWindow(separator.at(0));
+    for (const QString& step : steps)
+        perform(f.get(), step);
+    const bool typedMinus = steps.join(QLatin1Char(' ')).contains(QStringLiteral("type -"));
+    QCOMPARE(m_errors->texts(),
+             typedMinus ? QStringList{QStringLiteral("'-' ist kein gültiger Gleitkommawert.")} : QStringList{});
+    const QList<std::tuple<const char*, QString, bool>> expected = {{"gas_usable", usable, false},
+                                                                    {"gas_minutes", minutes, false},
+                                                                    {"gas_needed", needed.text, needed.red},
+                                                                    {"cns_value", cns.text, cns.red},
+                                                                    {"otu_value", otu, false}};
+    for (const auto& [name, text, red] : expected) {
+        Label* result = label(f, name);
+        QCOMPARE(result->caption(), text);
+        QCOMPARE(paintedBackground(result) == forms::clRed, red);
+        // A number has its unit right beside it; a word stands alone.
+        const QString unitName = QString::fromLatin1(name) + QStringLiteral("_unit");
+        auto* unit = f->findChild<Label*>(unitName);
+        QVERIFY(unit);
+        const bool number = text.at(0).isDigit();
+        QCOMPARE(unit->isVisibleTo(f.get()), number && !unit->caption().isEmpty());
+        if (number)
+            QVERIFY2(unit->x() > result->x() + result->width() - 1, name);
+    }
+}
+
+void TestPassiveWindow::dosageSupplyRefusesTextThatIsNoNumber()
+{
+    auto f = startWindow(QLatin1Char(','));
+    typeInto(list(f, "cylinder_box")->lineEdit(), "10");
+    QCOMPARE(label(f, "gas_usable")->caption(), QStringLiteral("1468"));
+    typeInto(list(f, "cylinder_box")->lineEdit(), "1.5"); // "1" computes, "1." and "1.5" fail
+    QCOMPARE(m_errors->texts(),
+             (QStringList{"'1.' ist kein gültiger Gleitkommawert.", "'1.5' ist kein gültiger Gleitkommawert."}));
+    // The section keeps what the last number gave: 1 l, 146.81 l usable (10 l: 1468.12, 1.5 l: 220.22).
+    QCOMPARE(label(f, "gas_usable")->caption(), QStringLiteral("146"));
+    // Meanwhile every computation of the window refuses the text too, as for its own lists.
+    m_errors->clear();
+    QTest::keyClick(slider(f, "Tmax"), Qt::Key_Right);
+    QCOMPARE(m_errors->texts(), QStringList{"'1.5' ist kein gültiger Gleitkommawert."});
+    QCOMPARE(f->model().tmax, 31.0);
+    QCOMPARE(label(f, "Label21")->caption(), QStringLiteral("1,4"));
+    m_errors->clear();
+    typeInto(list(f, "cylinder_box")->lineEdit(), "1,5");
+    QCOMPARE(m_errors->texts(), QStringList{});
+    QCOMPARE(label(f, "gas_usable")->caption(), QStringLiteral("220"));
+}
+
+// The section sits below what was there, which keeps its place; the window is that much taller.
+void TestPassiveWindow::dosageSupplyBelowTheCalculator()
+{
+    auto f = startWindow(QLatin1Char('.'));
+    QCOMPARE(f->findChild<QWidget*>("ClientArea")->size(), QSize(735, 625));
+    QCOMPARE(f->findChild<QWidget*>("DosageSupply")->geometry(), QRect(8, 467, 673, 150));
+    QCOMPARE(label(f, "Label44")->pos(), QPoint(408, 448));
+    QCOMPARE(f->findChild<forms::ComboBox*>("divetime_box")->geometry().bottom() + 467 < 625, true);
+    const QList<std::pair<const char*, QString>> captions = {{"cylinder_box_caption", "Flaschenvolumen"},
+                                                             {"fill_box_caption", "Fülldruck"},
+                                                             {"reserve_box_caption", "Reserve"},
+                                                             {"temperature_box_caption", "Gastemperatur"},
+                                                             {"divetime_box_caption", "geplante Tauchzeit"},
+                                                             {"supply_title", "Dosiergasvorrat und Tauchzeit"}};
+    for (const auto& [name, caption] : captions)
+        QCOMPARE(label(f, name)->caption(), caption);
+    const QList<std::pair<const char*, QStringList>> entries = {
+        {"cylinder_box", {"2", "3", "4", "5", "7", "10", "12", "15"}},
+        {"fill_box", {"200", "232", "300"}},
+        {"reserve_box", {"20", "30", "40", "50"}},
+        {"temperature_box", {"4", "10", "15", "20", "25", "30"}},
+        {"divetime_box", {"30", "45", "60", "75", "90", "120"}}};
+    const QStringList starts = {"4", "200", "50", "15", "60"};
+    for (int i = 0; i < entries.size(); ++i) {
+        forms::ComboBox* box = list(f, entries[i].first);
+        QStringList items;
+        for (int j = 0; j < box->count(); ++j)
+            items << box->itemText(j);
+        QCOMPARE(items, entries[i].second);
+        QCOMPARE(box->text(), starts[i]);
+    }
+    // Tab goes on from the last control of the calculator through the five lists.
+    QWidget* w = button(f, "Diagramm");
+    QStringList order;
+    for (int i = 0; i < 5; ++i) {
+        w = w->nextInFocusChain();
+        while (w->focusPolicy() == Qt::NoFocus || w->focusProxy())
+            w = w->nextInFocusChain();
+        order << w->objectName();
+    }
+    QCOMPARE(order, (QStringList{"cylinder_box", "fill_box", "reserve_box", "temperature_box", "divetime_box"}));
 }
 
 QTEST_MAIN(TestPassiveWindow)

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,7 +45,8 @@ QStringList shownPlan(const forms::Form* window, Calculator calculator)
                      .arg(label->objectName(), text)
                      .arg(label->color() == forms::Label::Color::Red ? "red" : "");
     }
-    for (const char* name : {"Edit13", "Edit14", "pamb_box", "fo2dosi_box"}) {
+    for (const char* name : {"Edit13", "Edit14", "pamb_box", "fo2dosi_box", "cylinder_box", "fill_box", "reserve_box",
+                             "temperature_box", "divetime_box"}) {
         QString text;
         if (auto* edit = window->findChild<forms::Edit*>(name))
             text = edit->text();
@@ -94,7 +96,23 @@ QByteArray startPlanText(Calculator calculator)
         plan.sliders = {{"minDepth", {0, 0, 10}},          {"maxDepth", {40, 10, 60}}, {"minO2Consumption", {3, 2, 8}},
                         {"maxO2Consumption", {20, 8, 30}}, {"minPo2", {2, 2, 4}},      {"maxPo2", {16, 10, 16}}};
     }
+    plan.numbers.insert({{"cylinderVolume", 4},
+                         {"fillPressure", 200},
+                         {"reservePressure", 50},
+                         {"gasTemperature", 15},
+                         {"diveTime", 60}});
     return core::writePlan(plan);
+}
+
+// A plan as version 1 wrote it, before the dosage-gas section: version 1, without its five keys.
+QByteArray firstVersion(QByteArray text)
+{
+    text.replace("\"version\": 2", "\"version\": 1");
+    for (const char* key : {"cylinderVolume", "fillPressure", "reservePressure", "gasTemperature", "diveTime"})
+        text = QString::fromUtf8(text)
+                   .remove(QRegularExpression(QStringLiteral(",\\n    \"%1\": [^,\\n]*").arg(QLatin1String(key))))
+                   .toUtf8();
+    return text;
 }
 
 QByteArray replaced(QByteArray text, const char* from, const char* to)
@@ -152,6 +170,8 @@ private slots:
     void aValueAwayFromItsSliderIsSavedAsShown();
     void boundsReachedWhateverTheBoxesShow_data();
     void boundsReachedWhateverTheBoxesShow();
+    void firstVersionOpensWithTheSectionAtItsStart_data();
+    void firstVersionOpensWithTheSectionAtItsStart();
     void badFile_data();
     void badFile();
     void failedSaveKeepsTheOldFile_data();
@@ -169,13 +189,28 @@ void TestPlanFiles::roundTrip_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("savedWith");
     QTest::addColumn<QString>("openedWith");
-    const QStringList passiveMoved = {"Tmin_h type 20",         "Tmin press End",          "Tmax_h type 80",
-                                      "Tmax press End",         "kquot_trackbar_l type 4", "Kquot_trackbar press Home",
-                                      "r_trackbar press Right", "overmi_h type 1.5",       "overmin press End",
-                                      "overma_l type 2",        "overmax press Home",      "fo2dosi_box pick 45",
-                                      "pamb_box pick 0.8"};
-    const QStringList activeMoved = {"Tmin_h type 20",     "Tmin press End",  "Tmax press Left", "overmin press Right",
-                                     "overmax press PgUp", "pomin press End", "poma_l type 1.2", "pomax press Home"};
+    const QStringList passiveMoved = {"Tmin_h type 20",
+                                      "Tmin press End",
+                                      "Tmax_h type 80",
+                                      "Tmax press End",
+                                      "kquot_trackbar_l type 4",
+                                      "Kquot_trackbar press Home",
+                                      "r_trackbar press Right",
+                                      "overmi_h type 1.5",
+                                      "overmin press End",
+                                      "overma_l type 2",
+                                      "overmax press Home",
+                                      "fo2dosi_box pick 45",
+                                      "pamb_box pick 0.8",
+                                      "cylinder_box pick 10",
+                                      "fill_box pick 232",
+                                      "reserve_box type 35",
+                                      "temperature_box type 22.5",
+                                      "divetime_box pick 90"};
+    const QStringList activeMoved = {"Tmin_h type 20",      "Tmin press End",         "Tmax press Left",
+                                     "overmin press Right", "overmax press PgUp",     "pomin press End",
+                                     "poma_l type 1.2",     "pomax press Home",       "cylinder_box type 7.5",
+                                     "fill_box pick 300",   "temperature_box pick 4", "divetime_box type 45"};
     // clang-format off
     QTest::newRow("passive, start values") << Calculator::Passive << QStringList{} << "," << ",";
     QTest::newRow("passive, every input and bound moved") << Calculator::Passive << passiveMoved << "," << ",";
@@ -186,6 +221,8 @@ void TestPlanFiles::roundTrip_data()
     QTest::newRow("active, every input and bound moved") << Calculator::Active << activeMoved << "." << ".";
     QTest::newRow("active, saved with a point, opened with a decimal comma") << Calculator::Active << activeMoved << "." << ",";
     QTest::newRow("active, no dosage") << Calculator::Active << QStringList{"pomax press Home"} << "," << ",";
+    QTest::newRow("passive, reserve not below the fill") << Calculator::Passive << QStringList{"reserve_box type 200"} << "," << ",";
+    QTest::newRow("active, gas outside the model's range") << Calculator::Active << QStringList{"temperature_box type 50"} << "." << ".";
     // clang-format on
 }
 
@@ -304,6 +341,57 @@ void TestPlanFiles::boundsReachedWhateverTheBoxesShow()
     QCOMPARE(fileContents(again), core::writePlan(plan));
 }
 
+void TestPlanFiles::firstVersionOpensWithTheSectionAtItsStart_data()
+{
+    QTest::addColumn<Calculator>("calculator");
+    QTest::newRow("passive") << Calculator::Passive;
+    QTest::newRow("active") << Calculator::Active;
+}
+
+// A plan saved before the dosage-gas section existed opens with the section at its start values,
+// whatever the lists showed before, and is saved again as version 2.
+void TestPlanFiles::firstVersionOpensWithTheSectionAtItsStart()
+{
+    QFETCH(Calculator, calculator);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("old.mixolant");
+    const QByteArray old = firstVersion(replaced(startPlanText(calculator), "\"value\": 0, \"min\": 0, \"max\": 10",
+                                                 "\"value\": 5, \"min\": 0, \"max\": 10"));
+    QVERIFY2(!old.contains("diveTime") && old.contains("\"version\": 1"), old.constData());
+    QVERIFY(writeFile(path, old));
+
+    Calculators calculators(QLatin1Char(','));
+    forms::Form* window = calculators.window(calculator);
+    forms::Form::bringToFront(window);
+    for (const char* step : {"cylinder_box pick 12", "fill_box pick 300", "reserve_box pick 20",
+                             "temperature_box pick 30", "divetime_box pick 120"})
+        perform(window, QString::fromLatin1(step));
+    QVERIFY(calculators.commands->openPlanFile(path));
+    QCOMPARE(m_errors->texts(), QStringList{});
+    QCOMPARE(slider(window, "Tmin")->position(), 5);
+    const QStringList lists = {"cylinder_box", "fill_box", "reserve_box", "temperature_box", "divetime_box"};
+    const QStringList starts = {"4", "200", "50", "15", "60"};
+    for (int i = 0; i < lists.size(); ++i)
+        QCOMPARE(list(window, qPrintable(lists[i]))->text(), starts[i]);
+    // The results are those of a fresh window at these inputs: the start values of the section.
+    Calculators fresh(QLatin1Char(','));
+    forms::Form* freshWindow = fresh.window(calculator);
+    forms::Form::bringToFront(freshWindow);
+    perform(freshWindow, "Tmin press End");
+    perform(freshWindow, "Tmin press Home");
+    for (int i = 0; i < 5; ++i)
+        perform(freshWindow, "Tmin press Right");
+    for (const char* result : {"gas_usable", "gas_minutes", "gas_needed", "cns_value", "otu_value"}) {
+        QCOMPARE(label(window, result)->caption(), label(freshWindow, result)->caption());
+        QCOMPARE(label(window, result)->color(), label(freshWindow, result)->color());
+    }
+
+    const QString again = folder.filePath("again.mixolant");
+    QVERIFY(calculators.commands->savePlanFile(calculator, again));
+    QCOMPARE(fileContents(again), replaced(startPlanText(calculator), "\"value\": 0, \"min\": 0, \"max\": 10",
+                                           "\"value\": 5, \"min\": 0, \"max\": 10"));
+}
+
 void TestPlanFiles::badFile_data()
 {
     QTest::addColumn<QString>("kind");
@@ -313,8 +401,10 @@ void TestPlanFiles::badFile_data()
     const QByteArray active = startPlanText(Calculator::Active);
     // clang-format off
     QTest::newRow("not JSON") << "file" << QByteArray("Tmax 30 m, Dosiergas 40 %\n") << "Die Datei ist kein gültiges JSON";
-    QTest::newRow("another version") << "file" << replaced(passive, "\"version\": 1", "\"version\": 2")
-        << "Der Plan hat die Version 2; dieses Programm liest nur Version 1.";
+    QTest::newRow("another version") << "file" << replaced(passive, "\"version\": 2", "\"version\": 3")
+        << "Der Plan hat die Version 3; dieses Programm liest die Versionen 1 bis 2.";
+    QTest::newRow("version 1 with a key of version 2") << "file" << replaced(passive, "\"version\": 2", "\"version\": 1")
+        << "Die Datei enthält den unbekannten Schlüssel „inputs.cylinderVolume“.";
     QTest::newRow("a key missing") << "file" << replaced(passive, "    \"surfacePressure\": 1,\n", "")
         << "Der Schlüssel „inputs.surfacePressure“ fehlt.";
     QTest::newRow("a key unknown") << "file" << replaced(passive, "\"k\":", "\"kk\":")

@@ -60,7 +60,11 @@ QStringList namesInTheWindows(const Calculators& calculators)
     for (const forms::Form* window :
          {static_cast<forms::Form*>(calculators.passive.get()), static_cast<forms::Form*>(calculators.active.get())})
         for (const char* caption : {"Label3", "Label6", "Label9", "Label10", "Label13", "Label31", "Label16", "Label30",
-                                    "Label23", "Label26", "Label29", "Label4", "Label5", "Label7", "Label8"}) {
+                                    "Label23", "Label26", "Label29", "Label4", "Label5", "Label7", "Label8",
+                                    // the dosage-gas section's
+                                    "supply_title", "cylinder_box_caption", "fill_box_caption", "reserve_box_caption",
+                                    "temperature_box_caption", "divetime_box_caption", "gas_usable_caption",
+                                    "gas_minutes_caption", "gas_needed_caption"}) {
             const auto* l = window->findChild<forms::Label*>(caption);
             const QString name = l ? l->caption().trimmed().remove(QRegularExpression(":$")).trimmed() : QString();
             // Only captions: value labels show numbers and units show one word.
@@ -352,7 +356,8 @@ void TestPlanMenu::sheetThroughThePrintDialogAndAsPdf()
 
     for (const QString& file : {printed, folder.filePath("Blatt.pdf")}) {
         const QString info = toolOutput("pdfinfo", {file});
-        QVERIFY2(QRegularExpression("Pages:\\s+1\\n").match(info).hasMatch(), qPrintable(file + "\n" + info));
+        // The calculator on the first page, the dosage-gas section on the second.
+        QVERIFY2(QRegularExpression("Pages:\\s+2\\n").match(info).hasMatch(), qPrintable(file + "\n" + info));
         QVERIFY2(collapsed(toolOutput("pdftotext", {file, "-"})).contains("Mixolant für aktive SCR"), qPrintable(file));
     }
     QCOMPARE(errors.texts(), QStringList{});

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -56,6 +57,42 @@ QString row(const QStringList& cells)
     return filled.join(QLatin1Char(' '));
 }
 
+// The dosage-gas section's page: its head, a row per input beside a result, the usable gas as an ideal
+// gas (from the tool tip that shows it on screen), the model; and the pointer to it on the first page.
+QStringList supplyLines(const forms::Form* window)
+{
+    QStringList lines{collapsed(shown(window, "Label1") + QLatin1Char(' ') + shown(window, "Label2")).trimmed()
+                          + QStringLiteral(" – Seite 2"),
+                      QStringLiteral("Dosiergasvorrat und Tauchzeit: Seite 2."),
+                      QStringLiteral("Dosiergasvorrat und Tauchzeit")};
+    const char* inputs[][3] = {{"Flaschenvolumen", "cylinder_box", "l"},
+                               {"Fülldruck", "fill_box", "bar"},
+                               {"Reserve", "reserve_box", "bar"},
+                               {"Gastemperatur", "temperature_box", "°C"},
+                               {"geplante Tauchzeit", "divetime_box", "min"}};
+    const char* results[][3] = {{"nutzbares Dosiergas", "gas_usable", "l"},
+                                {"reicht für", "gas_minutes", "min"},
+                                {"Bedarf für die Tauchzeit", "gas_needed", "l"},
+                                {"CNS", "cns_value", "%"},
+                                {"OTU", "otu_value", ""}};
+    for (int i = 0; i < 5; ++i) {
+        const forms::Label* value = label(window, results[i][1]);
+        // A word in place of a number has no unit beside it.
+        const bool number = !value->caption().isEmpty() && value->caption().at(0).isDigit();
+        lines << row({inputs[i][0], shown(window, inputs[i][1]), QString::fromUtf8(inputs[i][2]), results[i][0],
+                      value->caption(), number ? QString::fromUtf8(results[i][2]) : QString()});
+    }
+    const QRegularExpressionMatch ideal =
+        QRegularExpression(QStringLiteral("Als ideales Gas gerechnet wären es (\\d+) l\\.$"))
+            .match(label(window, "gas_usable")->toolTip());
+    lines << (ideal.hasMatch() ? row({"nutzbar als ideales Gas", ideal.captured(1), "l"})
+                               : row({"nutzbar als ideales Gas", shown(window, "gas_usable")}));
+    lines << QStringLiteral("Das Dosiergas als reales Gas: Z des Gemischs aus Stickstoff und Sauerstoff nach den "
+                            "Referenz-Zustandsgleichungen (Stickstoff: Span u. a. 2000; Sauerstoff: Schmidt und Wagner "
+                            "1985)");
+    return lines;
+}
+
 // Every line the sheet must carry for what the window shows, read off the window's own controls.
 QStringList expectedLines(const forms::Form* window, Calculator calculator, const QString& band)
 {
@@ -94,7 +131,7 @@ QStringList expectedLines(const forms::Form* window, Calculator calculator, cons
               << row({"EAD bei max. Einsatztiefe und max. O2-Verbrauch", shown(window, "Label20"), "m"})
               << QStringLiteral("Der Druck steigt je 10 m Wassertiefe um 1 bar, von 1 bar an der Oberfläche aus.");
     }
-    return lines;
+    return lines + supplyLines(window);
 }
 
 } // namespace
@@ -118,31 +155,55 @@ void TestPlanSheet::pdfCarriesTheScreen_data()
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("warnings");
+    // The dosage-gas section's warnings: on the first page with the others, and again on its own page.
+    QTest::addColumn<QStringList>("supplyWarnings");
     const QString err = QStringLiteral(": Err – für diese Eingaben gibt es keinen sinnvollen Wert.");
+    const QString noDosage = QStringLiteral("keine reale Dosierung (eine Dosierung über 0 l/min mit 0 bis 100 % O2).");
     // clang-format off
+    // 587 l of EAN40 at the passive start (4 l, 200 to 50 bar, 15 °C; see tst_dosagesupply); 21.8 l/min for 60 min.
     QTest::newRow("passive, start values: pO2 red at the minimum depth") << Calculator::Passive << "," << QStringList{}
-        << QStringList{"WARNUNG: pO2 0,15 bar – unter 0,16 bar, Hypoxiegefahr (bei 0 m, der min. Einsatztiefe)."};
+        << QStringList{"WARNUNG: pO2 0,15 bar – unter 0,16 bar, Hypoxiegefahr (bei 0 m, der min. Einsatztiefe)."}
+        << QStringList{"WARNUNG: Bedarf 1308 l für 60 min – mehr als die 587 l nutzbares Dosiergas."};
     QTest::newRow("passive, start values, decimal point") << Calculator::Passive << "." << QStringList{}
-        << QStringList{"WARNUNG: pO2 0.15 bar – unter 0.16 bar, Hypoxiegefahr (bei 0 m, der min. Einsatztiefe)."};
-    QTest::newRow("passive, pO2 red at the maximum depth") << Calculator::Passive << ","
-        << QStringList{"fo2dosi_box pick 50", "Tmax press End"}
+        << QStringList{"WARNUNG: pO2 0.15 bar – unter 0.16 bar, Hypoxiegefahr (bei 0 m, der min. Einsatztiefe)."}
+        << QStringList{"WARNUNG: Bedarf 1308 l für 60 min – mehr als die 587 l nutzbares Dosiergas."};
+    QTest::newRow("passive, pO2 red at the maximum depth, no CNS limit") << Calculator::Passive << ","
+        << QStringList{"fo2dosi_box pick 50", "Tmax press End", "divetime_box type 5.5"}
         << QStringList{"WARNUNG: pO2 3,3 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 60 m, der max. "
-                       "Einsatztiefe)."};
-    QTest::newRow("passive, Err: a dosage gas too lean") << Calculator::Passive << "," << QStringList{"fo2dosi_box pick 5"}
+                       "Einsatztiefe)."}
+        << QStringList{"WARNUNG: CNS – der pO2 von 3,30 bar an der max. Einsatztiefe liegt über 1,6 bar; dafür kennt die "
+                       "CNS-Tabelle keine Grenze."};
+    QTest::newRow("passive, Err: a dosage gas too lean") << Calculator::Passive << ","
+        << QStringList{"fo2dosi_box pick 5", "divetime_box type 5"}
         << QStringList{"WARNUNG: inspiratorischer pO2 bei 0 m" + err, "WARNUNG: inspiratorischer pO2 bei 30 m" + err,
                        "WARNUNG: inspiratorischer O2-Anteil bei 0 m" + err,
-                       "WARNUNG: inspiratorischer O2-Anteil bei 30 m" + err};
-    QTest::newRow("active, start values") << Calculator::Active << "," << QStringList{}
-        << QStringList{"Keine Warnung des Rechners."};
+                       "WARNUNG: inspiratorischer O2-Anteil bei 30 m" + err}
+        << QStringList{"WARNUNG: CNS, OTU nicht berechenbar – der Rechner hat für die max. Einsatztiefe keinen "
+                       "inspiratorischen pO2."};
+    QTest::newRow("passive, reserve not below the fill pressure") << Calculator::Passive << ","
+        << QStringList{"reserve_box type 200", "divetime_box pick 30"}
+        << QStringList{"WARNUNG: pO2 0,15 bar – unter 0,16 bar, Hypoxiegefahr (bei 0 m, der min. Einsatztiefe)."}
+        << QStringList{"WARNUNG: nutzbares Dosiergas, reicht für nicht berechenbar – der Reservedruck liegt nicht unter "
+                       "dem Fülldruck."};
+    QTest::newRow("active, no warning at all") << Calculator::Active << "," << QStringList{"divetime_box pick 30"}
+        << QStringList{} << QStringList{};
+    // 581 l of the active start's 33.8 % gas; 11.63 l/min for 60 min; 60 of the 45 min at 1.6 bar.
+    QTest::newRow("active, start values") << Calculator::Active << "," << QStringList{} << QStringList{}
+        << QStringList{"WARNUNG: Bedarf 698 l für 60 min – mehr als die 581 l nutzbares Dosiergas.",
+                       "WARNUNG: CNS 134 % – 80 % oder mehr der Grenze für eine einzelne Exposition."};
     QTest::newRow("active, no solution") << Calculator::Active << "," << QStringList{"pomax press Home"}
         << QStringList{"WARNUNG: Dosierung -1,0 l/min – für diese Grenzen gibt es keine Dosierung, die den pO2 im "
                        "tolerierten Bereich hält.",
-                       "WARNUNG: O2 im Dosiergas -4,0 % – kein reales Dosiergas (0 bis 100 % O2)."};
+                       "WARNUNG: O2 im Dosiergas -4,0 % – kein reales Dosiergas (0 bis 100 % O2)."}
+        << QStringList{"WARNUNG: nutzbares Dosiergas, reicht für, Bedarf für die Tauchzeit, CNS, OTU nicht berechenbar – "
+                       + noDosage};
     QTest::newRow("active, a flow below the maximum consumption") << Calculator::Active << ","
         << QStringList{"overmin press End", "overmax press Home", "overmax press Right", "pomin press End"}
         << QStringList{"WARNUNG: O2 im Dosiergas 1120,0 % – kein reales Dosiergas (0 bis 100 % O2).",
                        "WARNUNG: Die Dosierung 0,1 l/min übersteigt den max. O2-Verbrauch 0,9 l/min nicht: der "
-                       "Kreislauf wird nicht versorgt, die EAD -10 m sagt nichts aus."};
+                       "Kreislauf wird nicht versorgt, die EAD -10 m sagt nichts aus."}
+        << QStringList{"WARNUNG: nutzbares Dosiergas, reicht für, Bedarf für die Tauchzeit, CNS, OTU nicht berechenbar – "
+                       + noDosage};
     // clang-format on
 }
 
@@ -152,6 +213,7 @@ void TestPlanSheet::pdfCarriesTheScreen()
     QFETCH(QString, separator);
     QFETCH(QStringList, steps);
     QFETCH(QStringList, warnings);
+    QFETCH(QStringList, supplyWarnings);
     Calculators calculators(separator.at(0));
     forms::Form* window = calculators.window(calculator);
     forms::Form::bringToFront(window);
@@ -168,19 +230,26 @@ void TestPlanSheet::pdfCarriesTheScreen()
     QCOMPARE(m_errors->texts(), QStringList{});
 
     const QString info = toolOutput("pdfinfo", {pdf});
-    QVERIFY2(QRegularExpression("Pages:\\s+1\\n").match(info).hasMatch(), qPrintable(info));
+    QVERIFY2(QRegularExpression("Pages:\\s+2\\n").match(info).hasMatch(), qPrintable(info));
     QVERIFY2(info.contains("(A4)"), qPrintable(info));
 
-    const QString text = collapsed(toolOutput("pdftotext", {"-layout", pdf, "-"}));
-    for (const QString& line : expectedLines(window, calculator, band) + warnings)
+    // A line may wrap after a hyphen ("CNS-" / "Tabelle"): such a word is read whole again.
+    const QRegularExpression wrappedAfterHyphen(QStringLiteral("(\\w)- (\\w)"));
+    const QString text = collapsed(toolOutput("pdftotext", {"-layout", pdf, "-"}))
+                             .replace(wrappedAfterHyphen, QStringLiteral("\\1-\\2"));
+    for (const QString& line : expectedLines(window, calculator, band) + warnings + supplyWarnings)
         QVERIFY2(text.contains(line),
                  qPrintable(QStringLiteral("not on the sheet: %1\n--- sheet:\n%2").arg(line, text)));
-    QCOMPARE(text.count(QStringLiteral("WARNUNG")), text.contains("Keine Warnung") ? 0 : warnings.size());
+    QCOMPARE(text.contains("Keine Warnung des Rechners."), warnings.isEmpty() && supplyWarnings.isEmpty());
+    QCOMPARE(text.count(QStringLiteral("WARNUNG")), warnings.size() + 2 * supplyWarnings.size());
+    // The first page carries every warning.
+    const QString firstPage = collapsed(toolOutput("pdftotext", {"-layout", "-l", "1", pdf, "-"}));
+    QCOMPARE(firstPage.count(QStringLiteral("WARNUNG")), warnings.size() + supplyWarnings.size());
 
-    // One page, rendered, with ink on it but not black all over.
+    // Two pages, rendered; the first with ink on it but not black all over.
     QCOMPARE(QProcess::execute("pdftoppm", {"-r", "30", "-gray", "-png", pdf, folder.filePath("page")}), 0);
     const QStringList pages = QDir(folder.path()).entryList({"page*.png"});
-    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages.size(), 2);
     const QImage page(folder.filePath(pages.first()));
     QVERIFY(!page.isNull());
     qsizetype ink = 0;

@@ -5,6 +5,7 @@
 #include "active/activewindow.h"
 #include "core/errors.h"
 #include "core/numbertext.h"
+#include "core/supplysection.h"
 #include "forms/application.h"
 #include "passive/passivewindow.h"
 #include "support/windowdriver.h"
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 using core::Extended;
 using core::formatFixed;
@@ -169,7 +171,11 @@ private:
 
     QString listAction()
     {
-        forms::ComboBox* combo = m_rng.bounded(2) ? list(m_passive, "pamb_box") : list(m_passive, "fo2dosi_box");
+        // The passive window's own lists, and the dosage-gas section's of every window open.
+        QList<forms::ComboBox*> lists = m_passive->findChildren<forms::ComboBox*>();
+        if (m_active->isVisible())
+            lists += m_active->findChildren<forms::ComboBox*>();
+        forms::ComboBox* combo = pickOne(lists);
         if (m_rng.bounded(3)) {
             const QString entry = combo->itemText(int(m_rng.bounded(combo->count())));
             pick(combo, entry);
@@ -231,6 +237,7 @@ private:
         const auto vo2min = positionFromLabel(label(f, "Label24")->text(), 10),
                    vo2max = positionFromLabel(label(f, "Label27")->text(), 10);
         PassiveScrModel m;
+        core::SupplyInputs supply;
         try {
             m.tmin = *tmin;
             m.tmax = *tmax;
@@ -240,6 +247,7 @@ private:
             m.vo2max = core::storeDouble(Extended(*vo2max) / 10);
             m.pamb = core::storeDouble(core::parseDecimal(list(f, "pamb_box")->text()));
             m.fo2dosi = core::storeDouble(core::parseDecimal(list(f, "fo2dosi_box")->text()) * 0.01L);
+            supply = supplyInputs(f);
             Recompute(m);
         } catch (const core::Error&) {
             return {}; // the last recompute cannot have run to its end with these inputs
@@ -260,6 +268,36 @@ private:
             return QStringLiteral("Label18 has the wrong colour");
         if (m.pio2max >= 0 && (label(f, "Label21")->color() == forms::Label::Color::Red) != isPio2maxRed(m.pio2max))
             return QStringLiteral("Label21 has the wrong colour");
+        return checkSupply(f, core::supplySource(m), supply);
+    }
+
+    // The dosage-gas section's inputs as its lists show them; throws where a text is no number.
+    static core::SupplyInputs supplyInputs(const forms::Form* f)
+    {
+        core::SupplyInputs inputs;
+        for (const core::SupplyInputRow& row : core::supplyInputRows())
+            inputs.*row.field = core::storeDouble(core::parseDecimal(list(f, row.objectName)->text()));
+        return inputs;
+    }
+
+    // The section shows what a fresh computation of the inputs on screen gives, Z included (no cache).
+    static QString checkSupply(const forms::Form* f, const core::SupplySource& source, const core::SupplyInputs& inputs)
+    {
+        const core::SupplyView view =
+            core::supplyView(core::usableGas(inputs.cylinder(), source.dosage.oxygenFraction), source, inputs.diveTime);
+        const QList<std::tuple<const char*, const core::SupplyResultView*>> results = {{"gas_usable", &view.usable},
+                                                                                       {"gas_minutes", &view.minutes},
+                                                                                       {"gas_needed", &view.needed},
+                                                                                       {"cns_value", &view.cns},
+                                                                                       {"otu_value", &view.otu}};
+        for (const auto& [name, expected] : results) {
+            const forms::Label* shown = label(f, name);
+            if (shown->text() != expected->text || (shown->color() == forms::Label::Color::Red) != expected->red)
+                return QStringLiteral("%1 of %2 shows '%3'%4, the inputs on screen give '%5'%6")
+                    .arg(QLatin1String(name), f->objectName(), shown->text(),
+                         shown->color() == forms::Label::Color::Red ? QStringLiteral(" red") : QString(),
+                         expected->text, expected->red ? QStringLiteral(" red") : QString());
+        }
         return {};
     }
 
@@ -288,6 +326,12 @@ private:
         m.vo2max = core::storeDouble(Extended(*positionFromLabel(label(f, "Label14")->text(), 10)) / 10);
         m.po2min = core::storeDouble(Extended(*positionFromLabel(label(f, "Label15")->text(), 10)) / 10);
         m.po2max = core::storeDouble(Extended(*positionFromLabel(label(f, "Label16")->text(), 10)) / 10);
+        core::SupplyInputs supply;
+        try {
+            supply = supplyInputs(f); // read before the model: a list text that is no number stops it
+        } catch (const core::Error&) {
+            return {};
+        }
         Recompute(m); // the active model has no failing case
         const QList<std::tuple<QString, QString, QString>> expected = {
             {"Edit13", edit(f, "Edit13")->text(), formatFixed(m.dosierung, 1)},
@@ -297,7 +341,7 @@ private:
         for (const auto& [name, shown, text] : expected)
             if (shown != text)
                 return QStringLiteral("%1 shows '%2', the inputs on screen give '%3'").arg(name, shown, text);
-        return {};
+        return checkSupply(f, core::supplySource(m), supply);
     }
 
     ErrorBoxes m_errors;

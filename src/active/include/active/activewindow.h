@@ -5,6 +5,9 @@
 #include "forms/form.h"
 
 class ActiveChartWindow;
+namespace supply {
+class DosageSupplySection;
+}
 
 // The active-SCR calculator: six sliders with their bound boxes, the dosage flow and gas, and
 // the EAD range. "Startwerte" goes back to the start values, "Beenden" hides the window.
@@ -77,4 +80,7 @@ private:
     forms::Button* m_closeButton;
     forms::Button* m_noActionButton;
     forms::Button* m_chartButton;
+
+    // Below the calculator: the dosage gas's supply and the planned dive time.
+    supply::DosageSupplySection* m_supply;
 };

@@ -39,6 +39,9 @@ struct UsableGas {
     bool operator==(const UsableGas& o) const { return real == o.real && ideal == o.ideal; }
 };
 
+// Whether a dosage is real: a flow of 0 l/min or more and a gas of 0 to 100 % O2.
+bool isRealDosage(const Dosage& dosage);
+
 // The usable gas, with Z of the mix at the gas temperature (the free gas itself taken as ideal).
 // NoRealDosage for an oxygen fraction outside 0 to 1, OutsideRange for a negative volume or reserve,
 // a pressure above 300 bar or a temperature outside -5 to 45 °C, ReserveNotBelowFill where the

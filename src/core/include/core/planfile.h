@@ -32,7 +32,9 @@ bool operator==(const SliderInput& a, const SliderInput& b);
 struct Plan {
     Calculator calculator = Calculator::Passive;
     QMap<QString, SliderInput> sliders; // by key, exactly the calculator's slider keys
-    QMap<QString, double> numbers;      // the list inputs by key (passive: bar and %), any finite number
+    // The list inputs by key, any finite number: passive bar and %, and in both calculators the
+    // dosage-gas section's l, bar, bar, °C and min.
+    QMap<QString, double> numbers;
 };
 bool operator==(const Plan& a, const Plan& b);
 
@@ -45,13 +47,14 @@ const PlanKeys& planKeys(Calculator calculator);
 
 QString calculatorKey(Calculator calculator); // "passive" or "active"
 
-constexpr int kPlanVersion = 1;
+// Version 2 added the dosage-gas section; version 1 plans are read with it at its start values.
+constexpr int kPlanVersion = 2;
 // A plan is well under 1 KiB; anything larger than this is not read at all.
 constexpr qsizetype kMaxPlanBytes = 64 * 1024;
 inline constexpr char kPlanSuffix[] = "mixolant";
 
 // The plan in the bytes, or the text of the first problem found: size, JSON syntax, format and
-// version, a key missing or unknown, a value that is no JSON number or not a whole number of
+// version (1 or 2), a key missing or unknown, a value that is no JSON number or not a whole number of
 // its slider's steps, bounds crossed, a value outside its bounds.
 std::variant<Plan, QString> readPlan(const QByteArray& bytes);
 
@@ -62,7 +65,7 @@ QString readPlanInto(const QByteArray& bytes, Plan& target);
 // What is wrong with a plan, or an empty text: the checks readPlan makes after parsing.
 QString planProblem(const Plan& plan);
 
-// The file's text (UTF-8 JSON, keys in the order of planKeys). The plan must have no problem;
+// The file's text (UTF-8 JSON, version 2, keys in the order of planKeys). The plan must have no problem;
 // reading the text gives the same plan back.
 QByteArray writePlan(const Plan& plan);
 

@@ -8,6 +8,9 @@
 #include <functional>
 
 class PassiveChartWindow;
+namespace supply {
+class DosageSupplySection;
+}
 
 // The main window: the passive-SCR calculator. Every slider or list change stores its input,
 // recomputes all results and writes them; every bound box sets one bound of its slider.
@@ -86,4 +89,7 @@ private:
     forms::Button* m_endButton;
     forms::Button* m_activeScrButton;
     forms::Button* m_chartButton;
+
+    // Below the calculator: the dosage gas's supply and the planned dive time.
+    supply::DosageSupplySection* m_supply;
 };

@@ -83,6 +83,8 @@ protected:
     QString shownText(const char* objectName) const;
 
 private:
+    // The calculator's own lists, then the five of the dosage-gas section.
+    QList<ListRow> allListRows() const;
     struct Run {
         QStringList finalErrors; // what the last handler, on the plan's own inputs, reported
     };

@@ -36,6 +36,12 @@ struct PlanSheet {
     SheetTable inputs;
     SheetTable results;
     QStringList warnings;
+    // The dosage-gas section, on a page of its own: its inputs and results side by side, its warnings
+    // (which the first page lists too) and its model in words.
+    QString supplyTitle;
+    SheetTable supply;
+    QStringList supplyWarnings;
+    QString supplyModel;
     QString band; // the sentence below the depth chart
     QStringList assumptions;
     QString disclaimer;
@@ -44,17 +50,21 @@ struct PlanSheet {
     std::function<void(QPainter&, const QRectF&)> paintChart;
 };
 
-// Paints the sheet into the page rectangle (device pixels of the painter's device): one page,
-// black text on white, the chart taking the room the texts leave.
-void paintPlanSheet(QPainter& painter, const QRectF& page, const PlanSheet& sheet);
+// The sheet's pages: the calculator with its chart and every warning, then the dosage-gas section
+// where the sheet has one.
+int planSheetPageCount(const PlanSheet& sheet);
+
+// Paints one page of the sheet (0 the first) into the page rectangle (device pixels of the painter's
+// device): black text on white, on the first page the chart taking the room the texts leave.
+void paintPlanSheet(QPainter& painter, const QRectF& page, const PlanSheet& sheet, int pageIndex = 0);
 
 // The page of the PDF: A4 portrait with its margins.
 QPageLayout planSheetPdfLayout();
 
-// The sheet as a one-page PDF of that page written to the device; false if it could not be written.
+// The sheet as a PDF of such pages written to the device; false if it could not be written.
 bool writePlanSheetPdf(const PlanSheet& sheet, QIODevice& device);
 
-// The sheet on the printer's first page, as the user set it up in the print dialog.
+// The sheet on the printer's pages, as the user set it up in the print dialog.
 bool printPlanSheet(const PlanSheet& sheet, QPrinter& printer);
 
 } // namespace plan

@@ -1,0 +1,172 @@
+#include "supply/dosagesupplysection.h"
+
+#include "supply/dosagesupplytexts.h"
+
+#include "core/numbertext.h"
+#include "forms/controls.h"
+#include "forms/controltexts.h"
+#include "forms/fonts.h"
+
+#include <QCoreApplication>
+
+using forms::Face;
+using forms::Label;
+using forms::makeFont;
+using forms::Style;
+
+namespace supply {
+
+namespace {
+
+QFont titleFont() { return makeFont(Face::SansSerif, 13, Style::Bold); }
+QFont listCaptionFont() { return makeFont(Face::SansSerif, 11); }
+QFont captionFont() { return makeFont(Face::SansSerif, 13); }
+QFont unitFont() { return makeFont(Face::SansSerif, 13, Style::Bold); }
+QFont resultFont() { return makeFont(Face::SansSerif, 13, Style::Bold); }
+
+constexpr int kMargin = 12;           // px from the frame
+constexpr int kListTop = 44;          // the lists, their captions above them
+constexpr int kResultTop = 80;        // the first row of results
+constexpr int kResultStep = 22;       // between rows of results
+constexpr int kValueOffset = 180;     // from a result's caption to its value, left column
+constexpr int kRightValueOffset = 56; // the same, right column
+
+QString translated(const char* text) { return QCoreApplication::translate("core::DosageSupply", text); }
+
+Label* label(QWidget* parent, const QString& name, int left, int top, const QFont& font, const QString& text)
+{
+    auto* l = new Label(parent);
+    l->setObjectName(name);
+    l->setFont(font);
+    l->move(left, top);
+    l->setCaption(text);
+    return l;
+}
+
+} // namespace
+
+DosageSupplySection::DosageSupplySection(core::Calculator calculator, int width, QWidget* parent)
+    : QWidget(parent), m_inputs(core::supplyStartValues())
+{
+    setObjectName(QStringLiteral("DosageSupply"));
+    resize(width, kHeight);
+    (new forms::Bevel(this))->setGeometry(0, 0, width, kHeight);
+    label(this, QStringLiteral("supply_title"), kMargin, 6, titleFont(), DosageSupplyTexts::title());
+
+    const int column = (width - 2 * kMargin) / int(core::supplyInputRows().size());
+    int left = kMargin;
+    for (const core::SupplyInputRow& row : core::supplyInputRows()) {
+        const QString name = QString::fromLatin1(row.objectName);
+        label(this, name + QStringLiteral("_caption"), left, kListTop - 16, listCaptionFont(), translated(row.caption));
+        auto* list = new forms::ComboBox(this);
+        list->setObjectName(name);
+        list->setGeometry(left, kListTop, 65, 21);
+        for (int entry : row.entries)
+            list->addItem(QString::number(entry));
+        list->setEditText(QString::number(row.start));
+        m_lists.push_back(list);
+        m_readTexts.push_back(list->text()); // what m_inputs starts from
+        label(this, name + QStringLiteral("_unit"), left + 70, kListTop + 2, unitFont(), QString::fromUtf8(row.unit));
+        left += column;
+    }
+
+    // Three rows on the left (gas), two on the right (exposure).
+    const int rightColumn = width / 2 + 60;
+    int index = 0;
+    for (const core::SupplyResultRow& row : core::supplyResultRows()) {
+        const bool right = index >= 3;
+        const int captionLeft = right ? rightColumn : kMargin;
+        const int top = kResultTop + (right ? index - 3 : index) * kResultStep;
+        const QString name = QString::fromLatin1(row.objectName);
+        label(this, name + QStringLiteral("_caption"), captionLeft, top, captionFont(),
+              translated(row.caption) + QLatin1Char(':'));
+        Label* value =
+            label(this, name, captionLeft + (right ? kRightValueOffset : kValueOffset), top, resultFont(), name);
+        Label* unit = label(this, name + QStringLiteral("_unit"), 0, top, unitFont(), QString::fromUtf8(row.unit));
+        m_results.push_back({value, unit});
+        ++index;
+    }
+
+    forms::applyControlTexts(*this, DosageSupplyTexts::controls(calculator));
+    m_usableToolTip = m_results[0].value->toolTip();
+}
+
+void DosageSupplySection::setOnChange(std::function<void()> handler)
+{
+    for (forms::ComboBox* list : m_lists)
+        list->setOnChange(handler);
+}
+
+void DosageSupplySection::setTabOrderAfter(QWidget* previous)
+{
+    for (forms::ComboBox* list : m_lists) {
+        QWidget::setTabOrder(previous, list);
+        previous = list;
+    }
+}
+
+void DosageSupplySection::readInputs()
+{
+    // All five first: a text that is no number leaves every input as it was. A text read before is
+    // not read again (every step of every slider comes here).
+    std::size_t first = 0;
+    while (first < m_lists.size() && m_lists[first]->text() == m_readTexts[first])
+        ++first;
+    if (first == m_lists.size())
+        return;
+    core::SupplyInputs inputs = m_inputs;
+    std::vector<QString> texts = m_readTexts;
+    for (std::size_t i = first; i < m_lists.size(); ++i) {
+        texts[i] = m_lists[i]->text();
+        if (texts[i] != m_readTexts[i])
+            inputs.*core::supplyInputRows()[i].field = core::storeDouble(core::parseDecimal(texts[i]));
+    }
+    m_inputs = inputs;
+    m_readTexts = std::move(texts);
+}
+
+void DosageSupplySection::restoreStartValues()
+{
+    for (std::size_t i = 0; i < m_lists.size(); ++i)
+        m_lists[i]->setEditText(QString::number(core::supplyInputRows()[i].start));
+}
+
+void DosageSupplySection::showFor(const core::SupplySource& source)
+{
+    // A step of a slider that moves neither the flow, the gas nor the pO2 at the maximum depth (the
+    // minimum depth, say) leaves the section as it is.
+    if (m_shown && source == m_source && m_inputs == m_shownInputs)
+        return;
+    m_source = source;
+    showResults();
+}
+
+void DosageSupplySection::showResults()
+{
+    const core::Figure<core::UsableGas>& usable =
+        m_usableGas.usableGas(m_inputs.cylinder(), m_source.dosage.oxygenFraction);
+    m_view = core::supplyView(usable, m_source, m_inputs.diveTime);
+    m_shown = true;
+    m_shownInputs = m_inputs;
+
+    const core::SupplyResultView* views[] = {&m_view.usable, &m_view.minutes, &m_view.needed, &m_view.cns, &m_view.otu};
+    for (std::size_t i = 0; i < m_results.size(); ++i) {
+        const core::SupplyResultView& shown = *views[i];
+        Label* value = m_results[i].value;
+        value->setCaption(shown.text);
+        value->setColor(shown.red ? Label::Color::Red : Label::Color::BtnFace);
+        forms::describe(*value, shown.description);
+        // The unit stands right after the number; a word needs none.
+        Label* unit = m_results[i].unit;
+        unit->move(value->x() + value->width() + 4, value->y());
+        unit->setVisible(shown.number && !unit->text().isEmpty());
+    }
+    const QString usableToolTip =
+        m_view.idealUsable.isEmpty()
+            ? m_usableToolTip
+            : m_usableToolTip + QLatin1Char(' ') + DosageSupplyTexts::idealGasNote().arg(m_view.idealUsable);
+    if (m_results[0].value->toolTip() != usableToolTip)
+        m_results[0].value->setToolTip(usableToolTip);
+}
+
+} // namespace supply

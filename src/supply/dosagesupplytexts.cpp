@@ -1,0 +1,88 @@
+#include "supply/dosagesupplytexts.h"
+
+#include "core/numbertext.h"
+
+using forms::ControlTexts;
+
+namespace supply {
+
+namespace {
+
+ControlTexts list(const char* objectName, const char* caption, const QString& name, const QString& toolTip)
+{
+    ControlTexts row{objectName, name, toolTip};
+    row.caption = caption;
+    return row;
+}
+
+} // namespace
+
+QString DosageSupplyTexts::title() { return tr("Dosiergasvorrat und Tauchzeit"); }
+
+QString DosageSupplyTexts::idealGasNote()
+{
+    //: Appended to the tool tip of the usable dosage gas; %1 is a whole number of litres.
+    return tr("Als ideales Gas gerechnet wären es %1 l.");
+}
+
+std::vector<ControlTexts> DosageSupplyTexts::controls(core::Calculator calculator)
+{
+    const bool passive = calculator == core::Calculator::Passive;
+    const QString typed = tr("Ein Eintrag der Liste oder eine getippte Zahl mit dem Dezimaltrennzeichen der "
+                             "Ländereinstellung.");
+    const QString noNumber = tr("Ein Wort statt einer Zahl sagt, warum sich nichts berechnen lässt.");
+    const QString flow = passive ? tr("der effektiven Dosierung an der max. Einsatztiefe mit dem max. O2-Verbrauch "
+                                      "(der größeren Dosierung des Rechners, dem ungünstigsten Fall)")
+                                 : tr("der konstanten Dosierung");
+    const QString po2 = passive ? tr("beim inspiratorischen pO2 an der max. Einsatztiefe")
+                                : tr("beim pO2 im Kreislauf an der max. Einsatztiefe mit dem min. O2-Verbrauch");
+    const QString highLimit = core::formatFixed(1.6L, 1);
+
+    return {
+        list("cylinder_box", "cylinder_box_caption", tr("Flaschenvolumen, l"),
+             tr("Wasservolumen der Dosiergasflasche in Litern.") + QLatin1Char(' ') + typed),
+        list("fill_box", "fill_box_caption", tr("Fülldruck, bar"),
+             tr("Fülldruck der Dosiergasflasche in bar, bis %1 bar.").arg(core::formatFixed(300, 0)) + QLatin1Char(' ')
+                 + typed),
+        list("reserve_box", "reserve_box_caption", tr("Reserve, bar"),
+             tr("Reservedruck in bar, der in der Flasche bleiben soll: nutzbar ist das Gas zwischen Füll- und "
+                "Reservedruck.")
+                 + QLatin1Char(' ') + typed),
+        list("temperature_box", "temperature_box_caption", tr("Gastemperatur, °C"),
+             tr("Temperatur des Gases in der Flasche in °C, von %1 bis %2 °C: beim Tauchen die des Wassers.")
+                     .arg(core::formatFixed(-5, 0), core::formatFixed(45, 0))
+                 + QLatin1Char(' ') + typed),
+        list("divetime_box", "divetime_box_caption", tr("geplante Tauchzeit, min"),
+             tr("Geplante Tauchzeit in Minuten: für sie werden der Dosiergasbedarf, CNS und OTU berechnet.")
+                 + QLatin1Char(' ') + typed),
+        {"gas_usable", tr("nutzbares Dosiergas, l: %1"),
+         tr("Nutzbares Dosiergas zwischen Füll- und Reservedruck in Litern freien Gases bei %1 bar und der "
+            "Gastemperatur, abgerundet. Als reales Gas gerechnet: mit dem Realgasfaktor Z des Gemischs aus Stickstoff "
+            "und Sauerstoff nach den Referenz-Zustandsgleichungen beider Gase.")
+                 .arg(core::formatFixed(1.01325L, 5))
+             + QLatin1Char(' ') + noNumber},
+        {"gas_minutes", tr("reicht für, min: %1"),
+         tr("So viele Minuten reicht das nutzbare Dosiergas bei %1, abgerundet.").arg(flow) + QLatin1Char(' ')
+             + noNumber},
+        {"gas_needed", tr("Bedarf für die Tauchzeit, l: %1"),
+         tr("So viel Dosiergas in Litern braucht die geplante Tauchzeit bei %1, aufgerundet. Rot heißt: Warnung, "
+            "mehr als das nutzbare Dosiergas.")
+                 .arg(flow)
+             + QLatin1Char(' ') + noNumber},
+        {"cns_value", tr("CNS, %: %1"),
+         tr("So viel Prozent der CNS-Grenze für eine einzelne Exposition verbraucht die geplante Tauchzeit %1, "
+            "aufgerundet. Rot heißt: Warnung, %2 % oder mehr, oder ein pO2 über %3 bar, für den die Tabelle keine "
+            "Grenze kennt.")
+                 .arg(po2)
+                 .arg(80)
+                 .arg(highLimit)
+             + QLatin1Char(' ') + noNumber},
+        {"otu_value", tr("OTU: %1"),
+         tr("Sauerstoff-Toleranzeinheiten (OTU) der geplanten Tauchzeit %1: Minuten mal ((pO2 − %2) / %2) hoch "
+            "%3 über %2 bar, aufgerundet.")
+                 .arg(po2, core::formatFixed(0.5L, 1), core::formatFixed(0.83L, 2))
+             + QLatin1Char(' ') + noNumber},
+    };
+}
+
+} // namespace supply
