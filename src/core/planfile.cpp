@@ -44,9 +44,9 @@ QString shown(const QString& text)
 // A number from the file as an error shows it: as written in a plan, with a decimal point.
 QString shownNumber(double value) { return shortestNumberText(value, QLatin1Char('.')); }
 
-QString stepsText(qint32 steps, PlanSteps unit)
+QString stepsText(qint32 steps, Steps unit)
 {
-    if (unit == PlanSteps::Whole)
+    if (unit == Steps::Whole)
         return QString::number(steps);
     const qint64 magnitude = steps < 0 ? -qint64(steps) : qint64(steps);
     QString text = QString::number(magnitude / 10);
@@ -81,27 +81,27 @@ std::variant<double, QString> numberAt(const QJsonValue& value, const QString& p
 }
 
 // A number in slider steps: a whole number of steps within the signed 32-bit range.
-std::variant<qint32, QString> stepsAt(const QJsonValue& json, const QString& path, PlanSteps unit)
+std::variant<qint32, QString> stepsAt(const QJsonValue& json, const QString& path, Steps unit)
 {
     const auto number = numberAt(json, path);
     if (const QString* problem = std::get_if<QString>(&number))
         return *problem;
     const double value = std::get<double>(number);
-    const double scaled = unit == PlanSteps::Whole ? value : value * 10;
+    const double scaled = unit == Steps::Whole ? value : value * 10;
     const double steps = std::nearbyint(scaled);
     if (!(steps >= -2147483648.0 && steps <= 2147483647.0))
         return PlanFile::tr("%1 = %2 liegt außerhalb dessen, was ein Schieberegler fassen kann.")
             .arg(shown(path), shownNumber(value));
     // A tenth is read as the double nearest to it, which is what n / 10 gives.
-    const bool exact = unit == PlanSteps::Whole ? steps == value : steps / 10 == value;
+    const bool exact = unit == Steps::Whole ? steps == value : steps / 10 == value;
     if (!exact)
-        return unit == PlanSteps::Whole
+        return unit == Steps::Whole
                    ? PlanFile::tr("%1 = %2 ist keine ganze Zahl.").arg(shown(path), shownNumber(value))
                    : PlanFile::tr("%1 = %2 ist kein Vielfaches von 0.1.").arg(shown(path), shownNumber(value));
     return static_cast<qint32>(steps);
 }
 
-QString sliderProblem(const QString& key, const SliderInput& input, PlanSteps unit)
+QString sliderProblem(const QString& key, const SliderInput& input, Steps unit)
 {
     if (input.min > input.max)
         return PlanFile::tr("Die Grenzen von %1 sind vertauscht: min %2 ist größer als max %3.")
@@ -112,7 +112,7 @@ QString sliderProblem(const QString& key, const SliderInput& input, PlanSteps un
     return {};
 }
 
-std::variant<SliderInput, QString> sliderAt(const QJsonValue& json, const QString& key, PlanSteps unit)
+std::variant<SliderInput, QString> sliderAt(const QJsonValue& json, const QString& key, Steps unit)
 {
     const QString path = QStringLiteral("inputs.") + key;
     if (!json.isObject())
@@ -211,22 +211,25 @@ bool operator==(const Plan& a, const Plan& b)
     return a.calculator == b.calculator && a.sliders == b.sliders && a.numbers == b.numbers;
 }
 
+namespace {
+
+template <class Model>
+PlanKeys keysOf(const Description<Model>& description)
+{
+    PlanKeys keys;
+    for (const auto& row : description.sliders)
+        keys.sliders.append({QString::fromLatin1(row.key), row.steps()});
+    for (const auto& row : description.lists)
+        keys.numbers.append(QString::fromLatin1(row.key));
+    return keys;
+}
+
+} // namespace
+
 const PlanKeys& planKeys(Calculator calculator)
 {
-    static const PlanKeys passive{{{QStringLiteral("minDepth"), PlanSteps::Whole},
-                                   {QStringLiteral("maxDepth"), PlanSteps::Whole},
-                                   {QStringLiteral("k"), PlanSteps::Whole},
-                                   {QStringLiteral("inverseDumpRatio"), PlanSteps::Whole},
-                                   {QStringLiteral("minO2Consumption"), PlanSteps::Tenths},
-                                   {QStringLiteral("maxO2Consumption"), PlanSteps::Tenths}},
-                                  {QStringLiteral("surfacePressure"), QStringLiteral("dosageGasO2")}};
-    static const PlanKeys active{{{QStringLiteral("minDepth"), PlanSteps::Whole},
-                                  {QStringLiteral("maxDepth"), PlanSteps::Whole},
-                                  {QStringLiteral("minO2Consumption"), PlanSteps::Tenths},
-                                  {QStringLiteral("maxO2Consumption"), PlanSteps::Tenths},
-                                  {QStringLiteral("minPo2"), PlanSteps::Tenths},
-                                  {QStringLiteral("maxPo2"), PlanSteps::Tenths}},
-                                 {}};
+    static const PlanKeys passive = keysOf(passiveDescription());
+    static const PlanKeys active = keysOf(activeDescription());
     return calculator == Calculator::Passive ? passive : active;
 }
 

@@ -8,9 +8,7 @@ namespace forms {
 
 double sliderValue(int position, Scale scale)
 {
-    if (scale == Scale::Whole)
-        return position;
-    return core::storeDouble(core::Extended(position) / 10);
+    return core::inputFromPosition(position, scale == Scale::Whole ? core::Reading::Position : core::Reading::Tenths);
 }
 
 void setBoundFromText(TrackBar& slider, Bound bound, Scale scale, const QString& text)

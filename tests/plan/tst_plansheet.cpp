@@ -132,15 +132,36 @@ void TestPlanSheet::pdfCarriesTheScreen_data()
         << QStringList{"WARNUNG: inspiratorischer pO2 bei 0 m" + err, "WARNUNG: inspiratorischer pO2 bei 30 m" + err,
                        "WARNUNG: inspiratorischer O2-Anteil bei 0 m" + err,
                        "WARNUNG: inspiratorischer O2-Anteil bei 30 m" + err};
-    QTest::newRow("active, start values") << Calculator::Active << "," << QStringList{}
-        << QStringList{"Keine Warnung des Rechners."};
+    // 45 % O2 and dump ratio 9: the deep pO2 reads 1,6 on screen but lies above it.
+    QTest::newRow("passive, just above the upper limit") << Calculator::Passive << ","
+        << QStringList{"fo2dosi_box pick 45", "r_trackbar press Left"}
+        << QStringList{"WARNUNG: pO2 1,6000000000000001 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 30 m, "
+                       "der max. Einsatztiefe)."};
+    QTest::newRow("passive, hypoxic at the maximum depth") << Calculator::Passive << ","
+        << QStringList{"fo2dosi_box pick 20", "r_trackbar press End", "Tmax press Home", "Tmax press PgUp",
+                       "Tmax press PgUp", "Tmax press PgUp", "Tmax press PgUp", "Tmax press PgUp"}
+        << QStringList{"WARNUNG: pO2 0,1 bar – unter 0,16 bar, Hypoxiegefahr (bei 20 m, der max. Einsatztiefe).",
+                       "WARNUNG: inspiratorischer pO2 bei 0 m" + err, "WARNUNG: inspiratorischer O2-Anteil bei 0 m" + err};
+    QTest::newRow("passive, hyperoxic at the minimum depth") << Calculator::Passive << ","
+        << QStringList{"fo2dosi_box type 100", "Tmin press End"}
+        << QStringList{"WARNUNG: pO2 2,00 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 10 m, der min. "
+                       "Einsatztiefe).",
+                       "WARNUNG: pO2 4,0 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 30 m, der max. "
+                       "Einsatztiefe)."};
+    QTest::newRow("active, start values: an EAD deeper than the depth") << Calculator::Active << "," << QStringList{}
+        << QStringList{"HINWEIS: Die EAD beim max. O2-Verbrauch (41 m) liegt tiefer als die max. Einsatztiefe (40 m): "
+                       "der Kreislauf hält dort mehr Stickstoff als Luft."};
     QTest::newRow("active, no solution") << Calculator::Active << "," << QStringList{"pomax press Home"}
         << QStringList{"WARNUNG: Dosierung -1,0 l/min – für diese Grenzen gibt es keine Dosierung, die den pO2 im "
                        "tolerierten Bereich hält.",
-                       "WARNUNG: O2 im Dosiergas -4,0 % – kein reales Dosiergas (0 bis 100 % O2)."};
+                       "WARNUNG: O2 im Dosiergas -4,0 % – kein reales Dosiergas (0 bis 100 % O2).",
+                       "WARNUNG: Für diese Eingaben gibt es keine Lösung: die EAD-Werte gehören zu keiner möglichen "
+                       "Dosierung."};
     QTest::newRow("active, a flow below the maximum consumption") << Calculator::Active << ","
         << QStringList{"overmin press End", "overmax press Home", "overmax press Right", "pomin press End"}
         << QStringList{"WARNUNG: O2 im Dosiergas 1120,0 % – kein reales Dosiergas (0 bis 100 % O2).",
+                       "WARNUNG: Für diese Eingaben gibt es keine Lösung: die EAD-Werte gehören zu keiner möglichen "
+                       "Dosierung.",
                        "WARNUNG: Die Dosierung 0,1 l/min übersteigt den max. O2-Verbrauch 0,9 l/min nicht: der "
                        "Kreislauf wird nicht versorgt, die EAD -10 m sagt nichts aus."};
     // clang-format on
@@ -175,7 +196,8 @@ void TestPlanSheet::pdfCarriesTheScreen()
     for (const QString& line : expectedLines(window, calculator, band) + warnings)
         QVERIFY2(text.contains(line),
                  qPrintable(QStringLiteral("not on the sheet: %1\n--- sheet:\n%2").arg(line, text)));
-    QCOMPARE(text.count(QStringLiteral("WARNUNG")), text.contains("Keine Warnung") ? 0 : warnings.size());
+    QCOMPARE(text.count(QStringLiteral("WARNUNG")) + text.count(QStringLiteral("HINWEIS")),
+             text.contains("Keine Warnung") ? 0 : warnings.size());
 
     // One page, rendered, with ink on it but not black all over.
     QCOMPARE(QProcess::execute("pdftoppm", {"-r", "30", "-gray", "-png", pdf, folder.filePath("page")}), 0);

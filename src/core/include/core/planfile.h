@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/calculators.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -14,12 +16,6 @@
 // under every regional setting. Reading is a pure function from bytes to a checked plan or a
 // German text that says what is wrong; nothing here touches a window.
 namespace core {
-
-enum class Calculator { Passive, Active };
-
-// What one step of an input's slider counts, in the unit the file writes: a whole unit (m, K,
-// 1/r) or a tenth (of l/min, of bar).
-enum class PlanSteps { Whole, Tenths };
 
 // One slider input in slider steps: its value and the slider's bounds.
 struct SliderInput {
@@ -36,9 +32,10 @@ struct Plan {
 };
 bool operator==(const Plan& a, const Plan& b);
 
-// The keys of a calculator's inputs, in the order the file and the plan sheet list them.
+// The keys of a calculator's inputs, in the order the file and the plan sheet list them (from the
+// calculator's description), with the steps the file writes them in.
 struct PlanKeys {
-    QList<QPair<QString, PlanSteps>> sliders;
+    QList<QPair<QString, Steps>> sliders;
     QStringList numbers;
 };
 const PlanKeys& planKeys(Calculator calculator);

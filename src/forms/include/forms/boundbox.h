@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/calculators.h"
+
 #include <QString>
 
 namespace forms {
@@ -8,7 +10,7 @@ class Edit;
 class TrackBar;
 
 // What one step of a slider counts: a whole unit, or a tenth (its bound boxes then take decimals).
-enum class Scale { Whole, Tenths };
+using Scale = core::Steps;
 
 // The bound of its slider that a bound box sets.
 enum class Bound { Min, Max };
