@@ -1,5 +1,6 @@
 #include "active/activechartwindow.h"
 #include "active/activewindow.h"
+#include "charts/chartplacement.h"
 #include "charts/depthchart.h"
 #include "core/limits.h"
 #include "core/numbertext.h"
@@ -74,6 +75,9 @@ class TestDepthCurves : public QObject {
 private slots:
     void init() { m_errors = std::make_unique<ErrorBoxes>(); }
     void cleanup() { m_errors.reset(); }
+
+    void chartOpensBesideItsCalculator_data();
+    void chartOpensBesideItsCalculator();
 
     void passiveCurveIsTheCalculatorAtThatDepth_data();
     void passiveCurveIsTheCalculatorAtThatDepth();
@@ -563,6 +567,36 @@ void TestDepthCurves::chartOwnsWhatItDraws()
     QVERIFY(chart.isNull());
     QVERIFY(upper.isNull());
     QVERIFY(lower.isNull());
+}
+
+void TestDepthCurves::chartOpensBesideItsCalculator_data()
+{
+    QTest::addColumn<QRect>("calculator");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("expected");
+    const QSize chart(760, 560);
+    // clang-format off
+    QTest::newRow("room on the right") << QRect(255, 176, 743, 501) << QRect(0, 0, 1920, 1080) << QPoint(998, 176);
+    QTest::newRow("room on the left only") << QRect(1100, 100, 743, 501) << QRect(0, 0, 1920, 1080) << QPoint(340, 100);
+    QTest::newRow("room below only") << QRect(0, 0, 1000, 400) << QRect(0, 0, 1100, 1000) << QPoint(0, 400);
+    // No side has room: below, pushed up onto the screen, hides none of the sliders at the top; under a panel
+    // it would hide a strip of them, the lower right corner hides the least.
+    QTest::newRow("small screen: below the sliders") << QRect(0, 0, 743, 501) << QRect(0, 0, 1024, 768) << QPoint(0, 208);
+    QTest::newRow("panel at the top") << QRect(0, 30, 743, 501) << QRect(0, 30, 1024, 738) << QPoint(264, 208);
+    // clang-format on
+}
+
+void TestDepthCurves::chartOpensBesideItsCalculator()
+{
+    QFETCH(QRect, calculator);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, expected);
+    const QSize chart(760, 560);
+    // The sliders and their boxes: a band across the calculator's upper part.
+    const std::vector<QRect> controls{QRect(calculator.left() + 20, calculator.top() + 100, 680, 100)};
+    const QPoint place = charts::chartPlace(calculator, chart, available, controls);
+    QCOMPARE(place, expected);
+    QVERIFY(available.contains(QRect(place, chart)));
 }
 
 QTEST_MAIN(TestDepthCurves)
