@@ -20,10 +20,15 @@ all: build
 deps:
 	@scripts/install-deps
 
-$(BUILD_DIR)/Makefile: | deps
+# Configures again when the build type or WERROR differ from the last successful configure (the stamp
+# names them), or when that configure failed (no stamp is written then).
+CONFIG_STAMP = $(BUILD_DIR)/.configured-$(BUILD_TYPE)-werror-$(WERROR)
+$(CONFIG_STAMP): | deps
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+	rm -f $(BUILD_DIR)/.configured-*
+	touch $@
 
-configure: deps $(BUILD_DIR)/Makefile
+configure: deps $(CONFIG_STAMP)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
