@@ -247,12 +247,37 @@ void TestActiveWindow::clearingABoundBox()
              (QStringList{"'1,' ist kein gültiger Integerwert.", "'1,5' ist kein gültiger Integerwert."}));
 }
 
+// Everything the window shows: texts, colours, slider positions and bounds, by objectName.
+static QStringList screenState(const QWidget* window)
+{
+    QStringList state;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        QString shown;
+        if (const auto* l = qobject_cast<const forms::Label*>(w))
+            shown = l->text() + (l->color() == forms::Label::Color::Red ? " red" : "");
+        else if (const auto* e = qobject_cast<const forms::Edit*>(w))
+            shown = e->text() + (e->isRed() ? " red" : "");
+        else if (const auto* t = qobject_cast<const forms::TrackBar*>(w))
+            shown = QStringLiteral("%1 in %2..%3").arg(t->position()).arg(t->min()).arg(t->max());
+        else
+            continue;
+        state << w->objectName() + QLatin1Char('=') + shown;
+    }
+    return state;
+}
+
 void TestActiveWindow::beendenHidesAndButton1DoesNothing()
 {
     auto f = openWindow(QLatin1Char('.'));
     typeInto(edit(f, "Edit13"), "99");
-    QTest::mouseClick(button(f, "Button1"), Qt::LeftButton);
     QCOMPARE(edit(f, "Edit13")->text(), QStringLiteral("11.6")); // a result box takes no typing
+    // Away from the start values, so that a button that resets them would show.
+    QTest::keyClick(slider(f, "pomax"), Qt::Key_Left);
+    typeInto(edit(f, "Tmax_h"), "70");
+    const QStringList before = screenState(f.get());
+    QTest::mouseClick(button(f, "Button1"), Qt::LeftButton);
+    QCOMPARE(screenState(f.get()), before);
+    QTest::keyClick(slider(f, "pomax"), Qt::Key_Right);
     QTest::keyClick(slider(f, "Tmin"), Qt::Key_Right);
     // At 1 m: D = 1 - 1.76 = -0.76, N = (0.4 + 0.33 - 2.2) 5 - 0.528 = -7.878: 10.37 l/min.
     QCOMPARE(edit(f, "Edit13")->text(), QStringLiteral("10.4"));
