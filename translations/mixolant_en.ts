@@ -862,6 +862,10 @@
         <comment>a key or text from the file, quoted</comment>
         <translation>“%1”</translation>
     </message>
+    <message>
+        <source>Die Datei enthält den Schlüssel %1 mehrmals.</source>
+        <translation>The file contains the key %1 more than once.</translation>
+    </message>
 </context>
 <context>
     <name>PlanFileIO</name>

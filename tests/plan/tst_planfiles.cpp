@@ -319,6 +319,8 @@ void TestPlanFiles::badFile_data()
         << "Der Schlüssel „inputs.surfacePressure“ fehlt.";
     QTest::newRow("a key unknown") << "file" << replaced(passive, "\"k\":", "\"kk\":")
         << "Die Datei enthält den unbekannten Schlüssel „inputs.kk“.";
+    QTest::newRow("a key repeated") << "file" << replaced(passive, "\"value\": 30,", "\"value\": 30, \"value\": 50,")
+        << "Die Datei enthält den Schlüssel „inputs.maxDepth.value“ mehrmals.";
     QTest::newRow("a value outside its bounds") << "file" << replaced(passive, "\"value\": 30,", "\"value\": 70,")
         << "Der Wert von „maxDepth“ (70) liegt außerhalb seiner Grenzen 10 bis 60.";
     QTest::newRow("bounds crossed") << "file" << replaced(passive, "\"min\": 15, \"max\": 30", "\"min\": 31, \"max\": 30")
