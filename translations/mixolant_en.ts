@@ -1211,10 +1211,6 @@ TEST VERSION, use without warranty and at your own risk!</translation>
         <translation>Save as P&amp;DF…</translation>
     </message>
     <message>
-        <source>&amp;Beenden</source>
-        <translation>&amp;Quit</translation>
-    </message>
-    <message>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
@@ -1225,6 +1221,10 @@ TEST VERSION, use without warranty and at your own risk!</translation>
     <message>
         <source>Ü&amp;ber Mixolant</source>
         <translation>&amp;About Mixolant</translation>
+    </message>
+    <message>
+        <source>Mixolant &amp;beenden</source>
+        <translation>&amp;Quit Mixolant</translation>
     </message>
 </context>
 </TS>
