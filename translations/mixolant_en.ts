@@ -1061,6 +1061,10 @@
         <source>ein Plan (.mixolant), der beim Start geöffnet wird</source>
         <translation>a plan (.mixolant) to open at start</translation>
     </message>
+    <message>
+        <source>Es lässt sich nur ein Plan auf einmal öffnen; angegeben sind %1 Dateien.</source>
+        <translation>Only one plan can be opened at a time; %1 files were given.</translation>
+    </message>
 </context>
 <context>
     <name>plan::ManualViewer</name>
