@@ -921,6 +921,10 @@
         <source>Die Datei ließ sich nicht vollständig schreiben (%1).</source>
         <translation>The file could not be written completely (%1).</translation>
     </message>
+    <message>
+        <source>Der Name der Datei ist kein gültiger Text (UTF-8); unter diesem Namen lässt sie sich nicht öffnen. Bitte benennen Sie die Datei um.</source>
+        <translation>The file&apos;s name is not valid text (UTF-8); the file cannot be opened under this name. Please rename the file.</translation>
+    </message>
 </context>
 <context>
     <name>PlanSheet</name>

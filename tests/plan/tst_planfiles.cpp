@@ -5,10 +5,12 @@
 
 #include <QFile>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -340,6 +342,10 @@ void TestPlanFiles::badFile_data()
     QTest::newRow("no permission to read") << "no permission" << passive << "Keine Berechtigung, die Datei zu lesen.";
     QTest::newRow("a read error") << "read error" << QByteArray() << "Die Datei lässt sich nicht lesen";
     QTest::newRow("a pipe") << "pipe" << QByteArray() << "Das ist keine gewöhnliche Datei.";
+    // "planä" in Latin-1: no UTF-8, so the name arrives with U+FFFD in place of the ä.
+    QTest::newRow("a name that is no text") << "name not UTF-8" << passive
+        << "Der Name der Datei ist kein gültiger Text (UTF-8); unter diesem Namen lässt sie sich nicht öffnen. "
+           "Bitte benennen Sie die Datei um.";
     // clang-format on
 }
 
@@ -350,6 +356,11 @@ void TestPlanFiles::badFile()
     QFETCH(QString, problem);
     QTemporaryDir folder;
     QString path = folder.filePath("plan.mixolant");
+    QByteArray undecodable; // a file name that only its bytes reach, removed by them
+    const auto removeUndecodable = qScopeGuard([&] {
+        if (!undecodable.isEmpty())
+            ::unlink(undecodable.constData());
+    });
     if (kind == QLatin1String("file") || kind == QLatin1String("no permission")) {
         QVERIFY(writeFile(path, bytes));
         if (kind == QLatin1String("no permission")) {
@@ -366,6 +377,13 @@ void TestPlanFiles::badFile()
         path = QStringLiteral("/proc/self/mem"); // a file whose reading fails at its start
     } else if (kind == QLatin1String("pipe")) {
         QCOMPARE(QProcess::execute("mkfifo", {path}), 0);
+    } else if (kind == QLatin1String("name not UTF-8")) {
+        undecodable = QFile::encodeName(folder.path()) + "/plan\xe4.mixolant";
+        const int fd = ::open(undecodable.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, bytes.constData(), bytes.size()), ssize_t(bytes.size()));
+        ::close(fd);
+        path = QFile::decodeName(undecodable); // as the command line and the file dialog pass it on
     }
 
     Calculators calculators(QLatin1Char(','));
