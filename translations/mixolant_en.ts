@@ -956,6 +956,18 @@
         <source>Inspiratorischer pO2 über die Tiefe</source>
         <translation>Inspired pO2 over depth</translation>
     </message>
+    <message>
+        <source>Für die Druckausgabe ließ sich kein Ordner anlegen (%1).</source>
+        <translation>No folder could be made for the print output (%1).</translation>
+    </message>
+    <message>
+        <source>Die Druckausgabe ließ sich im Ordner %1 nicht anlegen.</source>
+        <translation>The print output could not be created in the folder %1.</translation>
+    </message>
+    <message>
+        <source>Die Druckausgabe ließ sich im Ordner %1 nicht vollständig schreiben.</source>
+        <translation>The print output could not be written completely in the folder %1.</translation>
+    </message>
 </context>
 <context>
     <name>charts::DepthChart</name>
@@ -1194,6 +1206,14 @@ Breathing gas planning for semi-closed rebreathers (SCR): passive with a constan
 %2
 
 TEST VERSION, use without warranty and at your own risk!</translation>
+    </message>
+    <message>
+        <source>Der Plan wurde nicht in „%1“ gedruckt.
+%2
+Eine schon vorhandene Datei dieses Namens ist unverändert.</source>
+        <translation>The plan was not printed to “%1”.
+%2
+An existing file of this name is unchanged.</translation>
     </message>
 </context>
 <context>

@@ -404,21 +404,25 @@ void TestPlanFiles::badFile()
 void TestPlanFiles::failedSaveKeepsTheOldFile_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<QString>("command"); // plan, PDF, or print to a file as the print dialog does
     QTest::addColumn<QString>("problem");
     // clang-format off
-    QTest::newRow("plan, a full disk") << "disk full" << false << "Die Datei ließ sich nicht vollständig schreiben";
-    QTest::newRow("PDF, a full disk") << "disk full" << true << "Die Datei ließ sich nicht";
-    QTest::newRow("plan, a folder of that name") << "folder" << false << "Unter diesem Namen gibt es schon einen Ordner.";
-    QTest::newRow("plan, no such folder") << "no folder" << false << "Den Ordner";
-    QTest::newRow("PDF, no permission") << "read-only folder" << true << "Keine Berechtigung, im Ordner";
+    QTest::newRow("plan, a full disk") << "disk full" << "plan" << "Die Datei ließ sich nicht vollständig schreiben";
+    QTest::newRow("PDF, a full disk") << "disk full" << "PDF" << "Die Datei ließ sich nicht";
+    QTest::newRow("plan, a folder of that name") << "folder" << "plan" << "Unter diesem Namen gibt es schon einen Ordner.";
+    QTest::newRow("plan, no such folder") << "no folder" << "plan" << "Den Ordner";
+    QTest::newRow("PDF, no permission") << "read-only folder" << "PDF" << "Keine Berechtigung, im Ordner";
+    QTest::newRow("print to a file, a full disk") << "disk full" << "print" << "Die Druckausgabe ließ sich im Ordner";
+    QTest::newRow("print to a file, no such folder") << "no folder" << "print" << "Den Ordner";
+    QTest::newRow("print to a file, no permission") << "read-only folder" << "print" << "Keine Berechtigung, im Ordner";
     // clang-format on
 }
 
 void TestPlanFiles::failedSaveKeepsTheOldFile()
 {
     QFETCH(QString, kind);
-    QFETCH(bool, pdf);
+    QFETCH(QString, command);
+    const bool pdf = command != QLatin1String("plan");
     QFETCH(QString, problem);
     QTemporaryDir folder;
     QString path = folder.filePath(pdf ? "plan.pdf" : "plan.mixolant");
@@ -428,8 +432,16 @@ void TestPlanFiles::failedSaveKeepsTheOldFile()
 
     bool saved = true;
     const auto save = [&] {
-        saved = pdf ? calculators.commands->savePdfFile(Calculator::Passive, path)
-                    : calculators.commands->savePlanFile(Calculator::Passive, path);
+        if (command == QLatin1String("plan")) {
+            saved = calculators.commands->savePlanFile(Calculator::Passive, path);
+        } else if (command == QLatin1String("PDF")) {
+            saved = calculators.commands->savePdfFile(Calculator::Passive, path);
+        } else {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            saved = calculators.commands->printTo(Calculator::Passive, printer);
+        }
     };
     if (kind == QLatin1String("disk full")) {
         FileSizeLimit limit(old.size() + 1);
@@ -439,7 +451,7 @@ void TestPlanFiles::failedSaveKeepsTheOldFile()
         QVERIFY(QDir(folder.path()).mkdir(QFileInfo(path).fileName()));
         save();
     } else if (kind == QLatin1String("no folder")) {
-        path = folder.filePath("gone/plan.mixolant");
+        path = folder.filePath(pdf ? "gone/plan.pdf" : "gone/plan.mixolant");
         save();
     } else if (kind == QLatin1String("read-only folder")) {
         if (geteuid() == 0)
