@@ -821,6 +821,10 @@
         <comment>a key or text from the file, quoted</comment>
         <translation>“%1”</translation>
     </message>
+    <message>
+        <source>Die Datei enthält den Schlüssel %1 mehrmals.</source>
+        <translation>The file contains the key %1 more than once.</translation>
+    </message>
 </context>
 <context>
     <name>PlanFileIO</name>
@@ -876,6 +880,10 @@
         <source>Die Datei ließ sich nicht vollständig schreiben (%1).</source>
         <translation>The file could not be written completely (%1).</translation>
     </message>
+    <message>
+        <source>Der Name der Datei ist kein gültiger Text (UTF-8); unter diesem Namen lässt sie sich nicht öffnen. Bitte benennen Sie die Datei um.</source>
+        <translation>The file&apos;s name is not valid text (UTF-8); the file cannot be opened under this name. Please rename the file.</translation>
+    </message>
 </context>
 <context>
     <name>PlanSheet</name>
@@ -906,6 +914,18 @@
     <message>
         <source>Inspiratorischer pO2 über die Tiefe</source>
         <translation>Inspired pO2 over depth</translation>
+    </message>
+    <message>
+        <source>Für die Druckausgabe ließ sich kein Ordner anlegen (%1).</source>
+        <translation>No folder could be made for the print output (%1).</translation>
+    </message>
+    <message>
+        <source>Die Druckausgabe ließ sich im Ordner %1 nicht anlegen.</source>
+        <translation>The print output could not be created in the folder %1.</translation>
+    </message>
+    <message>
+        <source>Die Druckausgabe ließ sich im Ordner %1 nicht vollständig schreiben.</source>
+        <translation>The print output could not be written completely in the folder %1.</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1087,10 @@
         <source>ein Plan (.mixolant), der beim Start geöffnet wird</source>
         <translation>a plan (.mixolant) to open at start</translation>
     </message>
+    <message>
+        <source>Es lässt sich nur ein Plan auf einmal öffnen; angegeben sind %1 Dateien.</source>
+        <translation>Only one plan can be opened at a time; %1 files were given.</translation>
+    </message>
 </context>
 <context>
     <name>plan::ManualViewer</name>
@@ -1193,6 +1217,14 @@ Breathing gas planning for semi-closed rebreathers (SCR): passive with a constan
 
 TEST VERSION, use without warranty and at your own risk!</translation>
     </message>
+    <message>
+        <source>Der Plan wurde nicht in „%1“ gedruckt.
+%2
+Eine schon vorhandene Datei dieses Namens ist unverändert.</source>
+        <translation>The plan was not printed to “%1”.
+%2
+An existing file of this name is unchanged.</translation>
+    </message>
 </context>
 <context>
     <name>plan::PlanMenu</name>
@@ -1217,10 +1249,6 @@ TEST VERSION, use without warranty and at your own risk!</translation>
         <translation>Save as P&amp;DF…</translation>
     </message>
     <message>
-        <source>&amp;Beenden</source>
-        <translation>&amp;Quit</translation>
-    </message>
-    <message>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
@@ -1231,6 +1259,10 @@ TEST VERSION, use without warranty and at your own risk!</translation>
     <message>
         <source>Ü&amp;ber Mixolant</source>
         <translation>&amp;About Mixolant</translation>
+    </message>
+    <message>
+        <source>Mixolant &amp;beenden</source>
+        <translation>&amp;Quit Mixolant</translation>
     </message>
 </context>
 </TS>

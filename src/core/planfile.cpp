@@ -1,14 +1,17 @@
 #include "core/planfile.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QSet>
 
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace core {
 
@@ -53,6 +56,58 @@ QString stepsText(qint32 steps, Steps unit)
     if (magnitude % 10 != 0)
         text += QLatin1Char('.') + QString::number(magnitude % 10);
     return steps < 0 ? QLatin1Char('-') + text : text;
+}
+
+// A JSON string token, quotes included, as the text it stands for: QJsonDocument decodes its escapes.
+QString decodedString(const QByteArray& token)
+{
+    return QJsonDocument::fromJson('[' + token + ']').array().at(0).toString();
+}
+
+// The first key that one object of the text holds twice, with the keys of the objects around it
+// ("inputs.maxDepth.value"); nothing if there is none. QJsonDocument keeps the last of repeated keys
+// where someone reading the file sees the first. The text must be valid JSON.
+std::optional<QString> repeatedKey(const QByteArray& json)
+{
+    struct Level {
+        bool object;
+        QString path;
+        QSet<QString> keys;
+        bool keyNext;    // in an object, the next string is a key
+        QString lastKey; // whose value is being read
+    };
+    const auto joined = [](const QString& path, const QString& key) {
+        return path.isEmpty() ? key : path + QLatin1Char('.') + key;
+    };
+    std::vector<Level> levels;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json.at(i);
+        if (c == '{' || c == '[') {
+            QString path;
+            if (!levels.empty())
+                path = levels.back().object ? joined(levels.back().path, levels.back().lastKey) : levels.back().path;
+            levels.push_back({c == '{', path, {}, c == '{', {}});
+        } else if ((c == '}' || c == ']') && !levels.empty()) {
+            levels.pop_back();
+        } else if (c == ',' && !levels.empty()) {
+            levels.back().keyNext = levels.back().object;
+        } else if (c == '"') {
+            const qsizetype start = i;
+            for (++i; i < json.size() && json.at(i) != '"'; ++i)
+                if (json.at(i) == '\\')
+                    ++i; // the escaped character, a quote perhaps
+            if (levels.empty() || !levels.back().keyNext)
+                continue;
+            Level& level = levels.back();
+            const QString key = decodedString(json.mid(start, i - start + 1));
+            if (level.keys.contains(key))
+                return joined(level.path, key);
+            level.keys.insert(key);
+            level.lastKey = key;
+            level.keyNext = false;
+        }
+    }
+    return std::nullopt;
 }
 
 // Keys present that the plan does not know, and keys it needs that are missing.
@@ -248,6 +303,8 @@ std::variant<Plan, QString> readPlan(const QByteArray& bytes)
         return PlanFile::tr("Die Datei ist kein gültiges JSON (Fehler bei Byte %1).").arg(error.offset);
     if (!document.isObject())
         return PlanFile::tr("Die Datei enthält kein JSON-Objekt.");
+    if (const std::optional<QString> key = repeatedKey(bytes))
+        return PlanFile::tr("Die Datei enthält den Schlüssel %1 mehrmals.").arg(shown(*key));
     return readObject(document.object());
 }
 

@@ -149,11 +149,30 @@ bool PlanCommands::printTo(core::Calculator calculator, QPrinter& printer)
         forms::showErrorBox(tr("Der Plan lässt sich nicht drucken.\n%1").arg(*problem));
         return false;
     }
+    // To a file, the PDF replaces an old file only once it is whole, as "Als PDF speichern…" does.
+    if (const QString path = printer.outputFileName(); !path.isEmpty())
+        return printToFile(std::get<PlanSheet>(sheet), printer, path);
     if (!printPlanSheet(std::get<PlanSheet>(sheet), printer)) {
         forms::showErrorBox(tr("Der Drucker hat den Plan nicht angenommen."));
         return false;
     }
     return true;
+}
+
+bool PlanCommands::printToFile(const PlanSheet& sheet, QPrinter& printer, const QString& path)
+{
+    const auto fail = [&](const QString& problem) {
+        forms::showErrorBox(tr("Der Plan wurde nicht in „%1“ gedruckt.\n%2\nEine schon vorhandene Datei dieses "
+                               "Namens ist unverändert.")
+                                .arg(shownPath(path), problem));
+        return false;
+    };
+    const auto printed = printPlanSheetToBytes(sheet, printer);
+    if (const QString* problem = std::get_if<QString>(&printed))
+        return fail(*problem);
+    const QByteArray& pdf = std::get<QByteArray>(printed);
+    const QString problem = saveFileAtomically(path, [&pdf](QIODevice& file) { return file.write(pdf) == pdf.size(); });
+    return problem.isEmpty() || fail(problem);
 }
 
 void PlanCommands::savePdf(core::Calculator calculator)

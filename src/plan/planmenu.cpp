@@ -34,7 +34,7 @@ PlanMenu::PlanMenu(PlanCommands& commands, core::Calculator calculator, QWidget*
     entry(file, "SavePdf", tr("Als &PDF speichern…"), QKeySequence(),
           [&commands, calculator] { commands.savePdf(calculator); });
     file->addSeparator();
-    entry(file, "Quit", tr("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q), [&commands] { commands.quit(); });
+    entry(file, "Quit", tr("Mixolant &beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q), [&commands] { commands.quit(); });
 
     QMenu* help = addMenu(tr("&Hilfe"));
     help->setObjectName(QStringLiteral("HelpMenu"));

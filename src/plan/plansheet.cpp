@@ -3,10 +3,14 @@
 #include "forms/fonts.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <numeric>
@@ -114,6 +118,22 @@ double bottomBlock(QPainter& painter, const QRectF& area, const PlanSheet& sheet
     return y - start;
 }
 
+// Whether a PDF was written to its end: it closes with "%%EOF", and the offset after "startxref"
+// points at its cross-reference table. Qt's PDF engine reports no failed write (a full disk): only
+// the file shows it.
+bool isWholePdf(const QByteArray& pdf)
+{
+    const QByteArray tail = pdf.right(64).trimmed();
+    const qsizetype startxref = tail.lastIndexOf("startxref");
+    if (!pdf.startsWith("%PDF-") || !tail.endsWith("%%EOF") || startxref < 0)
+        return false;
+    constexpr qsizetype keyword = 9, eof = 5; // "startxref", "%%EOF"
+    bool number = false;
+    const qint64 offset =
+        tail.mid(startxref + keyword, tail.size() - eof - startxref - keyword).trimmed().toLongLong(&number);
+    return number && offset >= 0 && offset < pdf.size() && pdf.mid(offset, 4) == "xref";
+}
+
 } // namespace
 
 void paintPlanSheet(QPainter& painter, const QRectF& page, const PlanSheet& sheet)
@@ -192,6 +212,28 @@ bool printPlanSheet(const PlanSheet& sheet, QPrinter& printer)
     paintPlanSheet(painter, QRectF(QPointF(), printer.pageLayout().paintRectPixels(printer.resolution()).size()),
                    sheet);
     return painter.end();
+}
+
+std::variant<QByteArray, QString> printPlanSheetToBytes(const PlanSheet& sheet, QPrinter& printer)
+{
+    const QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return PlanSheetTexts::tr("Für die Druckausgabe ließ sich kein Ordner anlegen (%1).")
+            .arg(scratch.errorString());
+    const QString folder = QDir::toNativeSeparators(scratch.path());
+    // The file's own name, so that the printer's choice of format by the name's ending stays the same.
+    const QString target = printer.outputFileName();
+    const QString scratchFile = scratch.filePath(QFileInfo(target).fileName());
+    printer.setOutputFileName(scratchFile);
+    const bool printed = printPlanSheet(sheet, printer);
+    printer.setOutputFileName(target);
+    QFile file(scratchFile);
+    if (!printed || !file.open(QIODevice::ReadOnly))
+        return PlanSheetTexts::tr("Die Druckausgabe ließ sich im Ordner %1 nicht anlegen.").arg(folder);
+    const QByteArray pdf = file.readAll();
+    if (file.error() != QFileDevice::NoError || !isWholePdf(pdf))
+        return PlanSheetTexts::tr("Die Druckausgabe ließ sich im Ordner %1 nicht vollständig schreiben.").arg(folder);
+    return pdf;
 }
 
 } // namespace plan

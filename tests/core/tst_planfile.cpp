@@ -136,6 +136,14 @@ void TestPlanFile::rejects_data()
     QTest::newRow("version as text") << passiveWith("\"version\": 1", "\"version\": \"1\"")
         << "Der Plan nennt keine Versionsnummer.";
     QTest::newRow("no version") << passiveWith("\"version\": 1,", "") << "Der Plan nennt keine Versionsnummer.";
+    QTest::newRow("a value given twice") << passiveWith("\"value\": 30,", "\"value\": 30, \"value\": 50,")
+        << "Die Datei enthält den Schlüssel „inputs.maxDepth.value“ mehrmals.";
+    QTest::newRow("the calculator given twice")
+        << passiveWith("\"calculator\": \"passive\",", "\"calculator\": \"active\", \"calculator\": \"passive\",")
+        << "Die Datei enthält den Schlüssel „calculator“ mehrmals.";
+    QTest::newRow("a key repeated in another spelling")
+        << passiveWith("\"dosageGasO2\": 40", "\"dosageGasO2\": 40, \"dosage\\u0047asO2\": 50")
+        << "Die Datei enthält den Schlüssel „inputs.dosageGasO2“ mehrmals.";
     QTest::newRow("unknown key at the top") << passiveWith("\"version\": 1,", "\"version\": 1, \"notes\": \"x\",")
         << "Die Datei enthält den unbekannten Schlüssel „notes“.";
     QTest::newRow("unknown calculator") << passiveWith("\"passive\"", "\"closed\"")

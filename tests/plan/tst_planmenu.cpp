@@ -157,7 +157,7 @@ void TestPlanMenu::entries_data()
         QTest::addRow("%s: Plan speichern", which) << c << "&Datei" << "SavePlan" << "Plan &speichern…" << "Ctrl+S";
         QTest::addRow("%s: Drucken", which) << c << "&Datei" << "Print" << "&Drucken…" << "Ctrl+P";
         QTest::addRow("%s: Als PDF speichern", which) << c << "&Datei" << "SavePdf" << "Als &PDF speichern…" << "";
-        QTest::addRow("%s: Beenden", which) << c << "&Datei" << "Quit" << "&Beenden" << "Ctrl+Q";
+        QTest::addRow("%s: Mixolant beenden", which) << c << "&Datei" << "Quit" << "Mixolant &beenden" << "Ctrl+Q";
         QTest::addRow("%s: Anleitung", which) << c << "&Hilfe" << "Manual" << "&Anleitung" << "F1";
         QTest::addRow("%s: Über Mixolant", which) << c << "&Hilfe" << "About" << "Ü&ber Mixolant" << "";
     }

@@ -48,7 +48,7 @@ constexpr qsizetype kMaxPlanBytes = 64 * 1024;
 inline constexpr char kPlanSuffix[] = "mixolant";
 
 // The plan in the bytes, or the text of the first problem found: size, JSON syntax, format and
-// version, a key missing or unknown, a value that is no JSON number or not a whole number of
+// version, a key missing, unknown or repeated, a value that is no JSON number or not a whole number of
 // its slider's steps, bounds crossed, a value outside its bounds.
 std::variant<Plan, QString> readPlan(const QByteArray& bytes);
 

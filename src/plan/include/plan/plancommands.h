@@ -17,6 +17,7 @@ namespace plan {
 
 class CalculatorBinding;
 class ManualViewer;
+struct PlanSheet;
 
 // The commands of the menu bars: plans opened and saved, the plan sheet printed or saved as PDF,
 // the manual and the about box, and the end of the program. Each failure is a German error box
@@ -47,6 +48,7 @@ public:
     bool printTo(core::Calculator calculator, QPrinter& printer);
 
 private:
+    bool printToFile(const PlanSheet& sheet, QPrinter& printer, const QString& path);
     QString askForFile(QWidget* parent, bool save, const QString& title, const QString& filter, const QString& suffix,
                        const QString& suggestedName);
 
