@@ -126,5 +126,8 @@ int main(int argc, char** argv)
                 "results): passive %.3g ns (ours %.2f x that), active %.3g ns (ours %.2f x that).\n",
                 t("BM_PassiveRecompute_double"), t("BM_PassiveRecompute") / t("BM_PassiveRecompute_double"),
                 t("BM_ActiveRecompute_double"), t("BM_ActiveRecompute") / t("BM_ActiveRecompute_double"));
+    std::printf("For information, one usable-gas computation of the dosage-gas section (Z at two pressures; "
+                "a window does it only when the cylinder or the gas changes): %.3g µs.\n",
+                t("BM_UsableGas") / 1000);
     return allMet ? 0 : 1;
 }

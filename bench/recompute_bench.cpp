@@ -1,4 +1,5 @@
 #include "core/activescrmodel.h"
+#include "core/dosagesupply.h"
 #include "core/passivescrmodel.h"
 
 #include <benchmark/benchmark.h>
@@ -87,3 +88,17 @@ BENCHMARK(BM_PassiveRecompute_double);
 BENCHMARK(BM_ActiveRecompute);
 BENCHMARK(BM_ActiveRecompute_floor);
 BENCHMARK(BM_ActiveRecompute_double);
+
+// The dosage-gas section's expensive part, computed once per change of the cylinder or the gas: the
+// usable gas of the start cylinder (4 l, 200 to 50 bar, 15 °C) of EAN40, two densities solved.
+void BM_UsableGas(benchmark::State& state)
+{
+    core::DosageCylinder cylinder{4, 200, 50, 15};
+    double oxygenFraction = 0.4;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&cylinder);
+        benchmark::DoNotOptimize(&oxygenFraction);
+        benchmark::DoNotOptimize(core::usableGas(cylinder, oxygenFraction));
+    }
+}
+BENCHMARK(BM_UsableGas);
