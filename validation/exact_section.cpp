@@ -8,6 +8,7 @@
 #include "core/passivescrmodel.h"
 #include "core/shownresults.h"
 
+#include <cmath>
 #include <cstdio>
 #include <random>
 #include <sstream>
@@ -163,7 +164,8 @@ Tally runPassive(std::uint64_t seed, long count)
 
         if (kind >= 8) {
             // A surface pressure typed so that the pO2 at Tmin = 0 m lies on 0.16 or 1.6 bar, to the
-            // last digits: the pressures where the pO2 meets a limit, nudged by a few units of 1e-17.
+            // last digits: a pressure where the pO2 meets a limit, moved by up to 3 doubles either way
+            // and written with 17 to 20 significant digits (which the list reads in extended precision).
             positions[0] = 0;
             model.tmin = in.tmin = 0;
             model.fo2dosi = *reference::listInput(fo2, true);
@@ -174,8 +176,10 @@ Tally runPassive(std::uint64_t seed, long count)
                     candidates.push_back(p);
             if (!candidates.empty()) {
                 ++tally.limitStates;
-                const double p = pick(candidates);
-                pamb = decimalText(p + uniform(-3, 3) * 1e-17 * p, 17 + uniform(0, 3));
+                double p = pick(candidates);
+                for (int step = uniform(-3, 3); step != 0; step += step < 0 ? 1 : -1)
+                    p = std::nextafter(p, step < 0 ? 0.0 : 100.0);
+                pamb = decimalText(p, 17 + uniform(0, 3));
             }
         }
 
@@ -265,12 +269,12 @@ Tally runActive(std::uint64_t seed, long count)
     return tally;
 }
 
-std::string tallyRow(const char* calculator, std::uint64_t seed, const Tally& t)
+std::string tallyRow(const char* calculator, std::uint64_t seed, const Tally& t, bool withLimitStates)
 {
     std::ostringstream out;
-    out << "| " << calculator << " | " << seed << " | " << t.states << " | " << t.edgeStates << " | " << t.limitStates
-        << " | " << t.errors << " | " << t.results << " | " << t.red << " | " << t.err << " | " << t.matches << " | "
-        << t.mismatchCount << " |\n";
+    out << "| " << calculator << " | " << seed << " | " << t.states << " | " << t.edgeStates << " | "
+        << (withLimitStates ? std::to_string(t.limitStates) : std::string("–")) << " | " << t.errors << " | "
+        << t.results << " | " << t.red << " | " << t.err << " | " << t.matches << " | " << t.mismatchCount << " |\n";
     return out.str();
 }
 
@@ -313,7 +317,8 @@ Section exactArithmeticSection(const ExactRun& run)
            "stops with an error (the reference too) | results compared | red | \"Err\" | states that match | "
            "mismatches |\n"
            "|---|---|---|---|---|---|---|---|---|---|---|\n"
-        << tallyRow("passive", run.passiveSeed, passive) << tallyRow("active", run.activeSeed, active) << "\n";
+        << tallyRow("passive", run.passiveSeed, passive, true) << tallyRow("active", run.activeSeed, active, false)
+        << "\n";
     if (section.passed) {
         out << "Mismatches: none.\n";
     } else {
