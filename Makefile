@@ -13,7 +13,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = parse_integer parse_decimal format_fixed read_plan
 
-.PHONY: all deps configure build run test translations bench install uninstall package soak-asan fuzz fresh-check clean
+.PHONY: all deps configure build run test validate translations bench install uninstall package soak-asan fuzz fresh-check clean
 
 all: build
 
@@ -38,6 +38,12 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Writes docs/validation.md: every shown result against an independent reference, the formulas
+# against published tables; fails when a row is outside its tolerance.
+validate: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target mixolant_validate
+	./$(BUILD_DIR)/validation/mixolant_validate --output docs/validation.md
 
 # Brings every text marked for translation under src/ into translations/mixolant_en.ts (lupdate):
 # new texts arrive unfinished, texts gone from the sources leave. The test tst_translations names
