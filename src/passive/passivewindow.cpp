@@ -215,9 +215,7 @@ void PassiveWindow::FormActivate()
     // 3. Bound texts; each change runs its bound box's handler on its own.
     const auto& inputs = core::passiveDescription();
     const auto boundTexts = [&](const char* key, forms::Edit* lower, forms::Edit* upper) {
-        const auto& row = inputs.slider(key);
-        lower->setText(localizedDecimal(QString::fromLatin1(row.lowerText)));
-        upper->setText(localizedDecimal(QString::fromLatin1(row.upperText)));
+        forms::writeStartBounds(inputs.slider(key), lower, upper);
     };
     boundTexts("minDepth", m_minDepthLowerBound, m_minDepthUpperBound);
     boundTexts("maxDepth", m_maxDepthLowerBound, m_maxDepthUpperBound);

@@ -23,4 +23,14 @@ double sliderValue(int position, Scale scale);
 // would cross the other one is ignored by the slider.
 void setBoundFromText(TrackBar& slider, Bound bound, Scale scale, const QString& text);
 
+// Writes a slider's start bounds into its two bound boxes, with the user's decimal separator; each
+// write runs its box's handler.
+void writeStartBounds(Edit& lower, Edit& upper, const char* lowerText, const char* upperText);
+
+template <class Model>
+void writeStartBounds(const core::SliderDescription<Model>& input, Edit* lower, Edit* upper)
+{
+    writeStartBounds(*lower, *upper, input.lowerText, input.upperText);
+}
+
 } // namespace forms
