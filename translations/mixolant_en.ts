@@ -1225,6 +1225,18 @@ Eine schon vorhandene Datei dieses Namens ist unverändert.</source>
 %2
 An existing file of this name is unchanged.</translation>
     </message>
+    <message>
+        <source>„%1“ gibt es schon. Soll die Datei ersetzt werden?</source>
+        <translation>“%1” already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein PDF, kein Mixolant-Plan. Soll das PDF durch den Plan ersetzt werden?</source>
+        <translation>“%1” is a PDF, not a Mixolant plan. Do you want to replace the PDF with the plan?</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Mixolant-Plan, kein PDF. Soll der Plan durch das PDF ersetzt werden?</source>
+        <translation>“%1” is a Mixolant plan, not a PDF. Do you want to replace the plan with the PDF?</translation>
+    </message>
 </context>
 <context>
     <name>plan::PlanMenu</name>

@@ -11,6 +11,7 @@
 #include "plan/plansheet.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -23,6 +24,30 @@ namespace plan {
 namespace {
 
 QString shownPath(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
+
+// The name with the file's own ending: given another ending (a plan typed as "x.pdf"), the name
+// gets its own after it, so that no plan is written under a PDF's name or the other way round.
+QString withSuffix(const QString& path, const QString& suffix)
+{
+    if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0)
+        return path;
+    return path + QLatin1Char('.') + suffix;
+}
+
+// What a file holds, whatever its name says.
+enum class Content { Plan, Pdf, Other };
+
+Content contentOf(const QString& path)
+{
+    if (!QFileInfo(path).isFile()) // a pipe would block the reading
+        return Content::Other;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-")
+        return Content::Pdf;
+    const auto bytes = readSmallFile(path, core::kMaxPlanBytes);
+    const QByteArray* text = std::get_if<QByteArray>(&bytes);
+    return text && std::holds_alternative<core::Plan>(core::readPlan(*text)) ? Content::Plan : Content::Other;
+}
 
 } // namespace
 
@@ -48,13 +73,42 @@ QString PlanCommands::askForFile(QWidget* parent, bool save, const QString& titl
     dialog.setObjectName(QStringLiteral("PlanFileDialog"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(suffix);
-    if (save)
+    // A file is opened by the name it has, with an ending or without.
+    if (save) {
+        dialog.setDefaultSuffix(suffix);
+        // The name may still get its ending: the question is asked below, about the file written.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.selectFile(suggestedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    m_folder = dialog.directory().absolutePath();
-    return dialog.selectedFiles().constFirst();
+    }
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        m_folder = dialog.directory().absolutePath();
+        const QString path =
+            save ? withSuffix(dialog.selectedFiles().constFirst(), suffix) : dialog.selectedFiles().constFirst();
+        if (!save || mayReplace(&dialog, title, path, suffix))
+            return path;
+        dialog.selectFile(QFileInfo(path).fileName()); // "No": the dialog again, for another name
+    }
+}
+
+bool PlanCommands::mayReplace(QWidget* parent, const QString& title, const QString& path, const QString& suffix)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir()) // saving into a folder's name fails with its own message
+        return true;
+    const bool savingPlan = suffix == QLatin1String(core::kPlanSuffix);
+    const Content content = contentOf(path);
+    QString question = tr("„%1“ gibt es schon. Soll die Datei ersetzt werden?");
+    if (savingPlan && content == Content::Pdf)
+        question = tr("„%1“ ist ein PDF, kein Mixolant-Plan. Soll das PDF durch den Plan ersetzt werden?");
+    else if (!savingPlan && content == Content::Plan)
+        question = tr("„%1“ ist ein Mixolant-Plan, kein PDF. Soll der Plan durch das PDF ersetzt werden?");
+    QMessageBox box(QMessageBox::Warning, title, question.arg(shownPath(path)), QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setObjectName(QStringLiteral("ReplaceQuestion"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void PlanCommands::openPlan(QWidget* parent)

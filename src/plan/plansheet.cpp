@@ -45,38 +45,72 @@ double wrappedText(QPainter& painter, const QRectF& area, const QString& text, c
     return bounds.height();
 }
 
-// Draws a table from top and returns its height.
+// How a cell's text is drawn in a column of this width: on one line where it fits, else wrapped at
+// blanks, and a word longer than the column (a 10-digit depth) wherever the line is full.
+int cellFlags(QPainter& painter, double width, const QString& text)
+{
+    constexpr int kCell = Qt::AlignLeft | Qt::AlignVCenter;
+    const QRectF words = painter.boundingRect(QRectF(0, 0, width, 1e5), kCell | Qt::TextWordWrap, text);
+    return kCell | (words.width() <= width ? Qt::TextWordWrap : Qt::TextWrapAnywhere);
+}
+
+// Draws a table from top and returns its height. A row is one line high, or as high as its
+// tallest wrapped cell.
 double drawTable(QPainter& painter, const QRectF& area, double top, const SheetTable& table)
 {
-    constexpr double rowHeight = 15, padding = 4;
+    constexpr double lineRow = 15, padding = 4;
     const double total = std::accumulate(table.columnWeights.begin(), table.columnWeights.end(), 0.0);
     QList<double> lefts{area.left()};
     for (double weight : table.columnWeights)
         lefts << lefts.back() + area.width() * weight / total;
 
-    const auto cellRect = [&](int column, double y) {
-        return QRectF(lefts[column], y, lefts[column + 1] - lefts[column], rowHeight);
+    // Where a cell's text goes, and how it is drawn there, in the painter's font.
+    const auto textArea = [&](int column, double y, double height) {
+        return QRectF(lefts[column] + padding, y, lefts[column + 1] - lefts[column] - 2 * padding, height);
     };
+    const auto textFlags = [&](int column, const QString& text) {
+        return cellFlags(painter, textArea(column, 0, 0).width(), text);
+    };
+    // One line, or the lines of the tallest cell.
+    const auto rowHeight = [&](const QStringList& texts, const QList<QFont>& fonts) {
+        double height = lineRow;
+        for (int c = 0; c < texts.size(); ++c) {
+            painter.setFont(fonts[c]);
+            const QRectF lines = painter.boundingRect(textArea(c, 0, 1e5), textFlags(c, texts[c]), texts[c]);
+            height = std::max(height, lines.height() + 3);
+        }
+        return height;
+    };
+
     double y = top;
-    painter.fillRect(QRectF(area.left(), y, area.width(), rowHeight), kHeaderFill);
-    painter.setFont(sheetFont(8, forms::Style::Bold));
-    for (int c = 0; c < table.header.size(); ++c)
-        painter.drawText(cellRect(c, y).adjusted(padding, 0, -padding, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         table.header[c]);
-    y += rowHeight;
+    const QList<QFont> headerFonts(table.header.size(), sheetFont(8, forms::Style::Bold));
+    const double headerHeight = rowHeight(table.header, headerFonts);
+    painter.fillRect(QRectF(area.left(), y, area.width(), headerHeight), kHeaderFill);
+    for (int c = 0; c < table.header.size(); ++c) {
+        painter.setFont(headerFonts[c]);
+        painter.drawText(textArea(c, y, headerHeight), textFlags(c, table.header[c]), table.header[c]);
+    }
+    y += headerHeight;
     for (const QList<SheetCell>& row : table.rows) {
+        QStringList texts;
+        QList<QFont> fonts;
+        for (const SheetCell& cell : row) {
+            texts << cell.text;
+            fonts << sheetFont(10, cell.warning || fonts.isEmpty() ? forms::Style::Bold : forms::Style::Regular);
+        }
+        const double height = rowHeight(texts, fonts);
         for (int c = 0; c < row.size(); ++c) {
-            const QRectF cell = cellRect(c, y);
+            const QRectF cell(lefts[c], y, lefts[c + 1] - lefts[c], height);
             if (row[c].warning) {
                 painter.fillRect(cell.adjusted(1, 1, -1, -1), kWarningFill);
                 painter.setPen(QPen(Qt::black, 1.2));
                 painter.drawRect(cell.adjusted(1, 1, -1, -1));
             }
             painter.setPen(Qt::black);
-            painter.setFont(sheetFont(10, row[c].warning || c == 0 ? forms::Style::Bold : forms::Style::Regular));
-            painter.drawText(cell.adjusted(padding, 0, -padding, 0), Qt::AlignLeft | Qt::AlignVCenter, row[c].text);
+            painter.setFont(fonts[c]);
+            painter.drawText(textArea(c, y, height), textFlags(c, texts[c]), texts[c]);
         }
-        y += rowHeight;
+        y += height;
         painter.setPen(QPen(kRule, 0.5));
         painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
         painter.setPen(Qt::black);

@@ -151,6 +151,18 @@ void TestPlanSheet::pdfCarriesTheScreen_data()
     QTest::newRow("active, start values: an EAD deeper than the depth") << Calculator::Active << "," << QStringList{}
         << QStringList{"HINWEIS: Die EAD beim max. O2-Verbrauch (41 m) liegt tiefer als die max. Einsatztiefe (40 m): "
                        "der Kreislauf hält dort mehr Stickstoff als Luft."};
+    // Curves far beyond the chart's axes: the page must still be a valid PDF.
+    QTest::newRow("passive, the deepest plan") << Calculator::Passive << ","
+        << QStringList{"Tmax_h type 2147483647", "Tmax press End"}
+        << QStringList{"WARNUNG: pO2 0,15 bar – unter 0,16 bar, Hypoxiegefahr (bei 0 m, der min. Einsatztiefe).",
+                       "WARNUNG: pO2 85899346,0 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 2147483647 m, "
+                       "der max. Einsatztiefe)."};
+    QTest::newRow("passive, a dosage gas of 1e9 % O2") << Calculator::Passive << ","
+        << QStringList{"fo2dosi_box type 1000000000"}
+        << QStringList{"WARNUNG: pO2 14166666,25 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 0 m, der "
+                       "min. Einsatztiefe).",
+                       "WARNUNG: pO2 44040403,6 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 30 m, der max. "
+                       "Einsatztiefe)."};
     QTest::newRow("active, no solution") << Calculator::Active << "," << QStringList{"pomax press Home"}
         << QStringList{"WARNUNG: Dosierung -1,0 l/min – für diese Grenzen gibt es keine Dosierung, die den pO2 im "
                        "tolerierten Bereich hält.",
@@ -163,6 +175,13 @@ void TestPlanSheet::pdfCarriesTheScreen_data()
                        "WARNUNG: Für diese Eingaben gibt es keine Lösung: die EAD-Werte gehören zu keiner möglichen "
                        "Dosierung.",
                        "WARNUNG: Die Dosierung 0,1 l/min übersteigt den max. O2-Verbrauch 0,9 l/min nicht: der "
+                       "Kreislauf wird nicht versorgt, die EAD -10 m sagt nichts aus."};
+    QTest::newRow("active, a tolerated pO2 of 1e8 bar") << Calculator::Active << ","
+        << QStringList{"poma_h type 100000000", "pomax press End"}
+        << QStringList{"WARNUNG: O2 im Dosiergas 553,3 % – kein reales Dosiergas (0 bis 100 % O2).",
+                       "WARNUNG: Für diese Eingaben gibt es keine Lösung: die EAD-Werte gehören zu keiner möglichen "
+                       "Dosierung.",
+                       "WARNUNG: Die Dosierung 0,3 l/min übersteigt den max. O2-Verbrauch 2,0 l/min nicht: der "
                        "Kreislauf wird nicht versorgt, die EAD -10 m sagt nichts aus."};
     // clang-format on
 }
@@ -199,8 +218,13 @@ void TestPlanSheet::pdfCarriesTheScreen()
     QCOMPARE(text.count(QStringLiteral("WARNUNG")) + text.count(QStringLiteral("HINWEIS")),
              text.contains("Keine Warnung") ? 0 : warnings.size());
 
-    // One page, rendered, with ink on it but not black all over.
-    QCOMPARE(QProcess::execute("pdftoppm", {"-r", "30", "-gray", "-png", pdf, folder.filePath("page")}), 0);
+    // One page, rendered without a complaint, with ink on it but not black all over.
+    QProcess render;
+    render.start("pdftoppm", {"-r", "30", "-gray", "-png", pdf, folder.filePath("page")});
+    QVERIFY(render.waitForFinished(30000));
+    QCOMPARE(render.exitCode(), 0);
+    const QString complaints = QString::fromLocal8Bit(render.readAllStandardError());
+    QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
     const QStringList pages = QDir(folder.path()).entryList({"page*.png"});
     QCOMPARE(pages.size(), 1);
     const QImage page(folder.filePath(pages.first()));

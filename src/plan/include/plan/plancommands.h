@@ -49,8 +49,13 @@ public:
 
 private:
     bool printToFile(const PlanSheet& sheet, QPrinter& printer, const QString& path);
+    // The file to open, or to save to: a name to save to ends in suffix (given another ending, the
+    // suffix is added), and a file of that name is replaced only if the user says so.
     QString askForFile(QWidget* parent, bool save, const QString& title, const QString& filter, const QString& suffix,
                        const QString& suggestedName);
+    // Asks whether the file at path may be replaced, if there is one, saying so when it holds the
+    // other kind (a plan where a PDF is saved, or a PDF where a plan is).
+    bool mayReplace(QWidget* parent, const QString& title, const QString& path, const QString& suffix);
 
     std::unique_ptr<CalculatorBinding> m_passive;
     std::unique_ptr<CalculatorBinding> m_active;
