@@ -95,7 +95,7 @@ QString PlanCommands::askForFile(QWidget* parent, bool save, const QString& titl
     dialog.setObjectName(QStringLiteral("PlanFileDialog"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    // A file is opened by the name it has, with an ending or without.
+    // Opening takes the name as typed: an ending added to it would hide a plan that has none.
     if (save) {
         dialog.setDefaultSuffix(suffix);
         // The name may still get its ending: the question is asked below, about the file written.
@@ -108,7 +108,7 @@ QString PlanCommands::askForFile(QWidget* parent, bool save, const QString& titl
         m_folder = dialog.directory().absolutePath();
         const QString path =
             save ? withSuffix(dialog.selectedFiles().constFirst(), suffix) : dialog.selectedFiles().constFirst();
-        if (!save || mayReplace(&dialog, title, path, suffix))
+        if (!save || mayReplace(parent, title, path, suffix))
             return path;
         dialog.selectFile(QFileInfo(path).fileName()); // "No": the dialog again, for another name
     }
