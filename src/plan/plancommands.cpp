@@ -1,6 +1,7 @@
 #include "plan/plancommands.h"
 
 #include "active/activewindow.h"
+#include "charts/chartwindow.h"
 #include "forms/application.h"
 #include "forms/dispatch.h"
 #include "passive/passivewindow.h"
@@ -10,6 +11,7 @@
 #include "plan/planmenu.h"
 #include "plan/plansheet.h"
 
+#include <QChildEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -22,6 +24,9 @@
 namespace plan {
 
 namespace {
+
+// Set on a window that has been given the menu's keys.
+constexpr char kHasPlanKeys[] = "mixolantPlanKeys";
 
 QString shownPath(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
 
@@ -57,6 +62,23 @@ PlanCommands::PlanCommands(PassiveWindow& passive, ActiveWindow& active)
 {
     passive.setMenuBar(new PlanMenu(*this, core::Calculator::Passive, &passive));
     active.setMenuBar(new PlanMenu(*this, core::Calculator::Active, &active));
+    passive.installEventFilter(this);
+    active.installEventFilter(this);
+}
+
+bool PlanCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ChildPolished) {
+        auto* chart = qobject_cast<charts::ChartWindow*>(static_cast<QChildEvent*>(event)->child());
+        if (chart && !chart->property(kHasPlanKeys).toBool()) {
+            const core::Calculator calculator =
+                watched == &m_passive->window() ? core::Calculator::Passive : core::Calculator::Active;
+            PlanMenu::addShortcuts(
+                *this, [calculator] { return calculator; }, chart);
+            chart->setProperty(kHasPlanKeys, true);
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 PlanCommands::~PlanCommands() = default;
@@ -73,7 +95,7 @@ QString PlanCommands::askForFile(QWidget* parent, bool save, const QString& titl
     dialog.setObjectName(QStringLiteral("PlanFileDialog"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    // A file is opened by the name it has, with an ending or without.
+    // Opening takes the name as typed: an ending added to it would hide a plan that has none.
     if (save) {
         dialog.setDefaultSuffix(suffix);
         // The name may still get its ending: the question is asked below, about the file written.
@@ -86,7 +108,7 @@ QString PlanCommands::askForFile(QWidget* parent, bool save, const QString& titl
         m_folder = dialog.directory().absolutePath();
         const QString path =
             save ? withSuffix(dialog.selectedFiles().constFirst(), suffix) : dialog.selectedFiles().constFirst();
-        if (!save || mayReplace(&dialog, title, path, suffix))
+        if (!save || mayReplace(parent, title, path, suffix))
             return path;
         dialog.selectFile(QFileInfo(path).fileName()); // "No": the dialog again, for another name
     }
@@ -261,10 +283,14 @@ bool PlanCommands::savePdfFile(core::Calculator calculator, const QString& path)
     return true;
 }
 
-void PlanCommands::showManual()
+void PlanCommands::showManual(core::Calculator calledFrom)
 {
-    if (!m_manual)
+    m_manualCalledFrom = calledFrom;
+    if (!m_manual) {
         m_manual = new ManualViewer(&m_passive->window()); // lives as long as the program
+        PlanMenu::addShortcuts(
+            *this, [this] { return m_manualCalledFrom; }, m_manual);
+    }
     forms::Form::bringToFront(m_manual);
 }
 

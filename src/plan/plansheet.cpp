@@ -255,9 +255,10 @@ std::variant<QByteArray, QString> printPlanSheetToBytes(const PlanSheet& sheet, 
         return PlanSheetTexts::tr("Für die Druckausgabe ließ sich kein Ordner anlegen (%1).")
             .arg(scratch.errorString());
     const QString folder = QDir::toNativeSeparators(scratch.path());
-    // The file's own name, so that the printer's choice of format by the name's ending stays the same.
+    // With the file's own ending, so that the printer's choice of format by the ending stays the same.
     const QString target = printer.outputFileName();
-    const QString scratchFile = scratch.filePath(QFileInfo(target).fileName());
+    const QString suffix = QFileInfo(target).suffix();
+    const QString scratchFile = scratch.filePath(suffix.isEmpty() ? QStringLiteral("print") : "print." + suffix);
     printer.setOutputFileName(scratchFile);
     const bool printed = printPlanSheet(sheet, printer);
     printer.setOutputFileName(target);

@@ -130,8 +130,8 @@ private slots:
     void f1ShowsTheManual();
     void manualInEnglish();
     void aboutNamesVersionCreditAndTestVersion();
-    void quitEndsTheProgramFromEitherWindow_data();
-    void quitEndsTheProgramFromEitherWindow();
+    void everyWindowAnswersTheKeys_data();
+    void everyWindowAnswersTheKeys();
     void planThroughTheFileDialogs_data();
     void planThroughTheFileDialogs();
     void sheetThroughThePrintDialogAndAsPdf();
@@ -295,21 +295,83 @@ void TestPlanMenu::aboutNamesVersionCreditAndTestVersion()
         QVERIFY2(text.contains(part), qPrintable(text));
 }
 
-void TestPlanMenu::quitEndsTheProgramFromEitherWindow_data()
+void TestPlanMenu::everyWindowAnswersTheKeys_data()
 {
-    QTest::addColumn<Calculator>("calculator");
-    QTest::newRow("from the main window") << Calculator::Passive;
-    QTest::newRow("from the active calculator") << Calculator::Active;
+    QTest::addColumn<QString>("window"); // Form2, Form1, their charts, or the manual opened from one of them
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("seen"); // what came up: the end of the program, a dialog, the manual
+    const QString savePassive = "Plan speichern: Plan passives SCR.mixolant";
+    const QString saveActive = "Plan speichern: Plan aktives SCR.mixolant";
+    // clang-format off
+    QTest::newRow("Ctrl+Q in the main window") << "Form2" << "Ctrl+Q" << "the end";
+    QTest::newRow("Ctrl+Q in the active calculator") << "Form1" << "Ctrl+Q" << "the end";
+    QTest::newRow("Ctrl+Q in the passive chart") << "PassiveChart" << "Ctrl+Q" << "the end";
+    QTest::newRow("Ctrl+Q in the active chart") << "ActiveChart" << "Ctrl+Q" << "the end";
+    QTest::newRow("Ctrl+Q in the manual") << "Manual from Form2" << "Ctrl+Q" << "the end";
+    QTest::newRow("Ctrl+S in the passive chart saves the passive plan") << "PassiveChart" << "Ctrl+S" << savePassive;
+    QTest::newRow("Ctrl+S in the active chart saves the active plan") << "ActiveChart" << "Ctrl+S" << saveActive;
+    QTest::newRow("Ctrl+P in the active chart prints the active plan") << "ActiveChart" << "Ctrl+P"
+        << "Drucken: Mixolant für aktive SCR (mit konstanter Massenstromdosierung)";
+    QTest::newRow("Ctrl+O in the passive chart") << "PassiveChart" << "Ctrl+O" << "Plan öffnen";
+    QTest::newRow("F1 in the active chart") << "ActiveChart" << "F1" << "the manual";
+    QTest::newRow("Ctrl+S in the manual opened from the active calculator") << "Manual from Form1" << "Ctrl+S" << saveActive;
+    QTest::newRow("Ctrl+P in the manual opened from the main window") << "Manual from Form2" << "Ctrl+P"
+        << "Drucken: Mixolant für passive SCR (mit konstantem Volumenverhältnis)";
+    QTest::newRow("Ctrl+O in the manual") << "Manual from Form1" << "Ctrl+O" << "Plan öffnen";
+    // clang-format on
 }
 
-void TestPlanMenu::quitEndsTheProgramFromEitherWindow()
+// The menu's keys work in every window of the program; the file and print commands act on the
+// calculator the window belongs to (the manual: the one it was opened from).
+void TestPlanMenu::everyWindowAnswersTheKeys()
 {
-    QFETCH(Calculator, calculator);
+    QFETCH(QString, window);
+    QFETCH(QString, key);
+    QFETCH(QString, seen);
     Calculators calculators(QLatin1Char(','));
-    forms::Form::bringToFront(calculators.window(calculator));
-    action(calculators.window(calculator), "Quit")->trigger();
+    const bool active = window.contains(QLatin1String("Form1")) || window.startsWith(QLatin1String("Active"));
+    forms::Form* calculator = calculators.window(active ? Calculator::Active : Calculator::Passive);
+    forms::Form::bringToFront(calculator);
+    QVERIFY(QTest::qWaitForWindowActive(calculator));
+    QWidget* target = calculator;
+    if (window.endsWith(QLatin1String("Chart"))) {
+        QTest::mouseClick(button(calculator, "Diagramm"), Qt::LeftButton);
+        target = calculator->findChild<QWidget*>(window);
+    } else if (window.startsWith(QLatin1String("Manual"))) {
+        action(calculator, "Manual")->trigger();
+        target = calculators.passive->findChild<plan::ManualViewer*>();
+    }
+    QVERIFY(target && target->isVisible());
+    // The key goes to the window in front, as a user's does. (The offscreen platform calls every
+    // shown window active; the application's active window is the one that counts.)
+    target->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), target);
+
+    QStringList shown;
+    OnEachModal answer([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            const QString suggested = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            shown << dialog->windowTitle() + (dialog->acceptMode() == QFileDialog::AcceptSave ? ": " + suggested : "");
+            dialog->reject();
+        } else if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+            shown << "Drucken: " + dialog->printer()->docName();
+            dialog->reject();
+        }
+    });
+    const auto manualShown = [&] {
+        const auto* manual = calculators.passive->findChild<plan::ManualViewer*>();
+        return manual && manual->isVisible();
+    };
+    const bool manualBefore = manualShown();
+    const QKeyCombination keys = QKeySequence::fromString(key)[0];
+    QTest::keyClick(target, keys.key(), keys.keyboardModifiers());
     // Closing the main window ends the program, as "Ende" does.
-    QVERIFY(!calculators.passive->isVisible());
+    QTRY_VERIFY(!shown.isEmpty() || !calculators.passive->isVisible() || (!manualBefore && manualShown()));
+    if (!calculators.passive->isVisible())
+        shown << "the end";
+    else if (!manualBefore && manualShown())
+        shown << "the manual";
+    QCOMPARE(shown, QStringList{seen});
 }
 
 void TestPlanMenu::planThroughTheFileDialogs_data()

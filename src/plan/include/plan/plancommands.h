@@ -22,7 +22,8 @@ struct PlanSheet;
 // The commands of the menu bars: plans opened and saved, the plan sheet printed or saved as PDF,
 // the manual and the about box, and the end of the program. Each failure is a German error box
 // that names the file and the problem; a plan that cannot be opened changes nothing on screen.
-// Made once, after both calculator windows; it gives each of them its menu bar.
+// Made once, after both calculator windows; it gives each of them its menu bar, and every other
+// window of the program (the charts, the manual) the menu's keys.
 class PlanCommands : public QObject {
     Q_OBJECT
 public:
@@ -36,7 +37,8 @@ public:
     void savePlan(core::Calculator calculator);
     void print(core::Calculator calculator);
     void savePdf(core::Calculator calculator);
-    void showManual();
+    // The manual's keys act on the calculator it was last called from.
+    void showManual(core::Calculator calledFrom);
     void showAbout(QWidget* parent);
     void quit();
 
@@ -46,6 +48,10 @@ public:
     bool savePlanFile(core::Calculator calculator, const QString& path);
     bool savePdfFile(core::Calculator calculator, const QString& path);
     bool printTo(core::Calculator calculator, QPrinter& printer);
+
+protected:
+    // A calculator's chart window, polished before it is first shown, gets the menu's keys.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool printToFile(const PlanSheet& sheet, QPrinter& printer, const QString& path);
@@ -60,6 +66,7 @@ private:
     std::unique_ptr<CalculatorBinding> m_passive;
     std::unique_ptr<CalculatorBinding> m_active;
     QPointer<ManualViewer> m_manual;
+    core::Calculator m_manualCalledFrom = core::Calculator::Passive;
     QString m_folder; // where the last file dialog ended, for this run only
 };
 
