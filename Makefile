@@ -13,17 +13,22 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = parse_integer parse_decimal format_fixed read_plan
 
-.PHONY: all deps configure build run test translations bench install uninstall package soak-asan fuzz fresh-check clean
+.PHONY: all deps configure build run test validate translations bench install uninstall package soak-asan fuzz fresh-check clean
 
 all: build
 
 deps:
 	@scripts/install-deps
 
-$(BUILD_DIR)/Makefile: | deps
+# Configures again when the build type or WERROR differ from the last successful configure (the stamp
+# names them), or when that configure failed (no stamp is written then).
+CONFIG_STAMP = $(BUILD_DIR)/.configured-$(BUILD_TYPE)-werror-$(WERROR)
+$(CONFIG_STAMP): | deps
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+	rm -f $(BUILD_DIR)/.configured-*
+	touch $@
 
-configure: deps $(BUILD_DIR)/Makefile
+configure: deps $(CONFIG_STAMP)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -33,6 +38,12 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Writes docs/validation.md: every shown result against an independent reference, the formulas
+# against published tables; fails when a row is outside its tolerance.
+validate: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target mixolant_validate
+	./$(BUILD_DIR)/validation/mixolant_validate --output docs/validation.md
 
 # Brings every text marked for translation under src/ into translations/mixolant_en.ts (lupdate):
 # new texts arrive unfinished, texts gone from the sources leave. The test tst_translations names

@@ -4,6 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
+using core::ActiveScrModel;
+using core::PassiveScrModel;
+using core::Recompute;
+using core::ResetToStartValues;
+
 namespace {
 
 PassiveScrModel passiveStart()

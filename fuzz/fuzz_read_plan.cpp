@@ -1,6 +1,7 @@
 // The plan reader: never crashes or hangs; a rejected input leaves the plan it would have set
 // exactly as it was and says why in a short, one-line text; an accepted plan holds what a plan
-// must hold and reads back unchanged from the text the writer makes of it.
+// must hold, was written with each key once, and reads back unchanged from the text the writer
+// makes of it.
 #include "core/planfile.h"
 
 #include <cstdio>
@@ -17,6 +18,26 @@ core::Plan sentinel()
     plan.numbers.insert(QStringLiteral("sentinel"), 0.125);
     return plan;
 }
+
+// How many keys a JSON text holds, counted the slow and simple way: in valid JSON every colon
+// outside a string ends a key.
+int keysWritten(const QByteArray& json)
+{
+    int keys = 0;
+    bool inString = false;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        if (inString && json[i] == '\\')
+            ++i;
+        else if (json[i] == '"')
+            inString = !inString;
+        else if (!inString && json[i] == ':')
+            ++keys;
+    }
+    return keys;
+}
+
+// The keys of a plan: format, version, calculator, inputs, each input, and value, min and max of each slider.
+int keysOfAPlan(const core::Plan& plan) { return 4 + int(plan.numbers.size() + plan.sliders.size() * 4); }
 
 [[noreturn]] void fail(const char* what, const QByteArray& bytes)
 {
@@ -40,6 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!core::planProblem(target).isEmpty())
         fail(qPrintable(QStringLiteral("an accepted plan has a problem: ") + core::planProblem(target)), bytes);
+    if (keysWritten(bytes) != keysOfAPlan(target))
+        fail("an accepted plan repeats a key", bytes);
     core::Plan again = sentinel();
     const QByteArray written = core::writePlan(target);
     if (!core::readPlanInto(written, again).isEmpty() || !(again == target))

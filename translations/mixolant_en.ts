@@ -4,30 +4,6 @@
 <context>
     <name>ActiveBinding</name>
     <message>
-        <source>min. Einsatztiefe</source>
-        <translation>min. depth</translation>
-    </message>
-    <message>
-        <source>max. Einsatztiefe</source>
-        <translation>max. depth</translation>
-    </message>
-    <message>
-        <source>min. O2-Verbrauch</source>
-        <translation>min. O2 consumption</translation>
-    </message>
-    <message>
-        <source>max. O2-Verbrauch</source>
-        <translation>max. O2 consumption</translation>
-    </message>
-    <message>
-        <source>min. tolerierter pO2</source>
-        <translation>min. tolerated pO2</translation>
-    </message>
-    <message>
-        <source>max. tolerierter pO2</source>
-        <translation>max. tolerated pO2</translation>
-    </message>
-    <message>
         <source>Ergebnis</source>
         <translation>Result</translation>
     </message>
@@ -82,6 +58,14 @@
     <message>
         <source>EAD: die Tiefe, in der Luft (79 % Stickstoff) denselben Stickstoff-Partialdruck hätte wie das Atemgas an der max. Einsatztiefe.</source>
         <translation>EAD: the depth at which air (79 % nitrogen) would have the same nitrogen partial pressure as the breathing gas at the max. depth.</translation>
+    </message>
+    <message>
+        <source>WARNUNG: Für diese Eingaben gibt es keine Lösung: die EAD-Werte gehören zu keiner möglichen Dosierung.</source>
+        <translation>WARNING: These inputs have no solution: the EAD values belong to no possible dosage.</translation>
+    </message>
+    <message>
+        <source>HINWEIS: Die EAD beim max. O2-Verbrauch (%1 m) liegt tiefer als die max. Einsatztiefe (%2 m): der Kreislauf hält dort mehr Stickstoff als Luft.</source>
+        <translation>NOTE: The EAD at the max. O2 consumption (%1 m) lies deeper than the max. depth (%2 m): the loop holds more nitrogen than air there.</translation>
     </message>
 </context>
 <context>
@@ -313,28 +297,32 @@
         <translation>Shows the inspired pO2 against depth as a chart, for both O2 consumptions.</translation>
     </message>
     <message>
-        <source>keine Lösung: für diese Tiefen und pO2-Grenzen gibt es keine konstante Dosierung</source>
-        <translation>no solution: there is no constant dosage flow for these depths and pO2 limits</translation>
-    </message>
-    <message>
-        <source>keine mögliche Dosierung: nicht über 0 l/min</source>
-        <translation>not a possible dosage flow: not above 0 l/min</translation>
-    </message>
-    <message>
-        <source>kein sinnvoller Wert: es gibt keine Dosierung</source>
-        <translation>no meaningful value: there is no dosage flow</translation>
-    </message>
-    <message>
         <source>kein Wert: der Druck bei der max. Einsatztiefe ist 0</source>
         <translation>no value: the pressure at the max. depth is 0</translation>
     </message>
     <message>
-        <source>Warnung: kein mögliches Dosiergas, es gibt nur 0 bis 100 % O2</source>
-        <translation>Warning: not a possible dosage gas, there is only 0 to 100 % O2</translation>
+        <source>Warnung: keine Lösung – für diese Tiefen und pO2-Grenzen hält keine konstante Dosierung den pO2 an beiden Grenzen</source>
+        <translation>Warning: no solution – for these depths and pO2 limits no constant dosage flow keeps the pO2 at both limits</translation>
     </message>
     <message>
-        <source>kein Wert: die Dosierung übersteigt den max. O2-Verbrauch nicht</source>
-        <translation>no value: the dosage flow does not exceed the max. O2 consumption</translation>
+        <source>Warnung: keine Lösung – keine Dosierung über 0 l/min hält den pO2 an beiden Grenzen</source>
+        <translation>Warning: no solution – no dosage flow above 0 l/min keeps the pO2 at both limits</translation>
+    </message>
+    <message>
+        <source>Warnung: keine Lösung – berechnet aus einer Dosierung, die es nicht gibt</source>
+        <translation>Warning: no solution – calculated from a dosage flow that does not exist</translation>
+    </message>
+    <message>
+        <source>Warnung: keine Lösung – kein mögliches Dosiergas, es gibt nur 0 bis 100 % O2</source>
+        <translation>Warning: no solution – no possible dosage gas, there is only 0 to 100 % O2</translation>
+    </message>
+    <message>
+        <source>Warnung: keine Lösung – die Dosierung übersteigt den max. O2-Verbrauch nicht, der Kreislauf wird nicht versorgt</source>
+        <translation>Warning: no solution – the dosage flow does not exceed the max. O2 consumption, the loop is not supplied</translation>
+    </message>
+    <message>
+        <source>Hinweis: die EAD liegt tiefer als die max. Einsatztiefe – der Kreislauf hält dort mehr Stickstoff als Luft</source>
+        <translation>Note: the EAD lies deeper than the max. depth – the loop holds more nitrogen than air there</translation>
     </message>
 </context>
 <context>
@@ -391,38 +379,6 @@
 <context>
     <name>PassiveBinding</name>
     <message>
-        <source>min. Einsatztiefe</source>
-        <translation>min. depth</translation>
-    </message>
-    <message>
-        <source>max. Einsatztiefe</source>
-        <translation>max. depth</translation>
-    </message>
-    <message>
-        <source>K (Atemminutenvolumen / O2-Verbrauch)</source>
-        <translation>K (minute volume / O2 consumption)</translation>
-    </message>
-    <message>
-        <source>Dump ratio (1/r)</source>
-        <translation>Dump ratio (1/r)</translation>
-    </message>
-    <message>
-        <source>min. O2-Verbrauch</source>
-        <translation>min. O2 consumption</translation>
-    </message>
-    <message>
-        <source>max. O2-Verbrauch</source>
-        <translation>max. O2 consumption</translation>
-    </message>
-    <message>
-        <source>Umgebungsdruck an der Oberfläche</source>
-        <translation>Ambient pressure at the surface</translation>
-    </message>
-    <message>
-        <source>O2 im Dosiergas</source>
-        <translation>O2 in the dosage gas</translation>
-    </message>
-    <message>
         <source>Ergebnis</source>
         <translation>Result</translation>
     </message>
@@ -475,8 +431,16 @@
         <translation>Passive SCR with constant volume ratio: of every exhaled breath the part r is dumped and replaced by dosage gas; K is the respiratory minute volume divided by the O2 consumption.</translation>
     </message>
     <message>
-        <source>Der Rechner zeigt einen pO2 unter %1 bar an der min. und über %2 bar an der max. Einsatztiefe rot (hier umrahmt); „Err“ steht, wo ein Ergebnis keinen Sinn ergibt.</source>
-        <translation>The calculator shows a pO2 below %1 bar at the min. depth and above %2 bar at the max. depth in red (framed here); “Err” stands where a result makes no sense.</translation>
+        <source>WARNUNG: pO2 %1 bar – über %2 bar, Gefahr einer Sauerstoffvergiftung (bei %3 m, der min. Einsatztiefe).</source>
+        <translation>WARNING: pO2 %1 bar – above %2 bar, risk of oxygen toxicity (at %3 m, the min. depth).</translation>
+    </message>
+    <message>
+        <source>WARNUNG: pO2 %1 bar – unter %2 bar, Hypoxiegefahr (bei %3 m, der max. Einsatztiefe).</source>
+        <translation>WARNING: pO2 %1 bar – below %2 bar, risk of hypoxia (at %3 m, the max. depth).</translation>
+    </message>
+    <message>
+        <source>Der Rechner zeigt einen pO2 unter %1 oder über %2 bar rot (hier umrahmt), entschieden am ungerundeten Wert; „Err“ steht, wo ein Ergebnis keinen Sinn ergibt, bei einem pO2 ebenfalls rot.</source>
+        <translation>The calculator shows a pO2 below %1 or above %2 bar in red (framed here), decided on the unrounded value; “Err” stands where a result makes no sense, for a pO2 in red as well.</translation>
     </message>
 </context>
 <context>
@@ -614,11 +578,6 @@
         <source>Diagramm</source>
         <translation>Chart</translation>
     </message>
-    <message>
-        <source>Err</source>
-        <extracomment>A result that makes no physical sense; the label has room for about three letters.</extracomment>
-        <translation>Err</translation>
-    </message>
 </context>
 <context>
     <name>PassiveWindowTexts</name>
@@ -639,16 +598,8 @@
         <translation>min. depth, m</translation>
     </message>
     <message>
-        <source>Minimale Einsatztiefe in m. Für sie werden der inspiratorische O2-Anteil, der inspiratorische pO2 (rot unter %1 bar) und mit dem min. O2-Verbrauch die effektive Dosierung berechnet.</source>
-        <translation>Minimum depth in m. For it the inspired O2 fraction, the inspired pO2 (red below %1 bar) and, with the min. O2 consumption, the effective dosage flow are calculated.</translation>
-    </message>
-    <message>
         <source>max. Einsatztiefe, m</source>
         <translation>max. depth, m</translation>
-    </message>
-    <message>
-        <source>Maximale Einsatztiefe in m. Für sie werden der inspiratorische O2-Anteil, der inspiratorische pO2 (rot über %1 bar) und mit dem max. O2-Verbrauch die effektive Dosierung berechnet. Wer diesen Regler bewegt, setzt K auf 25 zurück (oder auf die nächste Grenze des K-Reglers).</source>
-        <translation>Maximum depth in m. For it the inspired O2 fraction, the inspired pO2 (red above %1 bar) and, with the max. O2 consumption, the effective dosage flow are calculated. Moving this slider sets K back to 25 (or to the nearest bound of the K slider).</translation>
     </message>
     <message>
         <source>K (=AMV/O2verb)</source>
@@ -703,16 +654,8 @@
         <translation>inspired pO2 min, bar: %1</translation>
     </message>
     <message>
-        <source>Inspiratorischer pO2 in bar bei der min. Einsatztiefe. Rot heißt: Warnung, unter %1 bar, Hypoxiegefahr. „Err“ heißt: kein sinnvoller Wert für diese Eingaben.</source>
-        <translation>Inspired pO2 in bar at the min. depth. Red means: warning, below %1 bar, risk of hypoxia. “Err” means: no meaningful value for these inputs.</translation>
-    </message>
-    <message>
         <source>inspiratorischer pO2 max, bar: %1</source>
         <translation>inspired pO2 max, bar: %1</translation>
-    </message>
-    <message>
-        <source>Inspiratorischer pO2 in bar bei der max. Einsatztiefe. Rot heißt: Warnung, über %1 bar, Gefahr einer Sauerstoffvergiftung. „Err“ heißt: kein sinnvoller Wert für diese Eingaben.</source>
-        <translation>Inspired pO2 in bar at the max. depth. Red means: warning, above %1 bar, risk of oxygen toxicity. “Err” means: no meaningful value for these inputs.</translation>
     </message>
     <message>
         <source>insp. O2 Anteil min, %: %1</source>
@@ -759,24 +702,40 @@
         <translation>Shows the inspired pO2 and O2 fraction against depth as a chart, with the range between %1 and %2 bar.</translation>
     </message>
     <message>
-        <source>Warnung: unter %1 bar, Hypoxiegefahr</source>
-        <translation>Warning: below %1 bar, risk of hypoxia</translation>
-    </message>
-    <message>
-        <source>keine Warnung: nicht unter %1 bar</source>
-        <translation>no warning: not below %1 bar</translation>
-    </message>
-    <message>
-        <source>Warnung: über %1 bar, Gefahr einer Sauerstoffvergiftung</source>
-        <translation>Warning: above %1 bar, risk of oxygen toxicity</translation>
-    </message>
-    <message>
-        <source>keine Warnung: nicht über %1 bar</source>
-        <translation>no warning: not above %1 bar</translation>
-    </message>
-    <message>
         <source>kein sinnvoller Wert</source>
         <translation>no meaningful value</translation>
+    </message>
+    <message>
+        <source>Minimale Einsatztiefe in m. Für sie werden der inspiratorische O2-Anteil, der inspiratorische pO2 (rot unter %1 oder über %2 bar) und mit dem min. O2-Verbrauch die effektive Dosierung berechnet.</source>
+        <translation>Minimum depth in m. For it the inspired O2 fraction, the inspired pO2 (red below %1 or above %2 bar) and, with the min. O2 consumption, the effective dosage flow are calculated.</translation>
+    </message>
+    <message>
+        <source>Maximale Einsatztiefe in m. Für sie werden der inspiratorische O2-Anteil, der inspiratorische pO2 (rot unter %1 oder über %2 bar) und mit dem max. O2-Verbrauch die effektive Dosierung berechnet. Wer diesen Regler bewegt, setzt K auf 25 zurück (oder auf die nächste Grenze des K-Reglers).</source>
+        <translation>Maximum depth in m. For it the inspired O2 fraction, the inspired pO2 (red below %1 or above %2 bar) and, with the max. O2 consumption, the effective dosage flow are calculated. Moving this slider puts K back to 25 (or to the nearer bound of the K slider).</translation>
+    </message>
+    <message>
+        <source>Inspiratorischer pO2 in bar bei der min. Einsatztiefe. Rot heißt: Warnung, unter %1 bar (Hypoxiegefahr) oder über %2 bar (Gefahr einer Sauerstoffvergiftung), entschieden am ungerundeten Wert. „Err“ heißt: kein sinnvoller Wert für diese Eingaben, ebenfalls rot.</source>
+        <translation>Inspired pO2 in bar at the min. depth. Red means: warning, below %1 bar (risk of hypoxia) or above %2 bar (risk of oxygen toxicity), decided on the unrounded value. “Err” means: no meaningful value for these inputs, also in red.</translation>
+    </message>
+    <message>
+        <source>Inspiratorischer pO2 in bar bei der max. Einsatztiefe. Rot heißt: Warnung, unter %1 bar (Hypoxiegefahr) oder über %2 bar (Gefahr einer Sauerstoffvergiftung), entschieden am ungerundeten Wert. „Err“ heißt: kein sinnvoller Wert für diese Eingaben, ebenfalls rot.</source>
+        <translation>Inspired pO2 in bar at the max. depth. Red means: warning, below %1 bar (risk of hypoxia) or above %2 bar (risk of oxygen toxicity), decided on the unrounded value. “Err” means: no meaningful value for these inputs, also in red.</translation>
+    </message>
+    <message>
+        <source>Warnung: %1 bar liegt unter %2 bar, Hypoxiegefahr</source>
+        <translation>Warning: %1 bar lies below %2 bar, risk of hypoxia</translation>
+    </message>
+    <message>
+        <source>Warnung: %1 bar liegt über %2 bar, Gefahr einer Sauerstoffvergiftung</source>
+        <translation>Warning: %1 bar lies above %2 bar, risk of oxygen toxicity</translation>
+    </message>
+    <message>
+        <source>keine Warnung: zwischen %1 und %2 bar</source>
+        <translation>no warning: between %1 and %2 bar</translation>
+    </message>
+    <message>
+        <source>Warnung: kein sinnvoller pO2 für diese Eingaben</source>
+        <translation>Warning: no meaningful pO2 for these inputs</translation>
     </message>
 </context>
 <context>
@@ -859,6 +818,10 @@
         <translation>“%1”</translation>
     </message>
     <message>
+        <source>Die Datei enthält den Schlüssel %1 mehrmals.</source>
+        <translation>The file contains the key %1 more than once.</translation>
+    </message>
+    <message>
         <source>Der Plan hat die Version %1; dieses Programm liest die Versionen 1 bis %2.</source>
         <translation>The plan has version %1; this program reads versions 1 to %2.</translation>
     </message>
@@ -917,6 +880,10 @@
         <source>Die Datei ließ sich nicht vollständig schreiben (%1).</source>
         <translation>The file could not be written completely (%1).</translation>
     </message>
+    <message>
+        <source>Der Name der Datei ist kein gültiger Text (UTF-8); unter diesem Namen lässt sie sich nicht öffnen. Bitte benennen Sie die Datei um.</source>
+        <translation>The file&apos;s name is not valid text (UTF-8); the file cannot be opened under this name. Please rename the file.</translation>
+    </message>
 </context>
 <context>
     <name>PlanSheet</name>
@@ -947,6 +914,18 @@
     <message>
         <source>Inspiratorischer pO2 über die Tiefe</source>
         <translation>Inspired pO2 over depth</translation>
+    </message>
+    <message>
+        <source>Für die Druckausgabe ließ sich kein Ordner anlegen (%1).</source>
+        <translation>No folder could be made for the print output (%1).</translation>
+    </message>
+    <message>
+        <source>Die Druckausgabe ließ sich im Ordner %1 nicht anlegen.</source>
+        <translation>The print output could not be created in the folder %1.</translation>
+    </message>
+    <message>
+        <source>Die Druckausgabe ließ sich im Ordner %1 nicht vollständig schreiben.</source>
+        <translation>The print output could not be written completely in the folder %1.</translation>
     </message>
     <message>
         <source>%1 – Seite 2</source>
@@ -1018,6 +997,49 @@
     </message>
 </context>
 <context>
+    <name>core::Calculators</name>
+    <message>
+        <source>min. Einsatztiefe</source>
+        <translation>min. depth</translation>
+    </message>
+    <message>
+        <source>max. Einsatztiefe</source>
+        <translation>max. depth</translation>
+    </message>
+    <message>
+        <source>K (Atemminutenvolumen / O2-Verbrauch)</source>
+        <translation>K (minute volume / O2 consumption)</translation>
+    </message>
+    <message>
+        <source>Dump ratio (1/r)</source>
+        <translation>Dump ratio (1/r)</translation>
+    </message>
+    <message>
+        <source>min. O2-Verbrauch</source>
+        <translation>min. O2 consumption</translation>
+    </message>
+    <message>
+        <source>max. O2-Verbrauch</source>
+        <translation>max. O2 consumption</translation>
+    </message>
+    <message>
+        <source>Umgebungsdruck an der Oberfläche</source>
+        <translation>Ambient pressure at the surface</translation>
+    </message>
+    <message>
+        <source>O2 im Dosiergas</source>
+        <translation>O2 in the dosage gas</translation>
+    </message>
+    <message>
+        <source>min. tolerierter pO2</source>
+        <translation>min. tolerated pO2</translation>
+    </message>
+    <message>
+        <source>max. tolerierter pO2</source>
+        <translation>max. tolerated pO2</translation>
+    </message>
+</context>
+<context>
     <name>core::DosageSupply</name>
     <message>
         <source>keine Dosierung</source>
@@ -1058,6 +1080,10 @@
     <message>
         <source>der Reservedruck liegt nicht unter dem Fülldruck</source>
         <translation>the reserve pressure is not below the fill pressure</translation>
+    </message>
+    <message>
+        <source>der Rechner hat für die max. Einsatztiefe keinen inspiratorischen pO2</source>
+        <translation>the calculator has no inspired pO2 for the max. depth</translation>
     </message>
     <message>
         <source>die CNS-Tabelle kennt über %1 bar keine Grenze</source>
@@ -1147,10 +1173,6 @@
         <source>WARNUNG: %1 nicht berechenbar – %2.</source>
         <translation>WARNING: %1 cannot be computed – %2.</translation>
     </message>
-    <message>
-        <source>der Rechner hat für die max. Einsatztiefe keinen inspiratorischen pO2</source>
-        <translation>the calculator has no inspired pO2 for the max. depth</translation>
-    </message>
 </context>
 <context>
     <name>core::MathError</name>
@@ -1178,6 +1200,14 @@
         <source>&apos;%1&apos; ist kein gültiger Gleitkommawert</source>
         <extracomment>%1 is the refused text; keep &apos;%1&apos; and use no other apostrophe.</extracomment>
         <translation>&apos;%1&apos; is not a valid floating point value</translation>
+    </message>
+</context>
+<context>
+    <name>core::ShownResults</name>
+    <message>
+        <source>Err</source>
+        <extracomment>A result that makes no physical sense; the label has room for about three letters.</extracomment>
+        <translation>Err</translation>
     </message>
 </context>
 <context>
@@ -1231,6 +1261,10 @@
     <message>
         <source>ein Plan (.mixolant), der beim Start geöffnet wird</source>
         <translation>a plan (.mixolant) to open at start</translation>
+    </message>
+    <message>
+        <source>Es lässt sich nur ein Plan auf einmal öffnen; angegeben sind %1 Dateien.</source>
+        <translation>Only one plan can be opened at a time; %1 files were given.</translation>
     </message>
 </context>
 <context>
@@ -1358,6 +1392,26 @@ Breathing gas planning for semi-closed rebreathers (SCR): passive with a constan
 
 TEST VERSION, use without warranty and at your own risk!</translation>
     </message>
+    <message>
+        <source>Der Plan wurde nicht in „%1“ gedruckt.
+%2
+Eine schon vorhandene Datei dieses Namens ist unverändert.</source>
+        <translation>The plan was not printed to “%1”.
+%2
+An existing file of this name is unchanged.</translation>
+    </message>
+    <message>
+        <source>„%1“ gibt es schon. Soll die Datei ersetzt werden?</source>
+        <translation>“%1” already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein PDF, kein Mixolant-Plan. Soll das PDF durch den Plan ersetzt werden?</source>
+        <translation>“%1” is a PDF, not a Mixolant plan. Do you want to replace the PDF with the plan?</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Mixolant-Plan, kein PDF. Soll der Plan durch das PDF ersetzt werden?</source>
+        <translation>“%1” is a Mixolant plan, not a PDF. Do you want to replace the plan with the PDF?</translation>
+    </message>
 </context>
 <context>
     <name>plan::PlanMenu</name>
@@ -1382,10 +1436,6 @@ TEST VERSION, use without warranty and at your own risk!</translation>
         <translation>Save as P&amp;DF…</translation>
     </message>
     <message>
-        <source>&amp;Beenden</source>
-        <translation>&amp;Quit</translation>
-    </message>
-    <message>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
@@ -1396,6 +1446,10 @@ TEST VERSION, use without warranty and at your own risk!</translation>
     <message>
         <source>Ü&amp;ber Mixolant</source>
         <translation>&amp;About Mixolant</translation>
+    </message>
+    <message>
+        <source>Mixolant &amp;beenden</source>
+        <translation>&amp;Quit Mixolant</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "active/activewindow.h"
 #include "charts/depthchart.h"
 #include "core/errors.h"
+#include "core/limits.h"
 #include "core/numbertext.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ ActiveChartWindow::ActiveChartWindow(ActiveWindow& calculator)
 
 void ActiveChartWindow::redraw()
 {
-    const ActiveScrModel& m = m_calculator.model();
+    const core::ActiveScrModel& m = m_calculator.model();
     const double maxDepth = m_calculator.depthRangeEnd();
     const std::vector<double> grid = charts::depthGrid(maxDepth);
     std::vector<std::optional<double>> low(grid.size()), high(grid.size());
@@ -29,8 +30,8 @@ void ActiveChartWindow::redraw()
     // The pO2 at one depth for both consumptions; a depth whose pressure is no double is a gap.
     const auto po2At = [&m](double depth) -> std::pair<std::optional<double>, std::optional<double>> {
         try {
-            const double p = absolutePressure(depth);
-            return {inspiredPo2At(m, p, m.vo2min), inspiredPo2At(m, p, m.vo2max)};
+            const double p = core::pressureAtDepth(depth, core::kActiveSurfacePressure);
+            return {core::inspiredPo2At(m, p, m.vo2min), core::inspiredPo2At(m, p, m.vo2max)};
         } catch (const core::MathError&) {
             return {};
         }
@@ -45,8 +46,8 @@ void ActiveChartWindow::redraw()
     for (const double vo2 : {m.vo2min, m.vo2max})
         for (const double limit :
              {m.po2min - slack, m.po2min, m.po2min + slack, m.po2max - slack, m.po2max, m.po2max + slack})
-            if (const std::optional<double> pressure = pressureForPo2(m, vo2, limit))
-                turns.push_back((*pressure - 1) * 10);
+            if (const std::optional<double> pressure = core::pressureForPo2(m, vo2, limit))
+                turns.push_back(core::depthAtPressure(*pressure, core::kActiveSurfacePressure));
     const auto toleratedAt = [&](double depth) {
         const auto [least, most] = po2At(depth);
         return inBand(least) && inBand(most);
@@ -62,8 +63,7 @@ void ActiveChartWindow::redraw()
     chart()->setMark(QStringLiteral("tmin"), tr("min. und max. Einsatztiefe"), m.tmin);
     chart()->setMark(QStringLiteral("tmax"), QString(), m.tmax);
 
-    const bool realDosage = m.dosierung > 0 && m.fo2dosi >= 0 && m.fo2dosi <= 1;
-    if (!realDosage) {
+    if (!core::isRealDosage(m.dosierung, m.fo2dosi)) {
         setSummary(tr("Für diese Eingaben gibt es keine Dosierung mit einem realen Dosiergas (0 bis 100 % O2), "
                       "daher auch keine Kurven."));
         return;

@@ -3,6 +3,7 @@
 #include "active/activechartwindow.h"
 #include "active/activewindowtexts.h"
 
+#include "core/calculators.h"
 #include "core/extended.h"
 #include "core/numbertext.h"
 #include "forms/application.h"
@@ -118,15 +119,17 @@ void ActiveWindow::createControls()
 
 void ActiveWindow::wireEvents()
 {
-    const auto input = [this](forms::TrackBar* slider, Scale scale, double& field, forms::Label* value) {
-        slider->setOnChange(announcing([=, &field] { takeSliderInput(*slider, scale, field, *value); }));
+    const auto& inputs = core::activeDescription();
+    const auto input = [this, &inputs](const char* key, forms::TrackBar* slider, forms::Label* value) {
+        const auto& row = inputs.slider(key);
+        slider->setOnChange(announcing([this, &row, slider, value] { takeSliderInput(row, *slider, *value); }));
     };
-    input(m_minDepthSlider, Scale::Whole, m_model.tmin, m_minDepthValue);
-    input(m_maxDepthSlider, Scale::Whole, m_model.tmax, m_maxDepthValue);
-    input(m_minConsumptionSlider, Scale::Tenths, m_model.vo2min, m_minConsumptionValue);
-    input(m_maxConsumptionSlider, Scale::Tenths, m_model.vo2max, m_maxConsumptionValue);
-    input(m_minPo2Slider, Scale::Tenths, m_model.po2min, m_minPo2Value);
-    input(m_maxPo2Slider, Scale::Tenths, m_model.po2max, m_maxPo2Value);
+    input("minDepth", m_minDepthSlider, m_minDepthValue);
+    input("maxDepth", m_maxDepthSlider, m_maxDepthValue);
+    input("minO2Consumption", m_minConsumptionSlider, m_minConsumptionValue);
+    input("maxO2Consumption", m_maxConsumptionSlider, m_maxConsumptionValue);
+    input("minPo2", m_minPo2Slider, m_minPo2Value);
+    input("maxPo2", m_maxPo2Slider, m_maxPo2Value);
 
     bindBoundBox(m_minDepthLowerBound, m_minDepthSlider, Bound::Min, Scale::Whole);
     bindBoundBox(m_minDepthUpperBound, m_minDepthSlider, Bound::Max, Scale::Whole);
@@ -185,7 +188,7 @@ double ActiveWindow::depthRangeEnd() const { return std::max<double>(m_maxDepthS
 void ActiveWindow::FormActivate()
 {
     showCaptions();
-    ResetToStartValues(m_model);
+    core::ResetToStartValues(m_model);
     setStartPositions();
     setBoundTexts();
     //: The units after the two EAD values, at the lowest and the highest O2 consumption; the blanks are
@@ -195,7 +198,7 @@ void ActiveWindow::FormActivate()
 
 void ActiveWindow::restoreStartValues()
 {
-    ResetToStartValues(m_model);
+    core::ResetToStartValues(m_model);
     m_supply->restoreStartValues();
     recomputeAndShow();
     setStartPositions();
@@ -213,28 +216,27 @@ void ActiveWindow::showChart()
 void ActiveWindow::setStartPositions()
 {
     // Each position is clamped into the range the slider has now, before the bound texts.
-    m_minDepthSlider->setPosition(0);
-    m_maxDepthSlider->setPosition(40);
-    m_minConsumptionSlider->setPosition(3);
-    m_maxConsumptionSlider->setPosition(20);
-    m_minPo2Slider->setPosition(2);
-    m_maxPo2Slider->setPosition(16);
+    const auto& inputs = core::activeDescription();
+    m_minDepthSlider->setPosition(inputs.slider("minDepth").start);
+    m_maxDepthSlider->setPosition(inputs.slider("maxDepth").start);
+    m_minConsumptionSlider->setPosition(inputs.slider("minO2Consumption").start);
+    m_maxConsumptionSlider->setPosition(inputs.slider("maxO2Consumption").start);
+    m_minPo2Slider->setPosition(inputs.slider("minPo2").start);
+    m_maxPo2Slider->setPosition(inputs.slider("maxPo2").start);
 }
 
 void ActiveWindow::setBoundTexts()
 {
-    m_minDepthLowerBound->setText(QStringLiteral("0"));
-    m_minDepthUpperBound->setText(QStringLiteral("10"));
-    m_maxDepthLowerBound->setText(QStringLiteral("10"));
-    m_maxDepthUpperBound->setText(QStringLiteral("60"));
-    m_minConsumptionLowerBound->setText(localizedDecimal(QStringLiteral("0.2")));
-    m_minConsumptionUpperBound->setText(localizedDecimal(QStringLiteral("0.8")));
-    m_maxConsumptionLowerBound->setText(localizedDecimal(QStringLiteral("0.8")));
-    m_maxConsumptionUpperBound->setText(QStringLiteral("3"));
-    m_minPo2LowerBound->setText(localizedDecimal(QStringLiteral("0.16")));
-    m_minPo2UpperBound->setText(localizedDecimal(QStringLiteral("0.4")));
-    m_maxPo2LowerBound->setText(QStringLiteral("1"));
-    m_maxPo2UpperBound->setText(localizedDecimal(QStringLiteral("1.6")));
+    const auto& inputs = core::activeDescription();
+    const auto boundTexts = [&](const char* key, forms::Edit* lower, forms::Edit* upper) {
+        forms::writeStartBounds(inputs.slider(key), lower, upper);
+    };
+    boundTexts("minDepth", m_minDepthLowerBound, m_minDepthUpperBound);
+    boundTexts("maxDepth", m_maxDepthLowerBound, m_maxDepthUpperBound);
+    boundTexts("minO2Consumption", m_minConsumptionLowerBound, m_minConsumptionUpperBound);
+    boundTexts("maxO2Consumption", m_maxConsumptionLowerBound, m_maxConsumptionUpperBound);
+    boundTexts("minPo2", m_minPo2LowerBound, m_minPo2UpperBound);
+    boundTexts("maxPo2", m_maxPo2LowerBound, m_maxPo2UpperBound);
 }
 
 void ActiveWindow::showValueLabels(const QString& minUnit, const QString& maxUnit)
@@ -254,29 +256,42 @@ void ActiveWindow::showValueLabels(const QString& minUnit, const QString& maxUni
 
 // ---- Slider handlers ---------------------------------------------------------------------
 
-void ActiveWindow::takeSliderInput(const forms::TrackBar& slider, Scale scale, double& input, forms::Label& value)
+void ActiveWindow::takeSliderInput(const core::SliderDescription<core::ActiveScrModel>& input,
+                                   const forms::TrackBar& slider, forms::Label& value)
 {
-    input = forms::sliderValue(slider.position(), scale);
-    value.setCaption(formatFixed(input, 1));
+    m_model.*input.field = core::inputFromPosition(slider.position(), input.reading);
+    value.setCaption(formatFixed(m_model.*input.field, input.valueDecimals));
     recomputeAndShow();
 }
 
 void ActiveWindow::recomputeAndShow()
 {
     m_supply->readInputs();
-    Recompute(m_model);
+    core::Recompute(m_model);
     showResults();
     m_supply->showFor(core::supplySource(m_model));
 }
 
 void ActiveWindow::showResults()
 {
-    m_dosageFlow->setText(formatFixed(m_model.dosierung, 1));
-    m_dosageGasO2->setText(formatFixed(core::Extended(m_model.fo2dosi) * 100, 1));
-    m_eadAtMinConsumption->setCaption(formatFixed(m_model.eadmin, 0));
-    m_eadAtMaxConsumption->setCaption(formatFixed(m_model.eadmax, 0));
-    // What a placeholder (-1.0 l/min, -100 %, -10 m) stands for, in words.
-    forms::describe(*m_dosageFlow, ActiveWindowTexts::dosageFlow(m_model));
-    forms::describe(*m_dosageGasO2, ActiveWindowTexts::dosageGas(m_model));
-    forms::describe(*m_eadAtMaxConsumption, ActiveWindowTexts::eadAtMaxConsumption(m_model));
+    using forms::Label;
+    const core::ActiveResultsShown shown = core::showResults(m_model);
+    m_dosageFlow->setText(shown.dosageFlow.text);
+    m_dosageFlow->setRed(shown.dosageFlow.red);
+    m_dosageGasO2->setText(shown.dosageGasO2.text);
+    m_dosageGasO2->setRed(shown.dosageGasO2.red);
+    m_eadAtMinConsumption->setCaption(shown.eadAtMinConsumption.text);
+    m_eadAtMinConsumption->setColor(shown.eadAtMinConsumption.red ? Label::Color::Red : Label::Color::BtnFace);
+    m_eadAtMaxConsumption->setCaption(shown.eadAtMaxConsumption.text);
+    m_eadAtMaxConsumption->setColor(shown.eadAtMaxConsumption.red ? Label::Color::Red : Label::Color::BtnFace);
+    // What a red result or a placeholder (-1.0 l/min, -100 %, -10 m) stands for, in words.
+    const auto explain = [](QWidget& result, const core::ShownResult& shown) {
+        const QString words = ActiveWindowTexts::words(shown.concern);
+        forms::describe(result, words);
+        forms::warnInToolTip(result, words);
+    };
+    explain(*m_dosageFlow, shown.dosageFlow);
+    explain(*m_dosageGasO2, shown.dosageGasO2);
+    explain(*m_eadAtMinConsumption, shown.eadAtMinConsumption);
+    explain(*m_eadAtMaxConsumption, shown.eadAtMaxConsumption);
 }

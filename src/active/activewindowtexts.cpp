@@ -91,29 +91,28 @@ std::vector<ControlTexts> ActiveWindowTexts::controls()
     return rows;
 }
 
-QString ActiveWindowTexts::dosageFlow(const ActiveScrModel& m)
+QString ActiveWindowTexts::words(core::Concern concern)
 {
-    if (m.dosierung == -1.0)
-        return tr("keine Lösung: für diese Tiefen und pO2-Grenzen gibt es keine konstante Dosierung");
-    if (!(m.dosierung > 0))
-        return tr("keine mögliche Dosierung: nicht über 0 l/min");
-    return {};
-}
-
-QString ActiveWindowTexts::dosageGas(const ActiveScrModel& m)
-{
-    if (!(m.dosierung > 0))
-        return tr("kein sinnvoller Wert: es gibt keine Dosierung");
-    if (m.pmax == 0)
+    using core::Concern;
+    switch (concern) {
+    case Concern::NoSolution:
+        return tr("Warnung: keine Lösung – für diese Tiefen und pO2-Grenzen hält keine konstante Dosierung den pO2 an "
+                  "beiden Grenzen");
+    case Concern::FlowNotAboveZero:
+        return tr("Warnung: keine Lösung – keine Dosierung über 0 l/min hält den pO2 an beiden Grenzen");
+    case Concern::NoDosage:
+        return tr("Warnung: keine Lösung – berechnet aus einer Dosierung, die es nicht gibt");
+    case Concern::NoPressure:
         return tr("kein Wert: der Druck bei der max. Einsatztiefe ist 0");
-    if (m.fo2dosi < 0 || m.fo2dosi > 1)
-        return tr("Warnung: kein mögliches Dosiergas, es gibt nur 0 bis 100 % O2");
-    return {};
-}
-
-QString ActiveWindowTexts::eadAtMaxConsumption(const ActiveScrModel& m)
-{
-    if (!flowExceeds(m.dosierung, m.vo2max))
-        return tr("kein Wert: die Dosierung übersteigt den max. O2-Verbrauch nicht");
-    return {};
+    case Concern::NotARealGas:
+        return tr("Warnung: keine Lösung – kein mögliches Dosiergas, es gibt nur 0 bis 100 % O2");
+    case Concern::NoSupply:
+        return tr("Warnung: keine Lösung – die Dosierung übersteigt den max. O2-Verbrauch nicht, der Kreislauf wird "
+                  "nicht versorgt");
+    case Concern::DeeperThanMaxDepth:
+        return tr("Hinweis: die EAD liegt tiefer als die max. Einsatztiefe – der Kreislauf hält dort mehr Stickstoff "
+                  "als Luft");
+    default:
+        return {};
+    }
 }

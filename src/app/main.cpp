@@ -23,6 +23,8 @@ int main(int argc, char* argv[])
                      qPrintable(commandLine.errorText()));
         return 1;
     }
+    if (commandLine.helpAllRequested())
+        commandLine.showHelpAllAndExit();
     if (commandLine.helpRequested()) {
         std::fputs(qPrintable(commandLine.helpText()), stdout);
         return 0;
@@ -37,7 +39,7 @@ int main(int argc, char* argv[])
     plan::PlanCommands plans(*passive, *active); // the menu bars
 
     // Once the main window is shown and has run its activation, so that start-up stays as it is.
-    if (const QStringList files = commandLine.positionalArguments(); !files.isEmpty())
+    if (const QStringList files = commandLine.positionalArguments(); !files.isEmpty()) // one at most
         QTimer::singleShot(0, &plans,
                            [&plans, file = files.first()] { forms::dispatch([&] { plans.openPlanFile(file); }); });
     return application.run();

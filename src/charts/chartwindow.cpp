@@ -1,11 +1,14 @@
 #include "charts/chartwindow.h"
 
+#include "charts/chartplacement.h"
 #include "charts/depthchart.h"
 #include "forms/fonts.h"
 #include "forms/form.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -41,10 +44,34 @@ void ChartWindow::refresh()
         redraw();
 }
 
+void ChartWindow::placeBesideCalculator()
+{
+    // A frame is as wide around this window as around the calculator: the window manager draws both.
+    const QRect calculatorFrame = m_calculator.frameGeometry();
+    const QRect calculatorClient = m_calculator.geometry();
+    const QSize margins(calculatorFrame.width() - calculatorClient.width(),
+                        calculatorFrame.height() - calculatorClient.height());
+    QScreen* screen = QGuiApplication::screenAt(calculatorFrame.center());
+    if (!screen)
+        screen = m_calculator.screen();
+    if (!screen)
+        return;
+    std::vector<QRect> controls;
+    for (const QWidget* control : m_calculator.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (control->isVisible())
+            controls.emplace_back(control->mapToGlobal(QPoint(0, 0)), control->size());
+    move(chartPlace(calculatorFrame, size() + margins, screen->availableGeometry(), controls));
+}
+
 void ChartWindow::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        if (!m_placed) {
+            m_placed = true; // later it opens where the user left it
+            placeBesideCalculator();
+        }
         forms::Form::keepOnScreen(this);
+    }
     QWidget::showEvent(event);
     redraw();
 }

@@ -1,37 +1,21 @@
 #include "core/activescrmodel.h"
 
+#include "core/calculators.h"
 #include "core/extended.h"
+#include "core/limits.h"
 
 #include <cmath>
 
-using core::Extended;
-using core::storeDouble;
+namespace core {
 
-namespace {
-
-// The dosage flow must exceed an O2 consumption by this much (l/min) to feed the loop.
-constexpr Extended kMinimumSurplus = 0.00001L;
-
-inline double pressureAt(double depth) { return storeDouble(Extended(depth) / 10 + 1); }
-
-} // namespace
-
-void ResetToStartValues(ActiveScrModel& model)
-{
-    model.tmin = 0;
-    model.tmax = 40;
-    model.vo2min = 0.3;
-    model.vo2max = 2.0;
-    model.po2min = 0.2;
-    model.po2max = 1.6;
-}
+void ResetToStartValues(ActiveScrModel& model) { setStartInputs(model); }
 
 // The tests of steps 3, 4 and 6 keep every divisor away from zero, so the divisions need no
 // guard of their own; a result beyond the double range still fails where it is stored.
 void Recompute(ActiveScrModel& m)
 {
-    m.pmin = pressureAt(m.tmin);
-    m.pmax = pressureAt(m.tmax);
+    m.pmin = pressureAtDepth(m.tmin, kActiveSurfacePressure);
+    m.pmax = pressureAtDepth(m.tmax, kActiveSurfacePressure);
 
     const Extended d = Extended(m.po2min) * m.pmax - Extended(m.po2max) * m.pmin;
     if (std::fabs(d) < 0.00001L) {
@@ -52,6 +36,8 @@ void Recompute(ActiveScrModel& m)
 
     m.ppn2min = storeDouble(Extended(m.pmax) - m.po2max);
 
+    // Without a flow that feeds the loop at the maximum consumption there is no N2 pressure behind
+    // eadmax, which then reads -10 m.
     if (!flowExceeds(m.dosierung, m.vo2max))
         m.ppn2max = 0.0;
     else
@@ -63,18 +49,14 @@ void Recompute(ActiveScrModel& m)
     m.eadmax = storeDouble((Extended(m.ppn2max) / 0.79L - 1) * 10);
 }
 
-bool flowExceeds(double flow, double vo2) { return !(Extended(flow) - vo2 < kMinimumSurplus); }
-
-double absolutePressure(double depth) { return pressureAt(depth); }
-
 std::optional<double> inspiredPo2At(const ActiveScrModel& m, double pressure, double vo2)
 {
-    if (!(m.dosierung > 0) || !(m.fo2dosi >= 0 && m.fo2dosi <= 1))
+    if (!isRealDosage(m.dosierung, m.fo2dosi))
         return std::nullopt;
     if (!flowExceeds(m.dosierung, vo2))
         return std::nullopt;
     const Extended po2 = Extended(pressure) * (Extended(m.dosierung) * m.fo2dosi - vo2) / (Extended(m.dosierung) - vo2);
-    if (!core::fitsDouble(po2) || po2 < 0)
+    if (!fitsDouble(po2) || po2 < 0)
         return std::nullopt;
     return static_cast<double>(po2);
 }
@@ -82,7 +64,7 @@ std::optional<double> inspiredPo2At(const ActiveScrModel& m, double pressure, do
 std::optional<double> pressureForPo2(const ActiveScrModel& m, double vo2, double po2)
 {
     // pO2 = p (Q f - v) / (Q - v), where inspiredPo2At has a value at all
-    if (!(m.dosierung > 0) || !(m.fo2dosi >= 0 && m.fo2dosi <= 1) || !flowExceeds(m.dosierung, vo2))
+    if (!isRealDosage(m.dosierung, m.fo2dosi) || !flowExceeds(m.dosierung, vo2))
         return std::nullopt;
     const Extended slope = (Extended(m.dosierung) * m.fo2dosi - vo2) / (Extended(m.dosierung) - vo2);
     if (slope == 0)
@@ -92,3 +74,5 @@ std::optional<double> pressureForPo2(const ActiveScrModel& m, double vo2, double
         return std::nullopt;
     return static_cast<double>(pressure);
 }
+
+} // namespace core

@@ -1,5 +1,6 @@
 #include "core/dosagesupply.h"
 
+#include "core/limits.h"
 #include "core/realgas.h"
 
 #include <cmath>
@@ -8,12 +9,10 @@ namespace core {
 
 namespace {
 
-bool isRealGas(double oxygenFraction) { return oxygenFraction >= 0 && oxygenFraction <= 1; }
-
 // NoRealDosage for a flow below zero (or not a number) or a gas outside 0 to 100 % O2.
 std::optional<Unavailable> dosageProblem(const Dosage& dosage)
 {
-    if (!isRealDosage(dosage))
+    if (!isSupplyDosage(dosage))
         return Unavailable::NoRealDosage;
     return std::nullopt;
 }
@@ -29,9 +28,11 @@ std::optional<Extended> nearWhole(Extended value)
 
 } // namespace
 
-bool isRealDosage(const Dosage& dosage)
+bool isSupplyDosage(const Dosage& dosage)
 {
-    return dosage.flow >= 0 && std::isfinite(dosage.flow) && isRealGas(dosage.oxygenFraction);
+    return std::isfinite(dosage.flow)
+           && (isRealDosage(dosage.flow, dosage.oxygenFraction)
+               || (dosage.flow == 0 && isRealGas(dosage.oxygenFraction)));
 }
 
 Figure<UsableGas> usableGas(const DosageCylinder& cylinder, double oxygenFraction)

@@ -1,6 +1,7 @@
 #include "core/oxygenexposure.h"
 
 #include "core/dosagesupply.h"
+#include "core/limits.h"
 
 #include <cmath>
 
@@ -13,8 +14,8 @@ struct CnsRow {
     int minutes;
 };
 
-constexpr CnsRow kCnsTable[] = {{0.6L, 720}, {0.7L, 570}, {0.8L, 450}, {0.9L, 360}, {1.0L, 300}, {1.1L, 240},
-                                {1.2L, 210}, {1.3L, 180}, {1.4L, 150}, {1.5L, 120}, {1.6L, 45}};
+constexpr CnsRow kCnsTable[] = {{0.6L, 720}, {0.7L, 570}, {0.8L, 450}, {0.9L, 360}, {1.0L, 300},    {1.1L, 240},
+                                {1.2L, 210}, {1.3L, 180}, {1.4L, 150}, {1.5L, 120}, {kToxicPo2, 45}};
 
 // bar: a pO2 this close to a row is on it.
 constexpr Extended kRowSlack = 1e-9L;

@@ -1,12 +1,12 @@
 #include "core/passivescrmodel.h"
 
+#include "core/calculators.h"
 #include "core/extended.h"
+#include "core/limits.h"
 
 #include <cmath>
 
-using core::checkedQuotient;
-using core::Extended;
-using core::storeDouble;
+namespace core {
 
 namespace {
 
@@ -25,8 +25,6 @@ inline Quotient inspiredO2Percent(const PassiveScrModel& m, double p)
 
 inline Extended inspiredPo2(double p, double fio2) { return Extended(p) / 100 * fio2; }
 
-inline double pressureAt(double depth, double pamb) { return storeDouble(Extended(depth) / 10 + pamb); }
-
 // Effective dosage flow per litre of O2 consumed at p, times the consumption.
 inline Extended effectiveDosage(const PassiveScrModel& m, double p, double vo2)
 {
@@ -38,20 +36,15 @@ inline Extended effectiveDosage(const PassiveScrModel& m, double p, double vo2)
 
 void ResetToStartValues(PassiveScrModel& model)
 {
-    model.tmin = 0;
-    model.tmax = 40;
-    model.kquot = 25;
-    model.dumpratio = 0.1;
-    model.vo2min = 0.3;
-    model.vo2max = 2;
+    setStartInputs(model);
     model.pio2min = 0.2;
     model.pio2max = 1.6;
 }
 
 void Recompute(PassiveScrModel& m)
 {
-    m.pmin = pressureAt(m.tmin, m.pamb);
-    m.pmax = pressureAt(m.tmax, m.pamb);
+    m.pmin = pressureAtDepth(m.tmin, m.pamb);
+    m.pmax = pressureAtDepth(m.tmax, m.pamb);
     const Quotient atMin = inspiredO2Percent(m, m.pmin);
     m.fio2min = storeDouble(checkedQuotient(atMin.n, atMin.d));
     const Quotient atMax = inspiredO2Percent(m, m.pmax);
@@ -62,29 +55,23 @@ void Recompute(PassiveScrModel& m)
     m.doseffmax = storeDouble(effectiveDosage(m, m.pmax, m.vo2max));
 }
 
-double absolutePressure(double depth, double pamb) { return pressureAt(depth, pamb); }
-
 std::optional<InspiredGas> inspiredGasAt(const PassiveScrModel& inputs, double pressure)
 {
     const Quotient q = inspiredO2Percent(inputs, pressure);
     if (q.d == 0)
         return std::nullopt;
     const Extended fio2 = q.n / q.d;
-    if (!core::fitsDouble(fio2))
+    if (!fitsDouble(fio2))
         return std::nullopt;
     const double storedFio2 = static_cast<double>(fio2);
     const Extended pio2 = inspiredPo2(pressure, storedFio2);
-    if (!core::fitsDouble(pio2))
+    if (!fitsDouble(pio2))
         return std::nullopt;
     const double storedPio2 = static_cast<double>(pio2);
     if (!(storedFio2 > 0) || storedPio2 < 0)
         return std::nullopt;
     return InspiredGas{storedFio2, storedPio2};
 }
-
-bool isPio2minRed(double pio2min) { return Extended(pio2min) < 0.16L; }
-
-bool isPio2maxRed(double pio2max) { return Extended(pio2max) > 1.6L; }
 
 namespace {
 
@@ -123,7 +110,9 @@ std::vector<double> pio2TurningPressures(const PassiveScrModel& m)
     if (f * r * k != 0)
         pressures.push_back(static_cast<double>((1 - f * (1 - r)) / (f * r * k))); // dividend zero
     // pO2 = L:  f r K p^2 + (f (1 - r) - 1 - L r K) p + L r = 0
-    for (const Extended limit : {0.16L, 1.6L})
+    for (const Extended limit : {kHypoxiaPo2, kToxicPo2})
         addRoots(f * r * k, f * (1 - r) - 1 - limit * r * k, limit * r, pressures);
     return pressures;
 }
+
+} // namespace core

@@ -3,14 +3,17 @@
 #include "core/supplysection.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QSet>
 
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace core {
 
@@ -46,15 +49,67 @@ QString shown(const QString& text)
 // A number from the file as an error shows it: as written in a plan, with a decimal point.
 QString shownNumber(double value) { return shortestNumberText(value, QLatin1Char('.')); }
 
-QString stepsText(qint32 steps, PlanSteps unit)
+QString stepsText(qint32 steps, Steps unit)
 {
-    if (unit == PlanSteps::Whole)
+    if (unit == Steps::Whole)
         return QString::number(steps);
     const qint64 magnitude = steps < 0 ? -qint64(steps) : qint64(steps);
     QString text = QString::number(magnitude / 10);
     if (magnitude % 10 != 0)
         text += QLatin1Char('.') + QString::number(magnitude % 10);
     return steps < 0 ? QLatin1Char('-') + text : text;
+}
+
+// A JSON string token, quotes included, as the text it stands for: QJsonDocument decodes its escapes.
+QString decodedString(const QByteArray& token)
+{
+    return QJsonDocument::fromJson('[' + token + ']').array().at(0).toString();
+}
+
+// The first key that one object of the text holds twice, with the keys of the objects around it
+// ("inputs.maxDepth.value"); nothing if there is none. QJsonDocument keeps the last of repeated keys
+// where someone reading the file sees the first. The text must be valid JSON.
+std::optional<QString> repeatedKey(const QByteArray& json)
+{
+    struct Level {
+        bool object;
+        QString path;
+        QSet<QString> keys;
+        bool keyNext;    // in an object, the next string is a key
+        QString lastKey; // whose value is being read
+    };
+    const auto joined = [](const QString& path, const QString& key) {
+        return path.isEmpty() ? key : path + QLatin1Char('.') + key;
+    };
+    std::vector<Level> levels;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json.at(i);
+        if (c == '{' || c == '[') {
+            QString path;
+            if (!levels.empty())
+                path = levels.back().object ? joined(levels.back().path, levels.back().lastKey) : levels.back().path;
+            levels.push_back({c == '{', path, {}, c == '{', {}});
+        } else if ((c == '}' || c == ']') && !levels.empty()) {
+            levels.pop_back();
+        } else if (c == ',' && !levels.empty()) {
+            levels.back().keyNext = levels.back().object;
+        } else if (c == '"') {
+            const qsizetype start = i;
+            for (++i; i < json.size() && json.at(i) != '"'; ++i)
+                if (json.at(i) == '\\')
+                    ++i; // the escaped character, a quote perhaps
+            if (levels.empty() || !levels.back().keyNext)
+                continue;
+            Level& level = levels.back();
+            const QString key = decodedString(json.mid(start, i - start + 1));
+            if (level.keys.contains(key))
+                return joined(level.path, key);
+            level.keys.insert(key);
+            level.lastKey = key;
+            level.keyNext = false;
+        }
+    }
+    return std::nullopt;
 }
 
 // Keys present that the plan does not know, and keys it needs that are missing.
@@ -83,27 +138,27 @@ std::variant<double, QString> numberAt(const QJsonValue& value, const QString& p
 }
 
 // A number in slider steps: a whole number of steps within the signed 32-bit range.
-std::variant<qint32, QString> stepsAt(const QJsonValue& json, const QString& path, PlanSteps unit)
+std::variant<qint32, QString> stepsAt(const QJsonValue& json, const QString& path, Steps unit)
 {
     const auto number = numberAt(json, path);
     if (const QString* problem = std::get_if<QString>(&number))
         return *problem;
     const double value = std::get<double>(number);
-    const double scaled = unit == PlanSteps::Whole ? value : value * 10;
+    const double scaled = unit == Steps::Whole ? value : value * 10;
     const double steps = std::nearbyint(scaled);
     if (!(steps >= -2147483648.0 && steps <= 2147483647.0))
         return PlanFile::tr("%1 = %2 liegt außerhalb dessen, was ein Schieberegler fassen kann.")
             .arg(shown(path), shownNumber(value));
     // A tenth is read as the double nearest to it, which is what n / 10 gives.
-    const bool exact = unit == PlanSteps::Whole ? steps == value : steps / 10 == value;
+    const bool exact = unit == Steps::Whole ? steps == value : steps / 10 == value;
     if (!exact)
-        return unit == PlanSteps::Whole
+        return unit == Steps::Whole
                    ? PlanFile::tr("%1 = %2 ist keine ganze Zahl.").arg(shown(path), shownNumber(value))
                    : PlanFile::tr("%1 = %2 ist kein Vielfaches von 0.1.").arg(shown(path), shownNumber(value));
     return static_cast<qint32>(steps);
 }
 
-QString sliderProblem(const QString& key, const SliderInput& input, PlanSteps unit)
+QString sliderProblem(const QString& key, const SliderInput& input, Steps unit)
 {
     if (input.min > input.max)
         return PlanFile::tr("Die Grenzen von %1 sind vertauscht: min %2 ist größer als max %3.")
@@ -114,7 +169,7 @@ QString sliderProblem(const QString& key, const SliderInput& input, PlanSteps un
     return {};
 }
 
-std::variant<SliderInput, QString> sliderAt(const QJsonValue& json, const QString& key, PlanSteps unit)
+std::variant<SliderInput, QString> sliderAt(const QJsonValue& json, const QString& key, Steps unit)
 {
     const QString path = QStringLiteral("inputs.") + key;
     if (!json.isObject())
@@ -222,28 +277,28 @@ bool operator==(const Plan& a, const Plan& b)
     return a.calculator == b.calculator && a.sliders == b.sliders && a.numbers == b.numbers;
 }
 
+namespace {
+
+template <class Model>
+PlanKeys keysOf(const Description<Model>& description)
+{
+    PlanKeys keys;
+    for (const auto& row : description.sliders)
+        keys.sliders.append({QString::fromLatin1(row.key), row.steps()});
+    for (const auto& row : description.lists)
+        keys.numbers.append(QString::fromLatin1(row.key));
+    // Every calculator has the dosage-gas section below it.
+    for (const SupplyInputRow& row : supplyInputRows())
+        keys.numbers.append(QString::fromLatin1(row.key));
+    return keys;
+}
+
+} // namespace
+
 const PlanKeys& planKeys(Calculator calculator)
 {
-    // Both calculators end with the inputs of the dosage-gas section.
-    const auto withSupply = [](QStringList numbers) {
-        for (const SupplyInputRow& row : supplyInputRows())
-            numbers << QLatin1String(row.key);
-        return numbers;
-    };
-    static const PlanKeys passive{{{QStringLiteral("minDepth"), PlanSteps::Whole},
-                                   {QStringLiteral("maxDepth"), PlanSteps::Whole},
-                                   {QStringLiteral("k"), PlanSteps::Whole},
-                                   {QStringLiteral("inverseDumpRatio"), PlanSteps::Whole},
-                                   {QStringLiteral("minO2Consumption"), PlanSteps::Tenths},
-                                   {QStringLiteral("maxO2Consumption"), PlanSteps::Tenths}},
-                                  withSupply({QStringLiteral("surfacePressure"), QStringLiteral("dosageGasO2")})};
-    static const PlanKeys active{{{QStringLiteral("minDepth"), PlanSteps::Whole},
-                                  {QStringLiteral("maxDepth"), PlanSteps::Whole},
-                                  {QStringLiteral("minO2Consumption"), PlanSteps::Tenths},
-                                  {QStringLiteral("maxO2Consumption"), PlanSteps::Tenths},
-                                  {QStringLiteral("minPo2"), PlanSteps::Tenths},
-                                  {QStringLiteral("maxPo2"), PlanSteps::Tenths}},
-                                 withSupply({})};
+    static const PlanKeys passive = keysOf(passiveDescription());
+    static const PlanKeys active = keysOf(activeDescription());
     return calculator == Calculator::Passive ? passive : active;
 }
 
@@ -262,6 +317,8 @@ std::variant<Plan, QString> readPlan(const QByteArray& bytes)
         return PlanFile::tr("Die Datei ist kein gültiges JSON (Fehler bei Byte %1).").arg(error.offset);
     if (!document.isObject())
         return PlanFile::tr("Die Datei enthält kein JSON-Objekt.");
+    if (const std::optional<QString> key = repeatedKey(bytes))
+        return PlanFile::tr("Die Datei enthält den Schlüssel %1 mehrmals.").arg(shown(*key));
     return readObject(document.object());
 }
 

@@ -1,5 +1,6 @@
 #include "core/supplysection.h"
 
+#include "core/limits.h"
 #include "core/numbertext.h"
 #include "core/oxygenexposure.h"
 #include "core/planfile.h"
@@ -34,7 +35,7 @@ QString shortReason(Unavailable reason)
         return Texts::tr("kein pO2");
     case Unavailable::Po2AboveTable:
         //: The CNS label where the pO2 lies above 1.6 bar: %1 is 1.6 as the user writes numbers.
-        return Texts::tr("pO2 über %1 bar").arg(formatFixed(1.6L, 1));
+        return Texts::tr("pO2 über %1 bar").arg(formatFixed(kToxicPo2, 1));
     case Unavailable::OutsideRange:
         //: A result label that cannot show a number: an input lies outside what is computed.
         return Texts::tr("außerhalb");
@@ -55,7 +56,7 @@ QString longReason(Unavailable reason)
     case Unavailable::NoPo2:
         return Texts::tr("der Rechner hat für die max. Einsatztiefe keinen inspiratorischen pO2");
     case Unavailable::Po2AboveTable:
-        return Texts::tr("die CNS-Tabelle kennt über %1 bar keine Grenze").arg(formatFixed(1.6L, 1));
+        return Texts::tr("die CNS-Tabelle kennt über %1 bar keine Grenze").arg(formatFixed(kToxicPo2, 1));
     case Unavailable::OutsideRange:
         return Texts::tr("eine Eingabe liegt außerhalb des Rechenbereichs (Drücke 0 bis %1 bar, Gastemperatur %2 bis "
                          "%3 °C, Volumen, Reserve und Tauchzeit nicht negativ)")
@@ -150,7 +151,7 @@ SupplyView supplyView(const Figure<UsableGas>& usable, const SupplySource& sourc
     // A pO2 that comes from no real dosage (a gas outside 0 to 100 % O2, a flow below zero) counts for
     // nothing: that is the reason to name, also where the calculator shows a number for it.
     const auto exposure = [&](Figure<Extended> figure) {
-        return isRealDosage(source.dosage) ? figure : Figure<Extended>(Unavailable::NoRealDosage);
+        return isSupplyDosage(source.dosage) ? figure : Figure<Extended>(Unavailable::NoRealDosage);
     };
     const Figure<Extended> cns = exposure(cnsPercent(source.po2, diveTime));
     const Figure<Extended> otu = exposure(oxygenToleranceUnits(source.po2, diveTime));
@@ -189,10 +190,10 @@ SupplyView supplyView(const Figure<UsableGas>& usable, const SupplySource& sourc
         view.cns.red = true;
         view.cns.description = Texts::tr("Warnung: pO2 über %1 bar, Gefahr einer Sauerstoffvergiftung; die "
                                          "CNS-Tabelle kennt dafür keine Grenze")
-                                   .arg(formatFixed(1.6L, 1));
+                                   .arg(formatFixed(kToxicPo2, 1));
         view.warnings << Texts::tr("WARNUNG: CNS – der pO2 von %1 bar an der max. Einsatztiefe liegt über %2 bar; "
                                    "dafür kennt die CNS-Tabelle keine Grenze.")
-                             .arg(formatFixed(*source.po2, 2), formatFixed(1.6L, 1));
+                             .arg(formatFixed(*source.po2, 2), formatFixed(kToxicPo2, 1));
     }
 
     // The results without a number, by reason, each reason once.

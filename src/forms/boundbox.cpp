@@ -2,15 +2,14 @@
 
 #include "core/extended.h"
 #include "core/numbertext.h"
+#include "forms/edit.h"
 #include "forms/trackbar.h"
 
 namespace forms {
 
 double sliderValue(int position, Scale scale)
 {
-    if (scale == Scale::Whole)
-        return position;
-    return core::storeDouble(core::Extended(position) / 10);
+    return core::inputFromPosition(position, scale == Scale::Whole ? core::Reading::Position : core::Reading::Tenths);
 }
 
 void setBoundFromText(TrackBar& slider, Bound bound, Scale scale, const QString& text)
@@ -20,6 +19,12 @@ void setBoundFromText(TrackBar& slider, Bound bound, Scale scale, const QString&
         slider.setMin(value);
     else
         slider.setMax(value);
+}
+
+void writeStartBounds(Edit& lower, Edit& upper, const char* lowerText, const char* upperText)
+{
+    lower.setText(core::localizedDecimal(QString::fromLatin1(lowerText)));
+    upper.setText(core::localizedDecimal(QString::fromLatin1(upperText)));
 }
 
 } // namespace forms

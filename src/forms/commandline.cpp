@@ -4,6 +4,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <cstdlib>
+
 namespace forms {
 
 namespace {
@@ -34,7 +36,9 @@ struct Parser {
         parsed = parser.parse(arguments);
     }
 
-    bool languageGiven() const { return parsed && parser.isSet(kLanguageOption); }
+    // The parser reads on past an unknown option, so that --lang is known also when the command line
+    // fails elsewhere: its error is then told in that language.
+    bool languageGiven() const { return parser.isSet(kLanguageOption); }
 };
 
 } // namespace
@@ -43,14 +47,17 @@ CommandLine::CommandLine(const QStringList& arguments) : m_arguments(arguments)
 {
     const Parser p(arguments);
     m_failed = !p.parsed;
-    if (m_failed)
-        return;
     if (p.languageGiven()) {
         m_language = languageNamed(p.parser.value(kLanguageOption));
-        m_failed = !m_language;
+        m_failed = m_failed || !m_language;
     }
-    m_helpRequested = p.parser.isSet(QStringLiteral("help"));
+    if (m_failed)
+        return;
+    m_helpAllRequested = p.parser.isSet(QStringLiteral("help-all"));
+    m_helpRequested = m_helpAllRequested || p.parser.isSet(QStringLiteral("help"));
     m_positional = p.parser.positionalArguments();
+    // One plan at a time: a second one is refused rather than dropped without a word.
+    m_failed = !m_helpRequested && m_positional.size() > 1;
 }
 
 QString CommandLine::errorText() const
@@ -60,10 +67,23 @@ QString CommandLine::errorText() const
     const Parser p(m_arguments);
     if (!p.parsed)
         return p.parser.errorText();
-    return QCoreApplication::translate("forms::CommandLine", "Unbekannte Sprache '%1': erwartet wird de oder en.")
-        .arg(p.parser.value(kLanguageOption));
+    if (p.languageGiven() && !languageNamed(p.parser.value(kLanguageOption)))
+        return QCoreApplication::translate("forms::CommandLine", "Unbekannte Sprache '%1': erwartet wird de oder en.")
+            .arg(p.parser.value(kLanguageOption));
+    return QCoreApplication::translate("forms::CommandLine",
+                                       "Es lässt sich nur ein Plan auf einmal öffnen; angegeben sind %1 Dateien.")
+        .arg(m_positional.size());
 }
 
 QString CommandLine::helpText() const { return Parser(m_arguments).parser.helpText(); }
+
+void CommandLine::showHelpAllAndExit() const
+{
+    // Qt's generic options (-platform, -style, ...) are listed by QCommandLineParser::process()
+    // alone, which prints the help and ends the program.
+    Parser p(m_arguments);
+    p.parser.process(m_arguments);
+    std::exit(0); // not reached: process() has ended the program
+}
 
 } // namespace forms

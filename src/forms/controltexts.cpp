@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QVariant>
 
 namespace forms {
 
@@ -69,6 +70,20 @@ void describe(QWidget& control, const QString& description)
 {
     if (control.accessibleDescription() != description)
         control.setAccessibleDescription(description);
+}
+
+void warnInToolTip(QWidget& control, const QString& warning)
+{
+    // The tool tip from the texts table, kept beside the control the first time a warning comes.
+    static const char kOwnToolTip[] = "mixolantOwnToolTip";
+    QVariant own = control.property(kOwnToolTip);
+    if (!own.isValid()) {
+        own = control.toolTip();
+        control.setProperty(kOwnToolTip, own);
+    }
+    const QString tip = warning.isEmpty() ? own.toString() : own.toString() + QStringLiteral("\n\n") + warning;
+    if (control.toolTip() != tip)
+        control.setToolTip(tip);
 }
 
 } // namespace forms

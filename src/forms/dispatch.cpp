@@ -17,6 +17,7 @@ ErrorSink g_errorSink;
 namespace {
 
 constexpr qsizetype kQuotedLength = 40; // UTF-16 code units of a refused text the box shows
+constexpr qsizetype kLongestRun = 60;   // UTF-16 code units of a text without a line break place
 
 // A message quotes the text it refuses between its first and its last apostrophe. A long or
 // multi-line text (a paste, say) would make the box taller or wider than the screen: only its
@@ -46,11 +47,42 @@ QString withShortQuote(const QString& message)
     return message.left(open + 1) + quoted.left(shown).toString() + QChar(0x2026) + message.mid(close);
 }
 
+// The box breaks lines at blanks and after a slash only. A longer run of characters without either
+// (a file name, say) made it wider than the screen and pushed the rest of the message out of
+// sight: such a run keeps its first and its last characters, and "…" stands for its middle.
+QString withShortRuns(const QString& message)
+{
+    const auto breaksLine = [](QChar c) { return c.isSpace() || c == QLatin1Char('/'); };
+    QString text;
+    qsizetype start = 0;
+    for (qsizetype end = 0; end <= message.size(); ++end) {
+        if (end < message.size() && !breaksLine(message[end]))
+            continue;
+        const QStringView run = QStringView(message).mid(start, end - start);
+        if (run.size() > kLongestRun) {
+            qsizetype head = kLongestRun / 2, tail = kLongestRun - head - 1;
+            if (run[head - 1].isHighSurrogate()) // never half a character
+                --head;
+            if (run[run.size() - tail].isLowSurrogate())
+                --tail;
+            text += run.left(head);
+            text += QChar(0x2026);
+            text += run.right(tail);
+        } else {
+            text += run;
+        }
+        if (end < message.size())
+            text += message[end];
+        start = end + 1;
+    }
+    return text;
+}
+
 } // namespace
 
 QString errorBoxText(const QString& message)
 {
-    const QString text = withShortQuote(message);
+    const QString text = withShortRuns(withShortQuote(message));
     if (!text.isEmpty() && text.back() > QLatin1Char('.'))
         return text + QLatin1Char('.');
     return text;

@@ -1,6 +1,9 @@
 #include "forms/edit.h"
 
 #include "forms/dispatch.h"
+#include "forms/fonts.h"
+
+#include <QApplication>
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -46,6 +49,16 @@ void Edit::fitTextMargins()
     const int margin = missing > 0 ? -std::min(kInnerMargin, (missing + 1) / 2) : 0;
     if (textMargins().left() != margin)
         setTextMargins(margin, 0, margin, 0);
+}
+
+void Edit::setRed(bool red)
+{
+    if (red == m_red)
+        return;
+    m_red = red;
+    QPalette p = palette();
+    p.setColor(QPalette::Base, red ? clRed : QApplication::palette(this).color(QPalette::Base));
+    setPalette(p);
 }
 
 } // namespace forms

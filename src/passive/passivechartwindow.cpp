@@ -2,6 +2,7 @@
 
 #include "charts/depthchart.h"
 #include "core/errors.h"
+#include "core/limits.h"
 #include "core/numbertext.h"
 #include "passive/passivewindow.h"
 
@@ -14,25 +15,23 @@ PassiveChartWindow::PassiveChartWindow(PassiveWindow& calculator)
 
 void PassiveChartWindow::redraw()
 {
-    const PassiveScrModel& m = m_calculator.model();
+    const core::PassiveScrModel& m = m_calculator.model();
     const double maxDepth = m_calculator.depthRangeEnd();
     const std::vector<double> grid = charts::depthGrid(maxDepth);
     std::vector<std::optional<double>> po2(grid.size()), o2(grid.size());
     std::vector<bool> safe(grid.size());
-    const auto gasAt = [&m](double depth) -> std::optional<InspiredGas> {
+    const auto gasAt = [&m](double depth) -> std::optional<core::InspiredGas> {
         try {
-            return inspiredGasAt(m, absolutePressure(depth, m.pamb));
+            return core::inspiredGasAt(m, core::pressureAtDepth(depth, m.pamb));
         } catch (const core::MathError&) {
             return std::nullopt; // a surface pressure so large that the depth's pressure is no double: a gap
         }
     };
-    // The main window's decision: neither red at the minimum nor at the maximum depth.
-    const auto isSafe = [](const std::optional<InspiredGas>& gas) {
-        return gas && !isPio2minRed(gas->pio2) && !isPio2maxRed(gas->pio2);
-    };
+    // The main window's decision: between the limits.
+    const auto isSafe = [](const std::optional<core::InspiredGas>& gas) { return gas && core::isPo2Safe(gas->pio2); };
     double highest = 0;
     for (std::size_t i = 0; i < grid.size(); ++i) {
-        const std::optional<InspiredGas> gas = gasAt(grid[i]);
+        const std::optional<core::InspiredGas> gas = gasAt(grid[i]);
         safe[i] = isSafe(gas);
         if (!gas)
             continue;
@@ -41,17 +40,18 @@ void PassiveChartWindow::redraw()
         highest = std::max(highest, gas->pio2);
     }
     std::vector<double> turns; // m
-    for (const double pressure : pio2TurningPressures(m))
-        turns.push_back((pressure - m.pamb) * 10);
+    for (const double pressure : core::pio2TurningPressures(m))
+        turns.push_back(core::depthAtPressure(pressure, m.pamb));
 
     const double top = std::clamp(highest * 1.1, 1.8, 4.0);
     chart()->setRanges(maxDepth, top);
     // The limits are written as in the sentence below, with the user's separator.
-    const QString low = core::localizedDecimal(QStringLiteral("0.16"));
-    const QString high = core::localizedDecimal(QStringLiteral("1.6"));
-    chart()->setBand(QStringLiteral("low"), tr("pO2 unter %1 bar").arg(low), 0, 0.16, QColor(255, 0, 0, 70));
-    chart()->setBand(QStringLiteral("high"), tr("pO2 über %1 bar").arg(high), 1.6, chart()->pressureTop(),
+    const QString low = core::formatFixed(core::kHypoxiaPo2, 2);
+    const QString high = core::formatFixed(core::kToxicPo2, 1);
+    chart()->setBand(QStringLiteral("low"), tr("pO2 unter %1 bar").arg(low), 0, double(core::kHypoxiaPo2),
                      QColor(255, 0, 0, 70));
+    chart()->setBand(QStringLiteral("high"), tr("pO2 über %1 bar").arg(high), double(core::kToxicPo2),
+                     chart()->pressureTop(), QColor(255, 0, 0, 70));
     chart()->setCurve(QStringLiteral("po2"), tr("pO2 [bar]"), QColor(0, 70, 200), charts::curveSegments(grid, po2));
     chart()->setCurve(QStringLiteral("o2"), tr("O2-Anteil [%]"), QColor(0, 140, 60), charts::curveSegments(grid, o2),
                       charts::DepthChart::Axis::Percent);

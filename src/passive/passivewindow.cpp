@@ -2,6 +2,7 @@
 
 #include "passive/passivechartwindow.h"
 
+#include "core/calculators.h"
 #include "core/extended.h"
 #include "core/numbertext.h"
 #include "forms/application.h"
@@ -33,10 +34,7 @@ QFont warningFont() { return makeFont(Face::SansSerif, 13, Style::Italic); }
 
 } // namespace
 
-PassiveWindow::PassiveWindow(QWidget* parent)
-    : Form(parent),
-      //: A result that makes no physical sense; the label has room for about three letters.
-      m_err(tr("Err"))
+PassiveWindow::PassiveWindow(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2")); // the designed caption, a name rather than a text: not translated
@@ -124,21 +122,16 @@ void PassiveWindow::createControls()
     m_maxConsumptionLowerBound = addEdit("overma_l", 312, 344);
     m_maxConsumptionUpperBound = addEdit("overma_h", 544, 344);
 
-    auto list = [this](const char* name, int left, int top, const QStringList& items, const QString& text) {
+    auto list = [this](const char* name, int left, int top, const core::ListDescription<core::PassiveScrModel>& row) {
         auto* c = add<forms::ComboBox>(name, left, top, 65, 21);
-        c->addItems(items);
-        c->setEditText(text);
+        for (const QString& item : row.items)
+            c->addItem(localizedDecimal(item));
+        c->setEditText(localizedDecimal(QString::fromLatin1(row.start)));
         return c;
     };
-    m_surfacePressureList =
-        list("pamb_box", 600, 112,
-             {QStringLiteral("1"), localizedDecimal(QStringLiteral("0.9")), localizedDecimal(QStringLiteral("0.8")),
-              localizedDecimal(QStringLiteral("0.7")), localizedDecimal(QStringLiteral("0.6"))},
-             QStringLiteral("1"));
-    QStringList percentages;
-    for (int p = 5; p <= 50; p += 5)
-        percentages << QString::number(p);
-    m_dosageGasO2List = list("fo2dosi_box", 600, 200, percentages, QStringLiteral("40"));
+    const auto& lists = core::passiveDescription();
+    m_surfacePressureList = list("pamb_box", 600, 112, lists.list("surfacePressure"));
+    m_dosageGasO2List = list("fo2dosi_box", 600, 200, lists.list("dosageGasO2"));
 
     m_endButton = addButton("Button1", 624, 24, 41, 25, tr("Ende"));
     m_activeScrButton = addButton("AktiveScr", 536, 24, 81, 25, tr("Aktive SCR"));
@@ -157,15 +150,17 @@ void PassiveWindow::wireEvents()
     });
     m_chartButton->setOnClick([this] { showChart(); });
 
-    const auto input = [this](forms::TrackBar* slider, Scale scale, double& field, Label* value, int decimals) {
-        slider->setOnChange(announcing([=, &field] { takeSliderInput(*slider, scale, field, *value, decimals); }));
+    const auto& inputs = core::passiveDescription();
+    const auto input = [this, &inputs](const char* key, forms::TrackBar* slider, Label* value) {
+        const auto& row = inputs.slider(key);
+        slider->setOnChange(announcing([this, &row, slider, value] { takeSliderInput(row, *slider, *value); }));
     };
-    input(m_minDepthSlider, Scale::Whole, m_model.tmin, m_minDepthValue, 0);
+    input("minDepth", m_minDepthSlider, m_minDepthValue);
     m_maxDepthSlider->setOnChange(announcing([this] { maxDepthChanged(); }));
-    input(m_kSlider, Scale::Whole, m_model.kquot, m_kValue, 1);
+    input("k", m_kSlider, m_kValue);
     m_dumpSlider->setOnChange(announcing([this] { dumpRatioChanged(); }));
-    input(m_minConsumptionSlider, Scale::Tenths, m_model.vo2min, m_minConsumptionValue, 1);
-    input(m_maxConsumptionSlider, Scale::Tenths, m_model.vo2max, m_maxConsumptionValue, 1);
+    input("minO2Consumption", m_minConsumptionSlider, m_minConsumptionValue);
+    input("maxO2Consumption", m_maxConsumptionSlider, m_maxConsumptionValue);
     m_surfacePressureList->setOnChange(announcing([this] { recomputeAndShow(); }));
     m_dosageGasO2List->setOnChange(announcing([this] { recomputeAndShow(); }));
 
@@ -226,18 +221,16 @@ void PassiveWindow::FormActivate()
     ResetToStartValues(m_model);
 
     // 3. Bound texts; each change runs its bound box's handler on its own.
-    m_minDepthLowerBound->setText(QStringLiteral("0"));
-    m_minDepthUpperBound->setText(QStringLiteral("10"));
-    m_maxDepthLowerBound->setText(QStringLiteral("10"));
-    m_maxDepthUpperBound->setText(QStringLiteral("60"));
-    m_minConsumptionLowerBound->setText(localizedDecimal(QStringLiteral("0.2")));
-    m_minConsumptionUpperBound->setText(localizedDecimal(QStringLiteral("0.8")));
-    m_maxConsumptionLowerBound->setText(localizedDecimal(QStringLiteral("0.8")));
-    m_maxConsumptionUpperBound->setText(QStringLiteral("3"));
-    m_kLowerBound->setText(QStringLiteral("15"));
-    m_kUpperBound->setText(QStringLiteral("30"));
-    m_dumpLowerBound->setText(QStringLiteral("5"));
-    m_dumpUpperBound->setText(QStringLiteral("15"));
+    const auto& inputs = core::passiveDescription();
+    const auto boundTexts = [&](const char* key, forms::Edit* lower, forms::Edit* upper) {
+        forms::writeStartBounds(inputs.slider(key), lower, upper);
+    };
+    boundTexts("minDepth", m_minDepthLowerBound, m_minDepthUpperBound);
+    boundTexts("maxDepth", m_maxDepthLowerBound, m_maxDepthUpperBound);
+    boundTexts("minO2Consumption", m_minConsumptionLowerBound, m_minConsumptionUpperBound);
+    boundTexts("maxO2Consumption", m_maxConsumptionLowerBound, m_maxConsumptionUpperBound);
+    boundTexts("k", m_kLowerBound, m_kUpperBound);
+    boundTexts("inverseDumpRatio", m_dumpLowerBound, m_dumpUpperBound);
 
     // 4. Value labels from the model as it stands now
     m_minDepthValue->setCaption(formatFixed(m_model.tmin, 0));
@@ -251,21 +244,20 @@ void PassiveWindow::FormActivate()
     m_dosageAtMinDepth->setCaption(formatFixed(m_model.doseffmin, 0));
     m_dosageAtMaxDepth->setCaption(formatFixed(m_model.doseffmax, 0));
 
-    // 5. Slider ranges and start positions; a failing recompute ends the sequence here.
-    m_minDepthSlider->setMin(0);
-    m_minDepthSlider->setMax(10);
-    m_minDepthSlider->setPosition(0);
-    m_maxDepthSlider->setMin(10);
-    m_maxDepthSlider->setMax(60);
-    m_maxDepthSlider->setPosition(30);
-    m_kSlider->setMin(15);
-    m_kSlider->setMax(30);
-    m_kSlider->setPosition(25);
-    m_dumpSlider->setMin(5);
-    m_dumpSlider->setMax(15);
-    m_dumpSlider->setPosition(10);
-    m_minConsumptionSlider->setPosition(3);
-    m_maxConsumptionSlider->setPosition(20);
+    // 5. Slider ranges and start positions; a failing recompute ends the sequence here. The
+    // consumption sliders take their ranges from their bound boxes above.
+    const auto range = [&](const char* key, forms::TrackBar* slider) {
+        const auto& row = inputs.slider(key);
+        slider->setMin(core::startLowerBound(row.reading, row.lowerText));
+        slider->setMax(core::startUpperBound(row.reading, row.upperText));
+        slider->setPosition(row.start);
+    };
+    range("minDepth", m_minDepthSlider);
+    range("maxDepth", m_maxDepthSlider);
+    range("k", m_kSlider);
+    range("inverseDumpRatio", m_dumpSlider);
+    m_minConsumptionSlider->setPosition(inputs.slider("minO2Consumption").start);
+    m_maxConsumptionSlider->setPosition(inputs.slider("maxO2Consumption").start);
 }
 
 void PassiveWindow::showChart()
@@ -277,18 +269,18 @@ void PassiveWindow::showChart()
 
 // ---- Slider and list handlers ------------------------------------------------------------
 
-void PassiveWindow::takeSliderInput(const forms::TrackBar& slider, Scale scale, double& input, Label& value,
-                                    int decimals)
+void PassiveWindow::takeSliderInput(const core::SliderDescription<core::PassiveScrModel>& input,
+                                    const forms::TrackBar& slider, Label& value)
 {
-    input = forms::sliderValue(slider.position(), scale);
-    value.setCaption(formatFixed(input, decimals));
+    m_model.*input.field = core::inputFromPosition(slider.position(), input.reading);
+    value.setCaption(formatFixed(m_model.*input.field, input.valueDecimals));
     recomputeAndShow();
 }
 
 void PassiveWindow::maxDepthChanged()
 {
     m_kSlider->setPosition(25); // moving the maximum depth puts K back to 25
-    takeSliderInput(*m_maxDepthSlider, Scale::Whole, m_model.tmax, *m_maxDepthValue, 0);
+    takeSliderInput(core::passiveDescription().slider("maxDepth"), *m_maxDepthSlider, *m_maxDepthValue);
 }
 
 void PassiveWindow::dumpRatioChanged()
@@ -298,57 +290,46 @@ void PassiveWindow::dumpRatioChanged()
     const int position = m_dumpSlider->position();
     m_model.dumpratio = position;
     m_dumpValue->setCaption(formatFixed(position, 0));
-    m_model.dumpratio = core::storeDouble(core::checkedQuotient(1, m_model.dumpratio));
+    m_model.dumpratio = core::inputFromPosition(position, core::Reading::Reciprocal);
     recomputeAndShow();
 }
 
 void PassiveWindow::readListInputs()
 {
     // The whole texts, read without touching selection or caret, so typing works as usual.
-    m_model.pamb = core::storeDouble(core::parseDecimal(m_surfacePressureList->text()));
-    m_model.fo2dosi = core::storeDouble(core::parseDecimal(m_dosageGasO2List->text()) * 0.01L);
+    const auto& lists = core::passiveDescription();
+    lists.list("surfacePressure").read(m_surfacePressureList->text(), m_model);
+    lists.list("dosageGasO2").read(m_dosageGasO2List->text(), m_model);
 }
 
 void PassiveWindow::recomputeAndShow()
 {
     readListInputs();
     m_supply->readInputs();
-    Recompute(m_model);
+    core::Recompute(m_model);
     showResults();
     m_supply->showFor(core::supplySource(m_model));
 }
 
 void PassiveWindow::showResults()
 {
-    const auto positiveOrErr = [this](double value) { return value > 0 ? formatFixed(value, 1) : m_err; };
-    m_fio2AtMinDepth->setCaption(positiveOrErr(m_model.fio2min));
-    m_fio2AtMaxDepth->setCaption(positiveOrErr(m_model.fio2max));
-    m_dosageAtMinDepth->setCaption(positiveOrErr(m_model.doseffmin));
-    m_dosageAtMaxDepth->setCaption(positiveOrErr(m_model.doseffmax));
-    // Each result also says in words what its "Err" or its colour means.
-    const auto errUnless = [this](double value) { return value > 0 ? QString() : m_texts.noValue; };
-    forms::describe(*m_fio2AtMinDepth, errUnless(m_model.fio2min));
-    forms::describe(*m_fio2AtMaxDepth, errUnless(m_model.fio2max));
-    forms::describe(*m_dosageAtMinDepth, errUnless(m_model.doseffmin));
-    forms::describe(*m_dosageAtMaxDepth, errUnless(m_model.doseffmax));
+    const core::PassiveResultsShown shown = core::showResults(m_model);
+    // Each result also says in words what its colour or its "Err" means; a pO2 beyond a limit with
+    // as many digits as it takes to see that it lies beyond.
+    showResult(*m_pio2AtMinDepth, shown.pio2AtMinDepth,
+               m_texts.pio2Words(shown.pio2AtMinDepth.concern, core::po2BeyondLimitText(m_model.pio2min, 2)));
+    showResult(*m_pio2AtMaxDepth, shown.pio2AtMaxDepth,
+               m_texts.pio2Words(shown.pio2AtMaxDepth.concern, core::po2BeyondLimitText(m_model.pio2max, 1)));
+    showResult(*m_fio2AtMinDepth, shown.fio2AtMinDepth, m_texts.resultWords(shown.fio2AtMinDepth.concern));
+    showResult(*m_fio2AtMaxDepth, shown.fio2AtMaxDepth, m_texts.resultWords(shown.fio2AtMaxDepth.concern));
+    showResult(*m_dosageAtMinDepth, shown.dosageAtMinDepth, m_texts.resultWords(shown.dosageAtMinDepth.concern));
+    showResult(*m_dosageAtMaxDepth, shown.dosageAtMaxDepth, m_texts.resultWords(shown.dosageAtMaxDepth.concern));
+}
 
-    // A negative pO2 reads "Err" and keeps the colour it had.
-    if (m_model.pio2min >= 0) {
-        m_pio2AtMinDepth->setCaption(formatFixed(m_model.pio2min, 2));
-        m_pio2AtMinDepth->setColor(isPio2minRed(m_model.pio2min) ? Label::Color::Red : Label::Color::BtnFace);
-        forms::describe(*m_pio2AtMinDepth,
-                        isPio2minRed(m_model.pio2min) ? m_texts.pio2BelowLimit : m_texts.pio2NotBelowLimit);
-    } else {
-        m_pio2AtMinDepth->setCaption(m_err);
-        forms::describe(*m_pio2AtMinDepth, m_texts.noValue);
-    }
-    if (m_model.pio2max >= 0) {
-        m_pio2AtMaxDepth->setCaption(formatFixed(m_model.pio2max, 1));
-        m_pio2AtMaxDepth->setColor(isPio2maxRed(m_model.pio2max) ? Label::Color::Red : Label::Color::BtnFace);
-        forms::describe(*m_pio2AtMaxDepth,
-                        isPio2maxRed(m_model.pio2max) ? m_texts.pio2AboveLimit : m_texts.pio2NotAboveLimit);
-    } else {
-        m_pio2AtMaxDepth->setCaption(m_err);
-        forms::describe(*m_pio2AtMaxDepth, m_texts.noValue);
-    }
+void PassiveWindow::showResult(Label& label, const core::ShownResult& shown, const QString& words)
+{
+    label.setCaption(shown.text);
+    label.setColor(shown.red ? Label::Color::Red : Label::Color::BtnFace);
+    forms::describe(label, words);
+    forms::warnInToolTip(label, shown.concern == core::Concern::None ? QString() : words);
 }

@@ -1,5 +1,6 @@
 #include "passive/passivewindowtexts.h"
 
+#include "core/limits.h"
 #include "core/numbertext.h"
 
 using forms::Bound;
@@ -10,8 +11,8 @@ using forms::Scale;
 namespace {
 
 // The limits as the user reads numbers: "0,16" or "0.16".
-QString lowLimit() { return core::localizedDecimal(QStringLiteral("0.16")); }
-QString highLimit() { return core::localizedDecimal(QStringLiteral("1.6")); }
+QString lowLimit() { return core::formatFixed(core::kHypoxiaPo2, 2); }
+QString highLimit() { return core::formatFixed(core::kToxicPo2, 1); }
 
 // A slider and the two boxes that set its bounds.
 void addSlider(std::vector<ControlTexts>& rows, ControlTexts slider, const char* lowerBox, const char* upperBox)
@@ -33,16 +34,16 @@ std::vector<ControlTexts> PassiveWindowTexts::controls()
     addSlider(rows,
               {"Tmin", tr("min. Einsatztiefe, m"),
                tr("Minimale Einsatztiefe in m. Für sie werden der inspiratorische O2-Anteil, der inspiratorische pO2 "
-                  "(rot unter %1 bar) und mit dem min. O2-Verbrauch die effektive Dosierung berechnet.")
-                   .arg(lowLimit()),
+                  "(rot unter %1 oder über %2 bar) und mit dem min. O2-Verbrauch die effektive Dosierung berechnet.")
+                   .arg(lowLimit(), highLimit()),
                metres, Scale::Whole},
               "Tmin_l", "Tmin_h");
     addSlider(rows,
               {"Tmax", tr("max. Einsatztiefe, m"),
                tr("Maximale Einsatztiefe in m. Für sie werden der inspiratorische O2-Anteil, der inspiratorische pO2 "
-                  "(rot über %1 bar) und mit dem max. O2-Verbrauch die effektive Dosierung berechnet. Wer diesen "
-                  "Regler bewegt, setzt K auf 25 zurück (oder auf die nächste Grenze des K-Reglers).")
-                   .arg(highLimit()),
+                  "(rot unter %1 oder über %2 bar) und mit dem max. O2-Verbrauch die effektive Dosierung berechnet. "
+                  "Wer diesen Regler bewegt, setzt K auf 25 zurück (oder auf die nächste Grenze des K-Reglers).")
+                   .arg(lowLimit(), highLimit()),
                metres, Scale::Whole},
               "Tmax_l", "Tmax_h");
     addSlider(rows,
@@ -86,13 +87,15 @@ std::vector<ControlTexts> PassiveWindowTexts::controls()
     rows.push_back(dosageGas);
 
     rows.push_back({"Label18", tr("inspiratorischer pO2 min, bar: %1"),
-                    tr("Inspiratorischer pO2 in bar bei der min. Einsatztiefe. Rot heißt: Warnung, unter %1 bar, "
-                       "Hypoxiegefahr. „Err“ heißt: kein sinnvoller Wert für diese Eingaben.")
-                        .arg(lowLimit())});
+                    tr("Inspiratorischer pO2 in bar bei der min. Einsatztiefe. Rot heißt: Warnung, unter %1 bar "
+                       "(Hypoxiegefahr) oder über %2 bar (Gefahr einer Sauerstoffvergiftung), entschieden am "
+                       "ungerundeten Wert. „Err“ heißt: kein sinnvoller Wert für diese Eingaben, ebenfalls rot.")
+                        .arg(lowLimit(), highLimit())});
     rows.push_back({"Label21", tr("inspiratorischer pO2 max, bar: %1"),
-                    tr("Inspiratorischer pO2 in bar bei der max. Einsatztiefe. Rot heißt: Warnung, über %1 bar, Gefahr "
-                       "einer Sauerstoffvergiftung. „Err“ heißt: kein sinnvoller Wert für diese Eingaben.")
-                        .arg(highLimit())});
+                    tr("Inspiratorischer pO2 in bar bei der max. Einsatztiefe. Rot heißt: Warnung, unter %1 bar "
+                       "(Hypoxiegefahr) oder über %2 bar (Gefahr einer Sauerstoffvergiftung), entschieden am "
+                       "ungerundeten Wert. „Err“ heißt: kein sinnvoller Wert für diese Eingaben, ebenfalls rot.")
+                        .arg(lowLimit(), highLimit())});
     rows.push_back({"Label39", tr("insp. O2 Anteil min, %: %1"),
                     tr("Inspiratorischer O2-Anteil in % bei der min. Einsatztiefe: der Sauerstoffanteil des "
                        "eingeatmeten Gases. „Err“ heißt: kein sinnvoller Wert (0 % oder weniger, etwa wenn das "
@@ -121,8 +124,28 @@ std::vector<ControlTexts> PassiveWindowTexts::controls()
 }
 
 PassiveWindowTexts::PassiveWindowTexts()
-    : pio2BelowLimit(tr("Warnung: unter %1 bar, Hypoxiegefahr").arg(lowLimit())),
-      pio2NotBelowLimit(tr("keine Warnung: nicht unter %1 bar").arg(lowLimit())),
-      pio2AboveLimit(tr("Warnung: über %1 bar, Gefahr einer Sauerstoffvergiftung").arg(highLimit())),
-      pio2NotAboveLimit(tr("keine Warnung: nicht über %1 bar").arg(highLimit())), noValue(tr("kein sinnvoller Wert"))
+    : m_pio2BelowLimit(tr("Warnung: %1 bar liegt unter %2 bar, Hypoxiegefahr").arg(QStringLiteral("%1"), lowLimit())),
+      m_pio2AboveLimit(tr("Warnung: %1 bar liegt über %2 bar, Gefahr einer Sauerstoffvergiftung")
+                           .arg(QStringLiteral("%1"), highLimit())),
+      m_pio2WithinLimits(tr("keine Warnung: zwischen %1 und %2 bar").arg(lowLimit(), highLimit())),
+      m_pio2NoValue(tr("Warnung: kein sinnvoller pO2 für diese Eingaben")), m_noValue(tr("kein sinnvoller Wert"))
 {}
+
+QString PassiveWindowTexts::pio2Words(core::Concern concern, const QString& value) const
+{
+    switch (concern) {
+    case core::Concern::BelowHypoxiaLimit:
+        return m_pio2BelowLimit.arg(value);
+    case core::Concern::AboveToxicLimit:
+        return m_pio2AboveLimit.arg(value);
+    case core::Concern::NoValue:
+        return m_pio2NoValue;
+    default:
+        return m_pio2WithinLimits;
+    }
+}
+
+QString PassiveWindowTexts::resultWords(core::Concern concern) const
+{
+    return concern == core::Concern::NoValue ? m_noValue : QString();
+}

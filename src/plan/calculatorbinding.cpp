@@ -103,6 +103,8 @@ QString CalculatorBinding::shownText(const char* objectName) const
     return child<forms::ComboBox>(window(), objectName).text();
 }
 
+const core::SupplyInputs& CalculatorBinding::supplyInputs() const { return supplySection(window()).inputs(); }
+
 QList<CalculatorBinding::ListRow> CalculatorBinding::allListRows() const
 {
     QList<ListRow> rows = listRows();
@@ -112,9 +114,11 @@ QList<CalculatorBinding::ListRow> CalculatorBinding::allListRows() const
     return rows;
 }
 
-CalculatorBinding::Run CalculatorBinding::run(forms::Form& window, const core::Plan& plan) const
+void CalculatorBinding::run(const core::Plan& plan) const
 {
+    // The states in between may not compute; their errors are not shown.
     ErrorCollector errors;
+    forms::Form& window = this->window();
     // The lists first: every handler below reads them.
     for (const ListRow& row : allListRows())
         child<forms::ComboBox>(window, row.list)
@@ -142,21 +146,8 @@ CalculatorBinding::Run CalculatorBinding::run(forms::Form& window, const core::P
             setLower();
         }
     }
-    for (const SliderRow& row : rows) {
-        if (&row == &rows.back())
-            errors.take(); // the last handler computes the plan's own inputs: its errors count
+    for (const SliderRow& row : rows)
         drag(child<forms::TrackBar>(window, row.slider), plan.sliders.value(row.key).value);
-    }
-    return {errors.take()};
-}
-
-std::variant<std::unique_ptr<forms::Form>, QString> CalculatorBinding::scratchRun(const core::Plan& plan) const
-{
-    std::unique_ptr<forms::Form> scratch = makeScratchWindow();
-    const Run result = run(*scratch, plan);
-    if (!result.finalErrors.isEmpty())
-        return Texts::tr("Mit diesen Eingaben lässt sich nicht rechnen: %1").arg(result.finalErrors.first());
-    return scratch;
 }
 
 QString CalculatorBinding::problemComputing(const core::Plan& plan) const
@@ -166,9 +157,9 @@ QString CalculatorBinding::problemComputing(const core::Plan& plan) const
     const QString problem = core::planProblem(plan);
     if (!problem.isEmpty())
         return problem;
-    const auto scratch = scratchRun(plan);
-    if (const QString* failed = std::get_if<QString>(&scratch))
-        return *failed;
+    const QString error = computeError(plan);
+    if (!error.isEmpty())
+        return Texts::tr("Mit diesen Eingaben lässt sich nicht rechnen: %1").arg(error);
     return {};
 }
 
@@ -195,13 +186,10 @@ std::variant<core::Plan, QString> CalculatorBinding::capture() const
     const QString problem = core::planProblem(plan);
     if (!problem.isEmpty())
         return problem;
-    const auto scratch = scratchRun(plan);
-    if (const QString* failed = std::get_if<QString>(&scratch))
-        return *failed;
-    const forms::Form& computed = *std::get<std::unique_ptr<forms::Form>>(scratch);
-    const supply::DosageSupplySection &section = supplySection(window()), &fresh = supplySection(computed);
-    if (!sameResults(computed) || !(section.inputs() == fresh.inputs()) || !(section.source() == fresh.source())
-        || !(section.view() == fresh.view()))
+    const QString error = computeError(plan);
+    if (!error.isEmpty())
+        return Texts::tr("Mit diesen Eingaben lässt sich nicht rechnen: %1").arg(error);
+    if (!holdsResultsOf(plan))
         return Texts::tr("Die Ergebnisse auf dem Bildschirm gehören nicht zu den Eingaben, die er zeigt: die letzte "
                          "Rechnung ist fehlgeschlagen. Ändern Sie eine Eingabe, damit neu gerechnet wird.");
     return plan;
@@ -225,10 +213,9 @@ bool CalculatorBinding::showsPlan(const core::Plan& plan) const
 
 bool CalculatorBinding::apply(const core::Plan& plan)
 {
-    const auto scratch = scratchRun(plan);
-    run(window(), plan);
-    const auto* computed = std::get_if<std::unique_ptr<forms::Form>>(&scratch);
-    return computed && showsPlan(plan) && sameResults(**computed);
+    const bool computes = computeError(plan).isEmpty();
+    run(plan);
+    return computes && showsPlan(plan) && holdsResultsOf(plan);
 }
 
 std::variant<PlanSheet, QString> CalculatorBinding::sheet() const

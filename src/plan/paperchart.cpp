@@ -7,13 +7,124 @@
 #include <QChart>
 #include <QGraphicsScene>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMap>
 #include <QPainter>
+#include <QValueAxis>
+
+#include <algorithm>
 
 namespace plan {
 
 namespace {
+
+// The part of the segment from a to b inside rect (Liang-Barsky); false if none.
+bool clipSegment(QPointF& a, QPointF& b, const QRectF& rect)
+{
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    double enter = 0, leave = 1; // along the segment
+    // Each edge keeps the points where p * t <= q.
+    const auto edge = [&](double p, double q) {
+        if (p == 0)
+            return q >= 0;
+        const double t = q / p;
+        if (p < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+        return enter <= leave;
+    };
+    if (!edge(-dx, a.x() - rect.left()) || !edge(dx, rect.right() - a.x()) || !edge(-dy, a.y() - rect.top())
+        || !edge(dy, rect.bottom() - a.y()))
+        return false;
+    const QPointF start = a;
+    if (leave < 1)
+        b = QPointF(start.x() + leave * dx, start.y() + leave * dy);
+    if (enter > 0)
+        a = QPointF(start.x() + enter * dx, start.y() + enter * dy);
+    return true;
+}
+
+// The pieces of a polyline that lie inside rect.
+QList<QList<QPointF>> clipPolyline(const QList<QPointF>& points, const QRectF& rect)
+{
+    QList<QList<QPointF>> pieces;
+    QList<QPointF> piece;
+    const auto endPiece = [&] {
+        if (!piece.isEmpty())
+            pieces << piece;
+        piece.clear();
+    };
+    if (points.size() == 1 && rect.contains(points.first()))
+        pieces << points;
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        QPointF a = points[i - 1], b = points[i];
+        if (!clipSegment(a, b, rect)) {
+            endPiece();
+            continue;
+        }
+        if (piece.isEmpty() || piece.last() != a) { // entered the rectangle
+            endPiece();
+            piece << a;
+        }
+        piece << b;
+        if (b != points[i]) // left it
+            endPiece();
+    }
+    endPiece();
+    return pieces;
+}
+
+// The range of the chart's axes that a series is drawn against, in its values.
+QRectF plotRange(QAbstractSeries& series)
+{
+    QRectF range;
+    for (const QAbstractAxis* axis : series.attachedAxes())
+        if (const auto* values = qobject_cast<const QValueAxis*>(axis)) {
+            if (values->orientation() == Qt::Horizontal)
+                range.setLeft(values->min()), range.setRight(values->max());
+            else
+                range.setTop(values->min()), range.setBottom(values->max());
+        }
+    return range;
+}
+
+// Cuts every line and band at the edges of the plot. Qt Charts clips what lies beyond them only
+// when it paints, and the PDF engine writes a coordinate millions of points off the page as
+// malformed numbers: at a maximum depth of 2,000,000,000 m the page was no valid PDF. A curve that
+// leaves the plot and comes back is drawn as several lines of the same pen.
+void clipToPlot(QChart& chart)
+{
+    for (QAbstractSeries* series : chart.series()) {
+        const QRectF range = plotRange(*series);
+        if (auto* band = qobject_cast<QAreaSeries*>(series)) {
+            // A band clipped to the plot is the band between its edges clamped to the plot.
+            for (QLineSeries* edge : {band->upperSeries(), band->lowerSeries()}) {
+                if (!edge)
+                    continue;
+                QList<QPointF> points = edge->points();
+                for (QPointF& p : points)
+                    p = QPointF(std::clamp(p.x(), range.left(), range.right()),
+                                std::clamp(p.y(), range.top(), range.bottom()));
+                edge->replace(points);
+            }
+        } else if (auto* line = qobject_cast<QLineSeries*>(series)) {
+            const QList<QList<QPointF>> pieces = clipPolyline(line->points(), range);
+            line->replace(pieces.value(0));
+            for (qsizetype i = 1; i < pieces.size(); ++i) {
+                auto* more = new QLineSeries;
+                more->setPen(line->pen());
+                chart.addSeries(more);
+                for (QAbstractAxis* axis : line->attachedAxes())
+                    more->attachAxis(axis);
+                more->replace(pieces[i]);
+                for (QLegendMarker* marker : chart.legend()->markers(more))
+                    marker->setVisible(false);
+            }
+        }
+    }
+}
 
 // The curves in the order they first appear, told apart by their dash pattern.
 constexpr Qt::PenStyle kCurveStyles[] = {Qt::SolidLine, Qt::DashDotLine, Qt::DotLine};
@@ -55,6 +166,7 @@ PaperChart::PaperChart(std::unique_ptr<charts::ChartWindow> window) : m_window(s
     // Owned here alone, so that a sheet may outlive its calculator window.
     m_window->setParent(nullptr);
     m_window->redrawNow();
+    clipToPlot(*m_window->chart()->chart());
     styleForPaper(*m_window->chart()->chart());
 }
 

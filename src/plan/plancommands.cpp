@@ -1,6 +1,7 @@
 #include "plan/plancommands.h"
 
 #include "active/activewindow.h"
+#include "charts/chartwindow.h"
 #include "forms/application.h"
 #include "forms/dispatch.h"
 #include "passive/passivewindow.h"
@@ -10,7 +11,9 @@
 #include "plan/planmenu.h"
 #include "plan/plansheet.h"
 
+#include <QChildEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -22,7 +25,34 @@ namespace plan {
 
 namespace {
 
+// Set on a window that has been given the menu's keys.
+constexpr char kHasPlanKeys[] = "mixolantPlanKeys";
+
 QString shownPath(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
+
+// The name with the file's own ending: given another ending (a plan typed as "x.pdf"), the name
+// gets its own after it, so that no plan is written under a PDF's name or the other way round.
+QString withSuffix(const QString& path, const QString& suffix)
+{
+    if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0)
+        return path;
+    return path + QLatin1Char('.') + suffix;
+}
+
+// What a file holds, whatever its name says.
+enum class Content { Plan, Pdf, Other };
+
+Content contentOf(const QString& path)
+{
+    if (!QFileInfo(path).isFile()) // a pipe would block the reading
+        return Content::Other;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-")
+        return Content::Pdf;
+    const auto bytes = readSmallFile(path, core::kMaxPlanBytes);
+    const QByteArray* text = std::get_if<QByteArray>(&bytes);
+    return text && std::holds_alternative<core::Plan>(core::readPlan(*text)) ? Content::Plan : Content::Other;
+}
 
 } // namespace
 
@@ -32,6 +62,23 @@ PlanCommands::PlanCommands(PassiveWindow& passive, ActiveWindow& active)
 {
     passive.setMenuBar(new PlanMenu(*this, core::Calculator::Passive, &passive));
     active.setMenuBar(new PlanMenu(*this, core::Calculator::Active, &active));
+    passive.installEventFilter(this);
+    active.installEventFilter(this);
+}
+
+bool PlanCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ChildPolished) {
+        auto* chart = qobject_cast<charts::ChartWindow*>(static_cast<QChildEvent*>(event)->child());
+        if (chart && !chart->property(kHasPlanKeys).toBool()) {
+            const core::Calculator calculator =
+                watched == &m_passive->window() ? core::Calculator::Passive : core::Calculator::Active;
+            PlanMenu::addShortcuts(
+                *this, [calculator] { return calculator; }, chart);
+            chart->setProperty(kHasPlanKeys, true);
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 PlanCommands::~PlanCommands() = default;
@@ -48,13 +95,42 @@ QString PlanCommands::askForFile(QWidget* parent, bool save, const QString& titl
     dialog.setObjectName(QStringLiteral("PlanFileDialog"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(suffix);
-    if (save)
+    // Opening takes the name as typed: an ending added to it would hide a plan that has none.
+    if (save) {
+        dialog.setDefaultSuffix(suffix);
+        // The name may still get its ending: the question is asked below, about the file written.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.selectFile(suggestedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    m_folder = dialog.directory().absolutePath();
-    return dialog.selectedFiles().constFirst();
+    }
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        m_folder = dialog.directory().absolutePath();
+        const QString path =
+            save ? withSuffix(dialog.selectedFiles().constFirst(), suffix) : dialog.selectedFiles().constFirst();
+        if (!save || mayReplace(parent, title, path, suffix))
+            return path;
+        dialog.selectFile(QFileInfo(path).fileName()); // "No": the dialog again, for another name
+    }
+}
+
+bool PlanCommands::mayReplace(QWidget* parent, const QString& title, const QString& path, const QString& suffix)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir()) // saving into a folder's name fails with its own message
+        return true;
+    const bool savingPlan = suffix == QLatin1String(core::kPlanSuffix);
+    const Content content = contentOf(path);
+    QString question = tr("„%1“ gibt es schon. Soll die Datei ersetzt werden?");
+    if (savingPlan && content == Content::Pdf)
+        question = tr("„%1“ ist ein PDF, kein Mixolant-Plan. Soll das PDF durch den Plan ersetzt werden?");
+    else if (!savingPlan && content == Content::Plan)
+        question = tr("„%1“ ist ein Mixolant-Plan, kein PDF. Soll der Plan durch das PDF ersetzt werden?");
+    QMessageBox box(QMessageBox::Warning, title, question.arg(shownPath(path)), QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setObjectName(QStringLiteral("ReplaceQuestion"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void PlanCommands::openPlan(QWidget* parent)
@@ -149,11 +225,30 @@ bool PlanCommands::printTo(core::Calculator calculator, QPrinter& printer)
         forms::showErrorBox(tr("Der Plan lässt sich nicht drucken.\n%1").arg(*problem));
         return false;
     }
+    // To a file, the PDF replaces an old file only once it is whole, as "Als PDF speichern…" does.
+    if (const QString path = printer.outputFileName(); !path.isEmpty())
+        return printToFile(std::get<PlanSheet>(sheet), printer, path);
     if (!printPlanSheet(std::get<PlanSheet>(sheet), printer)) {
         forms::showErrorBox(tr("Der Drucker hat den Plan nicht angenommen."));
         return false;
     }
     return true;
+}
+
+bool PlanCommands::printToFile(const PlanSheet& sheet, QPrinter& printer, const QString& path)
+{
+    const auto fail = [&](const QString& problem) {
+        forms::showErrorBox(tr("Der Plan wurde nicht in „%1“ gedruckt.\n%2\nEine schon vorhandene Datei dieses "
+                               "Namens ist unverändert.")
+                                .arg(shownPath(path), problem));
+        return false;
+    };
+    const auto printed = printPlanSheetToBytes(sheet, printer);
+    if (const QString* problem = std::get_if<QString>(&printed))
+        return fail(*problem);
+    const QByteArray& pdf = std::get<QByteArray>(printed);
+    const QString problem = saveFileAtomically(path, [&pdf](QIODevice& file) { return file.write(pdf) == pdf.size(); });
+    return problem.isEmpty() || fail(problem);
 }
 
 void PlanCommands::savePdf(core::Calculator calculator)
@@ -188,10 +283,14 @@ bool PlanCommands::savePdfFile(core::Calculator calculator, const QString& path)
     return true;
 }
 
-void PlanCommands::showManual()
+void PlanCommands::showManual(core::Calculator calledFrom)
 {
-    if (!m_manual)
+    m_manualCalledFrom = calledFrom;
+    if (!m_manual) {
         m_manual = new ManualViewer(&m_passive->window()); // lives as long as the program
+        PlanMenu::addShortcuts(
+            *this, [this] { return m_manualCalledFrom; }, m_manual);
+    }
     forms::Form::bringToFront(m_manual);
 }
 

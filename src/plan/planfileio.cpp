@@ -6,6 +6,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#endif
+
 namespace plan {
 
 namespace {
@@ -14,13 +18,37 @@ class Texts {
     Q_DECLARE_TR_FUNCTIONS(PlanFileIO)
 };
 
+// Whether a file that cannot be found by its name is there all the same, under a name whose bytes
+// are no UTF-8, the encoding Qt reads file names in: each such byte reads as U+FFFD, and the name
+// made of those is no longer the file's. QDir leaves such names out; the folder's own list has them.
+bool namedInItsFolder(const QFileInfo& info)
+{
+#ifdef Q_OS_UNIX
+    if (!info.fileName().contains(QChar::ReplacementCharacter))
+        return false;
+    DIR* folder = ::opendir(QFile::encodeName(info.absolutePath()).constData());
+    if (!folder)
+        return false;
+    bool found = false;
+    while (const dirent* entry = ::readdir(folder))
+        found = found || QFile::decodeName(entry->d_name) == info.fileName();
+    ::closedir(folder);
+    return found;
+#else
+    Q_UNUSED(info);
+    return false; // names are UTF-16 there, and every one reads
+#endif
+}
+
 } // namespace
 
 std::variant<QByteArray, QString> readSmallFile(const QString& path, qsizetype maxBytes)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return Texts::tr("Die Datei gibt es nicht (mehr).");
+        return namedInItsFolder(info) ? Texts::tr("Der Name der Datei ist kein gültiger Text (UTF-8); unter diesem "
+                                                  "Namen lässt sie sich nicht öffnen. Bitte benennen Sie die Datei um.")
+                                      : Texts::tr("Die Datei gibt es nicht (mehr).");
     if (info.isDir())
         return Texts::tr("Das ist ein Ordner, keine Datei.");
     // A pipe or a device would block or never end.

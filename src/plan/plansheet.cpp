@@ -3,10 +3,14 @@
 #include "forms/fonts.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <numeric>
@@ -41,38 +45,72 @@ double wrappedText(QPainter& painter, const QRectF& area, const QString& text, c
     return bounds.height();
 }
 
-// Draws a table from top and returns its height.
+// How a cell's text is drawn in a column of this width: on one line where it fits, else wrapped at
+// blanks, and a word longer than the column (a 10-digit depth) wherever the line is full.
+int cellFlags(QPainter& painter, double width, const QString& text)
+{
+    constexpr int kCell = Qt::AlignLeft | Qt::AlignVCenter;
+    const QRectF words = painter.boundingRect(QRectF(0, 0, width, 1e5), kCell | Qt::TextWordWrap, text);
+    return kCell | (words.width() <= width ? Qt::TextWordWrap : Qt::TextWrapAnywhere);
+}
+
+// Draws a table from top and returns its height. A row is one line high, or as high as its
+// tallest wrapped cell.
 double drawTable(QPainter& painter, const QRectF& area, double top, const SheetTable& table)
 {
-    constexpr double rowHeight = 15, padding = 4;
+    constexpr double lineRow = 15, padding = 4;
     const double total = std::accumulate(table.columnWeights.begin(), table.columnWeights.end(), 0.0);
     QList<double> lefts{area.left()};
     for (double weight : table.columnWeights)
         lefts << lefts.back() + area.width() * weight / total;
 
-    const auto cellRect = [&](int column, double y) {
-        return QRectF(lefts[column], y, lefts[column + 1] - lefts[column], rowHeight);
+    // Where a cell's text goes, and how it is drawn there, in the painter's font.
+    const auto textArea = [&](int column, double y, double height) {
+        return QRectF(lefts[column] + padding, y, lefts[column + 1] - lefts[column] - 2 * padding, height);
     };
+    const auto textFlags = [&](int column, const QString& text) {
+        return cellFlags(painter, textArea(column, 0, 0).width(), text);
+    };
+    // One line, or the lines of the tallest cell.
+    const auto rowHeight = [&](const QStringList& texts, const QList<QFont>& fonts) {
+        double height = lineRow;
+        for (int c = 0; c < texts.size(); ++c) {
+            painter.setFont(fonts[c]);
+            const QRectF lines = painter.boundingRect(textArea(c, 0, 1e5), textFlags(c, texts[c]), texts[c]);
+            height = std::max(height, lines.height() + 3);
+        }
+        return height;
+    };
+
     double y = top;
-    painter.fillRect(QRectF(area.left(), y, area.width(), rowHeight), kHeaderFill);
-    painter.setFont(sheetFont(8, forms::Style::Bold));
-    for (int c = 0; c < table.header.size(); ++c)
-        painter.drawText(cellRect(c, y).adjusted(padding, 0, -padding, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         table.header[c]);
-    y += rowHeight;
+    const QList<QFont> headerFonts(table.header.size(), sheetFont(8, forms::Style::Bold));
+    const double headerHeight = rowHeight(table.header, headerFonts);
+    painter.fillRect(QRectF(area.left(), y, area.width(), headerHeight), kHeaderFill);
+    for (int c = 0; c < table.header.size(); ++c) {
+        painter.setFont(headerFonts[c]);
+        painter.drawText(textArea(c, y, headerHeight), textFlags(c, table.header[c]), table.header[c]);
+    }
+    y += headerHeight;
     for (const QList<SheetCell>& row : table.rows) {
+        QStringList texts;
+        QList<QFont> fonts;
+        for (const SheetCell& cell : row) {
+            texts << cell.text;
+            fonts << sheetFont(10, cell.warning || fonts.isEmpty() ? forms::Style::Bold : forms::Style::Regular);
+        }
+        const double height = rowHeight(texts, fonts);
         for (int c = 0; c < row.size(); ++c) {
-            const QRectF cell = cellRect(c, y);
+            const QRectF cell(lefts[c], y, lefts[c + 1] - lefts[c], height);
             if (row[c].warning) {
                 painter.fillRect(cell.adjusted(1, 1, -1, -1), kWarningFill);
                 painter.setPen(QPen(Qt::black, 1.2));
                 painter.drawRect(cell.adjusted(1, 1, -1, -1));
             }
             painter.setPen(Qt::black);
-            painter.setFont(sheetFont(10, row[c].warning || c == 0 ? forms::Style::Bold : forms::Style::Regular));
-            painter.drawText(cell.adjusted(padding, 0, -padding, 0), Qt::AlignLeft | Qt::AlignVCenter, row[c].text);
+            painter.setFont(fonts[c]);
+            painter.drawText(textArea(c, y, height), textFlags(c, texts[c]), texts[c]);
         }
-        y += rowHeight;
+        y += height;
         painter.setPen(QPen(kRule, 0.5));
         painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
         painter.setPen(Qt::black);
@@ -124,6 +162,22 @@ double bottomBlock(QPainter& painter, const QRectF& area, const PlanSheet& sheet
     y += 8;
     y += disclaimerBlock(painter, QRectF(area.left(), y, area.width(), 0), sheet, draw);
     return y - start;
+}
+
+// Whether a PDF was written to its end: it closes with "%%EOF", and the offset after "startxref"
+// points at its cross-reference table. Qt's PDF engine reports no failed write (a full disk): only
+// the file shows it.
+bool isWholePdf(const QByteArray& pdf)
+{
+    const QByteArray tail = pdf.right(64).trimmed();
+    const qsizetype startxref = tail.lastIndexOf("startxref");
+    if (!pdf.startsWith("%PDF-") || !tail.endsWith("%%EOF") || startxref < 0)
+        return false;
+    constexpr qsizetype keyword = 9, eof = 5; // "startxref", "%%EOF"
+    bool number = false;
+    const qint64 offset =
+        tail.mid(startxref + keyword, tail.size() - eof - startxref - keyword).trimmed().toLongLong(&number);
+    return number && offset >= 0 && offset < pdf.size() && pdf.mid(offset, 4) == "xref";
 }
 
 // The head of a page: program, date and the calculator. Returns its height.
@@ -254,6 +308,29 @@ bool printPlanSheet(const PlanSheet& sheet, QPrinter& printer)
         paintPlanSheet(painter, page, sheet, i);
     }
     return painter.end();
+}
+
+std::variant<QByteArray, QString> printPlanSheetToBytes(const PlanSheet& sheet, QPrinter& printer)
+{
+    const QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return PlanSheetTexts::tr("Für die Druckausgabe ließ sich kein Ordner anlegen (%1).")
+            .arg(scratch.errorString());
+    const QString folder = QDir::toNativeSeparators(scratch.path());
+    // With the file's own ending, so that the printer's choice of format by the ending stays the same.
+    const QString target = printer.outputFileName();
+    const QString suffix = QFileInfo(target).suffix();
+    const QString scratchFile = scratch.filePath(suffix.isEmpty() ? QStringLiteral("print") : "print." + suffix);
+    printer.setOutputFileName(scratchFile);
+    const bool printed = printPlanSheet(sheet, printer);
+    printer.setOutputFileName(target);
+    QFile file(scratchFile);
+    if (!printed || !file.open(QIODevice::ReadOnly))
+        return PlanSheetTexts::tr("Die Druckausgabe ließ sich im Ordner %1 nicht anlegen.").arg(folder);
+    const QByteArray pdf = file.readAll();
+    if (file.error() != QFileDevice::NoError || !isWholePdf(pdf))
+        return PlanSheetTexts::tr("Die Druckausgabe ließ sich im Ordner %1 nicht vollständig schreiben.").arg(folder);
+    return pdf;
 }
 
 } // namespace plan

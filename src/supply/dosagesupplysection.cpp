@@ -156,15 +156,20 @@ void DosageSupplySection::showResults()
         value->setCaption(shown.text);
         value->setColor(shown.red ? Label::Color::Red : Label::Color::BtnFace);
         forms::describe(*value, shown.description);
+        // A red result says its warning in the tool tip too (the usable gas's tool tip is set below).
+        if (i > 0)
+            forms::warnInToolTip(*value, shown.red ? shown.description : QString());
         // The unit stands right after the number; a word needs none.
         Label* unit = m_results[i].unit;
         unit->move(value->x() + value->width() + 4, value->y());
         unit->setVisible(shown.number && !unit->text().isEmpty());
     }
-    const QString usableToolTip =
+    QString usableToolTip =
         m_view.idealUsable.isEmpty()
             ? m_usableToolTip
             : m_usableToolTip + QLatin1Char(' ') + DosageSupplyTexts::idealGasNote().arg(m_view.idealUsable);
+    if (m_view.usable.red)
+        usableToolTip += QStringLiteral("\n\n") + m_view.usable.description;
     if (m_results[0].value->toolTip() != usableToolTip)
         m_results[0].value->setToolTip(usableToolTip);
 }

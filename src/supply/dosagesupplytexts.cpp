@@ -1,5 +1,6 @@
 #include "supply/dosagesupplytexts.h"
 
+#include "core/limits.h"
 #include "core/numbertext.h"
 
 using forms::ControlTexts;
@@ -36,7 +37,7 @@ std::vector<ControlTexts> DosageSupplyTexts::controls(core::Calculator calculato
                                  : tr("der konstanten Dosierung");
     const QString po2 = passive ? tr("beim inspiratorischen pO2 an der max. Einsatztiefe")
                                 : tr("beim pO2 im Kreislauf an der max. Einsatztiefe mit dem min. O2-Verbrauch");
-    const QString highLimit = core::formatFixed(1.6L, 1);
+    const QString highLimit = core::formatFixed(core::kToxicPo2, 1);
 
     return {
         list("cylinder_box", "cylinder_box_caption", tr("Flaschenvolumen, l"),

@@ -251,12 +251,37 @@ void TestActiveWindow::clearingABoundBox()
              (QStringList{"'1,' ist kein gültiger Integerwert.", "'1,5' ist kein gültiger Integerwert."}));
 }
 
+// Everything the window shows: texts, colours, slider positions and bounds, by objectName.
+static QStringList screenState(const QWidget* window)
+{
+    QStringList state;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        QString shown;
+        if (const auto* l = qobject_cast<const forms::Label*>(w))
+            shown = l->text() + (l->color() == forms::Label::Color::Red ? " red" : "");
+        else if (const auto* e = qobject_cast<const forms::Edit*>(w))
+            shown = e->text() + (e->isRed() ? " red" : "");
+        else if (const auto* t = qobject_cast<const forms::TrackBar*>(w))
+            shown = QStringLiteral("%1 in %2..%3").arg(t->position()).arg(t->min()).arg(t->max());
+        else
+            continue;
+        state << w->objectName() + QLatin1Char('=') + shown;
+    }
+    return state;
+}
+
 void TestActiveWindow::beendenHidesAndButton1DoesNothing()
 {
     auto f = openWindow(QLatin1Char('.'));
     typeInto(edit(f, "Edit13"), "99");
-    QTest::mouseClick(button(f, "Button1"), Qt::LeftButton);
     QCOMPARE(edit(f, "Edit13")->text(), QStringLiteral("11.6")); // a result box takes no typing
+    // Away from the start values, so that a button that resets them would show.
+    QTest::keyClick(slider(f, "pomax"), Qt::Key_Left);
+    typeInto(edit(f, "Tmax_h"), "70");
+    const QStringList before = screenState(f.get());
+    QTest::mouseClick(button(f, "Button1"), Qt::LeftButton);
+    QCOMPARE(screenState(f.get()), before);
+    QTest::keyClick(slider(f, "pomax"), Qt::Key_Right);
     QTest::keyClick(slider(f, "Tmin"), Qt::Key_Right);
     // At 1 m: D = 1 - 1.76 = -0.76, N = (0.4 + 0.33 - 2.2) 5 - 0.528 = -7.878: 10.37 l/min.
     QCOMPARE(edit(f, "Edit13")->text(), QStringLiteral("10.4"));
@@ -593,27 +618,43 @@ void TestActiveWindow::resultDescriptions_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("red");
     QTest::addColumn<QString>("description"); // empty: none of its own, so the tool tip is heard
+    const QString noFlowMeetsBoth = "Warnung: keine Lösung – für diese Tiefen und pO2-Grenzen hält keine konstante "
+                                    "Dosierung den pO2 an beiden Grenzen";
+    const QString noFlowAboveZero =
+        "Warnung: keine Lösung – keine Dosierung über 0 l/min hält den pO2 an beiden Grenzen";
+    const QString fromNoDosage = "Warnung: keine Lösung – berechnet aus einer Dosierung, die es nicht gibt";
+    const QString noSupply = "Warnung: keine Lösung – die Dosierung übersteigt den max. O2-Verbrauch nicht, der "
+                             "Kreislauf wird nicht versorgt";
+    const QString deeper = "Hinweis: die EAD liegt tiefer als die max. Einsatztiefe – der Kreislauf hält dort mehr "
+                           "Stickstoff als Luft";
     // clang-format off
-    QTest::newRow("start: flow") << QStringList{} << "Edit13" << "11.6" << "";
-    QTest::newRow("start: gas") << QStringList{} << "Edit14" << "33.8" << "";
-    QTest::newRow("start: EAD max") << QStringList{} << "Label20" << "41" << "";
+    QTest::newRow("start: flow") << QStringList{} << "Edit13" << "11.6" << false << "";
+    QTest::newRow("start: gas") << QStringList{} << "Edit14" << "33.8" << false << "";
+    QTest::newRow("start: EAD min") << QStringList{} << "Label18" << "33" << false << "";
+    // 41 m of EAD at 40 m: the loop holds more nitrogen than air there; said, not red.
+    QTest::newRow("start: EAD max deeper than the depth") << QStringList{} << "Label20" << "41" << false << deeper;
     // 0.4 bar at 0 m and 1.6 bar at 30 m: no dosage solves both.
     const QStringList noSolution{"Tmax_h type 30", "pomin press End"};
-    QTest::newRow("no solution: flow") << noSolution << "Edit13" << "-1.0"
-        << "keine Lösung: für diese Tiefen und pO2-Grenzen gibt es keine konstante Dosierung";
-    QTest::newRow("no solution: gas") << noSolution << "Edit14" << "22.0"
-        << "kein sinnvoller Wert: es gibt keine Dosierung";
-    QTest::newRow("no solution: EAD max") << noSolution << "Label20" << "-10"
-        << "kein Wert: die Dosierung übersteigt den max. O2-Verbrauch nicht";
-    QTest::newRow("no solution: EAD min") << noSolution << "Label18" << "20" << "";
+    QTest::newRow("no solution: flow") << noSolution << "Edit13" << "-1.0" << true << noFlowMeetsBoth;
+    QTest::newRow("no solution: gas") << noSolution << "Edit14" << "22.0" << true << fromNoDosage;
+    QTest::newRow("no solution: EAD max") << noSolution << "Label20" << "-10" << true << fromNoDosage;
+    QTest::newRow("no solution: EAD min") << noSolution << "Label18" << "20" << true << fromNoDosage;
+    // 0 to 60 m with at most 1.2 bar: a negative flow.
+    const QStringList negative{"Tmax press End", "pomax press Home", "pomax press Right", "pomax press Right"};
+    QTest::newRow("negative flow") << negative << "Edit13" << "-47.3" << true << noFlowAboveZero;
+    QTest::newRow("negative flow: gas") << negative << "Edit14" << "16.6" << true << fromNoDosage;
+    QTest::newRow("negative flow: EAD min") << negative << "Label18" << "63" << true << fromNoDosage;
+    QTest::newRow("negative flow: EAD max") << negative << "Label20" << "-10" << true << fromNoDosage;
     // Equal consumptions: 0.8 l/min of pure O2, which does not exceed the consumption.
     const QStringList equal{"overmin press End", "overmax press Home"};
-    QTest::newRow("equal consumptions: flow") << equal << "Edit13" << "0.8" << "";
-    QTest::newRow("equal consumptions: EAD max") << equal << "Label20" << "-10"
-        << "kein Wert: die Dosierung übersteigt den max. O2-Verbrauch nicht";
+    QTest::newRow("equal consumptions: flow") << equal << "Edit13" << "0.8" << false << "";
+    QTest::newRow("equal consumptions: EAD max") << equal << "Label20" << "-10" << true << noSupply;
     QTest::newRow("back to the start values") << QStringList{"Tmax_h type 30", "pomin press End", "Startwerte click"}
-        << "Label20" << "41" << "";
+        << "Label20" << "41" << false << deeper;
+    QTest::newRow("back to the start values: flow") << QStringList{"Tmax_h type 30", "pomin press End", "Startwerte click"}
+        << "Edit13" << "11.6" << false << "";
     // clang-format on
 }
 
@@ -627,11 +668,19 @@ void TestActiveWindow::resultDescriptions()
         perform(f.get(), step);
     auto* shown = f->findChild<QWidget*>(result);
     QVERIFY(shown);
-    if (auto* box = qobject_cast<QLineEdit*>(shown))
+    QFETCH(bool, red);
+    // The colour as painted: a box inside its frame, a label at its right edge (texts start at the left).
+    const QImage painted = shown->grab().toImage();
+    if (auto* box = qobject_cast<QLineEdit*>(shown)) {
         QTEST(box->text(), "shown");
-    else
+        QCOMPARE(painted.pixelColor(shown->width() - 4, shown->height() / 2) == forms::clRed, red);
+    } else {
         QTEST(qobject_cast<QLabel*>(shown)->text(), "shown");
+        QCOMPARE(painted.pixelColor(shown->width() - 1, 0) == forms::clRed, red);
+    }
     QCOMPARE(heardDescription(shown), description.isEmpty() ? shown->toolTip() : description);
+    if (!description.isEmpty()) // the tool tip says it in words too
+        QVERIFY2(shown->toolTip().endsWith(QStringLiteral("\n\n") + description), qPrintable(shown->toolTip()));
     QCOMPARE(m_errors->texts(), QStringList{});
 }
 

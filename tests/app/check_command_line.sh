@@ -4,7 +4,8 @@
 #   no file: the main window (Form2) alone, as ever;
 #   a plan of the active calculator: its window (Form1) too, which nothing else opens at start;
 #   a file that is no plan: the error box (titled after the program file, "mixolant") over the
-#   main window.
+#   main window;
+# and what ends before any window: the help, and a command line that is refused in its language.
 # Usage: check_command_line.sh BUILD_DIR
 set -euo pipefail
 bin=$(realpath "$1/mixolant")
@@ -57,4 +58,24 @@ check "Form2"
 check "Form1 Form2" "$scratch/aktiv.mixolant"
 check "Form2 mixolant" "$scratch/kein plan.mixolant"
 QT_QPA_PLATFORM=offscreen "$bin" --help | grep -q '\[plan.mixolant\]' || { echo "--help names no plan argument"; exit 1; }
+
+# What ends before any window: each case's exit status and a line it must print (stdout and stderr).
+ends() { # STATUS LINE ARGS...
+  local status=$1 line=$2; shift 2
+  local out rc=0
+  out=$(LANG=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen timeout 20 "$bin" "$@" 2>&1) || rc=$?
+  if [ "$rc" != "$status" ] || ! grep -qxF -- "$line" <<<"$out"; then
+    printf 'mixolant %s: status %s, expected %s with the line "%s"; printed:\n%s\n' "$*" "$rc" "$status" "$line" "$out"
+    exit 1
+  fi
+  echo "mixolant $*: $line"
+}
+# --help names --help-all: the help with Qt's own options.
+ends 0 "Aufruf: $bin [Optionen] [plan.mixolant]" --help-all
+QT_QPA_PLATFORM=offscreen timeout 20 "$bin" --help-all | grep -q -- '--platform <' || { echo "--help-all lists no Qt option"; exit 1; }
+# The language --lang names speaks the command line's own messages too.
+ends 1 "mixolant: Unknown option 'version'." --lang en --version
+# A second plan is refused, not dropped.
+ends 1 "mixolant: Es lässt sich nur ein Plan auf einmal öffnen; angegeben sind 2 Dateien." \
+  "$scratch/aktiv.mixolant" "$scratch/kein plan.mixolant"
 echo "command line: ok"

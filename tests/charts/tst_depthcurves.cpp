@@ -1,6 +1,8 @@
 #include "active/activechartwindow.h"
 #include "active/activewindow.h"
+#include "charts/chartplacement.h"
 #include "charts/depthchart.h"
+#include "core/limits.h"
 #include "core/numbertext.h"
 #include "forms/language.h"
 #include "passive/passivechartwindow.h"
@@ -19,6 +21,8 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+
+using namespace core;
 
 namespace {
 
@@ -72,6 +76,9 @@ private slots:
     void init() { m_errors = std::make_unique<ErrorBoxes>(); }
     void cleanup() { m_errors.reset(); }
 
+    void chartOpensBesideItsCalculator_data();
+    void chartOpensBesideItsCalculator();
+
     void passiveCurveIsTheCalculatorAtThatDepth_data();
     void passiveCurveIsTheCalculatorAtThatDepth();
     void passiveCurveHasNoValueWhereTheCalculatorFails();
@@ -116,7 +123,7 @@ void TestDepthCurves::passiveCurveIsTheCalculatorAtThatDepth()
     PassiveScrModel calculator = passiveStart();
     calculator.tmax = depth;
     Recompute(calculator);
-    const auto gas = inspiredGasAt(passiveStart(), absolutePressure(depth, 1));
+    const auto gas = inspiredGasAt(passiveStart(), pressureAtDepth(depth, 1));
     QVERIFY(gas.has_value());
     QCOMPARE(gas->fio2, calculator.fio2max); // bit for bit
     QCOMPARE(gas->pio2, calculator.pio2max);
@@ -158,7 +165,8 @@ void TestDepthCurves::activeCurvesMeetTheToleratedLimits()
         double depth, vo2, po2;
     } references[] = {{20, 0.3, 0.96}, {20, 2.0, 0.6}, {60, 2.0, 1.4}};
     for (const auto& reference : references) {
-        const std::optional<double> po2 = inspiredPo2At(m, absolutePressure(reference.depth), reference.vo2);
+        const std::optional<double> po2 =
+            inspiredPo2At(m, pressureAtDepth(reference.depth, kActiveSurfacePressure), reference.vo2);
         QVERIFY(po2.has_value());
         QVERIFY(near(*po2, reference.po2));
     }
@@ -275,7 +283,7 @@ void TestDepthCurves::chartFollowsTheCalculator()
     const charts::Segments after = w.chart->chart()->curve("po2");
     PassiveScrModel m = passiveStart();
     m.kquot = 24;
-    const std::optional<InspiredGas> gasWithK24 = inspiredGasAt(m, absolutePressure(30, 1));
+    const std::optional<InspiredGas> gasWithK24 = inspiredGasAt(m, pressureAtDepth(30, 1));
     QVERIFY(gasWithK24.has_value());
     QCOMPARE(at(after, 30), gasWithK24->pio2);
     QVERIFY(at(after, 30) != at(before, 30));
@@ -289,7 +297,7 @@ void TestDepthCurves::chartFollowsTheCalculator()
     QTest::mouseClick(button(w.passive, "Diagramm"), Qt::LeftButton);
     QCOMPARE(w.passive->findChildren<PassiveChartWindow*>().size(), 1);
     m.kquot = 23;
-    const std::optional<InspiredGas> gasWithK23 = inspiredGasAt(m, absolutePressure(30, 1));
+    const std::optional<InspiredGas> gasWithK23 = inspiredGasAt(m, pressureAtDepth(30, 1));
     QVERIFY(gasWithK23.has_value());
     QCOMPARE(at(w.chart->chart()->curve("po2"), 30), gasWithK23->pio2);
 }
@@ -319,7 +327,8 @@ void TestDepthCurves::activeChartBandAndLiveUpdate()
     QCOMPARE(chart->summary(),
              QStringLiteral("Der pO2 bleibt bei beiden O2-Verbräuchen im tolerierten Bereich (0.2 bis 1.6 bar) "
                             "von 0.0 m bis 40.0 m."));
-    const std::optional<double> po2At21 = inspiredPo2At(active.model(), absolutePressure(21), 0.3);
+    const std::optional<double> po2At21 =
+        inspiredPo2At(active.model(), pressureAtDepth(21, kActiveSurfacePressure), 0.3);
     QVERIFY(po2At21.has_value());
     QCOMPARE(at(chart->chart()->curve("vo2min"), 21), *po2At21);
 
@@ -558,6 +567,36 @@ void TestDepthCurves::chartOwnsWhatItDraws()
     QVERIFY(chart.isNull());
     QVERIFY(upper.isNull());
     QVERIFY(lower.isNull());
+}
+
+void TestDepthCurves::chartOpensBesideItsCalculator_data()
+{
+    QTest::addColumn<QRect>("calculator");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("expected");
+    const QSize chart(760, 560);
+    // clang-format off
+    QTest::newRow("room on the right") << QRect(255, 176, 743, 501) << QRect(0, 0, 1920, 1080) << QPoint(998, 176);
+    QTest::newRow("room on the left only") << QRect(1100, 100, 743, 501) << QRect(0, 0, 1920, 1080) << QPoint(340, 100);
+    QTest::newRow("room below only") << QRect(0, 0, 1000, 400) << QRect(0, 0, 1100, 1000) << QPoint(0, 400);
+    // No side has room: below, pushed up onto the screen, hides none of the sliders at the top; under a panel
+    // it would hide a strip of them, the lower right corner hides the least.
+    QTest::newRow("small screen: below the sliders") << QRect(0, 0, 743, 501) << QRect(0, 0, 1024, 768) << QPoint(0, 208);
+    QTest::newRow("panel at the top") << QRect(0, 30, 743, 501) << QRect(0, 30, 1024, 738) << QPoint(264, 208);
+    // clang-format on
+}
+
+void TestDepthCurves::chartOpensBesideItsCalculator()
+{
+    QFETCH(QRect, calculator);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, expected);
+    const QSize chart(760, 560);
+    // The sliders and their boxes: a band across the calculator's upper part.
+    const std::vector<QRect> controls{QRect(calculator.left() + 20, calculator.top() + 100, 680, 100)};
+    const QPoint place = charts::chartPlace(calculator, chart, available, controls);
+    QCOMPARE(place, expected);
+    QVERIFY(available.contains(QRect(place, chart)));
 }
 
 QTEST_MAIN(TestDepthCurves)

@@ -1,5 +1,6 @@
 #include "core/activescrmodel.h"
 #include "core/extended.h"
+#include "core/limits.h"
 #include "core/numbertext.h"
 
 #include <QTest>
@@ -7,7 +8,9 @@
 #include <cmath>
 #include <tuple>
 
+using core::ActiveScrModel;
 using core::Extended;
+using namespace core;
 using core::formatFixed;
 
 namespace {

@@ -1,5 +1,6 @@
 #include "core/errors.h"
 #include "core/extended.h"
+#include "core/limits.h"
 #include "core/passivescrmodel.h"
 
 #include <QTest>
@@ -13,12 +14,17 @@ struct PassiveResults {
     double pmin, pmax, fio2min, fio2max, pio2min, pio2max, doseffmin, doseffmax;
 };
 
+using core::PassiveScrModel;
 Q_DECLARE_METATYPE(PassiveScrModel)
 Q_DECLARE_METATYPE(PassiveResults)
 
 using core::Extended;
+using namespace core;
 
 namespace {
+
+bool isHypoxic(double po2) { return po2Verdict(po2) == Po2Verdict::BelowHypoxiaLimit; }
+bool isToxic(double po2) { return po2Verdict(po2) == Po2Verdict::AboveToxicLimit; }
 
 // The inputs as the window's handlers store them from slider positions and list texts.
 PassiveScrModel inputs(int tmin, int tmax, int k, int dumpSlider, int vo2minTenths, int vo2maxTenths, double pamb,
@@ -63,7 +69,7 @@ void TestPassiveModel::startValues()
     m.pamb = 0.7; // not a start value: stays
     ResetToStartValues(m);
     QCOMPARE(m.tmin, 0.0);
-    QCOMPARE(m.tmax, 40.0);
+    QCOMPARE(m.tmax, 30.0); // where the window starts
     QCOMPARE(m.kquot, 25.0);
     QCOMPARE(m.dumpratio, 0.1);
     QCOMPARE(m.vo2min, 0.3);
@@ -116,11 +122,11 @@ void TestPassiveModel::limitsDecidedInExtendedPrecision()
     // 0.16 exactly, reached two ways; neither is red.
     PassiveScrModel lower = inputs(0, 30, 16, 6, 3, 20, 1, 40);
     Recompute(lower);
-    QVERIFY(!isPio2minRed(lower.pio2min));
+    QVERIFY(!isHypoxic(lower.pio2min));
 
     PassiveScrModel precise = inputs(0, 30, 26, 5, 3, 20, 1, 30);
     Recompute(precise);
-    QVERIFY(!isPio2minRed(precise.pio2min));
+    QVERIFY(!isHypoxic(precise.pio2min));
     // The same formula in double throughout lands just below 0.16: the case is a real test.
     {
         const double r = precise.dumpratio, k = precise.kquot, p = 1.0, f = precise.fo2dosi;
@@ -133,12 +139,12 @@ void TestPassiveModel::limitsDecidedInExtendedPrecision()
     PassiveScrModel upper = inputs(0, 30, 25, 9, 3, 20, 1, 45);
     Recompute(upper);
     QCOMPARE(upper.pio2max, 1.6);
-    QVERIFY(isPio2maxRed(upper.pio2max));
-    QVERIFY(!isPio2maxRed(std::nextafter(1.6, 0.0)));
+    QVERIFY(isToxic(upper.pio2max));
+    QVERIFY(!isToxic(std::nextafter(1.6, 0.0)));
     // The double nearest 0.16 is not red; the next smaller is.
-    QVERIFY(!isPio2minRed(0.16));
-    QVERIFY(isPio2minRed(std::nextafter(0.16, 0.0)));
-    QVERIFY(isPio2minRed(0.0));
+    QVERIFY(!isHypoxic(0.16));
+    QVERIFY(isHypoxic(std::nextafter(0.16, 0.0)));
+    QVERIFY(isHypoxic(0.0));
 }
 
 void TestPassiveModel::divisionFaults_data()
@@ -212,7 +218,7 @@ void TestPassiveModel::turningPressuresBracketEveryChange()
         const std::optional<InspiredGas> gas = inspiredGasAt(model, p);
         if (!gas)
             return 0;
-        return isPio2minRed(gas->pio2) ? 1 : isPio2maxRed(gas->pio2) ? 3 : 2;
+        return isHypoxic(gas->pio2) ? 1 : isToxic(gas->pio2) ? 3 : 2;
     };
     int changes = 0;
     int before = state(0);

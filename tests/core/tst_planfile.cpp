@@ -1,5 +1,8 @@
 #include "core/planfile.h"
 
+#include "core/numbertext.h"
+#include "core/plancompute.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
@@ -12,6 +15,7 @@ using core::Plan;
 using core::SliderInput;
 
 Q_DECLARE_METATYPE(core::Plan)
+Q_DECLARE_METATYPE(core::SupplyInputs)
 
 namespace {
 
@@ -52,6 +56,15 @@ QByteArray firstVersion(const Plan& plan)
     return text;
 }
 
+// The section's inputs a plan computes to, and whether its model is that of the start plan.
+template <class Model>
+std::pair<core::SupplyInputs, bool> computedSection(const core::Description<Model>& description, const Plan& plan,
+                                                    const Plan& start)
+{
+    const core::ComputedPlan<Model> computed = core::computePlan(description, plan);
+    return {computed.supply, core::sameModel(computed.model, core::computePlan(description, start).model)};
+}
+
 // The passive start plan as written, with one piece replaced: from -> to.
 QByteArray passiveWith(const char* from, const char* to)
 {
@@ -81,6 +94,8 @@ private slots:
     void rejects();
     void firstVersionOpensWithTheSectionAtItsStart_data();
     void firstVersionOpensWithTheSectionAtItsStart();
+    void computedPlanCarriesTheSection_data();
+    void computedPlanCarriesTheSection();
     void rejectedInputLeavesTheTargetAlone();
     void quotedTextsStayShort();
     void shortestNumberText_data();
@@ -165,6 +180,17 @@ void TestPlanFile::rejects_data()
     QTest::newRow("version as text") << passiveWith("\"version\": 2", "\"version\": \"2\"")
         << "Der Plan nennt keine Versionsnummer.";
     QTest::newRow("no version") << passiveWith("\"version\": 2,", "") << "Der Plan nennt keine Versionsnummer.";
+    QTest::newRow("a value given twice") << passiveWith("\"value\": 30,", "\"value\": 30, \"value\": 50,")
+        << "Die Datei enthält den Schlüssel „inputs.maxDepth.value“ mehrmals.";
+    QTest::newRow("the calculator given twice")
+        << passiveWith("\"calculator\": \"passive\",", "\"calculator\": \"active\", \"calculator\": \"passive\",")
+        << "Die Datei enthält den Schlüssel „calculator“ mehrmals.";
+    QTest::newRow("a key repeated in another spelling")
+        << passiveWith("\"dosageGasO2\": 40", "\"dosageGasO2\": 40, \"dosage\\u0047asO2\": 50")
+        << "Die Datei enthält den Schlüssel „inputs.dosageGasO2“ mehrmals.";
+    QTest::newRow("a key of the dosage-gas section given twice")
+        << passiveWith("\"diveTime\": 60", "\"diveTime\": 60, \"diveTime\": 90")
+        << "Die Datei enthält den Schlüssel „inputs.diveTime“ mehrmals.";
     QTest::newRow("unknown key at the top") << passiveWith("\"version\": 2,", "\"version\": 2, \"notes\": \"x\",")
         << "Die Datei enthält den unbekannten Schlüssel „notes“.";
     QTest::newRow("version 2 without the dosage-gas section") << firstVersion(passiveStartPlan()).replace("\"version\": 1", "\"version\": 2")
@@ -241,6 +267,51 @@ void TestPlanFile::firstVersionOpensWithTheSectionAtItsStart()
     QVERIFY2(std::holds_alternative<Plan>(read), qPrintable(readProblem(old)));
     QVERIFY(std::get<Plan>(read) == plan); // the start plans hold the section's start values
     QVERIFY(core::writePlan(std::get<Plan>(read)).contains("\"version\": 2"));
+}
+
+void TestPlanFile::computedPlanCarriesTheSection_data()
+{
+    QTest::addColumn<Plan>("plan");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<core::SupplyInputs>("expected"); // volume, fill, reserve, temperature, dive time
+    const auto withSection = [](Plan plan) {
+        plan.numbers.insert({{"cylinderVolume", 7.5},
+                             {"fillPressure", 300},
+                             {"reservePressure", 20},
+                             {"gasTemperature", -4.25},
+                             {"diveTime", 1.0 / 3}});
+        return plan;
+    };
+    const core::SupplyInputs entered{7.5, 300, 20, -4.25, 1.0 / 3};
+    QTest::newRow("passive, decimal comma") << withSection(passiveStartPlan()) << "," << entered;
+    QTest::newRow("passive, decimal point") << withSection(passiveStartPlan()) << "." << entered;
+    QTest::newRow("active") << withSection(activeStartPlan()) << "," << entered;
+    Plan withoutSection = passiveStartPlan();
+    for (const char* key : {"cylinderVolume", "fillPressure", "reservePressure", "gasTemperature", "diveTime"})
+        withoutSection.numbers.remove(key);
+    QTest::newRow("a plan without the section: its start values")
+        << withoutSection << "," << core::SupplyInputs{4, 200, 50, 15, 60};
+}
+
+// The section's inputs are part of what a plan computes to, read as the section's lists read the
+// texts they show for them; they leave the calculator's model alone.
+void TestPlanFile::computedPlanCarriesTheSection()
+{
+    QFETCH(Plan, plan);
+    QFETCH(QString, separator);
+    QFETCH(core::SupplyInputs, expected);
+    const QChar previous = core::decimalSeparator();
+    core::setDecimalSeparator(separator.at(0));
+    const auto [supply, sameModelAsStart] = plan.calculator == Calculator::Passive
+                                                ? computedSection(core::passiveDescription(), plan, passiveStartPlan())
+                                                : computedSection(core::activeDescription(), plan, activeStartPlan());
+    core::setDecimalSeparator(previous);
+    QVERIFY(core::sameSupplyInputs(supply, expected));
+    QVERIFY(sameModelAsStart);
+    // One input apart is told apart.
+    core::SupplyInputs other = expected;
+    other.diveTime = std::nextafter(other.diveTime, 1000.0);
+    QVERIFY(!core::sameSupplyInputs(supply, other));
 }
 
 void TestPlanFile::rejectedInputLeavesTheTargetAlone()

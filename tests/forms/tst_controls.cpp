@@ -456,6 +456,16 @@ void TestControls::errorBoxText_data()
     QTest::newRow("apostrophes inside") << "'a'b'" + integer << "'a'b'" + integer + ".";
     QTest::newRow("no half character") << "'" + QString(39, QLatin1Char('a')) + QStringLiteral("\U0001F600b") + integer
                                        << "'" + QString(39, QLatin1Char('a')) + "…" + integer + ".";
+
+    // A run without a place to break the line (a file name) keeps its first 30 and its last 29
+    // characters: the box stays narrower than the screen, and the reason below it shows.
+    const QString reason = QStringLiteral(" lässt sich nicht öffnen.\nDie Datei ist kein gültiges JSON (Fehler bei Byte 1).");
+    QTest::newRow("a long file name, cut in the middle")
+        << "Der Plan „/tmp/Tauchplan_" + QString(140, QLatin1Char('x')) + ".mixolant“" + reason
+        << "Der Plan „/tmp/Tauchplan_" + QString(20, QLatin1Char('x')) + "…" + QString(19, QLatin1Char('x'))
+               + ".mixolant“" + reason;
+    QTest::newRow("60 characters without a break kept whole") << "Der Plan „/tmp/" + QString(59, QLatin1Char('x')) + "“" + reason
+                                                              << "Der Plan „/tmp/" + QString(59, QLatin1Char('x')) + "“" + reason;
     // clang-format on
 }
 

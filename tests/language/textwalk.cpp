@@ -3,7 +3,8 @@
 // without a band, an active calculator without a dosage, a result in each of the states its
 // description tells apart, both plan sheets, plan files that cannot be opened or saved, the about
 // box, the manual, an edit box's context menu) and prints every text each step shows, a screen
-// reader's texts included, one line each:
+// reader's texts included, one line each (the sheets again at the deepest plans, with the longest
+// numbers):
 //     <step> TAB <widget path> TAB <property> TAB <text>
 // A plan sheet's texts are those painted on its PDF page (path PassiveSheet or ActiveSheet); a text
 // cut off at the edge of its cell or box is listed once more under <path>/clipped. The scratch folder
@@ -239,10 +240,15 @@ private:
         void drawTextItem(const QPointF& at, const QTextItem& item) override
         {
             texts << item.text();
-            // In the painter's logical coordinates, as its clip; 0.5 pt for rounding.
-            const qreal width = QFontMetricsF(item.font(), painter()->device()).horizontalAdvance(item.text());
+            // In the painter's logical coordinates, as its clip; 0.5 pt for rounding. A line of a
+            // wrapped text can be cut at the bottom of its cell too.
+            const QFontMetricsF metrics(item.font(), painter()->device());
+            const qreal width = metrics.horizontalAdvance(item.text());
             const QRectF clip = painter()->clipBoundingRect();
-            if (painter()->hasClipping() && (at.x() < clip.left() - 0.5 || at.x() + width > clip.right() + 0.5))
+            if (painter()->hasClipping()
+                && (at.x() < clip.left() - 0.5 || at.x() + width > clip.right() + 0.5
+                    || at.y() - metrics.ascent() < clip.top() - 0.5
+                    || at.y() + metrics.descent() > clip.bottom() + 0.5))
                 clipped << item.text();
         }
         Type type() const override { return User; }
@@ -431,6 +437,17 @@ int main(int argc, char* argv[])
         writeFile(scratchFile("empty.mixolant"), "{}");
         plans.openPlanFile(scratchFile("empty.mixolant"));
     });
+    // The deepest plan either calculator takes, K back in its range: the longest numbers a sheet holds.
+    step(QStringLiteral("the deepest plans"), [&] {
+        type(passive, "kquot_trackbar_l", QStringLiteral("15"));
+        type(passive, "fo2dosi_box", QStringLiteral("40"));
+        type(passive, "Tmax_h", QStringLiteral("2147483647"));
+        press(passive, "Tmax", Qt::Key_End);
+        type(active, "Tmax_h", QStringLiteral("2147483647"));
+        press(active, "Tmax", Qt::Key_End);
+    });
+    walkSheet(plans, core::Calculator::Passive, QStringLiteral("DeepPassiveSheet"));
+    walkSheet(plans, core::Calculator::Active, QStringLiteral("DeepActiveSheet"));
     step(QStringLiteral("about"), [&] { actionOf(active, "About")->trigger(); });
     step(QStringLiteral("manual"), [&] { actionOf(passive, "Manual")->trigger(); });
     if (auto* manual = passive->findChild<plan::ManualViewer*>())

@@ -176,6 +176,10 @@ void TestLanguage::commandLine_data()
     QTest::newRow("a file beside --lang") << QStringList{"plan.mixolant", "--lang", "en"} << "en" << "" << false
                                            << QStringList{"plan.mixolant"};
     QTest::newRow("--help") << QStringList{"--help"} << "" << "" << true << QStringList{};
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << "" << "" << true << QStringList{};
+    QTest::newRow("two plans") << QStringList{"a.mixolant", "b.mixolant"} << ""
+                               << "Es lässt sich nur ein Plan auf einmal öffnen; angegeben sind 2 Dateien." << false
+                               << QStringList{};
     QTest::newRow("unknown language") << QStringList{"--lang", "fr"} << "" << "Unbekannte Sprache 'fr': erwartet wird de oder en."
                                        << false << QStringList{};
     QTest::newRow("language in capitals") << QStringList{"--lang", "EN"} << "" << "Unbekannte Sprache 'EN': erwartet wird de oder en."
@@ -184,6 +188,9 @@ void TestLanguage::commandLine_data()
                                              << QStringList{};
     QTest::newRow("unknown option") << QStringList{"--language", "en"} << "" << "Unknown option 'language'." << false
                                      << QStringList{};
+    // The language counts for the command line's own messages too.
+    QTest::newRow("unknown option beside --lang en") << QStringList{"--lang", "en", "--version"} << "en"
+                                                     << "Unknown option 'version'." << false << QStringList{};
     // clang-format on
 }
 

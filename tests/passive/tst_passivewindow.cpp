@@ -281,7 +281,9 @@ void TestPassiveWindow::pickingLowOxygenShowsErr()
     QCOMPARE(list(f, "fo2dosi_box")->text(), QStringLiteral("5"));
     for (Label* l : {label(f, "Label39"), label(f, "Label42"), label(f, "Label18"), label(f, "Label21")})
         QCOMPARE(l->caption(), QStringLiteral("Err"));
-    QCOMPARE(label(f, "Label18")->color(), Label::Color::Red); // "Err" keeps the colour
+    // A pO2 that reads "Err" is red at either depth.
+    QCOMPARE(label(f, "Label18")->color(), Label::Color::Red);
+    QCOMPARE(label(f, "Label21")->color(), Label::Color::Red);
     QCOMPARE(label(f, "Label33")->caption(), QStringLiteral("1.0"));
     QCOMPARE(label(f, "Label36")->caption(), QStringLiteral("21.8"));
 
@@ -291,7 +293,7 @@ void TestPassiveWindow::pickingLowOxygenShowsErr()
     QCOMPARE(label(f, "Label18")->caption(), QStringLiteral("Err"));
     QCOMPARE(label(f, "Label18")->color(), Label::Color::Red);
     QCOMPARE(label(f, "Label21")->caption(), QStringLiteral("0.0"));
-    QCOMPARE(label(f, "Label21")->color(), Label::Color::BtnFace);
+    QCOMPARE(label(f, "Label21")->color(), Label::Color::Red); // hypoxic at the deep end too
     QCOMPARE(m_errors->texts(), QStringList{});
 }
 
@@ -816,8 +818,12 @@ void TestPassiveWindow::toolTips_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("part");
     // clang-format off
-    QTest::newRow("low pO2") << "," << "Label18" << "Rot heißt: Warnung, unter 0,16 bar, Hypoxiegefahr.";
-    QTest::newRow("high pO2") << "." << "Label21" << "Rot heißt: Warnung, über 1.6 bar, Gefahr einer Sauerstoffvergiftung.";
+    QTest::newRow("low pO2") << "," << "Label18"
+                             << "Rot heißt: Warnung, unter 0,16 bar (Hypoxiegefahr) oder über 1,6 bar (Gefahr einer "
+                                "Sauerstoffvergiftung), entschieden am ungerundeten Wert.";
+    QTest::newRow("high pO2") << "." << "Label21"
+                              << "Rot heißt: Warnung, unter 0.16 bar (Hypoxiegefahr) oder über 1.6 bar (Gefahr einer "
+                                 "Sauerstoffvergiftung), entschieden am ungerundeten Wert.";
     QTest::newRow("Err") << "." << "Label39" << "„Err“ heißt: kein sinnvoller Wert";
     QTest::newRow("Err of a dosage") << "." << "Label36" << "„Err“ heißt: kein sinnvoller Wert (0 l/min oder weniger)";
     QTest::newRow("K") << "." << "Kquot_trackbar" << "K = Atemminutenvolumen (AMV) / O2-Verbrauch, ohne Einheit";
@@ -924,28 +930,37 @@ void TestPassiveWindow::resultDescriptions_data()
     QTest::addColumn<QString>("description"); // empty: none of its own, so the tool tip is heard
     // clang-format off
     QTest::newRow("start: low pO2 red") << "." << QStringList{} << "Label18" << "0.15" << true
-        << "Warnung: unter 0.16 bar, Hypoxiegefahr";
+        << "Warnung: 0.15 bar liegt unter 0.16 bar, Hypoxiegefahr";
     QTest::newRow("start: low pO2 red, comma") << "," << QStringList{} << "Label18" << "0,15" << true
-        << "Warnung: unter 0,16 bar, Hypoxiegefahr";
+        << "Warnung: 0,15 bar liegt unter 0,16 bar, Hypoxiegefahr";
     QTest::newRow("start: high pO2 normal") << "." << QStringList{} << "Label21" << "1.4" << false
-        << "keine Warnung: nicht über 1.6 bar";
+        << "keine Warnung: zwischen 0.16 und 1.6 bar";
     QTest::newRow("start: O2 fraction") << "." << QStringList{} << "Label39" << "15.0" << false << "";
     // pamb 1, 45 %, K 25, dump slider 9: pio2max is the double nearest 1.6, which is red.
     QTest::newRow("on the upper limit: red") << "." << QStringList{"fo2dosi_box pick 45", "r_trackbar press Left"}
-        << "Label21" << "1.6" << true << "Warnung: über 1.6 bar, Gefahr einer Sauerstoffvergiftung";
+        << "Label21" << "1.6" << true
+        << "Warnung: 1.6000000000000001 bar liegt über 1.6 bar, Gefahr einer Sauerstoffvergiftung";
     QTest::newRow("on the upper limit: low pO2 normal") << "." << QStringList{"fo2dosi_box pick 45", "r_trackbar press Left"}
-        << "Label18" << "0.24" << false << "keine Warnung: nicht unter 0.16 bar";
-    // 5 % O2: every result that can read "Err" does; the low pO2 keeps its red.
+        << "Label18" << "0.24" << false << "keine Warnung: zwischen 0.16 und 1.6 bar";
+    // EAN20, dump ratio 15, 0 to 20 m: hypoxic at the deep end as well.
+    QTest::newRow("deep end hypoxic") << "," << QStringList{"fo2dosi_box pick 20", "r_trackbar press End", "Tmax press Home",
+                                                                  "Tmax press PgUp", "Tmax press PgUp", "Tmax press PgUp",
+                                                                  "Tmax press PgUp", "Tmax press PgUp"}
+        << "Label21" << "0,1" << true << "Warnung: 0,1 bar liegt unter 0,16 bar, Hypoxiegefahr";
+    // Pure O2 at 10 m: hyperoxic at the shallow end as well.
+    QTest::newRow("shallow end hyperoxic") << "," << QStringList{"fo2dosi_box type 100", "Tmin press End"}
+        << "Label18" << "2,00" << true << "Warnung: 2,00 bar liegt über 1,6 bar, Gefahr einer Sauerstoffvergiftung";
+    // 5 % O2: every result that can read "Err" does; a pO2 that reads "Err" is red at either depth.
     QTest::newRow("Err, still red") << "." << QStringList{"fo2dosi_box pick 5"} << "Label18" << "Err" << true
-        << "kein sinnvoller Wert";
-    QTest::newRow("Err of the high pO2") << "." << QStringList{"fo2dosi_box pick 5"} << "Label21" << "Err" << false
-        << "kein sinnvoller Wert";
+        << "Warnung: kein sinnvoller pO2 für diese Eingaben";
+    QTest::newRow("Err of the high pO2") << "." << QStringList{"fo2dosi_box pick 5"} << "Label21" << "Err" << true
+        << "Warnung: kein sinnvoller pO2 für diese Eingaben";
     QTest::newRow("Err of an O2 fraction") << "," << QStringList{"fo2dosi_box pick 5"} << "Label42" << "Err" << false
         << "kein sinnvoller Wert";
     QTest::newRow("Err gone") << "." << QStringList{"fo2dosi_box pick 5", "fo2dosi_box pick 40"} << "Label39" << "15.0"
         << false << "";
     QTest::newRow("Err gone from the low pO2") << "." << QStringList{"fo2dosi_box pick 5", "fo2dosi_box pick 40"}
-        << "Label18" << "0.15" << true << "Warnung: unter 0.16 bar, Hypoxiegefahr";
+        << "Label18" << "0.15" << true << "Warnung: 0.15 bar liegt unter 0.16 bar, Hypoxiegefahr";
     // The dosage-gas section says in words what its red and its words mean.
     QTest::newRow("need above the gas") << "." << QStringList{} << "gas_needed" << "1308" << true
         << "Warnung: mehr als das nutzbare Dosiergas (587 l)";
@@ -978,8 +993,12 @@ void TestPassiveWindow::resultDescriptions()
     auto* shown = f->findChild<Label*>(result);
     QVERIFY(shown);
     QCOMPARE(shown->caption(), caption);
-    QCOMPARE(shown->color() == Label::Color::Red, red);
+    // The colour as painted, at the label's right edge (its text starts at the left).
+    const QColor painted = shown->grab().toImage().pixelColor(shown->width() - 1, 0);
+    QCOMPARE(painted == forms::clRed, red);
     QCOMPARE(heardDescription(shown), description.isEmpty() ? shown->toolTip() : description);
+    if (red) // the tool tip says it in words too
+        QVERIFY2(shown->toolTip().endsWith(QStringLiteral("\n\n") + description), qPrintable(shown->toolTip()));
     QVERIFY(heardName(shown).endsWith(QStringLiteral(": ") + caption));
     QCOMPARE(m_errors->texts(), QStringList{});
 }

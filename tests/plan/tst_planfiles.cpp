@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -409,6 +411,8 @@ void TestPlanFiles::badFile_data()
         << "Der Schlüssel „inputs.surfacePressure“ fehlt.";
     QTest::newRow("a key unknown") << "file" << replaced(passive, "\"k\":", "\"kk\":")
         << "Die Datei enthält den unbekannten Schlüssel „inputs.kk“.";
+    QTest::newRow("a key repeated") << "file" << replaced(passive, "\"value\": 30,", "\"value\": 30, \"value\": 50,")
+        << "Die Datei enthält den Schlüssel „inputs.maxDepth.value“ mehrmals.";
     QTest::newRow("a value outside its bounds") << "file" << replaced(passive, "\"value\": 30,", "\"value\": 70,")
         << "Der Wert von „maxDepth“ (70) liegt außerhalb seiner Grenzen 10 bis 60.";
     QTest::newRow("bounds crossed") << "file" << replaced(passive, "\"min\": 15, \"max\": 30", "\"min\": 31, \"max\": 30")
@@ -428,6 +432,10 @@ void TestPlanFiles::badFile_data()
     QTest::newRow("no permission to read") << "no permission" << passive << "Keine Berechtigung, die Datei zu lesen.";
     QTest::newRow("a read error") << "read error" << QByteArray() << "Die Datei lässt sich nicht lesen";
     QTest::newRow("a pipe") << "pipe" << QByteArray() << "Das ist keine gewöhnliche Datei.";
+    // "planä" in Latin-1: no UTF-8, so the name arrives with U+FFFD in place of the ä.
+    QTest::newRow("a name that is no text") << "name not UTF-8" << passive
+        << "Der Name der Datei ist kein gültiger Text (UTF-8); unter diesem Namen lässt sie sich nicht öffnen. "
+           "Bitte benennen Sie die Datei um.";
     // clang-format on
 }
 
@@ -438,6 +446,11 @@ void TestPlanFiles::badFile()
     QFETCH(QString, problem);
     QTemporaryDir folder;
     QString path = folder.filePath("plan.mixolant");
+    QByteArray undecodable; // a file name that only its bytes reach, removed by them
+    const auto removeUndecodable = qScopeGuard([&] {
+        if (!undecodable.isEmpty())
+            ::unlink(undecodable.constData());
+    });
     if (kind == QLatin1String("file") || kind == QLatin1String("no permission")) {
         QVERIFY(writeFile(path, bytes));
         if (kind == QLatin1String("no permission")) {
@@ -454,6 +467,13 @@ void TestPlanFiles::badFile()
         path = QStringLiteral("/proc/self/mem"); // a file whose reading fails at its start
     } else if (kind == QLatin1String("pipe")) {
         QCOMPARE(QProcess::execute("mkfifo", {path}), 0);
+    } else if (kind == QLatin1String("name not UTF-8")) {
+        undecodable = QFile::encodeName(folder.path()) + "/plan\xe4.mixolant";
+        const int fd = ::open(undecodable.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, bytes.constData(), bytes.size()), ssize_t(bytes.size()));
+        ::close(fd);
+        path = QFile::decodeName(undecodable); // as the command line and the file dialog pass it on
     }
 
     Calculators calculators(QLatin1Char(','));
@@ -474,21 +494,25 @@ void TestPlanFiles::badFile()
 void TestPlanFiles::failedSaveKeepsTheOldFile_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<QString>("command"); // plan, PDF, or print to a file as the print dialog does
     QTest::addColumn<QString>("problem");
     // clang-format off
-    QTest::newRow("plan, a full disk") << "disk full" << false << "Die Datei ließ sich nicht vollständig schreiben";
-    QTest::newRow("PDF, a full disk") << "disk full" << true << "Die Datei ließ sich nicht";
-    QTest::newRow("plan, a folder of that name") << "folder" << false << "Unter diesem Namen gibt es schon einen Ordner.";
-    QTest::newRow("plan, no such folder") << "no folder" << false << "Den Ordner";
-    QTest::newRow("PDF, no permission") << "read-only folder" << true << "Keine Berechtigung, im Ordner";
+    QTest::newRow("plan, a full disk") << "disk full" << "plan" << "Die Datei ließ sich nicht vollständig schreiben";
+    QTest::newRow("PDF, a full disk") << "disk full" << "PDF" << "Die Datei ließ sich nicht";
+    QTest::newRow("plan, a folder of that name") << "folder" << "plan" << "Unter diesem Namen gibt es schon einen Ordner.";
+    QTest::newRow("plan, no such folder") << "no folder" << "plan" << "Den Ordner";
+    QTest::newRow("PDF, no permission") << "read-only folder" << "PDF" << "Keine Berechtigung, im Ordner";
+    QTest::newRow("print to a file, a full disk") << "disk full" << "print" << "Die Druckausgabe ließ sich im Ordner";
+    QTest::newRow("print to a file, no such folder") << "no folder" << "print" << "Den Ordner";
+    QTest::newRow("print to a file, no permission") << "read-only folder" << "print" << "Keine Berechtigung, im Ordner";
     // clang-format on
 }
 
 void TestPlanFiles::failedSaveKeepsTheOldFile()
 {
     QFETCH(QString, kind);
-    QFETCH(bool, pdf);
+    QFETCH(QString, command);
+    const bool pdf = command != QLatin1String("plan");
     QFETCH(QString, problem);
     QTemporaryDir folder;
     QString path = folder.filePath(pdf ? "plan.pdf" : "plan.mixolant");
@@ -498,8 +522,16 @@ void TestPlanFiles::failedSaveKeepsTheOldFile()
 
     bool saved = true;
     const auto save = [&] {
-        saved = pdf ? calculators.commands->savePdfFile(Calculator::Passive, path)
-                    : calculators.commands->savePlanFile(Calculator::Passive, path);
+        if (command == QLatin1String("plan")) {
+            saved = calculators.commands->savePlanFile(Calculator::Passive, path);
+        } else if (command == QLatin1String("PDF")) {
+            saved = calculators.commands->savePdfFile(Calculator::Passive, path);
+        } else {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            saved = calculators.commands->printTo(Calculator::Passive, printer);
+        }
     };
     if (kind == QLatin1String("disk full")) {
         FileSizeLimit limit(old.size() + 1);
@@ -509,7 +541,7 @@ void TestPlanFiles::failedSaveKeepsTheOldFile()
         QVERIFY(QDir(folder.path()).mkdir(QFileInfo(path).fileName()));
         save();
     } else if (kind == QLatin1String("no folder")) {
-        path = folder.filePath("gone/plan.mixolant");
+        path = folder.filePath(pdf ? "gone/plan.pdf" : "gone/plan.mixolant");
         save();
     } else if (kind == QLatin1String("read-only folder")) {
         if (geteuid() == 0)

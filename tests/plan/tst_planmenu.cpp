@@ -2,6 +2,7 @@
 
 #include "core/planfile.h"
 #include "forms/application.h"
+#include "forms/dispatch.h"
 #include "forms/language.h"
 #include "plan/manualviewer.h"
 
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -82,6 +84,35 @@ QStringList buttonCaptions(const Calculators& calculators)
             control<QPushButton>(calculators.active, "Diagramm")->text()};
 }
 
+QByteArray fileContents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// Runs fn on each modal dialog as it comes to the front, a dialog shown again included. fn runs
+// after the watch's own timer event, so that a dialog it closes may open another one.
+class OnEachModal {
+public:
+    explicit OnEachModal(std::function<void(QWidget*)> fn) : m_fn(std::move(fn))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == m_last)
+                return;
+            m_last = modal;
+            if (modal)
+                QTimer::singleShot(0, modal, [this, modal] { m_fn(modal); });
+        });
+        m_timer.start(10);
+    }
+
+private:
+    std::function<void(QWidget*)> m_fn;
+    QTimer m_timer;
+    QWidget* m_last = nullptr;
+};
+
 core::Plan readBack(const QString& path)
 {
     QFile file(path);
@@ -103,8 +134,9 @@ private slots:
     void f1ShowsTheManual();
     void manualInEnglish();
     void aboutNamesVersionCreditAndTestVersion();
-    void quitEndsTheProgramFromEitherWindow_data();
-    void quitEndsTheProgramFromEitherWindow();
+    void everyWindowAnswersTheKeys_data();
+    void everyWindowAnswersTheKeys();
+    void planThroughTheFileDialogs_data();
     void planThroughTheFileDialogs();
     void sheetThroughThePrintDialogAndAsPdf();
 };
@@ -161,7 +193,7 @@ void TestPlanMenu::entries_data()
         QTest::addRow("%s: Plan speichern", which) << c << "&Datei" << "SavePlan" << "Plan &speichern…" << "Ctrl+S";
         QTest::addRow("%s: Drucken", which) << c << "&Datei" << "Print" << "&Drucken…" << "Ctrl+P";
         QTest::addRow("%s: Als PDF speichern", which) << c << "&Datei" << "SavePdf" << "Als &PDF speichern…" << "";
-        QTest::addRow("%s: Beenden", which) << c << "&Datei" << "Quit" << "&Beenden" << "Ctrl+Q";
+        QTest::addRow("%s: Mixolant beenden", which) << c << "&Datei" << "Quit" << "Mixolant &beenden" << "Ctrl+Q";
         QTest::addRow("%s: Anleitung", which) << c << "&Hilfe" << "Manual" << "&Anleitung" << "F1";
         QTest::addRow("%s: Über Mixolant", which) << c << "&Hilfe" << "About" << "Ü&ber Mixolant" << "";
     }
@@ -267,58 +299,194 @@ void TestPlanMenu::aboutNamesVersionCreditAndTestVersion()
         QVERIFY2(text.contains(part), qPrintable(text));
 }
 
-void TestPlanMenu::quitEndsTheProgramFromEitherWindow_data()
+void TestPlanMenu::everyWindowAnswersTheKeys_data()
 {
-    QTest::addColumn<Calculator>("calculator");
-    QTest::newRow("from the main window") << Calculator::Passive;
-    QTest::newRow("from the active calculator") << Calculator::Active;
+    QTest::addColumn<QString>("window"); // Form2, Form1, their charts, or the manual opened from one of them
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("seen"); // what came up: the end of the program, a dialog, the manual
+    const QString savePassive = "Plan speichern: Plan passives SCR.mixolant";
+    const QString saveActive = "Plan speichern: Plan aktives SCR.mixolant";
+    // clang-format off
+    QTest::newRow("Ctrl+Q in the main window") << "Form2" << "Ctrl+Q" << "the end";
+    QTest::newRow("Ctrl+Q in the active calculator") << "Form1" << "Ctrl+Q" << "the end";
+    QTest::newRow("Ctrl+Q in the passive chart") << "PassiveChart" << "Ctrl+Q" << "the end";
+    QTest::newRow("Ctrl+Q in the active chart") << "ActiveChart" << "Ctrl+Q" << "the end";
+    QTest::newRow("Ctrl+Q in the manual") << "Manual from Form2" << "Ctrl+Q" << "the end";
+    QTest::newRow("Ctrl+S in the passive chart saves the passive plan") << "PassiveChart" << "Ctrl+S" << savePassive;
+    QTest::newRow("Ctrl+S in the active chart saves the active plan") << "ActiveChart" << "Ctrl+S" << saveActive;
+    QTest::newRow("Ctrl+P in the active chart prints the active plan") << "ActiveChart" << "Ctrl+P"
+        << "Drucken: Mixolant für aktive SCR (mit konstanter Massenstromdosierung)";
+    QTest::newRow("Ctrl+O in the passive chart") << "PassiveChart" << "Ctrl+O" << "Plan öffnen";
+    QTest::newRow("F1 in the active chart") << "ActiveChart" << "F1" << "the manual";
+    QTest::newRow("Ctrl+S in the manual opened from the active calculator") << "Manual from Form1" << "Ctrl+S" << saveActive;
+    QTest::newRow("Ctrl+P in the manual opened from the main window") << "Manual from Form2" << "Ctrl+P"
+        << "Drucken: Mixolant für passive SCR (mit konstantem Volumenverhältnis)";
+    QTest::newRow("Ctrl+O in the manual") << "Manual from Form1" << "Ctrl+O" << "Plan öffnen";
+    // clang-format on
 }
 
-void TestPlanMenu::quitEndsTheProgramFromEitherWindow()
+// The menu's keys work in every window of the program; the file and print commands act on the
+// calculator the window belongs to (the manual: the one it was opened from).
+void TestPlanMenu::everyWindowAnswersTheKeys()
 {
-    QFETCH(Calculator, calculator);
+    QFETCH(QString, window);
+    QFETCH(QString, key);
+    QFETCH(QString, seen);
     Calculators calculators(QLatin1Char(','));
-    forms::Form::bringToFront(calculators.window(calculator));
-    action(calculators.window(calculator), "Quit")->trigger();
+    const bool active = window.contains(QLatin1String("Form1")) || window.startsWith(QLatin1String("Active"));
+    forms::Form* calculator = calculators.window(active ? Calculator::Active : Calculator::Passive);
+    forms::Form::bringToFront(calculator);
+    QVERIFY(QTest::qWaitForWindowActive(calculator));
+    QWidget* target = calculator;
+    if (window.endsWith(QLatin1String("Chart"))) {
+        QTest::mouseClick(button(calculator, "Diagramm"), Qt::LeftButton);
+        target = calculator->findChild<QWidget*>(window);
+    } else if (window.startsWith(QLatin1String("Manual"))) {
+        action(calculator, "Manual")->trigger();
+        target = calculators.passive->findChild<plan::ManualViewer*>();
+    }
+    QVERIFY(target && target->isVisible());
+    // The key goes to the window in front, as a user's does. (The offscreen platform calls every
+    // shown window active; the application's active window is the one that counts.)
+    target->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), target);
+
+    QStringList shown;
+    OnEachModal answer([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            const QString suggested = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            shown << dialog->windowTitle() + (dialog->acceptMode() == QFileDialog::AcceptSave ? ": " + suggested : "");
+            dialog->reject();
+        } else if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+            shown << "Drucken: " + dialog->printer()->docName();
+            dialog->reject();
+        }
+    });
+    const auto manualShown = [&] {
+        const auto* manual = calculators.passive->findChild<plan::ManualViewer*>();
+        return manual && manual->isVisible();
+    };
+    const bool manualBefore = manualShown();
+    const QKeyCombination keys = QKeySequence::fromString(key)[0];
+    QTest::keyClick(target, keys.key(), keys.keyboardModifiers());
     // Closing the main window ends the program, as "Ende" does.
-    QVERIFY(!calculators.passive->isVisible());
+    QTRY_VERIFY(!shown.isEmpty() || !calculators.passive->isVisible() || (!manualBefore && manualShown()));
+    if (!calculators.passive->isVisible())
+        shown << "the end";
+    else if (!manualBefore && manualShown())
+        shown << "the manual";
+    QCOMPARE(shown, QStringList{seen});
+}
+
+void TestPlanMenu::planThroughTheFileDialogs_data()
+{
+    QTest::addColumn<QString>("entry");    // the menu entry, triggered in the other calculator for a plan to open
+    QTest::addColumn<QString>("existing"); // a file in the folder before, holding "plan" or "PDF"
+    QTest::addColumn<QString>("holds");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("question"); // the one asked before a file is replaced; <folder> the folder
+    QTest::addColumn<bool>("replace");     // the answer
+    QTest::addColumn<QString>("written");  // the file that holds what was saved, or the plan opened
+    // clang-format off
+    QTest::newRow("a plan: its ending comes by itself") << "SavePlan" << "" << "" << "Mein Plan" << "" << false
+        << "Mein Plan.mixolant";
+    QTest::newRow("a plan typed with a PDF's name gets its own ending") << "SavePlan" << "x.pdf" << "PDF" << "x.pdf"
+        << "" << false << "x.pdf.mixolant";
+    QTest::newRow("a PDF typed with a plan's name gets its own ending") << "SavePdf" << "plan.mixolant" << "plan"
+        << "plan.mixolant" << "" << false << "plan.mixolant.pdf";
+    QTest::newRow("a plan over a plan, replaced") << "SavePlan" << "plan.mixolant" << "plan" << "plan.mixolant"
+        << "„<folder>/plan.mixolant“ gibt es schon. Soll die Datei ersetzt werden?" << true << "plan.mixolant";
+    QTest::newRow("a PDF over a plan named .pdf, kept") << "SavePdf" << "x.pdf" << "plan" << "x.pdf"
+        << "„<folder>/x.pdf“ ist ein Mixolant-Plan, kein PDF. Soll der Plan durch das PDF ersetzt werden?" << false << "";
+    QTest::newRow("a plan over a PDF named .mixolant, replaced") << "SavePlan" << "x.mixolant" << "PDF" << "x"
+        << "„<folder>/x.mixolant“ ist ein PDF, kein Mixolant-Plan. Soll das PDF durch den Plan ersetzt werden?" << true
+        << "x.mixolant";
+    QTest::newRow("a plan opened by its name") << "OpenPlan" << "Mein Plan.mixolant" << "plan" << "Mein Plan.mixolant"
+        << "" << false << "Mein Plan.mixolant";
+    QTest::newRow("a plan without an ending opened") << "OpenPlan" << "Tauchplan" << "plan" << "Tauchplan" << "" << false
+        << "Tauchplan";
+    // clang-format on
 }
 
 void TestPlanMenu::planThroughTheFileDialogs()
 {
-    ErrorBoxes errors;
+    QFETCH(QString, entry);
+    QFETCH(QString, existing);
+    QFETCH(QString, holds);
+    QFETCH(QString, typed);
+    QFETCH(QString, question);
+    QFETCH(bool, replace);
+    QFETCH(QString, written);
     QTemporaryDir folder;
+    QStringList errors;
+    const forms::ErrorSink previousSink = forms::setErrorSink([&](const QString& text) { errors << text; });
+    const auto restoreSink = qScopeGuard([&] { forms::setErrorSink(previousSink); });
+    const bool saving = entry != QLatin1String("OpenPlan");
+
+    // The plan written before: the maximum depth one step up from the start, 31 m.
+    QByteArray plan, pdf;
     {
         Calculators calculators(QLatin1Char(','));
         perform(calculators.passive.get(), "Tmax press Right");
-        QString suggested;
-        OnModal<QFileDialog> save([&](QFileDialog* dialog) {
-            QCOMPARE(dialog->objectName(), QStringLiteral("PlanFileDialog"));
-            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-            suggested = dialog->selectedFiles().value(0);
-            dialog->setDirectory(folder.path());
-            chooseFile(dialog, folder.filePath("Mein Plan")); // the suffix comes by itself
-            pressOk(dialog);
-        });
-        action(calculators.passive, "SavePlan")->trigger();
-        QVERIFY(save.seen());
-        QVERIFY2(suggested.endsWith("Plan passives SCR.mixolant"), qPrintable(suggested));
+        QVERIFY(calculators.commands->savePlanFile(Calculator::Passive, folder.filePath("made.mixolant")));
+        QVERIFY(calculators.commands->savePdfFile(Calculator::Passive, folder.filePath("made.pdf")));
+        plan = fileContents(folder.filePath("made.mixolant"));
+        pdf = fileContents(folder.filePath("made.pdf"));
+        QVERIFY(QFile::remove(folder.filePath("made.mixolant")) && QFile::remove(folder.filePath("made.pdf")));
     }
-    const QString path = folder.filePath("Mein Plan.mixolant");
-    QCOMPARE(readBack(path).sliders.value("maxDepth").value, 31);
+    const QByteArray before = holds == QLatin1String("PDF") ? pdf : plan;
+    if (!existing.isEmpty()) {
+        QFile file(folder.filePath(existing));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(before) == before.size());
+    }
 
     Calculators calculators(QLatin1Char(','));
-    OnModal<QFileDialog> open([&](QFileDialog* dialog) {
-        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
-        QCOMPARE(dialog->nameFilters().value(0), QStringLiteral("Mixolant-Pläne (*.mixolant)"));
-        chooseFile(dialog, path);
-        pressOk(dialog);
+    if (saving)
+        perform(calculators.passive.get(), "Tmax press Left"); // 29 m: not the plan of before
+    QString suggested;
+    QStringList asked;
+    int dialogs = 0;
+    OnEachModal answer([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (++dialogs > 1) { // asked again after "No"
+                dialog->reject();
+                return;
+            }
+            QCOMPARE(dialog->objectName(), QStringLiteral("PlanFileDialog"));
+            QCOMPARE(dialog->acceptMode(), saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+            suggested = dialog->selectedFiles().value(0);
+            dialog->setDirectory(folder.path());
+            chooseFile(dialog, folder.filePath(typed));
+            pressOk(dialog);
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            asked << box->text();
+            box->done(replace ? QMessageBox::Yes : QMessageBox::No);
+        }
     });
-    action(calculators.active, "OpenPlan")->trigger(); // a passive plan, opened from the other window
-    QVERIFY(open.seen());
-    QCOMPARE(slider(calculators.passive, "Tmax")->position(), 31);
-    QCOMPARE(label(calculators.passive, "Label7")->caption(), QStringLiteral("31"));
-    QCOMPARE(errors.texts(), QStringList{});
+    action(calculators.window(saving ? Calculator::Passive : Calculator::Active), qPrintable(entry))->trigger();
+    QCOMPARE(errors, QStringList{});
+    QCOMPARE(asked, question.isEmpty() ? QStringList{}
+                                       : QStringList{QString(question).replace("<folder>", nativePath(folder.path()))});
+    if (entry == QLatin1String("SavePlan"))
+        QVERIFY2(suggested.endsWith("Plan passives SCR.mixolant"), qPrintable(suggested));
+
+    // What is in the folder now: the file of before unless it was replaced, and what was saved.
+    QStringList files{existing, written};
+    files.removeAll(QString());
+    files.removeDuplicates();
+    files.sort();
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), files);
+    if (!existing.isEmpty() && existing != written)
+        QCOMPARE(fileContents(folder.filePath(existing)), before);
+    if (!saving) {
+        QCOMPARE(slider(calculators.passive, "Tmax")->position(), 31);
+        QCOMPARE(label(calculators.passive, "Label7")->caption(), QStringLiteral("31"));
+    } else if (entry == QLatin1String("SavePlan") && !written.isEmpty()) {
+        QCOMPARE(readBack(folder.filePath(written)).sliders.value("maxDepth").value, 29);
+    } else if (!written.isEmpty()) {
+        QVERIFY(fileContents(folder.filePath(written)).startsWith("%PDF-"));
+        QVERIFY(fileContents(folder.filePath(written)) != before);
+    }
 }
 
 void TestPlanMenu::sheetThroughThePrintDialogAndAsPdf()

@@ -185,22 +185,79 @@ void TestPlanSheet::pdfCarriesTheScreen_data()
         << QStringList{"WARNUNG: pO2 0,15 bar – unter 0,16 bar, Hypoxiegefahr (bei 0 m, der min. Einsatztiefe)."}
         << QStringList{"WARNUNG: nutzbares Dosiergas, reicht für nicht berechenbar – der Reservedruck liegt nicht unter "
                        "dem Fülldruck."};
-    QTest::newRow("active, no warning at all") << Calculator::Active << "," << QStringList{"divetime_box pick 30"}
-        << QStringList{} << QStringList{};
+    // 45 % O2 and dump ratio 9: the deep pO2 reads 1,6 on screen but lies above it.
+    QTest::newRow("passive, just above the upper limit") << Calculator::Passive << ","
+        << QStringList{"fo2dosi_box pick 45", "r_trackbar press Left"}
+        << QStringList{"WARNUNG: pO2 1,6000000000000001 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 30 m, "
+                       "der max. Einsatztiefe)."}
+        << QStringList{"WARNUNG: Bedarf 1440 l für 60 min – mehr als die 591 l nutzbares Dosiergas.",
+                       "WARNUNG: CNS 134 % – 80 % oder mehr der Grenze für eine einzelne Exposition."};
+    QTest::newRow("passive, hypoxic at the maximum depth") << Calculator::Passive << ","
+        << QStringList{"fo2dosi_box pick 20", "r_trackbar press End", "Tmax press Home", "Tmax press PgUp",
+                       "Tmax press PgUp", "Tmax press PgUp", "Tmax press PgUp", "Tmax press PgUp"}
+        << QStringList{"WARNUNG: pO2 0,1 bar – unter 0,16 bar, Hypoxiegefahr (bei 20 m, der max. Einsatztiefe).",
+                       "WARNUNG: inspiratorischer pO2 bei 0 m" + err, "WARNUNG: inspiratorischer O2-Anteil bei 0 m" + err}
+        << QStringList{"WARNUNG: Bedarf 712 l für 60 min – mehr als die 570 l nutzbares Dosiergas."};
+    QTest::newRow("passive, hyperoxic at the minimum depth") << Calculator::Passive << ","
+        << QStringList{"fo2dosi_box type 100", "Tmin press End"}
+        << QStringList{"WARNUNG: pO2 2,00 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 10 m, der min. "
+                       "Einsatztiefe).",
+                       "WARNUNG: pO2 4,0 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 30 m, der max. "
+                       "Einsatztiefe)."}
+        << QStringList{"WARNUNG: Bedarf 1308 l für 60 min – mehr als die 643 l nutzbares Dosiergas.",
+                       "WARNUNG: CNS – der pO2 von 4,00 bar an der max. Einsatztiefe liegt über 1,6 bar; dafür kennt die "
+                       "CNS-Tabelle keine Grenze."};
+    QTest::newRow("active, an EAD deeper than the depth, no other warning") << Calculator::Active << ","
+        << QStringList{"divetime_box pick 30"}
+        << QStringList{"HINWEIS: Die EAD beim max. O2-Verbrauch (41 m) liegt tiefer als die max. Einsatztiefe (40 m): "
+                       "der Kreislauf hält dort mehr Stickstoff als Luft."}
+        << QStringList{};
     // 581 l of the active start's 33.8 % gas; 11.63 l/min for 60 min; 60 of the 45 min at 1.6 bar.
-    QTest::newRow("active, start values") << Calculator::Active << "," << QStringList{} << QStringList{}
+    QTest::newRow("active, start values: an EAD deeper than the depth") << Calculator::Active << "," << QStringList{}
+        << QStringList{"HINWEIS: Die EAD beim max. O2-Verbrauch (41 m) liegt tiefer als die max. Einsatztiefe (40 m): "
+                       "der Kreislauf hält dort mehr Stickstoff als Luft."}
         << QStringList{"WARNUNG: Bedarf 698 l für 60 min – mehr als die 581 l nutzbares Dosiergas.",
                        "WARNUNG: CNS 134 % – 80 % oder mehr der Grenze für eine einzelne Exposition."};
+    // Curves far beyond the chart's axes: the page must still be a valid PDF.
+    QTest::newRow("passive, the deepest plan") << Calculator::Passive << ","
+        << QStringList{"Tmax_h type 2147483647", "Tmax press End"}
+        << QStringList{"WARNUNG: pO2 0,15 bar – unter 0,16 bar, Hypoxiegefahr (bei 0 m, der min. Einsatztiefe).",
+                       "WARNUNG: pO2 85899346,0 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 2147483647 m, "
+                       "der max. Einsatztiefe)."}
+        << QStringList{"WARNUNG: Bedarf 64424509818 l für 60 min – mehr als die 587 l nutzbares Dosiergas.",
+                       "WARNUNG: CNS – der pO2 von 85899346,04 bar an der max. Einsatztiefe liegt über 1,6 bar; dafür kennt "
+                       "die CNS-Tabelle keine Grenze."};
+    QTest::newRow("passive, a dosage gas of 1e9 % O2") << Calculator::Passive << ","
+        << QStringList{"fo2dosi_box type 1000000000"}
+        << QStringList{"WARNUNG: pO2 14166666,25 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 0 m, der "
+                       "min. Einsatztiefe).",
+                       "WARNUNG: pO2 44040403,6 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 30 m, der max. "
+                       "Einsatztiefe)."}
+        << QStringList{"WARNUNG: nutzbares Dosiergas, reicht für, Bedarf für die Tauchzeit, CNS, OTU nicht berechenbar – "
+                       + noDosage};
     QTest::newRow("active, no solution") << Calculator::Active << "," << QStringList{"pomax press Home"}
         << QStringList{"WARNUNG: Dosierung -1,0 l/min – für diese Grenzen gibt es keine Dosierung, die den pO2 im "
                        "tolerierten Bereich hält.",
-                       "WARNUNG: O2 im Dosiergas -4,0 % – kein reales Dosiergas (0 bis 100 % O2)."}
+                       "WARNUNG: O2 im Dosiergas -4,0 % – kein reales Dosiergas (0 bis 100 % O2).",
+                       "WARNUNG: Für diese Eingaben gibt es keine Lösung: die EAD-Werte gehören zu keiner möglichen "
+                       "Dosierung."}
         << QStringList{"WARNUNG: nutzbares Dosiergas, reicht für, Bedarf für die Tauchzeit, CNS, OTU nicht berechenbar – "
                        + noDosage};
     QTest::newRow("active, a flow below the maximum consumption") << Calculator::Active << ","
         << QStringList{"overmin press End", "overmax press Home", "overmax press Right", "pomin press End"}
         << QStringList{"WARNUNG: O2 im Dosiergas 1120,0 % – kein reales Dosiergas (0 bis 100 % O2).",
+                       "WARNUNG: Für diese Eingaben gibt es keine Lösung: die EAD-Werte gehören zu keiner möglichen "
+                       "Dosierung.",
                        "WARNUNG: Die Dosierung 0,1 l/min übersteigt den max. O2-Verbrauch 0,9 l/min nicht: der "
+                       "Kreislauf wird nicht versorgt, die EAD -10 m sagt nichts aus."}
+        << QStringList{"WARNUNG: nutzbares Dosiergas, reicht für, Bedarf für die Tauchzeit, CNS, OTU nicht berechenbar – "
+                       + noDosage};
+    QTest::newRow("active, a tolerated pO2 of 1e8 bar") << Calculator::Active << ","
+        << QStringList{"poma_h type 100000000", "pomax press End"}
+        << QStringList{"WARNUNG: O2 im Dosiergas 553,3 % – kein reales Dosiergas (0 bis 100 % O2).",
+                       "WARNUNG: Für diese Eingaben gibt es keine Lösung: die EAD-Werte gehören zu keiner möglichen "
+                       "Dosierung.",
+                       "WARNUNG: Die Dosierung 0,3 l/min übersteigt den max. O2-Verbrauch 2,0 l/min nicht: der "
                        "Kreislauf wird nicht versorgt, die EAD -10 m sagt nichts aus."}
         << QStringList{"WARNUNG: nutzbares Dosiergas, reicht für, Bedarf für die Tauchzeit, CNS, OTU nicht berechenbar – "
                        + noDosage};
@@ -241,13 +298,21 @@ void TestPlanSheet::pdfCarriesTheScreen()
         QVERIFY2(text.contains(line),
                  qPrintable(QStringLiteral("not on the sheet: %1\n--- sheet:\n%2").arg(line, text)));
     QCOMPARE(text.contains("Keine Warnung des Rechners."), warnings.isEmpty() && supplyWarnings.isEmpty());
-    QCOMPARE(text.count(QStringLiteral("WARNUNG")), warnings.size() + 2 * supplyWarnings.size());
+    const auto warningCount = [](const QString& page) {
+        return page.count(QStringLiteral("WARNUNG")) + page.count(QStringLiteral("HINWEIS"));
+    };
+    QCOMPARE(warningCount(text), warnings.size() + 2 * supplyWarnings.size());
     // The first page carries every warning.
     const QString firstPage = collapsed(toolOutput("pdftotext", {"-layout", "-l", "1", pdf, "-"}));
-    QCOMPARE(firstPage.count(QStringLiteral("WARNUNG")), warnings.size() + supplyWarnings.size());
+    QCOMPARE(warningCount(firstPage), warnings.size() + supplyWarnings.size());
 
-    // Two pages, rendered; the first with ink on it but not black all over.
-    QCOMPARE(QProcess::execute("pdftoppm", {"-r", "30", "-gray", "-png", pdf, folder.filePath("page")}), 0);
+    // Two pages, rendered without a complaint; the first with ink on it but not black all over.
+    QProcess render;
+    render.start("pdftoppm", {"-r", "30", "-gray", "-png", pdf, folder.filePath("page")});
+    QVERIFY(render.waitForFinished(30000));
+    QCOMPARE(render.exitCode(), 0);
+    const QString complaints = QString::fromLocal8Bit(render.readAllStandardError());
+    QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
     const QStringList pages = QDir(folder.path()).entryList({"page*.png"});
     QCOMPARE(pages.size(), 2);
     const QImage page(folder.filePath(pages.first()));

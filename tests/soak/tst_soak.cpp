@@ -20,8 +20,10 @@
 #include <optional>
 #include <tuple>
 
+using core::ActiveScrModel;
 using core::Extended;
 using core::formatFixed;
+using core::PassiveScrModel;
 
 namespace {
 
@@ -264,9 +266,11 @@ private:
             if (label->text() != text)
                 return QStringLiteral("%1 shows '%2', the inputs on screen give '%3'")
                     .arg(label->objectName(), label->text(), text);
-        if (m.pio2min >= 0 && (label(f, "Label18")->color() == forms::Label::Color::Red) != isPio2minRed(m.pio2min))
+        // A pO2 is red outside 0.16 to 1.6 bar (before rounding) and when it reads "Err".
+        const auto unsafe = [](double po2) { return po2 < 0 || Extended(po2) < 0.16L || Extended(po2) > 1.6L; };
+        if ((label(f, "Label18")->color() == forms::Label::Color::Red) != unsafe(m.pio2min))
             return QStringLiteral("Label18 has the wrong colour");
-        if (m.pio2max >= 0 && (label(f, "Label21")->color() == forms::Label::Color::Red) != isPio2maxRed(m.pio2max))
+        if ((label(f, "Label21")->color() == forms::Label::Color::Red) != unsafe(m.pio2max))
             return QStringLiteral("Label21 has the wrong colour");
         return checkSupply(f, core::supplySource(m), supply);
     }

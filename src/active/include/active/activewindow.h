@@ -16,7 +16,7 @@ class ActiveWindow : public forms::Form {
 public:
     explicit ActiveWindow(QWidget* parent = nullptr);
 
-    const ActiveScrModel& model() const { return m_model; }
+    const core::ActiveScrModel& model() const { return m_model; }
 
     // m: a chart of this calculator covers the depths from the surface to here, the larger of the
     // deepest maximum depth the slider allows and the maximum depth in the model.
@@ -34,11 +34,12 @@ private:
     void setBoundTexts();
     void showValueLabels(const QString& minUnit, const QString& maxUnit);
     // Stores the slider's position in a model input, shows it in its value label, recomputes.
-    void takeSliderInput(const forms::TrackBar& slider, forms::Scale scale, double& input, forms::Label& value);
+    void takeSliderInput(const core::SliderDescription<core::ActiveScrModel>& input, const forms::TrackBar& slider,
+                         forms::Label& value);
     void recomputeAndShow();
     void showResults();
 
-    ActiveScrModel m_model;
+    core::ActiveScrModel m_model;
     ActiveChartWindow* m_chart = nullptr;
 
     // The inputs: each slider with the boxes for its lower and upper bound and the label of its value.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/activescrmodel.h"
+#include "core/shownresults.h"
 #include "forms/controltexts.h"
 
 #include <QCoreApplication>
@@ -14,9 +14,6 @@ class ActiveWindowTexts {
 public:
     static std::vector<forms::ControlTexts> controls();
 
-    // What the results stand for, beyond their number, with the values Recompute left in the model;
-    // empty where the number says it all.
-    static QString dosageFlow(const ActiveScrModel& results);
-    static QString dosageGas(const ActiveScrModel& results);
-    static QString eadAtMaxConsumption(const ActiveScrModel& results);
+    // What a result's red or placeholder stands for, in words; empty where the number says it all.
+    static QString words(core::Concern concern);
 };

@@ -37,7 +37,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void placeBesideCalculator();
+
     QWidget& m_calculator;
+    bool m_placed = false;
     DepthChart* m_chart;
     QLabel* m_summary;
 };

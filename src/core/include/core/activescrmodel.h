@@ -2,6 +2,8 @@
 
 #include <optional>
 
+namespace core {
+
 // The active-SCR calculator's values: a rebreather with a constant mass-flow dosage.
 struct ActiveScrModel {
     // Inputs
@@ -11,6 +13,7 @@ struct ActiveScrModel {
     double vo2max = 0; // l/min, maximum O2 consumption
     double po2min = 0; // bar, minimum tolerated pO2
     double po2max = 0; // bar, maximum tolerated pO2
+    // (the surface pressure is kActiveSurfacePressure, core/limits.h)
     // Results
     double pmin = 0;      // bar, absolute pressure at tmin
     double pmax = 0;      // bar, absolute pressure at tmax
@@ -22,7 +25,8 @@ struct ActiveScrModel {
     double eadmax = 0;    // m, equivalent air depth at tmax with vo2max
 };
 
-// tmin 0 m, tmax 40 m, 0.3 to 2 l/min, pO2 0.2 to 1.6 bar. Results keep what they hold.
+// The inputs the window starts from (setStartInputs: tmin 0 m, tmax 40 m, 0.3 to 2 l/min, pO2 0.2 to
+// 1.6 bar). Results keep what they hold.
 void ResetToStartValues(ActiveScrModel& model);
 
 // Solves for the dosage flow and gas that keep the inspired pO2 at po2min (tmin, vo2max) and
@@ -30,14 +34,6 @@ void ResetToStartValues(ActiveScrModel& model);
 // double when stored. Three guards keep every divisor away from zero; degenerate cases come out
 // as numbers (-1 flow, -100 % gas, EAD -10 m), never as errors.
 void Recompute(ActiveScrModel& model);
-
-// Whether a dosage flow exceeds an O2 consumption (both l/min) by the 0.00001 l/min that feeding the
-// loop takes. Recompute asks it for the maximum consumption: without it there is no N2 pressure behind
-// eadmax, which then reads -10 m.
-bool flowExceeds(double flow, double vo2);
-
-// Absolute pressure in bar at a depth in metres (1 bar at the surface), as Recompute has it.
-double absolutePressure(double depth);
 
 // The inspired pO2 in bar at an absolute pressure and an O2 consumption in l/min, with the
 // dosage flow and gas Recompute found: p (Q f - v) / (Q - v). Nothing when there is no real
@@ -49,3 +45,5 @@ std::optional<double> inspiredPo2At(const ActiveScrModel& results, double pressu
 // po2: that pO2 is proportional to p. Nothing where inspiredPo2At has no value at any pressure, or
 // where the pO2 is 0 at every pressure.
 std::optional<double> pressureForPo2(const ActiveScrModel& results, double vo2, double po2);
+
+} // namespace core

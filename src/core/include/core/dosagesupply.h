@@ -39,8 +39,10 @@ struct UsableGas {
     bool operator==(const UsableGas& o) const { return real == o.real && ideal == o.ideal; }
 };
 
-// Whether a dosage is real: a flow of 0 l/min or more and a gas of 0 to 100 % O2.
-bool isRealDosage(const Dosage& dosage);
+// Whether the supply can be counted for a dosage: a real dosage (core::isRealDosage: a finite flow
+// above 0 l/min of a gas with 0 to 100 % O2) or none at all, 0 l/min of such a gas, which lasts for
+// ever (ZeroFlow).
+bool isSupplyDosage(const Dosage& dosage);
 
 // The usable gas, with Z of the mix at the gas temperature (the free gas itself taken as ideal).
 // NoRealDosage for an oxygen fraction outside 0 to 1, OutsideRange for a negative volume or reserve,

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+namespace core {
+
 // The passive-SCR calculator's values: a rebreather with a constant volume ratio, dumping the
 // part r of every exhaled breath and made up with dosage gas.
 struct PassiveScrModel {
@@ -26,8 +28,8 @@ struct PassiveScrModel {
     double doseffmax = 0; // l/min, effective dosage flow at tmax with vo2max
 };
 
-// The values the window starts from: tmin 0, tmax 40, K 25, r 0.1, 0.3 to 2 l/min, and the
-// pO2 pair 0.2 / 1.6 bar. Other fields keep what they hold.
+// The inputs the window starts from (setStartInputs: tmin 0, tmax 30, K 25, r 0.1, 0.3 to 2 l/min)
+// and the pO2 pair 0.2 / 1.6 bar. Other fields keep what they hold.
 void ResetToStartValues(PassiveScrModel& model);
 
 // Recomputes the eight results from the inputs, in extended precision, each result rounded to
@@ -35,13 +37,6 @@ void ResetToStartValues(PassiveScrModel& model);
 // division error (0 / 0 the invalid-operation error) and a result beyond the double range the
 // overflow error; the results stored before the fault stay.
 void Recompute(PassiveScrModel& model);
-
-// The pO2 limits shown in red, compared in extended precision with the stored value.
-bool isPio2minRed(double pio2min); // below 0.16 bar
-bool isPio2maxRed(double pio2max); // above 1.6 bar
-
-// Absolute pressure in bar at a depth in metres: depth / 10 + pamb, stored as a double.
-double absolutePressure(double depth, double pamb);
 
 // The inspired gas at one absolute pressure, for the inputs K, r and fo2dosi of the model.
 struct InspiredGas {
@@ -58,3 +53,5 @@ std::optional<InspiredGas> inspiredGasAt(const PassiveScrModel& inputs, double p
 // meets a limit (a quadratic in p) and where two such crossings would touch. Between two neighbouring
 // ones the red/normal decision stays the same, up to the last bits of rounding next to them.
 std::vector<double> pio2TurningPressures(const PassiveScrModel& inputs);
+
+} // namespace core

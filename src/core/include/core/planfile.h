@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/calculators.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -14,12 +16,6 @@
 // under every regional setting. Reading is a pure function from bytes to a checked plan or a
 // German text that says what is wrong; nothing here touches a window.
 namespace core {
-
-enum class Calculator { Passive, Active };
-
-// What one step of an input's slider counts, in the unit the file writes: a whole unit (m, K,
-// 1/r) or a tenth (of l/min, of bar).
-enum class PlanSteps { Whole, Tenths };
 
 // One slider input in slider steps: its value and the slider's bounds.
 struct SliderInput {
@@ -38,9 +34,11 @@ struct Plan {
 };
 bool operator==(const Plan& a, const Plan& b);
 
-// The keys of a calculator's inputs, in the order the file and the plan sheet list them.
+// The keys of a calculator's inputs, in the order the file and the plan sheet list them (from the
+// calculator's description, its lists followed by the dosage-gas section's, supplyInputRows()), with
+// the steps the file writes them in.
 struct PlanKeys {
-    QList<QPair<QString, PlanSteps>> sliders;
+    QList<QPair<QString, Steps>> sliders;
     QStringList numbers;
 };
 const PlanKeys& planKeys(Calculator calculator);
@@ -54,7 +52,7 @@ constexpr qsizetype kMaxPlanBytes = 64 * 1024;
 inline constexpr char kPlanSuffix[] = "mixolant";
 
 // The plan in the bytes, or the text of the first problem found: size, JSON syntax, format and
-// version (1 or 2), a key missing or unknown, a value that is no JSON number or not a whole number of
+// version (1 or 2), a key missing, unknown or repeated, a value that is no JSON number or not a whole number of
 // its slider's steps, bounds crossed, a value outside its bounds.
 std::variant<Plan, QString> readPlan(const QByteArray& bytes);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/calculators.h"
+
 #include <QString>
 
 namespace forms {
@@ -8,7 +10,7 @@ class Edit;
 class TrackBar;
 
 // What one step of a slider counts: a whole unit, or a tenth (its bound boxes then take decimals).
-enum class Scale { Whole, Tenths };
+using Scale = core::Steps;
 
 // The bound of its slider that a bound box sets.
 enum class Bound { Min, Max };
@@ -20,5 +22,15 @@ double sliderValue(int position, Scale scale);
 // tenths. Text that does not convert throws the conversion error and sets nothing; a bound that
 // would cross the other one is ignored by the slider.
 void setBoundFromText(TrackBar& slider, Bound bound, Scale scale, const QString& text);
+
+// Writes a slider's start bounds into its two bound boxes, with the user's decimal separator; each
+// write runs its box's handler.
+void writeStartBounds(Edit& lower, Edit& upper, const char* lowerText, const char* upperText);
+
+template <class Model>
+void writeStartBounds(const core::SliderDescription<Model>& input, Edit* lower, Edit* upper)
+{
+    writeStartBounds(*lower, *upper, input.lowerText, input.upperText);
+}
 
 } // namespace forms

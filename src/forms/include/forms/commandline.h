@@ -8,8 +8,8 @@
 
 namespace forms {
 
-// The program's command line: mixolant [--lang de|en] [-h|--help] [plan.mixolant]. The
-// positional arguments are handed on: the first is a plan to open at start.
+// The program's command line: mixolant [--lang de|en] [-h|--help|--help-all] [plan.mixolant].
+// The positional argument is a plan to open at start; more than one is an error.
 class CommandLine {
 public:
     // arguments: as QCoreApplication::arguments() gives them, the program first.
@@ -19,12 +19,16 @@ public:
     std::optional<Language> language() const { return m_language; }
     QStringList positionalArguments() const { return m_positional; }
     bool failed() const { return m_failed; }
+    // -h, --help or --help-all; the last also wants Qt's own options listed.
     bool helpRequested() const { return m_helpRequested; }
+    bool helpAllRequested() const { return m_helpAllRequested; }
 
     // What is wrong with the command line, and the help, in the language installed at the time of
     // the call (the language is only known once the command line has been read).
     QString errorText() const;
     QString helpText() const;
+    // Prints the help with Qt's own options to stdout and ends the program, as --help-all asks.
+    [[noreturn]] void showHelpAllAndExit() const;
 
 private:
     QStringList m_arguments;
@@ -32,6 +36,7 @@ private:
     QStringList m_positional;
     bool m_failed = false;
     bool m_helpRequested = false;
+    bool m_helpAllRequested = false;
 };
 
 } // namespace forms

@@ -39,4 +39,7 @@ void applyControlTexts(QWidget& window, const std::vector<ControlTexts>& table);
 // Sets a control's accessible description when it differs (a screen reader is told of each change).
 void describe(QWidget& control, const QString& description);
 
+// Adds a warning in words below the control's own tool tip, or takes it away (an empty warning).
+void warnInToolTip(QWidget& control, const QString& warning);
+
 } // namespace forms

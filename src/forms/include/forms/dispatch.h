@@ -13,7 +13,9 @@ void dispatch(const std::function<void()>& handler);
 
 // The error box text: the message with a full stop appended when its last character sorts
 // after ".". A refused text it quotes ('…') shows its first line only, at most 40 characters of
-// it, and ends in "…" where it was cut; a short one-line text is quoted whole.
+// it, and ends in "…" where it was cut; a short one-line text is quoted whole. A run of more than
+// 60 characters without a blank or a slash (a long file name) keeps its first 30 and its last 29,
+// with "…" between them.
 QString errorBoxText(const QString& message);
 
 // Shows the error box (stop icon, the application title as caption) and returns when it is closed.

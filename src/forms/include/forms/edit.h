@@ -20,6 +20,10 @@ public:
 
     void setOnChange(std::function<void()> handler) { m_onChange = std::move(handler); }
 
+    // A result box shown red (a value a diver must not use) or in the usual colour.
+    void setRed(bool red);
+    bool isRed() const { return m_red; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -28,6 +32,7 @@ private:
     void fitTextMargins();
 
     std::function<void()> m_onChange;
+    bool m_red = false;
 };
 
 } // namespace forms

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/passivescrmodel.h"
+#include "core/shownresults.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "passive/passivewindowtexts.h"
@@ -19,7 +20,7 @@ class PassiveWindow : public forms::Form {
 public:
     explicit PassiveWindow(QWidget* parent = nullptr);
 
-    const PassiveScrModel& model() const { return m_model; }
+    const core::PassiveScrModel& model() const { return m_model; }
 
     // m: a chart of this calculator covers the depths from the surface to here, the larger of the
     // deepest maximum depth the slider allows and the maximum depth in the model.
@@ -38,14 +39,14 @@ private:
     void maxDepthChanged();
     void dumpRatioChanged();
     // Stores the slider's position in a model input, shows it in its value label, recomputes.
-    void takeSliderInput(const forms::TrackBar& slider, forms::Scale scale, double& input, forms::Label& value,
-                         int decimals);
+    void takeSliderInput(const core::SliderDescription<core::PassiveScrModel>& input, const forms::TrackBar& slider,
+                         forms::Label& value);
     void readListInputs();
     void recomputeAndShow();
     void showResults();
+    void showResult(forms::Label& label, const core::ShownResult& shown, const QString& words);
 
-    PassiveScrModel m_model;
-    const QString m_err; // what a result without meaning reads, in the program's language
+    core::PassiveScrModel m_model;
     const PassiveWindowTexts m_texts;
     std::function<void()> m_openActive;
     PassiveChartWindow* m_chart = nullptr;

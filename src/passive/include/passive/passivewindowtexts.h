@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shownresults.h"
 #include "forms/controltexts.h"
 
 #include <QCoreApplication>
@@ -16,12 +17,17 @@ public:
     // The descriptions of the results, translated once, with the decimal separator in use: the
     // window writes them on every recompute.
     PassiveWindowTexts();
-    // The inspired pO2 at the minimum depth (Label18): red below 0.16 bar, or not.
-    const QString pio2BelowLimit;
-    const QString pio2NotBelowLimit;
-    // The inspired pO2 at the maximum depth (Label21): red above 1.6 bar, or not.
-    const QString pio2AboveLimit;
-    const QString pio2NotAboveLimit;
-    // A result that reads "Err".
-    const QString noValue;
+
+    // What an inspired pO2 result means in words: the limit it lies beyond, with its value written
+    // so that it reads beyond the limit (`value`), "Err", or that it lies between the limits.
+    QString pio2Words(core::Concern concern, const QString& value) const;
+    // What the other results' "Err" means; empty for a value.
+    QString resultWords(core::Concern concern) const;
+
+private:
+    QString m_pio2BelowLimit;   // %1: the value
+    QString m_pio2AboveLimit;   // %1: the value
+    QString m_pio2WithinLimits; //
+    QString m_pio2NoValue;      //
+    QString m_noValue;          //
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/planfile.h"
+#include "core/supplysection.h"
 #include "forms/boundbox.h"
 #include "plan/plansheet.h"
 
@@ -36,15 +37,15 @@ public:
     // computation leaves the last results on screen).
     std::variant<core::Plan, QString> capture() const;
 
-    // Runs a plan of this calculator in a hidden scratch window of the same kind: an empty text if
-    // its inputs compute there, otherwise why not. The window itself is not touched.
+    // An empty text if a plan of this calculator computes (in the core, without any window),
+    // otherwise why not. The window is not touched.
     QString problemComputing(const core::Plan& plan) const;
 
     // Sets the window to a plan that problemComputing accepted: list texts first, then every bound
     // through its bound box, then every slider moved as a user drags it, in an order in which the
     // handlers' own moves (K back to 25) come first. Errors of the states in between are not shown;
     // the last handler computes the plan's own inputs. Returns whether the window ended where the
-    // plan says, with the results of the scratch run.
+    // plan says, with the results the plan computes to.
     bool apply(const core::Plan& plan);
 
     // The plan sheet of what the window shows, or why there is none (as capture).
@@ -73,23 +74,22 @@ protected:
     virtual QList<ListRow> listRows() const { return {}; }
     // The model's value of an input in slider steps; nothing if it is no whole number of steps.
     virtual std::optional<qint32> modelSteps(const QString& key) const = 0;
-    virtual std::unique_ptr<forms::Form> makeScratchWindow() const = 0;
-    // Whether a window of this kind holds the same results in its model as this one, to the bit.
-    virtual bool sameResults(const forms::Form& other) const = 0;
+    // The error computing the plan's inputs raises (as an error box would show it), or an empty text.
+    virtual QString computeError(const core::Plan& plan) const = 0;
+    // Whether the window's model holds exactly the inputs and results the plan computes to.
+    virtual bool holdsResultsOf(const core::Plan& plan) const = 0;
     // The calculator's own part of the sheet: results, warnings, assumptions, the chart.
     virtual void fillSheet(PlanSheet& sheet) const = 0;
 
     // A caption, value or result text exactly as the window shows it.
     QString shownText(const char* objectName) const;
+    // The inputs the window's dosage-gas section last read from its lists.
+    const core::SupplyInputs& supplyInputs() const;
 
 private:
     // The calculator's own lists, then the five of the dosage-gas section.
     QList<ListRow> allListRows() const;
-    struct Run {
-        QStringList finalErrors; // what the last handler, on the plan's own inputs, reported
-    };
-    Run run(forms::Form& window, const core::Plan& plan) const;
-    std::variant<std::unique_ptr<forms::Form>, QString> scratchRun(const core::Plan& plan) const;
+    void run(const core::Plan& plan) const;
     bool showsPlan(const core::Plan& plan) const;
 };
 

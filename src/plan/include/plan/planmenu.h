@@ -2,7 +2,13 @@
 
 #include "core/planfile.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QMenuBar>
+
+#include <functional>
+
+class QAction;
 
 namespace plan {
 
@@ -16,6 +22,23 @@ class PlanMenu : public QMenuBar {
     Q_OBJECT
 public:
     PlanMenu(PlanCommands& commands, core::Calculator calculator, QWidget* window);
+
+    // Gives a window without a menu bar (a chart, the manual) the keys of the menu's entries. The
+    // file and print commands act on the calculator that calculator() names when a key is pressed.
+    static void addShortcuts(PlanCommands& commands, const std::function<core::Calculator()>& calculator,
+                             QWidget* window);
+
+private:
+    struct Entry {
+        const char* name = nullptr; // none: a separator
+        QString text;
+        QKeySequence key;
+        std::function<void()> command;
+    };
+    // The entries of "Datei" and of "Hilfe" for a window; a dialog they open belongs to window.
+    static QList<QList<Entry>> entries(PlanCommands& commands, const std::function<core::Calculator()>& calculator,
+                                       QWidget* window);
+    static QAction* makeAction(const Entry& entry, QObject* parent);
 };
 
 } // namespace plan

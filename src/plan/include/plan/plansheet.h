@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QPageLayout>
@@ -7,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <variant>
 
 class QIODevice;
 class QPainter;
@@ -66,5 +68,10 @@ bool writePlanSheetPdf(const PlanSheet& sheet, QIODevice& device);
 
 // The sheet on the printer's pages, as the user set it up in the print dialog.
 bool printPlanSheet(const PlanSheet& sheet, QPrinter& printer);
+
+// The sheet as a printer that prints to a file (the print dialog's "print to file") makes it, with
+// every setting of the dialog, but written into a scratch folder: the PDF's bytes, or why there are
+// none, the folder named. The printer's own file is not touched.
+std::variant<QByteArray, QString> printPlanSheetToBytes(const PlanSheet& sheet, QPrinter& printer);
 
 } // namespace plan

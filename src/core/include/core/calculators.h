@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/activescrmodel.h"
+#include "core/passivescrmodel.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <optional>
+#include <vector>
+
+// Each calculator described once: its inputs with the names of their controls, their steps, start
+// values and the model field they set, and its results. The windows, their texts, plan files, the
+// plan sheet and the tests are built from these tables.
+namespace core {
+
+enum class Calculator { Passive, Active };
+
+// What one step of a slider counts, in the unit the user reads: a whole unit (m, K, 1/r) or a tenth
+// (of l/min, of bar). The bound boxes of a tenths slider take decimals.
+enum class Steps { Whole, Tenths };
+
+// How a slider position becomes the model's input: the position itself, the position in tenths, or
+// its reciprocal (the dump ratio r, shown as 1/r). Each is rounded to double when stored.
+enum class Reading { Position, Tenths, Reciprocal };
+
+Steps stepsOf(Reading reading);
+
+// The model input a slider position stands for. A reciprocal of position 0 raises the division error.
+double inputFromPosition(qint32 position, Reading reading);
+
+// The slider position that gives exactly this input, or nothing.
+std::optional<qint32> positionOfInput(double input, Reading reading);
+
+template <class Model>
+struct SliderDescription {
+    const char* key;        // in plan files
+    const char* slider;     // objectNames of the slider, its bound boxes and its value label
+    const char* lowerBox;   //
+    const char* upperBox;   //
+    const char* valueLabel; //
+    Reading reading;
+    int valueDecimals;   // what the value label shows after a move
+    const char* caption; // on the plan sheet, German; translated in the context "core::Calculators"
+    const char* unit;
+    qint32 start;          // the start position
+    const char* lowerText; // the start texts of the bound boxes, with a decimal point
+    const char* upperText; //
+    double Model::*field;  // the input it sets
+
+    Steps steps() const { return stepsOf(reading); }
+    QString translatedCaption() const;
+};
+
+// An editable list of numbers (passive: surface pressure, dosage gas).
+template <class Model>
+struct ListDescription {
+    const char* key;
+    const char* list;    // objectName
+    const char* caption; // on the plan sheet, German; translated in the context "core::Calculators"
+    const char* unit;
+    QStringList items; // with a decimal point
+    const char* start;
+    bool percent; // the model holds the number / 100
+    double Model::*field;
+
+    QString translatedCaption() const;
+    // Stores the number a list shows in the model: the text read in extended precision (with the
+    // user's separator), divided by 100 for a percentage, rounded to double. Text that is no
+    // number raises the conversion error and stores nothing.
+    void read(const QString& text, Model& model) const;
+};
+
+template <class Model>
+struct Description {
+    Calculator calculator;
+    // In the order in which a plan sets them: the handlers' own moves (K back to 25 after the maximum
+    // depth) come first.
+    std::vector<SliderDescription<Model>> sliders;
+    std::vector<ListDescription<Model>> lists;
+
+    const SliderDescription<Model>& slider(const char* key) const;
+    const ListDescription<Model>& list(const char* key) const;
+};
+
+const Description<PassiveScrModel>& passiveDescription();
+const Description<ActiveScrModel>& activeDescription();
+
+// The inputs of a model in the start state of its window; results keep what they hold.
+void setStartInputs(PassiveScrModel& model);
+void setStartInputs(ActiveScrModel& model);
+
+// The start position and bounds of a slider in steps, as its bound boxes' start texts set them.
+qint32 startLowerBound(Reading reading, const char* lowerText);
+qint32 startUpperBound(Reading reading, const char* upperText);
+
+} // namespace core

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/extended.h"
+
+// The rules every part of the program applies to a breathing gas, written once: the pO2 limits a
+// diver must stay within, the water column, and when an active dosage is real.
+namespace core {
+
+// bar: below this inspired pO2 a diver risks hypoxia, above the other one oxygen toxicity.
+inline constexpr Extended kHypoxiaPo2 = 0.16L;
+inline constexpr Extended kToxicPo2 = 1.6L;
+
+// Where a stored pO2 (bar) lies against the limits, decided in extended precision.
+enum class Po2Verdict { Safe, BelowHypoxiaLimit, AboveToxicLimit };
+inline Po2Verdict po2Verdict(double po2)
+{
+    if (Extended(po2) < kHypoxiaPo2)
+        return Po2Verdict::BelowHypoxiaLimit;
+    if (Extended(po2) > kToxicPo2)
+        return Po2Verdict::AboveToxicLimit;
+    return Po2Verdict::Safe;
+}
+inline bool isPo2Safe(double po2) { return po2Verdict(po2) == Po2Verdict::Safe; }
+
+// l/min: the surplus of dosage flow over the O2 consumption that feeding the loop takes.
+inline constexpr Extended kMinimumSurplus = 0.00001L;
+
+// bar: the surface pressure of the active calculator, which has no list for it.
+inline constexpr double kActiveSurfacePressure = 1.0;
+
+// Absolute pressure in bar at a depth in metres below a surface at surfacePressure bar:
+// 10 m of water per bar, depth / 10 + surfacePressure in extended precision, stored as a double
+// (a pressure beyond the double range raises the overflow error).
+inline double pressureAtDepth(double depth, double surfacePressure)
+{
+    return storeDouble(Extended(depth) / 10 + surfacePressure);
+}
+
+// The depth in metres at which the absolute pressure is `pressure` bar (the inverse of
+// pressureAtDepth, for placing pressures on a depth axis; not rounded to a stored value).
+inline double depthAtPressure(double pressure, double surfacePressure) { return (pressure - surfacePressure) * 10; }
+
+// Whether a constant dosage flow exceeds an O2 consumption (both l/min) by the 0.00001 l/min that
+// feeding the loop takes.
+inline bool flowExceeds(double flow, double vo2) { return !(Extended(flow) - vo2 < kMinimumSurplus); }
+
+// Whether a dosage gas has 0 to 100 % O2 (fraction 0..1), and whether an active dosage is one a diver can set: a flow
+// above 0 l/min of a gas with 0 to 100 % O2 (fraction 0..1).
+inline bool isRealGas(double o2Fraction) { return o2Fraction >= 0 && o2Fraction <= 1; }
+inline bool isRealDosage(double flow, double o2Fraction) { return flow > 0 && isRealGas(o2Fraction); }
+
+} // namespace core

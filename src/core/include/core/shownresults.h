@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/activescrmodel.h"
+#include "core/passivescrmodel.h"
+
+#include <QString>
+
+// What each result of a calculator shows for a computed model: its text, whether it is red, and
+// what a red or "Err" result means. Decided here once; the windows, the plan sheet and the plan
+// checks display exactly this.
+namespace core {
+
+// What a result's red or "Err" stands for; the windows and the sheet say it in words.
+enum class Concern {
+    None,
+    NoValue,           // "Err": no meaningful value for these inputs
+    BelowHypoxiaLimit, // an inspired pO2 below 0.16 bar
+    AboveToxicLimit,   // an inspired pO2 above 1.6 bar
+    NoSolution,        // active: no constant flow meets both pO2 limits (the -1.0 l/min placeholder)
+    FlowNotAboveZero,  // active: a flow of 0 l/min or less
+    NoDosage,          // active: computed from a flow that is no dosage
+    NoPressure,        // active: the pressure at the maximum depth is 0 (the -100 % placeholder)
+    NotARealGas,       // active: a dosage gas outside 0 to 100 % O2
+    NoSupply,          // active: the flow does not exceed the highest consumption (the -10 m placeholder)
+    DeeperThanMaxDepth // active: the EAD lies deeper than the maximum depth (not red: a fact to know)
+};
+
+struct ShownResult {
+    QString text; // exactly as shown, with the user's decimal separator
+    bool red = false;
+    Concern concern = Concern::None;
+};
+
+struct PassiveResultsShown {
+    ShownResult pio2AtMinDepth;   // Label18, bar
+    ShownResult pio2AtMaxDepth;   // Label21, bar
+    ShownResult fio2AtMinDepth;   // Label39, %
+    ShownResult fio2AtMaxDepth;   // Label42, %
+    ShownResult dosageAtMinDepth; // Label33, l/min
+    ShownResult dosageAtMaxDepth; // Label36, l/min
+};
+
+struct ActiveResultsShown {
+    ShownResult dosageFlow;          // Edit13, l/min
+    ShownResult dosageGasO2;         // Edit14, %
+    ShownResult eadAtMinConsumption; // Label18, m
+    ShownResult eadAtMaxConsumption; // Label20, m
+};
+
+// What a result that makes no physical sense reads, in the program's language.
+QString errText();
+
+// The results of a model that Recompute has computed.
+PassiveResultsShown showResults(const PassiveScrModel& model);
+ActiveResultsShown showResults(const ActiveScrModel& model);
+
+// A pO2 (bar) written with at least `decimals` decimals and as many more as it takes for the text
+// itself to lie on the same side of the limit the value lies beyond: 1.6000000000000001 rather
+// than 1,6 for a value just above 1.6 bar. For a value that is not beyond its limit, or "Err", the
+// text with `decimals` decimals.
+QString po2BeyondLimitText(double po2, int decimals);
+
+} // namespace core

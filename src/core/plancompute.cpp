@@ -1,0 +1,58 @@
+#include "core/plancompute.h"
+
+#include "core/numbertext.h"
+
+#include <cstring>
+
+namespace core {
+
+namespace {
+
+// The section's inputs as its lists read the texts they show for the plan's numbers.
+SupplyInputs supplyInputsOf(const Plan& plan)
+{
+    SupplyInputs inputs = supplyStartValues();
+    for (const SupplyInputRow& row : supplyInputRows()) {
+        const QString key = QString::fromLatin1(row.key);
+        if (plan.numbers.contains(key))
+            inputs.*row.field =
+                storeDouble(parseDecimal(shortestNumberText(plan.numbers.value(key), decimalSeparator())));
+    }
+    return inputs;
+}
+
+} // namespace
+
+template <class Model>
+ComputedPlan<Model> computePlan(const Description<Model>& description, const Plan& plan)
+{
+    ComputedPlan<Model> computed{Model(), supplyInputsOf(plan)};
+    Model& model = computed.model;
+    for (const auto& row : description.lists)
+        row.read(shortestNumberText(plan.numbers.value(QString::fromLatin1(row.key)), decimalSeparator()), model);
+    for (const auto& row : description.sliders)
+        model.*row.field = inputFromPosition(plan.sliders.value(QString::fromLatin1(row.key)).value, row.reading);
+    Recompute(model);
+    return computed;
+}
+
+template ComputedPlan<PassiveScrModel> computePlan(const Description<PassiveScrModel>&, const Plan&);
+template ComputedPlan<ActiveScrModel> computePlan(const Description<ActiveScrModel>&, const Plan&);
+
+namespace {
+
+// Models and the section's inputs are plain structs of doubles: the same bits in every field.
+template <class Inputs>
+bool sameBits(const Inputs& a, const Inputs& b)
+{
+    static_assert(sizeof(Inputs) % sizeof(double) == 0, "only doubles");
+    return std::memcmp(&a, &b, sizeof(Inputs)) == 0;
+}
+
+} // namespace
+
+bool sameModel(const PassiveScrModel& a, const PassiveScrModel& b) { return sameBits(a, b); }
+bool sameModel(const ActiveScrModel& a, const ActiveScrModel& b) { return sameBits(a, b); }
+bool sameSupplyInputs(const SupplyInputs& a, const SupplyInputs& b) { return sameBits(a, b); }
+
+} // namespace core
