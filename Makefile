@@ -40,7 +40,8 @@ test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Writes docs/validation.md: every shown result against an independent reference, the formulas
-# against published tables; fails when a row is outside its tolerance.
+# against published tables, the real gas and the oxygen exposure against independent references;
+# fails when a row is outside its tolerance.
 validate: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target mixolant_validate
 	./$(BUILD_DIR)/validation/mixolant_validate --output docs/validation.md

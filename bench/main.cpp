@@ -20,7 +20,7 @@ namespace {
 
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> time; // per item (or iteration), in the benchmark's own unit
+    std::map<std::string, double> time; // per iteration, in the benchmark's own unit
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -29,11 +29,7 @@ public:
             // With repetitions, the median stands for the figure; single runs stand for themselves.
             if (!run.aggregate_name.empty() && run.aggregate_name != "median")
                 continue;
-            double t = run.GetAdjustedRealTime();
-            const auto items = run.counters.find("items_per_second");
-            if (items != run.counters.end())
-                t /= 4; // the keystroke cycle has four keystrokes
-            time[run.run_name.str()] = t;
+            time[run.run_name.str()] = run.GetAdjustedRealTime();
         }
     }
 };

@@ -53,8 +53,28 @@ void BM_SliderStep_floor(benchmark::State& state)
     }
 }
 
-// A cycle of four keystrokes in the two bound boxes of the minimum-depth slider; two of them
-// clamp the thumb, which recomputes. Reported per keystroke.
+// One keystroke per iteration, from a cycle of four in the two bound boxes of the minimum-depth
+// slider; two of them clamp the thumb, which recomputes.
+void typeCycle(benchmark::State& state, QWidget* low, QWidget* high)
+{
+    int next = 0;
+    for (auto _ : state) {
+        switch (next++ % 4) {
+        case 0:
+            QTest::keyClick(low, Qt::Key_6); // "06": Min 6, thumb 5 -> 6
+            break;
+        case 1:
+            QTest::keyClick(low, Qt::Key_Backspace); // "0"
+            break;
+        case 2:
+            QTest::keyClick(high, Qt::Key_Backspace); // "1": Max 1, thumb 6 -> 1
+            break;
+        default:
+            QTest::keyClick(high, Qt::Key_0); // "10"
+        }
+    }
+}
+
 void BM_BoundKeystroke(benchmark::State& state)
 {
     auto form = shownWindow();
@@ -63,25 +83,13 @@ void BM_BoundKeystroke(benchmark::State& state)
     form->findChild<forms::TrackBar*>("Tmin")->setPosition(5);
     for (auto* edit : {low, high})
         edit->end(false);
-    for (auto _ : state) {
-        QTest::keyClick(low, Qt::Key_6);          // "06": Min 6, thumb 5 -> 6
-        QTest::keyClick(low, Qt::Key_Backspace);  // "0"
-        QTest::keyClick(high, Qt::Key_Backspace); // "1": Max 1, thumb 6 -> 1
-        QTest::keyClick(high, Qt::Key_0);         // "10"
-    }
-    state.SetItemsProcessed(4 * state.iterations());
+    typeCycle(state, low, high);
 }
 
 void BM_BoundKeystroke_floor(benchmark::State& state)
 {
     BareBoundBoxes bare;
-    for (auto _ : state) {
-        QTest::keyClick(bare.low, Qt::Key_6);
-        QTest::keyClick(bare.low, Qt::Key_Backspace);
-        QTest::keyClick(bare.high, Qt::Key_Backspace);
-        QTest::keyClick(bare.high, Qt::Key_0);
-    }
-    state.SetItemsProcessed(4 * state.iterations());
+    typeCycle(state, bare.low, bare.high);
 }
 
 // Creating the main window and showing it, which runs its activation.

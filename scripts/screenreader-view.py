@@ -1,5 +1,6 @@
 """Prints the AT-SPI view of the shown windows of the running program: one line per object."""
 import sys
+import time
 
 import pyatspi
 
@@ -45,9 +46,23 @@ def walk(obj, depth=0):
         walk(child, depth + 1)
 
 
+def press(obj, name):
+    """Presses the first push button named `name` below obj, as a screen reader user does."""
+    if obj.getRole() == pyatspi.ROLE_PUSH_BUTTON and obj.name == name:
+        obj.queryAction().doAction(0)
+        return True
+    return any(press(child, name) for child in obj)
+
+
 def main():
     application_name = sys.argv[1] if len(sys.argv) > 1 else "mixolant"
+    button = sys.argv[2] if len(sys.argv) > 2 else None
     desktop = pyatspi.Registry.getDesktop(0)
+    if button:
+        if not any(press(app, button) for app in desktop if app.name == application_name):
+            print(f"no button {button!r} in {application_name!r}", file=sys.stderr)
+            return 1
+        time.sleep(2)
     shown = 0
     for application in desktop:
         if application.name != application_name:

@@ -4,7 +4,9 @@
 //   mixolant_validate [--output FILE] [--states N]
 
 #include "exact_section.h"
+#include "exposure_section.h"
 #include "published_sections.h"
+#include "realgas_section.h"
 
 #include "core/numbertext.h"
 
@@ -26,7 +28,7 @@ constexpr long kStatesEach = 100000;
 const char* verdict(bool passed) { return passed ? "all rows within tolerance" : "**ROWS OUTSIDE TOLERANCE**"; }
 
 std::string report(const Section& literals, const Section& exact, const Section& table, const Section& passive,
-                   long statesEach)
+                   const Section& realGas, const Section& exposure, long statesEach)
 {
     std::string md;
     md += "# Validation report\n\n"
@@ -76,16 +78,20 @@ std::string report(const Section& literals, const Section& exact, const Section&
           "inspired O2 above 0.\n\n"
           + passive.markdown + "\n";
 
-    // The real-gas section (Z and usable litres against the reference equations, beside the ideal gas
-    // and the cubic fit at 300 K) and the oxygen-exposure section (CNS and OTU against hand-worked
-    // values) join here once the core computes them.
-    md += "## 4. Real gas\n\nNot yet in this report: the program does not compute real-gas supply yet.\n\n";
-    md += "## 5. Oxygen exposure\n\nNot yet in this report: the program does not compute CNS and OTU yet.\n\n";
+    md += "## 4. Real gas\n\n"
+          "Z of the dosage gas and the usable litres of a dosage cylinder from the program's core "
+          "(`core::NitrogenOxygenMix`, `core::usableGas`) against the reference equations of state (nitrogen: Span, "
+          "Lemmon, Jacobsen, Wagner, Yokozeki 2000; oxygen: Schmidt and Wagner 1985; the N2-O2 reducing functions "
+          "of CoolProp's binary pair, no departure function), beside the ideal gas and a cubic fit.\n\n"
+          + realGas.markdown + "\n";
+
+    md += "## 5. Oxygen exposure\n\n" + exposure.markdown + "\n";
 
     md += "## Result\n\n"
           "- Literals: "
           + std::string(verdict(literals.passed)) + "\n- Section 1: " + verdict(exact.passed)
-          + "\n- Section 2: " + verdict(table.passed) + "\n";
+          + "\n- Section 2: " + verdict(table.passed) + "\n- Section 4: " + verdict(realGas.passed)
+          + "\n- Section 5: " + verdict(exposure.passed) + "\n";
     return md;
 }
 
@@ -112,17 +118,21 @@ int main(int argc, char** argv)
     const Section exact = exactArithmeticSection({kPassiveSeed, kActiveSeed, statesEach});
     const Section table = publishedTableSection();
     const Section passive = passiveModelsSection();
+    const Section realGas = realGasSection();
+    const Section exposure = exposureSection();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     std::ofstream file(output);
-    file << report(literals, exact, table, passive, statesEach);
+    file << report(literals, exact, table, passive, realGas, exposure, statesEach);
     file.close();
     if (!file) {
         std::cerr << "mixolant_validate: cannot write " << output << "\n";
         return 2;
     }
-    const bool passed = literals.passed && exact.passed && table.passed;
-    std::printf("%s written in %.1f s: literals %s, exact arithmetic %s, published table %s\n", output.c_str(), seconds,
-                literals.passed ? "ok" : "FAILED", exact.passed ? "ok" : "FAILED", table.passed ? "ok" : "FAILED");
+    const bool passed = literals.passed && exact.passed && table.passed && realGas.passed && exposure.passed;
+    const auto state = [](const Section& s) { return s.passed ? "ok" : "FAILED"; };
+    std::printf("%s written in %.1f s: literals %s, exact arithmetic %s, published table %s, real gas %s, oxygen "
+                "exposure %s\n",
+                output.c_str(), seconds, state(literals), state(exact), state(table), state(realGas), state(exposure));
     return passed ? 0 : 1;
 }

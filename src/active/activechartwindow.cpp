@@ -55,7 +55,8 @@ void ActiveChartWindow::redraw()
 
     const double top = std::clamp(std::max(highest, m.po2max) * 1.1, 1.8, 4.0);
     chart()->setRanges(maxDepth, top);
-    chart()->setBand(QStringLiteral("tolerated"), tr("tolerierter pO2"), m.po2min, m.po2max, QColor(0, 170, 70, 60));
+    chart()->setBand(QStringLiteral("tolerated"), charts::DepthChart::Role::ToleratedBand, tr("tolerierter pO2"),
+                     m.po2min, m.po2max, QColor(0, 170, 70, 60));
     chart()->setCurve(QStringLiteral("vo2min"), tr("O2-Verbrauch %1 l/min").arg(core::formatFixed(m.vo2min, 1)),
                       QColor(0, 70, 200), charts::curveSegments(grid, low));
     chart()->setCurve(QStringLiteral("vo2max"), tr("O2-Verbrauch %1 l/min").arg(core::formatFixed(m.vo2max, 1)),

@@ -85,6 +85,26 @@ void DepthChart::setRanges(double maxDepth, double maxPressure)
     }
 }
 
+namespace {
+
+constexpr char kRole[] = "mixolantRole";
+constexpr char kCurveKey[] = "mixolantCurve";
+
+} // namespace
+
+DepthChart::Role DepthChart::roleOf(const QAbstractSeries& series)
+{
+    return static_cast<Role>(series.property(kRole).toInt());
+}
+
+QString DepthChart::curveKeyOf(const QAbstractSeries& series) { return series.property(kCurveKey).toString(); }
+
+void DepthChart::copyRole(const QAbstractSeries& from, QAbstractSeries& to)
+{
+    to.setProperty(kRole, from.property(kRole));
+    to.setProperty(kCurveKey, from.property(kCurveKey));
+}
+
 QLineSeries* DepthChart::addLine(QValueAxis* yAxis, const QColor& color, bool dashed)
 {
     auto* series = new QLineSeries;
@@ -105,6 +125,8 @@ void DepthChart::setCurve(const QString& key, const QString& name, const QColor&
     QValueAxis* yAxis = axis == Axis::Percent && m_percentAxis ? m_percentAxis : m_pressureAxis;
     while (parts.size() < qsizetype(segments.size()) || parts.isEmpty()) {
         QLineSeries* series = addLine(yAxis, color, false);
+        series->setProperty(kRole, int(Role::Curve));
+        series->setProperty(kCurveKey, key);
         // One legend entry per curve, however many parts its gaps cut it into.
         if (!parts.isEmpty())
             for (QLegendMarker* marker : chart()->legend()->markers(series))
@@ -119,11 +141,13 @@ void DepthChart::setCurve(const QString& key, const QString& name, const QColor&
                                        : QList<QPointF>());
 }
 
-void DepthChart::setBand(const QString& key, const QString& name, double from, double to, const QColor& color)
+void DepthChart::setBand(const QString& key, Role role, const QString& name, double from, double to,
+                         const QColor& color)
 {
     QAreaSeries*& band = m_bands[key];
     if (!band) {
         band = new QAreaSeries(new QLineSeries, new QLineSeries);
+        band->setProperty(kRole, int(role));
         band->upperSeries()->setParent(band); // an area series does not own its boundary lines
         band->lowerSeries()->setParent(band);
         band->setPen(Qt::NoPen);
@@ -144,6 +168,7 @@ void DepthChart::setMark(const QString& key, const QString& name, double depth)
     QLineSeries*& mark = m_marks[key];
     if (!mark) {
         mark = addLine(m_pressureAxis, Qt::darkGray, true);
+        mark->setProperty(kRole, int(Role::DepthMark));
         // All marks look alike: the legend names them once.
         if (m_marks.size() > 1)
             for (QLegendMarker* marker : chart()->legend()->markers(mark))

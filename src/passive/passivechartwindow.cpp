@@ -48,10 +48,10 @@ void PassiveChartWindow::redraw()
     // The limits are written as in the sentence below, with the user's separator.
     const QString low = core::formatFixed(core::kHypoxiaPo2, 2);
     const QString high = core::formatFixed(core::kToxicPo2, 1);
-    chart()->setBand(QStringLiteral("low"), tr("pO2 unter %1 bar").arg(low), 0, double(core::kHypoxiaPo2),
-                     QColor(255, 0, 0, 70));
-    chart()->setBand(QStringLiteral("high"), tr("pO2 über %1 bar").arg(high), double(core::kToxicPo2),
-                     chart()->pressureTop(), QColor(255, 0, 0, 70));
+    chart()->setBand(QStringLiteral("low"), charts::DepthChart::Role::BandBelow, tr("pO2 unter %1 bar").arg(low), 0,
+                     double(core::kHypoxiaPo2), QColor(255, 0, 0, 70));
+    chart()->setBand(QStringLiteral("high"), charts::DepthChart::Role::BandAbove, tr("pO2 über %1 bar").arg(high),
+                     double(core::kToxicPo2), chart()->pressureTop(), QColor(255, 0, 0, 70));
     chart()->setCurve(QStringLiteral("po2"), tr("pO2 [bar]"), QColor(0, 70, 200), charts::curveSegments(grid, po2));
     chart()->setCurve(QStringLiteral("o2"), tr("O2-Anteil [%]"), QColor(0, 140, 60), charts::curveSegments(grid, o2),
                       charts::DepthChart::Axis::Percent);

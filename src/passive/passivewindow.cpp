@@ -317,19 +317,38 @@ void PassiveWindow::showResults()
     // Each result also says in words what its colour or its "Err" means; a pO2 beyond a limit with
     // as many digits as it takes to see that it lies beyond.
     showResult(*m_pio2AtMinDepth, shown.pio2AtMinDepth,
-               m_texts.pio2Words(shown.pio2AtMinDepth.concern, core::po2BeyondLimitText(m_model.pio2min, 2)));
+               m_pio2WordsAtMin.of(m_texts, shown.pio2AtMinDepth, m_model.pio2min, 2));
     showResult(*m_pio2AtMaxDepth, shown.pio2AtMaxDepth,
-               m_texts.pio2Words(shown.pio2AtMaxDepth.concern, core::po2BeyondLimitText(m_model.pio2max, 1)));
+               m_pio2WordsAtMax.of(m_texts, shown.pio2AtMaxDepth, m_model.pio2max, 1));
     showResult(*m_fio2AtMinDepth, shown.fio2AtMinDepth, m_texts.resultWords(shown.fio2AtMinDepth.concern));
     showResult(*m_fio2AtMaxDepth, shown.fio2AtMaxDepth, m_texts.resultWords(shown.fio2AtMaxDepth.concern));
     showResult(*m_dosageAtMinDepth, shown.dosageAtMinDepth, m_texts.resultWords(shown.dosageAtMinDepth.concern));
     showResult(*m_dosageAtMaxDepth, shown.dosageAtMaxDepth, m_texts.resultWords(shown.dosageAtMaxDepth.concern));
 }
 
+const QString& PassiveWindow::Pio2Words::of(const PassiveWindowTexts& texts, const core::ShownResult& shown,
+                                            double value, int decimals)
+{
+    // Only a value beyond a limit is written into the words.
+    const bool beyond =
+        shown.concern == core::Concern::BelowHypoxiaLimit || shown.concern == core::Concern::AboveToxicLimit;
+    const double key = beyond ? value : 0;
+    if (!m_valid || shown.concern != m_concern || key != m_value) {
+        m_words = texts.pio2Words(shown, value, decimals);
+        m_concern = shown.concern;
+        m_value = key;
+        m_valid = true;
+    }
+    return m_words;
+}
+
 void PassiveWindow::showResult(Label& label, const core::ShownResult& shown, const QString& words)
 {
     label.setCaption(shown.text);
     label.setColor(shown.red ? Label::Color::Red : Label::Color::BtnFace);
-    forms::describe(label, words);
-    forms::warnInToolTip(label, shown.concern == core::Concern::None ? QString() : words);
+    // The words change far less often than the numbers: the tool tip is rebuilt only when they do.
+    if (label.accessibleDescription() != words) {
+        forms::describe(label, words);
+        forms::warnInToolTip(label, shown.concern == core::Concern::None ? QString() : words);
+    }
 }

@@ -131,13 +131,13 @@ PassiveWindowTexts::PassiveWindowTexts()
       m_pio2NoValue(tr("Warnung: kein sinnvoller pO2 für diese Eingaben")), m_noValue(tr("kein sinnvoller Wert"))
 {}
 
-QString PassiveWindowTexts::pio2Words(core::Concern concern, const QString& value) const
+QString PassiveWindowTexts::pio2Words(const core::ShownResult& shown, double value, int decimals) const
 {
-    switch (concern) {
+    switch (shown.concern) {
     case core::Concern::BelowHypoxiaLimit:
-        return m_pio2BelowLimit.arg(value);
+        return m_pio2BelowLimit.arg(core::po2BeyondLimitText(value, decimals));
     case core::Concern::AboveToxicLimit:
-        return m_pio2AboveLimit.arg(value);
+        return m_pio2AboveLimit.arg(core::po2BeyondLimitText(value, decimals));
     case core::Concern::NoValue:
         return m_pio2NoValue;
     default:

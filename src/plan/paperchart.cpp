@@ -115,6 +115,7 @@ void clipToPlot(QChart& chart)
             for (qsizetype i = 1; i < pieces.size(); ++i) {
                 auto* more = new QLineSeries;
                 more->setPen(line->pen());
+                charts::DepthChart::copyRole(*line, *more);
                 chart.addSeries(more);
                 for (QAbstractAxis* axis : line->attachedAxes())
                     more->attachAxis(axis);
@@ -129,37 +130,47 @@ void clipToPlot(QChart& chart)
 // The curves in the order they first appear, told apart by their dash pattern.
 constexpr Qt::PenStyle kCurveStyles[] = {Qt::SolidLine, Qt::DashDotLine, Qt::DotLine};
 
+} // namespace
+
 void styleForPaper(QChart& chart)
 {
+    using Role = charts::DepthChart::Role;
     chart.setDropShadowEnabled(false);
     chart.setBackgroundBrush(Qt::white);
     chart.setBackgroundPen(Qt::NoPen);
     chart.setBackgroundRoundness(0);
     chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    QMap<QRgb, QPen> curvePens; // the parts of one curve (cut by its gaps) share its colour
+    QMap<QString, QPen> curvePens; // the parts of one curve (cut by its gaps) share its pen
     for (QAbstractSeries* series : chart.series()) {
-        if (auto* line = qobject_cast<QLineSeries*>(series)) {
+        switch (charts::DepthChart::roleOf(*series)) {
+        case Role::DepthMark: {
+            auto* line = static_cast<QLineSeries*>(series);
             QPen pen = line->pen();
-            if (pen.style() == Qt::DashLine) { // the marks of the operating depths
-                pen.setColor(Qt::black);
-                line->setPen(pen);
-                continue;
-            }
-            const QRgb colour = pen.color().rgb();
-            if (!curvePens.contains(colour)) {
+            pen.setColor(Qt::black);
+            line->setPen(pen);
+            break;
+        }
+        case Role::Curve: {
+            const QString key = charts::DepthChart::curveKeyOf(*series);
+            if (!curvePens.contains(key)) {
                 const Qt::PenStyle style = kCurveStyles[curvePens.size() % std::size(kCurveStyles)];
-                curvePens.insert(colour, QPen(curvePens.isEmpty() ? Qt::black : QColor(70, 70, 70), 2.2, style));
+                curvePens.insert(key, QPen(curvePens.isEmpty() ? Qt::black : QColor(70, 70, 70), 2.2, style));
             }
-            line->setPen(curvePens.value(colour));
-        } else if (auto* band = qobject_cast<QAreaSeries*>(series)) {
-            // Red (out of limits) hatched, any other band (the tolerated range) a light grey.
-            const bool warning = band->brush().color().red() > 150 && band->brush().color().green() < 100;
-            band->setBrush(warning ? QBrush(QColor(90, 90, 90), Qt::BDiagPattern) : QBrush(QColor(215, 215, 215)));
+            static_cast<QLineSeries*>(series)->setPen(curvePens.value(key));
+            break;
+        }
+        case Role::BandBelow:
+        case Role::BandAbove: // beyond a limit: hatched
+            static_cast<QAreaSeries*>(series)->setBrush(QBrush(QColor(90, 90, 90), Qt::BDiagPattern));
+            break;
+        case Role::ToleratedBand: // the range to stay in: a light grey
+            static_cast<QAreaSeries*>(series)->setBrush(QBrush(QColor(215, 215, 215)));
+            break;
+        case Role::Other:
+            break;
         }
     }
 }
-
-} // namespace
 
 PaperChart::PaperChart(std::unique_ptr<charts::ChartWindow> window) : m_window(std::move(window))
 {

@@ -557,7 +557,7 @@ void TestDepthCurves::chartOwnsWhatItDraws()
 {
     auto* view = new charts::DepthChart(true);
     view->setRanges(10, 2);
-    view->setBand("band", "Band", 0, 1, Qt::red);
+    view->setBand("band", charts::DepthChart::Role::BandAbove, "Band", 0, 1, Qt::red);
     view->setCurve("curve", "Kurve", Qt::blue, {{QPointF(0, 1), QPointF(1, 2)}});
     auto* band = qobject_cast<QAreaSeries*>(view->chart()->series().value(0));
     QVERIFY(band);

@@ -1,9 +1,13 @@
 #include "planfixture.h"
 
+#include "charts/depthchart.h"
 #include "forms/application.h"
+#include "plan/paperchart.h"
 
+#include <QAreaSeries>
 #include <QDate>
 #include <QImage>
+#include <QLineSeries>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -142,12 +146,49 @@ private slots:
     void init() { m_errors = std::make_unique<ErrorBoxes>(); }
     void cleanup() { m_errors.reset(); }
 
+    void paperStyleFollowsWhatASeriesIs();
     void pdfCarriesTheScreen_data();
     void pdfCarriesTheScreen();
 
 private:
     std::unique_ptr<ErrorBoxes> m_errors;
 };
+
+void TestPlanSheet::paperStyleFollowsWhatASeriesIs()
+{
+    // Colours swapped against the calculators' own: on paper each series is styled by its role.
+    using Role = charts::DepthChart::Role;
+    charts::DepthChart chart(false);
+    chart.setRanges(40, 2);
+    chart.setBand("tolerated", Role::ToleratedBand, "tolerated", 0.2, 1.6, QColor(255, 0, 0, 70));
+    chart.setBand("below", Role::BandBelow, "below", 0, 0.16, QColor(0, 170, 70, 60));
+    chart.setCurve("a", "a", QColor(200, 90, 0), {{{0, 0.2}, {40, 1.0}}});
+    chart.setCurve("b", "b", QColor(200, 90, 0), {{{0, 0.3}, {10, 0.5}}, {{20, 0.7}, {40, 1.2}}});
+    chart.setMark("tmax", "mark", 30);
+    plan::styleForPaper(*chart.chart());
+
+    QMap<QString, QPen> pens; // by the first part's name
+    QString lastCurve;
+    for (QAbstractSeries* series : chart.chart()->series()) {
+        if (auto* band = qobject_cast<QAreaSeries*>(series)) {
+            const bool hatched = band->brush().style() == Qt::BDiagPattern;
+            QCOMPARE(hatched, band->name() == QLatin1String("below"));
+        } else if (auto* line = qobject_cast<QLineSeries*>(series)) {
+            if (charts::DepthChart::roleOf(*line) == Role::DepthMark) {
+                QCOMPARE(line->pen().color(), QColor(Qt::black));
+                QCOMPARE(line->pen().style(), Qt::DashLine);
+                continue;
+            }
+            const QString key = charts::DepthChart::curveKeyOf(*line);
+            if (!pens.contains(key))
+                pens.insert(key, line->pen());
+            QCOMPARE(line->pen(), pens.value(key)); // every part of a curve alike
+        }
+    }
+    // Two curves of the same screen colour still stand apart on paper.
+    QCOMPARE(pens.size(), 2);
+    QVERIFY(pens.value("a").style() != pens.value("b").style());
+}
 
 void TestPlanSheet::pdfCarriesTheScreen_data()
 {

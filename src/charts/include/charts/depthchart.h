@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QMap>
 
+class QAbstractSeries;
 class QAreaSeries;
 class QLineSeries;
 class QValueAxis;
@@ -19,6 +20,13 @@ class DepthChart : public QChartView {
     Q_OBJECT
 public:
     enum class Axis { Pressure, Percent };
+    // What a series shows, kept on it, so that a copy on paper is styled by what it is.
+    enum class Role { Other, BandBelow, BandAbove, ToleratedBand, Curve, DepthMark };
+    // The role of a series of a depth chart, and for a curve its key (its parts share it).
+    static Role roleOf(const QAbstractSeries& series);
+    static QString curveKeyOf(const QAbstractSeries& series);
+    // Gives a series made from another (a part cut off it) the other's role and key.
+    static void copyRole(const QAbstractSeries& from, QAbstractSeries& to);
 
     explicit DepthChart(bool withPercentAxis, QWidget* parent = nullptr);
 
@@ -27,7 +35,7 @@ public:
     double pressureTop() const { return m_maxPressure; }
     void setCurve(const QString& key, const QString& name, const QColor& color, const Segments& segments,
                   Axis axis = Axis::Pressure);
-    void setBand(const QString& key, const QString& name, double from, double to, const QColor& color);
+    void setBand(const QString& key, Role role, const QString& name, double from, double to, const QColor& color);
     // A dashed vertical line; the legend shows the name of the first mark only.
     void setMark(const QString& key, const QString& name, double depth);
 

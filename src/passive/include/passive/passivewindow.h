@@ -46,8 +46,22 @@ private:
     void showResults();
     void showResult(forms::Label& label, const core::ShownResult& shown, const QString& words);
 
+    // The words of a pO2 result, made anew only when what they say changes.
+    class Pio2Words {
+    public:
+        const QString& of(const PassiveWindowTexts& texts, const core::ShownResult& shown, double value, int decimals);
+
+    private:
+        QString m_words;
+        core::Concern m_concern = core::Concern::None;
+        double m_value = 0;
+        bool m_valid = false;
+    };
+
     core::PassiveScrModel m_model;
     const PassiveWindowTexts m_texts;
+    Pio2Words m_pio2WordsAtMin;
+    Pio2Words m_pio2WordsAtMax;
     std::function<void()> m_openActive;
     PassiveChartWindow* m_chart = nullptr;
 

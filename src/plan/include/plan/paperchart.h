@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QChart;
 class QPainter;
 class QRectF;
 
@@ -12,6 +13,11 @@ class ChartWindow;
 }
 
 namespace plan {
+
+// Black and greys for paper, by what each series of a depth chart is: the curves black and dark
+// grey with their own dash patterns, the bands beyond a limit hatched, the tolerated band light grey,
+// the depth marks dashed black. A series' colour on screen plays no part.
+void styleForPaper(QChart& chart);
 
 // A calculator's depth chart for the plan sheet: a chart window of its own, never shown, drawn
 // once for the model as it stands, in black and greys with dash patterns so that the curves and

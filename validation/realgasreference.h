@@ -1,9 +1,9 @@
 #pragma once
 
-// An independent evaluation of the same equations of state, for the tests: quadruple precision
-// (113-bit significand), the coefficients read straight from the fluid files, the textbook form of
-// d(alpha^r)/d(delta) term by term, and the density found by bracketing (false position) instead of
-// Newton's method. It shares no code and no arithmetic with the program's core.
+// An independent evaluation of the same equations of state, for the tests and the validation report:
+// quadruple precision (113-bit significand), the coefficients read straight from the fluid files, the
+// textbook form of d(alpha^r)/d(delta) term by term, and the density found by bracketing (false
+// position) instead of Newton's method. It shares no code and no arithmetic with the program's core.
 
 #include <QString>
 
