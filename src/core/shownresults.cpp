@@ -108,17 +108,18 @@ ActiveResultsShown showResults(const ActiveScrModel& m)
     return shown;
 }
 
-QString po2BeyondLimitText(double po2, int decimals)
+QString po2BeyondLimitText(double po2, int decimals, const QString& shown)
 {
     const Po2Verdict verdict = po2 < 0 ? Po2Verdict::Safe : po2Verdict(po2);
-    QString text = formatFixed(po2, decimals);
+    QString text = shown.isEmpty() ? formatFixed(po2, decimals) : shown;
     if (verdict == Po2Verdict::Safe)
         return text;
     const QChar separator = decimalSeparator();
     const QString limit = formatFixed(verdict == Po2Verdict::AboveToxicLimit ? kToxicPo2 : kHypoxiaPo2, 2, separator);
     const int wanted = verdict == Po2Verdict::AboveToxicLimit ? 1 : -1;
     for (int d = decimals; d <= kMostDecimals; ++d) {
-        text = formatFixed(po2, d);
+        if (d > decimals)
+            text = formatFixed(po2, d);
         if (compareDecimals(text, limit, separator) == wanted)
             return text;
     }

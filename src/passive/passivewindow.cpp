@@ -329,17 +329,18 @@ void PassiveWindow::showResults()
 const QString& PassiveWindow::Pio2Words::of(const PassiveWindowTexts& texts, const core::ShownResult& shown,
                                             double value, int decimals)
 {
-    // Only a value beyond a limit is written into the words.
+    // Only a value beyond a limit is written into the words, as its text that reads beyond it.
     const bool beyond =
         shown.concern == core::Concern::BelowHypoxiaLimit || shown.concern == core::Concern::AboveToxicLimit;
-    const double key = beyond ? value : 0;
-    if (!m_valid || shown.concern != m_concern || key != m_value) {
-        m_words = texts.pio2Words(shown, value, decimals);
-        m_concern = shown.concern;
-        m_value = key;
-        m_valid = true;
-    }
-    return m_words;
+    const QString text = beyond ? core::po2BeyondLimitText(value, decimals, shown.text) : QString();
+    // Two kept: a slider moving to and fro across a limit turns the words back and forth.
+    for (Kept& kept : m_kept)
+        if (kept.valid && kept.concern == shown.concern && kept.text == text)
+            return kept.words;
+    Kept& slot = m_kept[m_next];
+    m_next = 1 - m_next;
+    slot = {true, shown.concern, text, texts.pio2Words(shown.concern, text)};
+    return slot.words;
 }
 
 void PassiveWindow::showResult(Label& label, const core::ShownResult& shown, const QString& words)

@@ -131,13 +131,13 @@ PassiveWindowTexts::PassiveWindowTexts()
       m_pio2NoValue(tr("Warnung: kein sinnvoller pO2 für diese Eingaben")), m_noValue(tr("kein sinnvoller Wert"))
 {}
 
-QString PassiveWindowTexts::pio2Words(const core::ShownResult& shown, double value, int decimals) const
+QString PassiveWindowTexts::pio2Words(core::Concern concern, const QString& beyondText) const
 {
-    switch (shown.concern) {
+    switch (concern) {
     case core::Concern::BelowHypoxiaLimit:
-        return m_pio2BelowLimit.arg(core::po2BeyondLimitText(value, decimals));
+        return m_pio2BelowLimit.arg(beyondText);
     case core::Concern::AboveToxicLimit:
-        return m_pio2AboveLimit.arg(core::po2BeyondLimitText(value, decimals));
+        return m_pio2AboveLimit.arg(beyondText);
     case core::Concern::NoValue:
         return m_pio2NoValue;
     default:

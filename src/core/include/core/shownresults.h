@@ -58,6 +58,7 @@ ActiveResultsShown showResults(const ActiveScrModel& model);
 // itself to lie on the same side of the limit the value lies beyond: 1.6000000000000001 rather
 // than 1,6 for a value just above 1.6 bar. For a value that is not beyond its limit, or "Err", the
 // text with `decimals` decimals.
-QString po2BeyondLimitText(double po2, int decimals);
+// `shown`, when given, is the value's text with `decimals` decimals as showResults wrote it.
+QString po2BeyondLimitText(double po2, int decimals, const QString& shown = QString());
 
 } // namespace core

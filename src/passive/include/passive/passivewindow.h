@@ -52,10 +52,14 @@ private:
         const QString& of(const PassiveWindowTexts& texts, const core::ShownResult& shown, double value, int decimals);
 
     private:
-        QString m_words;
-        core::Concern m_concern = core::Concern::None;
-        double m_value = 0;
-        bool m_valid = false;
+        struct Kept {
+            bool valid = false;
+            core::Concern concern = core::Concern::None;
+            QString text;
+            QString words;
+        };
+        Kept m_kept[2];
+        int m_next = 0;
     };
 
     core::PassiveScrModel m_model;

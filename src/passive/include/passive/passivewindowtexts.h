@@ -19,9 +19,9 @@ public:
     PassiveWindowTexts();
 
     // What an inspired pO2 result means in words: the limit it lies beyond, with its value written
-    // so that it reads beyond the limit (shown with at least `decimals`), "Err", or that it lies
-    // between the limits.
-    QString pio2Words(const core::ShownResult& shown, double value, int decimals) const;
+    // so that it reads beyond the limit (`beyondText`, core::po2BeyondLimitText), "Err", or that it
+    // lies between the limits.
+    QString pio2Words(core::Concern concern, const QString& beyondText) const;
     // What the other results' "Err" means; empty for a value.
     QString resultWords(core::Concern concern) const;
 
