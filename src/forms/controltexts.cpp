@@ -1,12 +1,14 @@
 #include "forms/controltexts.h"
 
+#include "forms/edit.h"
 #include "forms/label.h"
 #include "forms/trackbar.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
-#include <QVariant>
+#include <QToolTip>
 
 namespace forms {
 
@@ -72,18 +74,38 @@ void describe(QWidget& control, const QString& description)
         control.setAccessibleDescription(description);
 }
 
+namespace {
+
+QString withWarning(const QString& own, const QString& warning)
+{
+    return warning.isEmpty() ? own : own + QStringLiteral("\n\n") + warning;
+}
+
+} // namespace
+
 void warnInToolTip(QWidget& control, const QString& warning)
 {
-    // The tool tip from the texts table, kept beside the control the first time a warning comes.
-    static const char kOwnToolTip[] = "mixolantOwnToolTip";
-    QVariant own = control.property(kOwnToolTip);
-    if (!own.isValid()) {
-        own = control.toolTip();
-        control.setProperty(kOwnToolTip, own);
-    }
-    const QString tip = warning.isEmpty() ? own.toString() : own.toString() + QStringLiteral("\n\n") + warning;
-    if (control.toolTip() != tip)
-        control.setToolTip(tip);
+    if (auto* label = qobject_cast<Label*>(&control))
+        label->setToolTipWarning(warning);
+    else if (auto* edit = qobject_cast<Edit*>(&control))
+        edit->setToolTipWarning(warning);
+}
+
+QString shownToolTip(const QWidget& control)
+{
+    if (const auto* label = qobject_cast<const Label*>(&control))
+        return withWarning(control.toolTip(), label->toolTipWarning());
+    if (const auto* edit = qobject_cast<const Edit*>(&control))
+        return withWarning(control.toolTip(), edit->toolTipWarning());
+    return control.toolTip();
+}
+
+bool showToolTipWithWarning(QWidget& control, QEvent* event, const QString& warning)
+{
+    if (event->type() != QEvent::ToolTip || warning.isEmpty() || control.toolTip().isEmpty())
+        return false;
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), withWarning(control.toolTip(), warning), &control);
+    return true;
 }
 
 } // namespace forms

@@ -1,5 +1,6 @@
 #include "forms/edit.h"
 
+#include "forms/controltexts.h"
 #include "forms/dispatch.h"
 #include "forms/fonts.h"
 
@@ -59,6 +60,11 @@ void Edit::setRed(bool red)
     QPalette p = palette();
     p.setColor(QPalette::Base, red ? clRed : QApplication::palette(this).color(QPalette::Base));
     setPalette(p);
+}
+
+bool Edit::event(QEvent* event)
+{
+    return showToolTipWithWarning(*this, event, m_toolTipWarning) || QLineEdit::event(event);
 }
 
 } // namespace forms

@@ -1,6 +1,7 @@
 #include "forms/label.h"
 
 #include "forms/accessibility.h"
+#include "forms/controltexts.h"
 #include "forms/fonts.h"
 
 #include <QEvent>
@@ -101,6 +102,11 @@ void Label::setTextColor(const QColor& color)
     QPalette p = palette();
     p.setColor(QPalette::WindowText, color);
     setPalette(p);
+}
+
+bool Label::event(QEvent* event)
+{
+    return showToolTipWithWarning(*this, event, m_toolTipWarning) || QLabel::event(event);
 }
 
 } // namespace forms

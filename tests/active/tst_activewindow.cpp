@@ -2,6 +2,7 @@
 #include "active/activewindowtexts.h"
 #include "core/numbertext.h"
 #include "forms/application.h"
+#include "forms/controltexts.h"
 #include "forms/fonts.h"
 #include "passive/passivewindow.h"
 #include "support/screenreader.h"
@@ -680,7 +681,8 @@ void TestActiveWindow::resultDescriptions()
     }
     QCOMPARE(heardDescription(shown), description.isEmpty() ? shown->toolTip() : description);
     if (!description.isEmpty()) // the tool tip says it in words too
-        QVERIFY2(shown->toolTip().endsWith(QStringLiteral("\n\n") + description), qPrintable(shown->toolTip()));
+        QVERIFY2(forms::shownToolTip(*shown).endsWith(QStringLiteral("\n\n") + description),
+                 qPrintable(forms::shownToolTip(*shown)));
     QCOMPARE(m_errors->texts(), QStringList{});
 }
 

@@ -1,4 +1,5 @@
 #include "core/numbertext.h"
+#include "forms/controltexts.h"
 #include "forms/fonts.h"
 #include "passive/passivewindow.h"
 #include "passive/passivewindowtexts.h"
@@ -6,7 +7,9 @@
 #include "support/tickcounter.h"
 #include "support/windowdriver.h"
 
+#include <QHelpEvent>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -997,8 +1000,14 @@ void TestPassiveWindow::resultDescriptions()
     const QColor painted = shown->grab().toImage().pixelColor(shown->width() - 1, 0);
     QCOMPARE(painted == forms::clRed, red);
     QCOMPARE(heardDescription(shown), description.isEmpty() ? shown->toolTip() : description);
-    if (red) // the tool tip says it in words too
-        QVERIFY2(shown->toolTip().endsWith(QStringLiteral("\n\n") + description), qPrintable(shown->toolTip()));
+    if (red) { // the tool tip says it in words too, as it shows when the pointer rests on the result
+        QVERIFY2(forms::shownToolTip(*shown).endsWith(QStringLiteral("\n\n") + description),
+                 qPrintable(forms::shownToolTip(*shown)));
+        QHelpEvent rest(QEvent::ToolTip, QPoint(2, 2), shown->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(shown, &rest);
+        QTRY_COMPARE(QToolTip::text(), forms::shownToolTip(*shown));
+        QToolTip::hideText();
+    }
     QVERIFY(heardName(shown).endsWith(QStringLiteral(": ") + caption));
     QCOMPARE(m_errors->texts(), QStringList{});
 }

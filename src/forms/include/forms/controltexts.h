@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QEvent;
 class QWidget;
 
 namespace forms {
@@ -39,7 +40,15 @@ void applyControlTexts(QWidget& window, const std::vector<ControlTexts>& table);
 // Sets a control's accessible description when it differs (a screen reader is told of each change).
 void describe(QWidget& control, const QString& description);
 
-// Adds a warning in words below the control's own tool tip, or takes it away (an empty warning).
+// Adds a warning in words below a result's own tool tip (a Label or an Edit), or takes it away (an
+// empty warning). The whole tool tip is put together only when it is about to show, so that a
+// warning that changes on every step of a slider costs nothing until then.
 void warnInToolTip(QWidget& control, const QString& warning);
+
+// The tool tip as it shows: the control's own, and its warning below it.
+QString shownToolTip(const QWidget& control);
+
+// For Label and Edit: shows the tool tip with its warning for a tool-tip event; false for any other.
+bool showToolTipWithWarning(QWidget& control, QEvent* event, const QString& warning);
 
 } // namespace forms

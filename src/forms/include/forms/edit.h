@@ -24,11 +24,17 @@ public:
     void setRed(bool red);
     bool isRed() const { return m_red; }
 
+    // A warning in words shown below the tool tip (forms::warnInToolTip).
+    void setToolTipWarning(const QString& warning) { m_toolTipWarning = warning; }
+    const QString& toolTipWarning() const { return m_toolTipWarning; }
+
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    QString m_toolTipWarning;
     void fitTextMargins();
 
     std::function<void()> m_onChange;

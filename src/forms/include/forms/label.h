@@ -33,11 +33,17 @@ public:
     void setAccessibleNamePattern(const QString& pattern) { m_accessibleNamePattern = pattern; }
     QString spokenName() const;
 
+    // A warning in words shown below the tool tip (forms::warnInToolTip).
+    void setToolTipWarning(const QString& warning) { m_toolTipWarning = warning; }
+    const QString& toolTipWarning() const { return m_toolTipWarning; }
+
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QString m_toolTipWarning;
     void updateMetrics();
     void fitToCaption();
     int textWidth(const QString& text) const;
