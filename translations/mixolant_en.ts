@@ -1245,7 +1245,7 @@
     </message>
 </context>
 <context>
-    <name>forms::CommandLine</name>
+    <name>shell::CommandLine</name>
     <message>
         <source>Gasplanung für halbgeschlossene Kreislaufgeräte (SCR)</source>
         <translation>Gas planning for semi-closed rebreathers (SCR)</translation>
@@ -1268,7 +1268,7 @@
     </message>
 </context>
 <context>
-    <name>plan::ManualViewer</name>
+    <name>shell::ManualViewer</name>
     <message>
         <source>:/manual/de.html</source>
         <translation>:/manual/en.html</translation>
@@ -1283,7 +1283,7 @@
     </message>
 </context>
 <context>
-    <name>plan::PlanCommands</name>
+    <name>shell::PlanCommands</name>
     <message>
         <source>Plan öffnen</source>
         <translation>Open plan</translation>
@@ -1414,7 +1414,7 @@ An existing file of this name is unchanged.</translation>
     </message>
 </context>
 <context>
-    <name>plan::PlanMenu</name>
+    <name>shell::PlanMenu</name>
     <message>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>

@@ -5,6 +5,7 @@
 #include "forms/controltexts.h"
 #include "forms/fonts.h"
 #include "passive/passivewindow.h"
+#include "shell/program.h"
 #include "support/screenreader.h"
 #include "support/windowdriver.h"
 
@@ -295,10 +296,9 @@ void TestActiveWindow::beendenHidesAndButton1DoesNothing()
 void TestActiveWindow::openedFromTheMainWindow()
 {
     core::setDecimalSeparator(QLatin1Char('.'));
-    forms::Application app;
-    auto* passive = app.createForm<PassiveWindow>();
-    auto* active = app.createForm<ActiveWindow>();
-    passive->setOnOpenActive([active] { forms::Form::bringToFront(active); });
+    shell::Program app;
+    PassiveWindow* passive = &app.passive();
+    ActiveWindow* active = &app.active();
 
     QTimer::singleShot(0, [&] {
         QVERIFY(passive->isVisible());

@@ -4,9 +4,9 @@
 #include "charts/depthchart.h"
 #include "core/limits.h"
 #include "core/numbertext.h"
-#include "forms/language.h"
 #include "passive/passivechartwindow.h"
 #include "passive/passivewindow.h"
+#include "shell/language.h"
 #include "support/windowdriver.h"
 
 #include <QAreaSeries>
@@ -433,9 +433,9 @@ void TestDepthCurves::chartsReadInFull()
     QFETCH(bool, minimumSize);
     QFETCH(bool, english);
     core::setDecimalSeparator(separator.at(0));
-    std::optional<forms::Translations> translations;
+    std::optional<shell::Translations> translations;
     if (english)
-        translations.emplace(forms::Language::English);
+        translations.emplace(shell::Language::English);
     std::unique_ptr<QWidget> form;
     if (calculator == "passive")
         form = std::make_unique<PassiveWindow>();

@@ -14,15 +14,15 @@
 // --untranslated installs no translator: the texts as they are written.
 #include "active/activewindow.h"
 #include "core/numbertext.h"
-#include "forms/application.h"
-#include "forms/commandline.h"
 #include "forms/controls.h"
-#include "forms/language.h"
 #include "passive/passivewindow.h"
-#include "plan/calculatorbinding.h"
-#include "plan/manualviewer.h"
-#include "plan/plancommands.h"
-#include "plan/plansheet.h"
+#include "shell/calculatorbinding.h"
+#include "shell/commandline.h"
+#include "shell/language.h"
+#include "shell/manualviewer.h"
+#include "shell/plancommands.h"
+#include "shell/plansheet.h"
+#include "shell/program.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -258,17 +258,18 @@ private:
 
 // Prints the texts of the calculator's plan sheet, as it would be printed or saved as PDF, with a
 // fixed time of creation.
-void walkSheet(const plan::PlanCommands& plans, core::Calculator calculator, const QString& path)
+void walkSheet(const shell::PlanCommands& plans, core::Calculator calculator, const QString& path)
 {
     auto made = plans.binding(calculator).sheet();
     if (const QString* problem = std::get_if<QString>(&made))
         qFatal("no plan sheet: %s", qPrintable(*problem));
-    plan::PlanSheet& sheet = std::get<plan::PlanSheet>(made);
+    shell::PlanSheet& sheet = std::get<shell::PlanSheet>(made);
     sheet.created = QDateTime(QDate(2026, 1, 2), QTime(3, 4));
     TextPage page;
     QPainter painter(&page);
-    for (int i = 0; i < plan::planSheetPageCount(sheet); ++i) // every page's texts, one after the other
-        plan::paintPlanSheet(painter, QRectF(QPointF(), plan::planSheetPdfLayout().paintRectPoints().size()), sheet, i);
+    for (int i = 0; i < shell::planSheetPageCount(sheet); ++i) // every page's texts, one after the other
+        shell::paintPlanSheet(painter, QRectF(QPointF(), shell::planSheetPdfLayout().paintRectPoints().size()), sheet,
+                              i);
     painter.end();
     Walker walker(QStringLiteral("plan sheets"));
     walker.addTexts(path, page.texts());
@@ -359,19 +360,18 @@ int main(int argc, char* argv[])
     const bool untranslated = arguments.removeAll(QStringLiteral("--untranslated")) > 0;
 
     // As main() starts the program.
-    const forms::CommandLine commandLine(arguments);
-    std::optional<forms::Translations> translations;
+    const shell::CommandLine commandLine(arguments);
+    std::optional<shell::Translations> translations;
     if (!untranslated)
-        translations.emplace(commandLine.language().value_or(forms::userLanguage()));
+        translations.emplace(commandLine.language().value_or(shell::userLanguage()));
     if (commandLine.failed()) {
         std::fprintf(stderr, "%s\n", qPrintable(commandLine.errorText()));
         return 1;
     }
-    forms::Application application;
-    auto* passive = application.createForm<PassiveWindow>();
-    auto* active = application.createForm<ActiveWindow>();
-    passive->setOnOpenActive([active] { forms::Form::bringToFront(active); });
-    plan::PlanCommands plans(*passive, *active); // the menu bars
+    shell::Program program;
+    PassiveWindow* passive = &program.passive();
+    ActiveWindow* active = &program.active();
+    shell::PlanCommands& plans = program.commands(); // the menu bars
     passive->show();
 
     QTemporaryDir scratch;
@@ -450,7 +450,7 @@ int main(int argc, char* argv[])
     walkSheet(plans, core::Calculator::Active, QStringLiteral("DeepActiveSheet"));
     step(QStringLiteral("about"), [&] { actionOf(active, "About")->trigger(); });
     step(QStringLiteral("manual"), [&] { actionOf(passive, "Manual")->trigger(); });
-    if (auto* manual = passive->findChild<plan::ManualViewer*>())
+    if (auto* manual = passive->findChild<shell::ManualViewer*>())
         manual->close();
 
     // Qt's own texts: what a right click on an edit box shows.

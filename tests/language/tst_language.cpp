@@ -1,9 +1,9 @@
 #include "active/activewindow.h"
 #include "core/numbertext.h"
-#include "forms/commandline.h"
 #include "forms/controls.h"
-#include "forms/language.h"
 #include "passive/passivewindow.h"
+#include "shell/commandline.h"
+#include "shell/language.h"
 #include "support/tsfile.h"
 
 #include <QLabel>
@@ -159,7 +159,7 @@ void TestLanguage::languageFromTheUsersSettings()
 {
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, language);
-    QCOMPARE(forms::languageFor(uiLanguages), *forms::languageNamed(language));
+    QCOMPARE(shell::languageFor(uiLanguages), *shell::languageNamed(language));
 }
 
 void TestLanguage::commandLine_data()
@@ -201,8 +201,8 @@ void TestLanguage::commandLine()
     QFETCH(QString, error);
     QFETCH(bool, help);
     QFETCH(QStringList, positional);
-    const forms::CommandLine commandLine(QStringList{"mixolant"} + arguments);
-    QCOMPARE(commandLine.language(), forms::languageNamed(language));
+    const shell::CommandLine commandLine(QStringList{"mixolant"} + arguments);
+    QCOMPARE(commandLine.language(), shell::languageNamed(language));
     QCOMPARE(commandLine.failed(), !error.isEmpty());
     QCOMPARE(commandLine.errorText(), error);
     QCOMPARE(commandLine.helpRequested(), help);
@@ -358,7 +358,7 @@ void TestLanguage::englishFitsTheLayout()
     const std::unique_ptr<QWidget> german = open();
     const QSet<QString> germanOverlaps = overlaps(*german);
 
-    const forms::Translations english(forms::Language::English);
+    const shell::Translations english(shell::Language::English);
     QVERIFY(english.loaded());
     const std::unique_ptr<QWidget> window = open();
     QVERIFY(window->findChild<QLabel*>("Label1")->text() != german->findChild<QLabel*>("Label1")->text());

@@ -1,0 +1,370 @@
+#include "planfixture.h"
+
+#include "charts/depthchart.h"
+#include "forms/application.h"
+#include "shell/paperchart.h"
+
+#include <QAreaSeries>
+#include <QDate>
+#include <QImage>
+#include <QLineSeries>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using core::Calculator;
+
+Q_DECLARE_METATYPE(core::Calculator)
+
+namespace {
+
+struct InputRow {
+    const char* caption;
+    const char* valueLabel;
+    const char* unit;
+    const char* slider; // nullptr for a list, whose text the value label stands for
+    bool tenths;
+};
+
+const InputRow kPassiveInputs[] = {{"min. Einsatztiefe", "Label4", "m", "Tmin", false},
+                                   {"max. Einsatztiefe", "Label7", "m", "Tmax", false},
+                                   {"K (Atemminutenvolumen / O2-Verbrauch)", "Label11", "", "Kquot_trackbar", false},
+                                   {"Dump ratio (1/r)", "Label14", "", "r_trackbar", false},
+                                   {"min. O2-Verbrauch", "Label24", "l/min", "overmin", true},
+                                   {"max. O2-Verbrauch", "Label27", "l/min", "overmax", true},
+                                   {"Umgebungsdruck an der Oberfläche", "pamb_box", "bar", nullptr, false},
+                                   {"O2 im Dosiergas", "fo2dosi_box", "%", nullptr, false}};
+
+const InputRow kActiveInputs[] = {{"min. Einsatztiefe", "Label11", "m", "Tmin", false},
+                                  {"max. Einsatztiefe", "Label12", "m", "Tmax", false},
+                                  {"min. O2-Verbrauch", "Label13", "l/min", "overmin", true},
+                                  {"max. O2-Verbrauch", "Label14", "l/min", "overmax", true},
+                                  {"min. tolerierter pO2", "Label15", "bar", "pomin", true},
+                                  {"max. tolerierter pO2", "Label16", "bar", "pomax", true}};
+
+QString shown(const QWidget* window, const char* name)
+{
+    if (const auto* l = window->findChild<QLabel*>(name))
+        return l->text();
+    if (const auto* e = window->findChild<QLineEdit*>(name))
+        return e->text();
+    return list(window, name)->text();
+}
+
+// A table row as pdftotext reads it: the cells in order, blank-separated.
+QString row(const QStringList& cells)
+{
+    QStringList filled;
+    for (const QString& cell : cells)
+        if (!cell.isEmpty())
+            filled << cell;
+    return filled.join(QLatin1Char(' '));
+}
+
+// The dosage-gas section's page: its head, a row per input beside a result, the usable gas as an ideal
+// gas (from the tool tip that shows it on screen), the model; and the pointer to it on the first page.
+QStringList supplyLines(const forms::Form* window)
+{
+    QStringList lines{collapsed(shown(window, "Label1") + QLatin1Char(' ') + shown(window, "Label2")).trimmed()
+                          + QStringLiteral(" – Seite 2"),
+                      QStringLiteral("Dosiergasvorrat und Tauchzeit: Seite 2."),
+                      QStringLiteral("Dosiergasvorrat und Tauchzeit")};
+    const char* inputs[][3] = {{"Flaschenvolumen", "cylinder_box", "l"},
+                               {"Fülldruck", "fill_box", "bar"},
+                               {"Reserve", "reserve_box", "bar"},
+                               {"Gastemperatur", "temperature_box", "°C"},
+                               {"geplante Tauchzeit", "divetime_box", "min"}};
+    const char* results[][3] = {{"nutzbares Dosiergas", "gas_usable", "l"},
+                                {"reicht für", "gas_minutes", "min"},
+                                {"Bedarf für die Tauchzeit", "gas_needed", "l"},
+                                {"CNS", "cns_value", "%"},
+                                {"OTU", "otu_value", ""}};
+    for (int i = 0; i < 5; ++i) {
+        const forms::Label* value = label(window, results[i][1]);
+        // A word in place of a number has no unit beside it.
+        const bool number = !value->caption().isEmpty() && value->caption().at(0).isDigit();
+        lines << row({inputs[i][0], shown(window, inputs[i][1]), QString::fromUtf8(inputs[i][2]), results[i][0],
+                      value->caption(), number ? QString::fromUtf8(results[i][2]) : QString()});
+    }
+    const QRegularExpressionMatch ideal =
+        QRegularExpression(QStringLiteral("Als ideales Gas gerechnet wären es (\\d+) l\\.$"))
+            .match(label(window, "gas_usable")->toolTip());
+    lines << (ideal.hasMatch() ? row({"nutzbar als ideales Gas", ideal.captured(1), "l"})
+                               : row({"nutzbar als ideales Gas", shown(window, "gas_usable")}));
+    lines << QStringLiteral("Das Dosiergas als reales Gas: Z des Gemischs aus Stickstoff und Sauerstoff nach den "
+                            "Referenz-Zustandsgleichungen (Stickstoff: Span u. a. 2000; Sauerstoff: Schmidt und Wagner "
+                            "1985)");
+    return lines;
+}
+
+// Every line the sheet must carry for what the window shows, read off the window's own controls.
+QStringList expectedLines(const forms::Form* window, Calculator calculator, const QString& band)
+{
+    QStringList lines{QStringLiteral("Mixolant 0.1.0"),
+                      QStringLiteral("erstellt am ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+                      collapsed(shown(window, "Label1") + QLatin1Char(' ') + shown(window, "Label2")).trimmed(),
+                      band,
+                      QStringLiteral("TESTVERSION, Benutzung ohne Gewähr und auf eigene Gefahr!"),
+                      QStringLiteral("Der Atemkreislauf ist im Gleichgewicht."),
+                      forms::Application::creditLine()};
+    const auto bound = [](int steps, bool tenths) {
+        return tenths ? core::formatFixed(core::Extended(steps) / 10, 1) : core::formatFixed(steps, 0);
+    };
+    if (calculator == Calculator::Passive) {
+        for (const InputRow& input : kPassiveInputs) {
+            const forms::TrackBar* bar = input.slider ? slider(window, input.slider) : nullptr;
+            lines << row({input.caption, shown(window, input.valueLabel), input.unit,
+                          bar ? bound(bar->min(), input.tenths) : QString(),
+                          bar ? bound(bar->max(), input.tenths) : QString()});
+        }
+        lines << row({"inspiratorischer pO2", shown(window, "Label18"), shown(window, "Label21"), "bar"})
+              << row({"inspiratorischer O2-Anteil", shown(window, "Label39"), shown(window, "Label42"), "%"})
+              << row({"effektive Dosierung", shown(window, "Label33"), shown(window, "Label36"), "l/min"})
+              << QStringLiteral("Der Druck steigt je 10 m Wassertiefe um 1 bar, vom Umgebungsdruck an der Oberfläche "
+                                "aus (hier %1 bar).")
+                     .arg(shown(window, "pamb_box"));
+    } else {
+        for (const InputRow& input : kActiveInputs) {
+            const forms::TrackBar* bar = slider(window, input.slider);
+            lines << row({input.caption, shown(window, input.valueLabel), input.unit, bound(bar->min(), input.tenths),
+                          bound(bar->max(), input.tenths)});
+        }
+        lines << row({"Dosierung (konstanter Massenstrom)", shown(window, "Edit13"), "l/min"})
+              << row({"O2 im Dosiergas", shown(window, "Edit14"), "%"})
+              << row({"EAD bei max. Einsatztiefe und min. O2-Verbrauch", shown(window, "Label18"), "m"})
+              << row({"EAD bei max. Einsatztiefe und max. O2-Verbrauch", shown(window, "Label20"), "m"})
+              << QStringLiteral("Der Druck steigt je 10 m Wassertiefe um 1 bar, von 1 bar an der Oberfläche aus.");
+    }
+    return lines + supplyLines(window);
+}
+
+} // namespace
+
+class TestPlanSheet : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { m_errors = std::make_unique<ErrorBoxes>(); }
+    void cleanup() { m_errors.reset(); }
+
+    void paperStyleFollowsWhatASeriesIs();
+    void pdfCarriesTheScreen_data();
+    void pdfCarriesTheScreen();
+
+private:
+    std::unique_ptr<ErrorBoxes> m_errors;
+};
+
+void TestPlanSheet::paperStyleFollowsWhatASeriesIs()
+{
+    // Colours swapped against the calculators' own: on paper each series is styled by its role.
+    using Role = charts::DepthChart::Role;
+    charts::DepthChart chart(false);
+    chart.setRanges(40, 2);
+    chart.setBand("tolerated", Role::ToleratedBand, "tolerated", 0.2, 1.6, QColor(255, 0, 0, 70));
+    chart.setBand("below", Role::BandBelow, "below", 0, 0.16, QColor(0, 170, 70, 60));
+    chart.setCurve("a", "a", QColor(200, 90, 0), {{{0, 0.2}, {40, 1.0}}});
+    chart.setCurve("b", "b", QColor(200, 90, 0), {{{0, 0.3}, {10, 0.5}}, {{20, 0.7}, {40, 1.2}}});
+    chart.setMark("tmax", "mark", 30);
+    shell::styleForPaper(*chart.chart());
+
+    QMap<QString, QPen> pens; // by the first part's name
+    QString lastCurve;
+    for (QAbstractSeries* series : chart.chart()->series()) {
+        if (auto* band = qobject_cast<QAreaSeries*>(series)) {
+            const bool hatched = band->brush().style() == Qt::BDiagPattern;
+            QCOMPARE(hatched, band->name() == QLatin1String("below"));
+        } else if (auto* line = qobject_cast<QLineSeries*>(series)) {
+            if (charts::DepthChart::roleOf(*line) == Role::DepthMark) {
+                QCOMPARE(line->pen().color(), QColor(Qt::black));
+                QCOMPARE(line->pen().style(), Qt::DashLine);
+                continue;
+            }
+            const QString key = charts::DepthChart::curveKeyOf(*line);
+            if (!pens.contains(key))
+                pens.insert(key, line->pen());
+            QCOMPARE(line->pen(), pens.value(key)); // every part of a curve alike
+        }
+    }
+    // Two curves of the same screen colour still stand apart on paper.
+    QCOMPARE(pens.size(), 2);
+    QVERIFY(pens.value("a").style() != pens.value("b").style());
+}
+
+void TestPlanSheet::pdfCarriesTheScreen_data()
+{
+    QTest::addColumn<Calculator>("calculator");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("warnings");
+    // The dosage-gas section's warnings: on the first page with the others, and again on its own page.
+    QTest::addColumn<QStringList>("supplyWarnings");
+    const QString err = QStringLiteral(": Err – für diese Eingaben gibt es keinen sinnvollen Wert.");
+    const QString noDosage = QStringLiteral("keine reale Dosierung (eine Dosierung über 0 l/min mit 0 bis 100 % O2).");
+    // clang-format off
+    // 587 l of EAN40 at the passive start (4 l, 200 to 50 bar, 15 °C; see tst_dosagesupply); 21.8 l/min for 60 min.
+    QTest::newRow("passive, start values: pO2 red at the minimum depth") << Calculator::Passive << "," << QStringList{}
+        << QStringList{"WARNUNG: pO2 0,15 bar – unter 0,16 bar, Hypoxiegefahr (bei 0 m, der min. Einsatztiefe)."}
+        << QStringList{"WARNUNG: Bedarf 1308 l für 60 min – mehr als die 587 l nutzbares Dosiergas."};
+    QTest::newRow("passive, start values, decimal point") << Calculator::Passive << "." << QStringList{}
+        << QStringList{"WARNUNG: pO2 0.15 bar – unter 0.16 bar, Hypoxiegefahr (bei 0 m, der min. Einsatztiefe)."}
+        << QStringList{"WARNUNG: Bedarf 1308 l für 60 min – mehr als die 587 l nutzbares Dosiergas."};
+    QTest::newRow("passive, pO2 red at the maximum depth, no CNS limit") << Calculator::Passive << ","
+        << QStringList{"fo2dosi_box pick 50", "Tmax press End", "divetime_box type 5.5"}
+        << QStringList{"WARNUNG: pO2 3,3 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 60 m, der max. "
+                       "Einsatztiefe)."}
+        << QStringList{"WARNUNG: CNS – der pO2 von 3,30 bar an der max. Einsatztiefe liegt über 1,6 bar; dafür kennt die "
+                       "CNS-Tabelle keine Grenze."};
+    QTest::newRow("passive, Err: a dosage gas too lean") << Calculator::Passive << ","
+        << QStringList{"fo2dosi_box pick 5", "divetime_box type 5"}
+        << QStringList{"WARNUNG: inspiratorischer pO2 bei 0 m" + err, "WARNUNG: inspiratorischer pO2 bei 30 m" + err,
+                       "WARNUNG: inspiratorischer O2-Anteil bei 0 m" + err,
+                       "WARNUNG: inspiratorischer O2-Anteil bei 30 m" + err}
+        << QStringList{"WARNUNG: CNS, OTU nicht berechenbar – der Rechner hat für die max. Einsatztiefe keinen "
+                       "inspiratorischen pO2."};
+    QTest::newRow("passive, reserve not below the fill pressure") << Calculator::Passive << ","
+        << QStringList{"reserve_box type 200", "divetime_box pick 30"}
+        << QStringList{"WARNUNG: pO2 0,15 bar – unter 0,16 bar, Hypoxiegefahr (bei 0 m, der min. Einsatztiefe)."}
+        << QStringList{"WARNUNG: nutzbares Dosiergas, reicht für nicht berechenbar – der Reservedruck liegt nicht unter "
+                       "dem Fülldruck."};
+    // 45 % O2 and dump ratio 9: the deep pO2 reads 1,6 on screen but lies above it.
+    QTest::newRow("passive, just above the upper limit") << Calculator::Passive << ","
+        << QStringList{"fo2dosi_box pick 45", "r_trackbar press Left"}
+        << QStringList{"WARNUNG: pO2 1,6000000000000001 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 30 m, "
+                       "der max. Einsatztiefe)."}
+        << QStringList{"WARNUNG: Bedarf 1440 l für 60 min – mehr als die 591 l nutzbares Dosiergas.",
+                       "WARNUNG: CNS 134 % – 80 % oder mehr der Grenze für eine einzelne Exposition."};
+    QTest::newRow("passive, hypoxic at the maximum depth") << Calculator::Passive << ","
+        << QStringList{"fo2dosi_box pick 20", "r_trackbar press End", "Tmax press Home", "Tmax press PgUp",
+                       "Tmax press PgUp", "Tmax press PgUp", "Tmax press PgUp", "Tmax press PgUp"}
+        << QStringList{"WARNUNG: pO2 0,1 bar – unter 0,16 bar, Hypoxiegefahr (bei 20 m, der max. Einsatztiefe).",
+                       "WARNUNG: inspiratorischer pO2 bei 0 m" + err, "WARNUNG: inspiratorischer O2-Anteil bei 0 m" + err}
+        << QStringList{"WARNUNG: Bedarf 712 l für 60 min – mehr als die 570 l nutzbares Dosiergas."};
+    QTest::newRow("passive, hyperoxic at the minimum depth") << Calculator::Passive << ","
+        << QStringList{"fo2dosi_box type 100", "Tmin press End"}
+        << QStringList{"WARNUNG: pO2 2,00 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 10 m, der min. "
+                       "Einsatztiefe).",
+                       "WARNUNG: pO2 4,0 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 30 m, der max. "
+                       "Einsatztiefe)."}
+        << QStringList{"WARNUNG: Bedarf 1308 l für 60 min – mehr als die 643 l nutzbares Dosiergas.",
+                       "WARNUNG: CNS – der pO2 von 4,00 bar an der max. Einsatztiefe liegt über 1,6 bar; dafür kennt die "
+                       "CNS-Tabelle keine Grenze."};
+    QTest::newRow("active, an EAD deeper than the depth, no other warning") << Calculator::Active << ","
+        << QStringList{"divetime_box pick 30"}
+        << QStringList{"HINWEIS: Die EAD beim max. O2-Verbrauch (41 m) liegt tiefer als die max. Einsatztiefe (40 m): "
+                       "der Kreislauf hält dort mehr Stickstoff als Luft."}
+        << QStringList{};
+    // 581 l of the active start's 33.8 % gas; 11.63 l/min for 60 min; 60 of the 45 min at 1.6 bar.
+    QTest::newRow("active, start values: an EAD deeper than the depth") << Calculator::Active << "," << QStringList{}
+        << QStringList{"HINWEIS: Die EAD beim max. O2-Verbrauch (41 m) liegt tiefer als die max. Einsatztiefe (40 m): "
+                       "der Kreislauf hält dort mehr Stickstoff als Luft."}
+        << QStringList{"WARNUNG: Bedarf 698 l für 60 min – mehr als die 581 l nutzbares Dosiergas.",
+                       "WARNUNG: CNS 134 % – 80 % oder mehr der Grenze für eine einzelne Exposition."};
+    // Curves far beyond the chart's axes: the page must still be a valid PDF.
+    QTest::newRow("passive, the deepest plan") << Calculator::Passive << ","
+        << QStringList{"Tmax_h type 2147483647", "Tmax press End"}
+        << QStringList{"WARNUNG: pO2 0,15 bar – unter 0,16 bar, Hypoxiegefahr (bei 0 m, der min. Einsatztiefe).",
+                       "WARNUNG: pO2 85899346,0 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 2147483647 m, "
+                       "der max. Einsatztiefe)."}
+        << QStringList{"WARNUNG: Bedarf 64424509818 l für 60 min – mehr als die 587 l nutzbares Dosiergas.",
+                       "WARNUNG: CNS – der pO2 von 85899346,04 bar an der max. Einsatztiefe liegt über 1,6 bar; dafür kennt "
+                       "die CNS-Tabelle keine Grenze."};
+    QTest::newRow("passive, a dosage gas of 1e9 % O2") << Calculator::Passive << ","
+        << QStringList{"fo2dosi_box type 1000000000"}
+        << QStringList{"WARNUNG: pO2 14166666,25 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 0 m, der "
+                       "min. Einsatztiefe).",
+                       "WARNUNG: pO2 44040403,6 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 30 m, der max. "
+                       "Einsatztiefe)."}
+        << QStringList{"WARNUNG: nutzbares Dosiergas, reicht für, Bedarf für die Tauchzeit, CNS, OTU nicht berechenbar – "
+                       + noDosage};
+    QTest::newRow("active, no solution") << Calculator::Active << "," << QStringList{"pomax press Home"}
+        << QStringList{"WARNUNG: Dosierung -1,0 l/min – für diese Grenzen gibt es keine Dosierung, die den pO2 im "
+                       "tolerierten Bereich hält.",
+                       "WARNUNG: O2 im Dosiergas -4,0 % – kein reales Dosiergas (0 bis 100 % O2).",
+                       "WARNUNG: Für diese Eingaben gibt es keine Lösung: die EAD-Werte gehören zu keiner möglichen "
+                       "Dosierung."}
+        << QStringList{"WARNUNG: nutzbares Dosiergas, reicht für, Bedarf für die Tauchzeit, CNS, OTU nicht berechenbar – "
+                       + noDosage};
+    QTest::newRow("active, a flow below the maximum consumption") << Calculator::Active << ","
+        << QStringList{"overmin press End", "overmax press Home", "overmax press Right", "pomin press End"}
+        << QStringList{"WARNUNG: O2 im Dosiergas 1120,0 % – kein reales Dosiergas (0 bis 100 % O2).",
+                       "WARNUNG: Für diese Eingaben gibt es keine Lösung: die EAD-Werte gehören zu keiner möglichen "
+                       "Dosierung.",
+                       "WARNUNG: Die Dosierung 0,1 l/min übersteigt den max. O2-Verbrauch 0,9 l/min nicht: der "
+                       "Kreislauf wird nicht versorgt, die EAD -10 m sagt nichts aus."}
+        << QStringList{"WARNUNG: nutzbares Dosiergas, reicht für, Bedarf für die Tauchzeit, CNS, OTU nicht berechenbar – "
+                       + noDosage};
+    QTest::newRow("active, a tolerated pO2 of 1e8 bar") << Calculator::Active << ","
+        << QStringList{"poma_h type 100000000", "pomax press End"}
+        << QStringList{"WARNUNG: O2 im Dosiergas 553,3 % – kein reales Dosiergas (0 bis 100 % O2).",
+                       "WARNUNG: Für diese Eingaben gibt es keine Lösung: die EAD-Werte gehören zu keiner möglichen "
+                       "Dosierung.",
+                       "WARNUNG: Die Dosierung 0,3 l/min übersteigt den max. O2-Verbrauch 2,0 l/min nicht: der "
+                       "Kreislauf wird nicht versorgt, die EAD -10 m sagt nichts aus."}
+        << QStringList{"WARNUNG: nutzbares Dosiergas, reicht für, Bedarf für die Tauchzeit, CNS, OTU nicht berechenbar – "
+                       + noDosage};
+    // clang-format on
+}
+
+void TestPlanSheet::pdfCarriesTheScreen()
+{
+    QFETCH(Calculator, calculator);
+    QFETCH(QString, separator);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, warnings);
+    QFETCH(QStringList, supplyWarnings);
+    Calculators calculators(separator.at(0));
+    forms::Form* window = calculators.window(calculator);
+    forms::Form::bringToFront(window);
+    for (QString step : steps)
+        perform(window, step.replace(QLatin1Char('.'), core::decimalSeparator()));
+    // The band sentence as the chart window shows it.
+    QTest::mouseClick(button(window, "Diagramm"), Qt::LeftButton);
+    const QString band = window->findChild<QLabel*>("Band")->text();
+    QVERIFY(!band.isEmpty());
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("plan.pdf");
+    QVERIFY(calculators.commands->savePdfFile(calculator, pdf));
+    QCOMPARE(m_errors->texts(), QStringList{});
+
+    const QString info = toolOutput("pdfinfo", {pdf});
+    QVERIFY2(QRegularExpression("Pages:\\s+2\\n").match(info).hasMatch(), qPrintable(info));
+    QVERIFY2(info.contains("(A4)"), qPrintable(info));
+
+    // A line may wrap after a hyphen ("CNS-" / "Tabelle"): such a word is read whole again.
+    const QRegularExpression wrappedAfterHyphen(QStringLiteral("(\\w)- (\\w)"));
+    const QString text = collapsed(toolOutput("pdftotext", {"-layout", pdf, "-"}))
+                             .replace(wrappedAfterHyphen, QStringLiteral("\\1-\\2"));
+    for (const QString& line : expectedLines(window, calculator, band) + warnings + supplyWarnings)
+        QVERIFY2(text.contains(line),
+                 qPrintable(QStringLiteral("not on the sheet: %1\n--- sheet:\n%2").arg(line, text)));
+    QCOMPARE(text.contains("Keine Warnung des Rechners."), warnings.isEmpty() && supplyWarnings.isEmpty());
+    const auto warningCount = [](const QString& page) {
+        return page.count(QStringLiteral("WARNUNG")) + page.count(QStringLiteral("HINWEIS"));
+    };
+    QCOMPARE(warningCount(text), warnings.size() + 2 * supplyWarnings.size());
+    // The first page carries every warning.
+    const QString firstPage = collapsed(toolOutput("pdftotext", {"-layout", "-l", "1", pdf, "-"}));
+    QCOMPARE(warningCount(firstPage), warnings.size() + supplyWarnings.size());
+
+    // Two pages, rendered without a complaint; the first with ink on it but not black all over.
+    QProcess render;
+    render.start("pdftoppm", {"-r", "30", "-gray", "-png", pdf, folder.filePath("page")});
+    QVERIFY(render.waitForFinished(30000));
+    QCOMPARE(render.exitCode(), 0);
+    const QString complaints = QString::fromLocal8Bit(render.readAllStandardError());
+    QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
+    const QStringList pages = QDir(folder.path()).entryList({"page*.png"});
+    QCOMPARE(pages.size(), 2);
+    const QImage page(folder.filePath(pages.first()));
+    QVERIFY(!page.isNull());
+    qsizetype ink = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            ink += qGray(page.pixel(x, y)) < 160;
+    const double share = double(ink) / (page.width() * page.height());
+    QVERIFY2(share > 0.02 && share < 0.5, qPrintable(QString::number(share)));
+}
+
+QTEST_MAIN(TestPlanSheet)
+#include "tst_plansheet.moc"
