@@ -3,6 +3,10 @@
 // must hold, was written with each key once, and reads back unchanged from the text the writer
 // makes of it.
 #include "core/planfile.h"
+#include "core/supplysection.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,8 +40,14 @@ int keysWritten(const QByteArray& json)
     return keys;
 }
 
-// The keys of a plan: format, version, calculator, inputs, each input, and value, min and max of each slider.
-int keysOfAPlan(const core::Plan& plan) { return 4 + int(plan.numbers.size() + plan.sliders.size() * 4); }
+// The keys of a plan: format, version, calculator, inputs, each input, and value, min and max of each
+// slider. A version 1 file has no dosage-gas section: the reader gives it the section's start values.
+int keysOfAPlan(const core::Plan& plan, const QByteArray& bytes)
+{
+    const int written = 4 + int(plan.numbers.size() + plan.sliders.size() * 4);
+    const bool firstVersion = QJsonDocument::fromJson(bytes).object().value(QStringLiteral("version")).toInt() == 1;
+    return firstVersion ? written - int(core::supplyInputRows().size()) : written;
+}
 
 [[noreturn]] void fail(const char* what, const QByteArray& bytes)
 {
@@ -61,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!core::planProblem(target).isEmpty())
         fail(qPrintable(QStringLiteral("an accepted plan has a problem: ") + core::planProblem(target)), bytes);
-    if (keysWritten(bytes) != keysOfAPlan(target))
+    if (keysWritten(bytes) != keysOfAPlan(target, bytes))
         fail("an accepted plan repeats a key", bytes);
     core::Plan again = sentinel();
     const QByteArray written = core::writePlan(target);
