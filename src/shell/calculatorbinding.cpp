@@ -154,6 +154,11 @@ QString CalculatorBinding::problemComputing(const core::Plan& plan) const
 {
     if (plan.calculator != calculator())
         return Texts::tr("Der Plan gehört zum anderen Rechner.");
+    return checkedAndComputed(plan);
+}
+
+QString CalculatorBinding::checkedAndComputed(const core::Plan& plan) const
+{
     const QString problem = core::planProblem(plan);
     if (!problem.isEmpty())
         return problem;
@@ -183,12 +188,9 @@ std::variant<core::Plan, QString> CalculatorBinding::capture() const
             return Texts::tr("%1: %2").arg(row.caption, forms::errorBoxText(error.message()));
         }
     }
-    const QString problem = core::planProblem(plan);
+    const QString problem = checkedAndComputed(plan);
     if (!problem.isEmpty())
         return problem;
-    const QString error = computeError(plan);
-    if (!error.isEmpty())
-        return Texts::tr("Mit diesen Eingaben lässt sich nicht rechnen: %1").arg(error);
     if (!holdsResultsOf(plan))
         return Texts::tr("Die Ergebnisse auf dem Bildschirm gehören nicht zu den Eingaben, die er zeigt: die letzte "
                          "Rechnung ist fehlgeschlagen. Ändern Sie eine Eingabe, damit neu gerechnet wird.");

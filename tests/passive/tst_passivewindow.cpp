@@ -9,8 +9,8 @@
 
 #include <QHelpEvent>
 #include <QSignalSpy>
-#include <QToolTip>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <memory>

@@ -90,6 +90,8 @@ private:
     // The calculator's own lists, then the five of the dosage-gas section.
     QList<ListRow> allListRows() const;
     void run(const core::Plan& plan) const;
+    // What is wrong with a plan of this calculator or why its inputs do not compute, or an empty text.
+    QString checkedAndComputed(const core::Plan& plan) const;
     bool showsPlan(const core::Plan& plan) const;
 };
 
