@@ -1,3 +1,4 @@
+#include "core/calculators.h"
 #include "core/activescrmodel.h"
 #include "core/dosagesupply.h"
 #include "core/passivescrmodel.h"

@@ -1,6 +1,6 @@
 // The decimal conversion under both separators (the first byte picks one): never crashes,
 // accepts exactly the reference grammar, and reads the same extended value.
-#include "core/errors.h"
+#include "core/errortext.h"
 #include "core/numbertext.h"
 #include "reference.h"
 
@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     } catch (const core::ConversionError& e) {
-        if (expected || e.message() != QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(text)) {
-            std::fprintf(stderr, "rejected '%s' (%s)\n", qPrintable(text), qPrintable(e.message()));
+        if (expected || core::errorMessage(e) != QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(text)) {
+            std::fprintf(stderr, "rejected '%s' (%s)\n", qPrintable(text), qPrintable(core::errorMessage(e)));
             std::abort();
         }
     }

@@ -1,6 +1,6 @@
 // The whole-number conversion: never crashes, and accepts exactly what the reference accepts,
 // with the same value; a rejection carries the exact message.
-#include "core/errors.h"
+#include "core/errortext.h"
 #include "core/numbertext.h"
 #include "reference.h"
 
@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     } catch (const core::ConversionError& e) {
-        if (expected || e.message() != QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text)) {
-            std::fprintf(stderr, "rejected '%s' (%s)\n", qPrintable(text), qPrintable(e.message()));
+        if (expected || core::errorMessage(e) != QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text)) {
+            std::fprintf(stderr, "rejected '%s' (%s)\n", qPrintable(text), qPrintable(core::errorMessage(e)));
             std::abort();
         }
     }

@@ -3,7 +3,7 @@
 #include "reference_models.h"
 
 #include "core/calculators.h"
-#include "core/errors.h"
+#include "core/errortext.h"
 #include "core/limits.h"
 #include "core/passivescrmodel.h"
 #include "core/shownresults.h"
@@ -198,7 +198,7 @@ Tally runPassive(std::uint64_t seed, long count)
                        asShown(shown.fio2AtMaxDepth), asShown(shown.dosageAtMinDepth), asShown(shown.dosageAtMaxDepth)};
         } catch (const core::Error& e) {
             failed = true;
-            error = e.message().toStdString();
+            error = core::errorMessage(e).toStdString();
         }
         const reference::PassiveOutcome expected = reference::computePassive(in);
         compare(tally, passiveState(positions, pamb, fo2), names, failed, error, program, expected.shown,
@@ -261,7 +261,7 @@ Tally runActive(std::uint64_t seed, long count)
                        asShown(shown.eadAtMaxConsumption)};
         } catch (const core::Error& e) {
             failed = true;
-            error = e.message().toStdString();
+            error = core::errorMessage(e).toStdString();
         }
         const reference::ActiveOutcome expected = reference::computeActive(in);
         compare(tally, activeState(positions), names, failed, error, program, expected.shown, expected.error);

@@ -1,5 +1,6 @@
 #include "published_sections.h"
 
+#include "core/calculators.h"
 #include "core/activescrmodel.h"
 #include "core/extended.h"
 #include "core/limits.h"

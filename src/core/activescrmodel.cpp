@@ -1,6 +1,5 @@
 #include "core/activescrmodel.h"
 
-#include "core/calculators.h"
 #include "core/extended.h"
 #include "core/limits.h"
 
@@ -8,7 +7,14 @@
 
 namespace core {
 
-void ResetToStartValues(ActiveScrModel& model) { setStartInputs(model); }
+namespace {
+
+// The divisor of the dosage flow below which no flow is solved (-1 stands for none).
+const CORE_EXTENDED_CONSTEXPR Extended kSmallestDivisor = decimalConstant(1, 5);
+// The N2 fraction of air.
+const CORE_EXTENDED_CONSTEXPR Extended kN2FractionOfAir = decimalConstant(79, 2);
+
+} // namespace
 
 // The tests of steps 3, 4 and 6 keep every divisor away from zero, so the divisions need no
 // guard of their own; a result beyond the double range still fails where it is stored.
@@ -18,7 +24,7 @@ void Recompute(ActiveScrModel& m)
     m.pmax = pressureAtDepth(m.tmax, kActiveSurfacePressure);
 
     const Extended d = Extended(m.po2min) * m.pmax - Extended(m.po2max) * m.pmin;
-    if (std::fabs(d) < 0.00001L) {
+    if (abs(d) < kSmallestDivisor) {
         m.dosierung = -1.0;
     } else {
         const Extended n =
@@ -45,8 +51,8 @@ void Recompute(ActiveScrModel& m)
                                 / (Extended(m.dosierung) - m.vo2max));
 
     // Equivalent air depth: 0.79 is the N2 fraction of air, 10 m of water per bar.
-    m.eadmin = storeDouble((Extended(m.ppn2min) / 0.79L - 1) * 10);
-    m.eadmax = storeDouble((Extended(m.ppn2max) / 0.79L - 1) * 10);
+    m.eadmin = storeDouble((Extended(m.ppn2min) / kN2FractionOfAir - 1) * 10);
+    m.eadmax = storeDouble((Extended(m.ppn2max) / kN2FractionOfAir - 1) * 10);
 }
 
 std::optional<double> inspiredPo2At(const ActiveScrModel& m, double pressure, double vo2)
@@ -70,7 +76,7 @@ std::optional<double> pressureForPo2(const ActiveScrModel& m, double vo2, double
     if (slope == 0)
         return std::nullopt;
     const Extended pressure = po2 / slope;
-    if (!std::isfinite(pressure))
+    if (!isFinite(pressure))
         return std::nullopt;
     return static_cast<double>(pressure);
 }

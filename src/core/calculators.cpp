@@ -87,11 +87,14 @@ QString ListDescription<Model>::translatedCaption() const
     return QCoreApplication::translate(kContext, caption);
 }
 
+// One per cent, as the lists' percentages are read: multiplied by 0.01, not divided by 100.
+CORE_EXTENDED_CONSTEXPR Extended kPercent = decimalConstant(1, 2);
+
 template <class Model>
 void ListDescription<Model>::read(const QString& text, Model& model) const
 {
     const Extended number = parseDecimal(text);
-    model.*field = storeDouble(percent ? number * 0.01L : number);
+    model.*field = storeDouble(percent ? number * kPercent : number);
 }
 
 template <class Model>
@@ -184,5 +187,14 @@ void setStartInputs(ActiveScrModel& model) { setStarts(activeDescription(), mode
 
 qint32 startLowerBound(Reading reading, const char* lowerText) { return boundFromText(reading, lowerText); }
 qint32 startUpperBound(Reading reading, const char* upperText) { return boundFromText(reading, upperText); }
+
+void ResetToStartValues(PassiveScrModel& model)
+{
+    setStartInputs(model);
+    model.pio2min = 0.2;
+    model.pio2max = 1.6;
+}
+
+void ResetToStartValues(ActiveScrModel& model) { setStartInputs(model); }
 
 } // namespace core

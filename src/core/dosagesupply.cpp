@@ -17,11 +17,14 @@ std::optional<Unavailable> dosageProblem(const Dosage& dosage)
     return std::nullopt;
 }
 
+// Relative: how far a value may lie from a whole number and still stand for it.
+CORE_EXTENDED_CONSTEXPR Extended kWholeSlack = decimalConstant(1, 14);
+
 // A whole number that a value carrying the rounding of stored doubles stands for, if any.
 std::optional<Extended> nearWhole(Extended value)
 {
-    const Extended whole = std::nearbyint(value);
-    if (std::fabs(value - whole) <= 1e-14L * std::fabs(whole))
+    const Extended whole = roundToEven(value);
+    if (abs(value - whole) <= kWholeSlack * abs(whole))
         return whole;
     return std::nullopt;
 }
@@ -87,14 +90,14 @@ Extended wholeDown(Extended value)
 {
     if (const std::optional<Extended> whole = nearWhole(value))
         return *whole;
-    return std::floor(value);
+    return floor(value);
 }
 
 Extended wholeUp(Extended value)
 {
     if (const std::optional<Extended> whole = nearWhole(value))
         return *whole;
-    return std::ceil(value);
+    return ceil(value);
 }
 
 const Figure<UsableGas>& UsableGasCache::usableGas(const DosageCylinder& cylinder, double oxygenFraction)

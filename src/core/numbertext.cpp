@@ -1,8 +1,8 @@
 #include "core/numbertext.h"
 
+#include "core/decimaltext.h"
 #include "core/errors.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -29,27 +29,9 @@ bool isHexDigit(QChar c)
     return isAsciiDigit(c) || (u >= u'a' && u <= u'f');
 }
 
-// The error box finds the refused text between the first and the last apostrophe of the message.
-[[noreturn]] void failInteger(const QString& text)
-{
-    //: %1 is the refused text; keep '%1' and use no other apostrophe.
-    throw ConversionError(
-        QCoreApplication::translate("core::NumberText", "'%1' ist kein gültiger Integerwert").arg(text));
-}
+[[noreturn]] void failInteger(const QString& text) { throw ConversionError(ErrorCode::NotAnInteger, text.toStdU16String()); }
 
-[[noreturn]] void failDecimal(const QString& text)
-{
-    //: %1 is the refused text; keep '%1' and use no other apostrophe.
-    throw ConversionError(
-        QCoreApplication::translate("core::NumberText", "'%1' ist kein gültiger Gleitkommawert").arg(text));
-}
-
-// strtold that always reads '.' whatever setlocale() the GUI toolkit made.
-Extended cLocaleStrtold(const std::string& ascii)
-{
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return strtold_l(ascii.c_str(), nullptr, cLocale);
-}
+[[noreturn]] void failDecimal(const QString& text) { throw ConversionError(ErrorCode::NotADecimal, text.toStdU16String()); }
 
 } // namespace
 
@@ -65,68 +47,10 @@ QChar systemDecimalSeparator()
 
 QString formatFixed(Extended value, int decimals, QChar separator)
 {
-    if (!std::isfinite(value))
-        throw InvalidOperationError();
-
-    // 18 significant digits, exactly rounded: "d.ddddddddddddddddde±x". Nearly every value
-    // shown is a stored double, which the much faster double conversion handles exactly.
-    char scientific[48];
-    const double asDouble = static_cast<double>(value);
-    if (Extended(asDouble) == value)
-        *std::to_chars(scientific, scientific + sizeof scientific - 1, asDouble, std::chars_format::scientific, 17)
-             .ptr = '\0';
-    else
-        std::snprintf(scientific, sizeof scientific, "%.17Le", value);
-    const bool negative = scientific[0] == '-';
-    const char* mantissa = scientific + (negative ? 1 : 0);
-    char digits[18]; // digits[i] stands for 10^(exponent - i)
-    digits[0] = mantissa[0];
-    std::memcpy(digits + 1, mantissa + 2, 17);
-    const int exponent = std::atoi(mantissa + 20);
-
-    // The result in units of 10^-decimals, rounded half away from zero at the last kept digit.
-    // At most 309 digits before the point (the double range), plus a carry.
-    constexpr int kMaxDigits = 4960;
-    static thread_local char units[kMaxDigits + 8];
-    const int kept = exponent + 1 + decimals;
-    int length = 0;
-    if (kept <= 0) {
-        units[length++] = (kept == 0 && digits[0] >= '5') ? '1' : '0';
-    } else {
-        length = std::min(kept, kMaxDigits);
-        for (int i = 0; i < length; ++i)
-            units[i] = i < 18 ? digits[i] : '0';
-        if (kept < 18 && digits[kept] >= '5') {
-            int i = kept - 1;
-            for (; i >= 0 && units[i] == '9'; --i)
-                units[i] = '0';
-            if (i >= 0) {
-                ++units[i];
-            } else {
-                std::memmove(units + 1, units, length++);
-                units[0] = '1';
-            }
-        }
-    }
-
-    int first = 0;
-    while (first < length - 1 && units[first] == '0')
-        ++first;
-    const bool zero = first == length - 1 && units[first] == '0';
-    const int significant = length - first;
-    const int integerDigits = std::max(1, significant - decimals);
-    const int leadingZeros = integerDigits + decimals - significant;
-
-    QString result;
-    result.reserve(integerDigits + decimals + 2);
-    if (negative && !zero)
-        result += QLatin1Char('-');
-    for (int i = 0; i < integerDigits + decimals; ++i) {
-        if (i == integerDigits)
-            result += separator;
-        result += QLatin1Char(i < leadingZeros ? '0' : units[first + i - leadingZeros]);
-    }
-    return result;
+    QString text = QString::fromLatin1(formatFixedAscii(value, decimals));
+    if (separator != QLatin1Char('.'))
+        text.replace(QLatin1Char('.'), separator);
+    return text;
 }
 
 QString formatFixed(Extended value, int decimals) { return formatFixed(value, decimals, g_decimalSeparator); }
@@ -214,21 +138,20 @@ Extended parseDecimal(const QString& text, QChar separator)
     if (i != end)
         failDecimal(text);
 
-    const Extended value = cLocaleStrtold(ascii);
-    if (!std::isfinite(value))
+    const std::optional<Extended> value = readDecimalAscii(ascii);
+    if (!value)
         failDecimal(text);
-    return value;
+    return *value;
 }
 
 Extended parseDecimal(const QString& text) { return parseDecimal(text, g_decimalSeparator); }
 
 qint32 parseTenths(const QString& text)
 {
-    // nearbyintl rounds in the current mode: to nearest, ties to even.
-    const Extended tenths = std::nearbyintl(parseDecimal(text) * 10);
-    if (!(tenths >= -2147483648.0L && tenths <= 2147483647.0L))
+    const Extended tenths = roundToEven(parseDecimal(text) * 10);
+    if (!(tenths >= -2147483648.0 && tenths <= 2147483647.0))
         failDecimal(text);
-    return static_cast<qint32>(tenths);
+    return static_cast<qint32>(static_cast<double>(tenths));
 }
 
 } // namespace core

@@ -14,11 +14,17 @@ struct CnsRow {
     int minutes;
 };
 
-constexpr CnsRow kCnsTable[] = {{0.6L, 720}, {0.7L, 570}, {0.8L, 450}, {0.9L, 360}, {1.0L, 300},    {1.1L, 240},
-                                {1.2L, 210}, {1.3L, 180}, {1.4L, 150}, {1.5L, 120}, {kToxicPo2, 45}};
+CORE_EXTENDED_CONSTEXPR CnsRow kCnsTable[] = {
+    {decimalConstant(6, 1), 720},  {decimalConstant(7, 1), 570},  {decimalConstant(8, 1), 450}, {decimalConstant(9, 1), 360},
+    {decimalConstant(10, 1), 300}, {decimalConstant(11, 1), 240}, {decimalConstant(12, 1), 210}, {decimalConstant(13, 1), 180},
+    {decimalConstant(14, 1), 150}, {decimalConstant(15, 1), 120}, {kToxicPo2, 45}};
 
 // bar: a pO2 this close to a row is on it.
-constexpr Extended kRowSlack = 1e-9L;
+CORE_EXTENDED_CONSTEXPR Extended kRowSlack = decimalConstant(1, 9);
+
+// bar: the pO2 from which the units count, and their exponent.
+CORE_EXTENDED_CONSTEXPR Extended kOtuThreshold = decimalConstant(5, 1);
+CORE_EXTENDED_CONSTEXPR Extended kOtuExponent = decimalConstant(83, 2);
 
 bool isDiveTime(double minutes) { return minutes >= 0 && std::isfinite(minutes); }
 
@@ -54,9 +60,9 @@ Figure<Extended> oxygenToleranceUnits(std::optional<double> po2, double diveTime
         return Unavailable::NoPo2;
     if (!isDiveTime(diveTime))
         return Unavailable::OutsideRange;
-    if (!(Extended(*po2) > 0.5L))
+    if (!(Extended(*po2) > kOtuThreshold))
         return Extended(0);
-    return Extended(diveTime) * std::pow((Extended(*po2) - 0.5L) / 0.5L, 0.83L);
+    return Extended(diveTime) * pow((Extended(*po2) - kOtuThreshold) / kOtuThreshold, kOtuExponent);
 }
 
 bool isCnsRed(Extended cnsPercent) { return wholeUp(cnsPercent) >= 80; }

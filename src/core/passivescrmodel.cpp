@@ -1,6 +1,5 @@
 #include "core/passivescrmodel.h"
 
-#include "core/calculators.h"
 #include "core/extended.h"
 #include "core/limits.h"
 
@@ -33,13 +32,6 @@ inline Extended effectiveDosage(const PassiveScrModel& m, double p, double vo2)
 }
 
 } // namespace
-
-void ResetToStartValues(PassiveScrModel& model)
-{
-    setStartInputs(model);
-    model.pio2min = 0.2;
-    model.pio2max = 1.6;
-}
 
 void Recompute(PassiveScrModel& m)
 {
@@ -80,7 +72,7 @@ namespace {
 void addRoots(Extended a, Extended b, Extended c, std::vector<double>& out)
 {
     const auto add = [&out](Extended p) {
-        if (std::isfinite(p))
+        if (isFinite(p))
             out.push_back(static_cast<double>(p));
     };
     if (a == 0) {
@@ -92,7 +84,7 @@ void addRoots(Extended a, Extended b, Extended c, std::vector<double>& out)
     const Extended discriminant = b * b - 4 * a * c;
     if (discriminant < 0)
         return;
-    const Extended q = -(b + std::copysign(std::sqrt(discriminant), b)) / 2;
+    const Extended q = -(b + copySign(sqrt(discriminant), b)) / 2;
     add(q / a);
     if (q != 0)
         add(c / q);

@@ -13,17 +13,20 @@ using realgas::PureFluid;
 
 // The N2-O2 pair's parameters of the quadratic reducing functions, N2 first (CoolProp,
 // dev/mixtures/mixture_binary_pairs.json).
-constexpr Extended kBetaT = 0.997190589L;
-constexpr Extended kGammaT = 0.995157044L;
-constexpr Extended kBetaV = 0.99952177L;
-constexpr Extended kGammaV = 0.997082328L;
+CORE_EXTENDED_CONSTEXPR Extended kBetaT = decimalConstant(997190589, 9);
+CORE_EXTENDED_CONSTEXPR Extended kGammaT = decimalConstant(995157044, 9);
+CORE_EXTENDED_CONSTEXPR Extended kBetaV = decimalConstant(99952177, 8);
+CORE_EXTENDED_CONSTEXPR Extended kGammaV = decimalConstant(997082328, 9);
 
 // Pa per bar.
-constexpr Extended kPascalPerBar = 100000.0L;
+CORE_EXTENDED_CONSTEXPR Extended kPascalPerBar = 100000;
 
 // The largest exponents of delta in the tables; the powers up to them are computed once per density.
 constexpr int kMaxDensityExponent = 10;
 constexpr int kMaxExponentialExponent = 4;
+
+// Newton's step on the density (relative) below which it has settled to the last bits.
+CORE_EXTENDED_CONSTEXPR Extended kSettledStep = decimalConstant(1, 17);
 
 constexpr bool exponentsWithin(const PureFluid& fluid)
 {
@@ -37,15 +40,17 @@ constexpr bool exponentsWithin(const PureFluid& fluid)
             return false;
     return true;
 }
+#ifdef MIXOLANT_NATIVE_EXTENDED // the same table everywhere: checked where the compiler can read it
 static_assert(exponentsWithin(realgas::kNitrogen) && exponentsWithin(realgas::kOxygen),
               "a term's exponent of delta lies beyond the powers computed per density");
+#endif
 
 // The reducing temperature (K) of the mix: x1^2 T1 + x2^2 T2 + 2 x1 x2 bT gT (x1 + x2) / (bT^2 x1 + x2) sqrt(T1 T2).
 Extended reducingTemperature(Extended xN2, Extended xO2)
 {
     const Extended tN2 = realgas::kNitrogen.reducingTemperature, tO2 = realgas::kOxygen.reducingTemperature;
     const Extended cross = xN2 * xO2 == 0 ? 0 : kBetaT * kGammaT * (xN2 + xO2) / (kBetaT * kBetaT * xN2 + xO2);
-    return xN2 * xN2 * tN2 + xO2 * xO2 * tO2 + 2 * xN2 * xO2 * cross * std::sqrt(tN2 * tO2);
+    return xN2 * xN2 * tN2 + xO2 * xO2 * tO2 + 2 * xN2 * xO2 * cross * sqrt(tN2 * tO2);
 }
 
 // The reducing density (mol/m^3) of the mix, from its reciprocal:
@@ -54,7 +59,7 @@ Extended reducingDensity(Extended xN2, Extended xO2)
 {
     const Extended rN2 = realgas::kNitrogen.reducingDensity, rO2 = realgas::kOxygen.reducingDensity;
     const Extended cross = xN2 * xO2 == 0 ? 0 : kBetaV * kGammaV * (xN2 + xO2) / (kBetaV * kBetaV * xN2 + xO2);
-    const Extended sum = 1 / std::cbrt(rN2) + 1 / std::cbrt(rO2);
+    const Extended sum = 1 / cbrt(rN2) + 1 / cbrt(rO2);
     const Extended volume = xN2 * xN2 / rN2 + xO2 * xO2 / rO2 + 2 * xN2 * xO2 * cross * sum * sum * sum / 8;
     return 1 / volume;
 }
@@ -69,7 +74,7 @@ bool isInRealGasRange(Extended pressure, Extended celsius, Extended oxygenFracti
 
 NitrogenOxygenMix::NitrogenOxygenMix(Extended oxygenFraction, Extended kelvin)
 {
-    if (!(oxygenFraction >= 0 && oxygenFraction <= 1 && kelvin > 0 && std::isfinite(kelvin)))
+    if (!(oxygenFraction >= 0 && oxygenFraction <= 1 && kelvin > 0 && isFinite(kelvin)))
         return;
     const Extended xO2 = oxygenFraction, xN2 = 1 - oxygenFraction;
     m_terms.reserve(realgas::kNitrogen.powerTermCount + realgas::kOxygen.powerTermCount);
@@ -82,8 +87,8 @@ NitrogenOxygenMix::NitrogenOxygenMix(Extended oxygenFraction, Extended kelvin)
 
     // alpha^r of the mix is the mole-weighted sum of both fluids' alpha^r at the mix's delta and tau.
     // tau^t as exp(t ln tau): one logarithm for all terms (powl would take one each, ten times slower).
-    const Extended logTau = std::log(tau);
-    const auto tauPower = [logTau](Extended t) { return std::exp(t * logTau); };
+    const Extended logTau = log(tau);
+    const auto tauPower = [logTau](Extended t) { return exp(t * logTau); };
     const auto addFluid = [&](const PureFluid& fluid, Extended fraction) {
         if (fraction == 0)
             return;
@@ -93,7 +98,7 @@ NitrogenOxygenMix::NitrogenOxygenMix(Extended oxygenFraction, Extended kelvin)
         }
         for (std::size_t i = 0; i < fluid.gaussianTermCount; ++i) {
             const realgas::GaussianTerm& g = fluid.gaussianTerms[i];
-            const Extended tauFactor = tauPower(g.t) * std::exp(-g.beta * (tau - g.gamma) * (tau - g.gamma));
+            const Extended tauFactor = tauPower(g.t) * exp(-g.beta * (tau - g.gamma) * (tau - g.gamma));
             m_gaussianTerms.push_back({fraction * g.n * tauFactor, g.d, g.eta, g.epsilon});
         }
     };
@@ -111,7 +116,7 @@ NitrogenOxygenMix::DensityDerivatives NitrogenOxygenMix::densityDerivatives(Exte
     std::array<Extended, kMaxExponentialExponent + 1> damping{};
     damping[0] = 1;
     for (int l = 1; l <= kMaxExponentialExponent; ++l)
-        damping[l] = std::exp(-power[l]);
+        damping[l] = exp(-power[l]);
 
     // For a term a = c delta^d exp(-delta^l): delta a_delta = a (d - l delta^l) and
     // delta^2 a_delta,delta = a ((d - l delta^l)^2 - d - l (l - 1) delta^l); with l = 0 no exponential.
@@ -127,7 +132,7 @@ NitrogenOxygenMix::DensityDerivatives NitrogenOxygenMix::densityDerivatives(Exte
     // and delta^2 a_delta,delta = a ((d - 2 eta delta (delta - epsilon))^2 - d - 2 eta delta^2).
     for (const GaussianTerm& g : m_gaussianTerms) {
         const Extended offset = delta - g.epsilon;
-        const Extended a = g.coefficient * power[g.d] * std::exp(-g.eta * offset * offset);
+        const Extended a = g.coefficient * power[g.d] * exp(-g.eta * offset * offset);
         const Extended k = g.d - 2 * g.eta * delta * offset;
         first += a * k;
         second += a * (k * k - g.d - 2 * g.eta * power[2]);
@@ -137,7 +142,7 @@ NitrogenOxygenMix::DensityDerivatives NitrogenOxygenMix::densityDerivatives(Exte
 
 std::optional<NitrogenOxygenMix::State> NitrogenOxygenMix::solve(Extended pressure) const
 {
-    if (!m_valid || !(pressure >= 0) || !std::isfinite(pressure))
+    if (!m_valid || !(pressure >= 0) || !isFinite(pressure))
         return std::nullopt;
     // Solve delta (1 + delta alpha^r_delta) = p / (rho_r R T) by Newton's method from the ideal gas.
     // In the gas region this is a single root of a rising function, reached in a few steps.
@@ -150,7 +155,7 @@ std::optional<NitrogenOxygenMix::State> NitrogenOxygenMix::solve(Extended pressu
         if (!(slope > 0))
             return std::nullopt; // not the rising branch of a gas
         const Extended step = residual / slope;
-        if (std::fabs(step) <= 1e-17L * delta) // settled to the last bits: Z = 1 + delta alpha^r_delta here
+        if (abs(step) <= kSettledStep * delta) // settled to the last bits: Z = 1 + delta alpha^r_delta here
             return State{delta, 1 + r.first};
         delta = delta - step > 0 ? delta - step : delta / 2;
     }

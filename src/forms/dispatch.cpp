@@ -1,6 +1,6 @@
 #include "forms/dispatch.h"
 
-#include "core/errors.h"
+#include "core/errortext.h"
 #include "forms/application.h"
 
 #include <QApplication>
@@ -19,19 +19,14 @@ namespace {
 constexpr qsizetype kQuotedLength = 40; // UTF-16 code units of a refused text the box shows
 constexpr qsizetype kLongestRun = 60;   // UTF-16 code units of a text without a line break place
 
-// A message quotes the text it refuses between its first and its last apostrophe. A long or
-// multi-line text (a paste, say) would make the box taller or wider than the screen: only its
-// first line is quoted, at most kQuotedLength characters of it, and "…" marks the cut.
-QString withShortQuote(const QString& message)
+// A refused text (a paste, say) can be long or run over many lines and would make the box taller or
+// wider than the screen: only its first line is quoted, at most kQuotedLength characters of it, and
+// "…" marks the cut.
+QString shortQuote(const QString& refused)
 {
-    const qsizetype open = message.indexOf(QLatin1Char('\''));
-    const qsizetype close = message.lastIndexOf(QLatin1Char('\''));
-    if (open < 0 || close <= open)
-        return message;
-    const QStringView quoted = QStringView(message).mid(open + 1, close - open - 1);
-    qsizetype shown = quoted.size();
-    for (qsizetype i = 0; i < quoted.size(); ++i) {
-        const char16_t c = quoted[i].unicode();
+    qsizetype shown = refused.size();
+    for (qsizetype i = 0; i < refused.size(); ++i) {
+        const char16_t c = refused[i].unicode();
         if (c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == 0x85 || c == 0x2028 || c == 0x2029) {
             shown = i;
             break;
@@ -39,12 +34,12 @@ QString withShortQuote(const QString& message)
     }
     if (shown > kQuotedLength) {
         shown = kQuotedLength;
-        if (quoted[shown - 1].isHighSurrogate()) // never half a character
+        if (refused[shown - 1].isHighSurrogate()) // never half a character
             --shown;
     }
-    if (shown == quoted.size())
-        return message;
-    return message.left(open + 1) + quoted.left(shown).toString() + QChar(0x2026) + message.mid(close);
+    if (shown == refused.size())
+        return refused;
+    return refused.left(shown) + QChar(0x2026);
 }
 
 // The box breaks lines at blanks and after a slash only. A longer run of characters without either
@@ -82,11 +77,18 @@ QString withShortRuns(const QString& message)
 
 QString errorBoxText(const QString& message)
 {
-    const QString text = withShortRuns(withShortQuote(message));
+    const QString text = withShortRuns(message);
     if (!text.isEmpty() && text.back() > QLatin1Char('.'))
         return text + QLatin1Char('.');
     return text;
 }
+
+QString boxMessage(const core::Error& error)
+{
+    return core::errorMessage(error.code(), shortQuote(QString::fromStdU16String(error.subject())));
+}
+
+QString errorBoxText(const core::Error& error) { return errorBoxText(boxMessage(error)); }
 
 void showErrorBox(const QString& message)
 {
@@ -107,7 +109,7 @@ void dispatch(const std::function<void()>& handler)
     try {
         handler();
     } catch (const core::Error& error) {
-        showErrorBox(error.message());
+        showErrorBox(boxMessage(error));
     } catch (const std::exception& error) {
         showErrorBox(QString::fromLocal8Bit(error.what()));
     }

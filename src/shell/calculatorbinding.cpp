@@ -185,7 +185,7 @@ std::variant<core::Plan, QString> CalculatorBinding::capture() const
             plan.numbers.insert(
                 row.key, core::storeDouble(core::parseDecimal(child<forms::ComboBox>(window(), row.list).text())));
         } catch (const core::Error& error) {
-            return Texts::tr("%1: %2").arg(row.caption, forms::errorBoxText(error.message()));
+            return Texts::tr("%1: %2").arg(row.caption, forms::errorBoxText(error));
         }
     }
     const QString problem = checkedAndComputed(plan);

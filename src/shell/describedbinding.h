@@ -50,7 +50,7 @@ protected:
         try {
             core::computePlan(m_description, plan);
         } catch (const core::Error& error) {
-            return forms::errorBoxText(error.message()); // as the error box would say it
+            return forms::errorBoxText(error); // as the error box would say it
         }
         return {};
     }

@@ -2,6 +2,7 @@
 #include "active/activewindow.h"
 #include "charts/chartplacement.h"
 #include "charts/depthchart.h"
+#include "core/calculators.h"
 #include "core/limits.h"
 #include "core/numbertext.h"
 #include "passive/passivechartwindow.h"

@@ -1,3 +1,4 @@
+#include "core/calculators.h"
 #include "core/activescrmodel.h"
 #include "core/extended.h"
 #include "core/limits.h"

@@ -1,4 +1,4 @@
-#include "core/errors.h"
+#include "core/errortext.h"
 #include "core/extended.h"
 #include "core/numbertext.h"
 
@@ -19,7 +19,7 @@ QString thrownMessage(Call call)
     try {
         call();
     } catch (const ErrorType& error) {
-        return error.message();
+        return core::errorMessage(error);
     }
     return QStringLiteral("(nothing thrown)");
 }

@@ -1,4 +1,5 @@
-#include "core/errors.h"
+#include "core/calculators.h"
+#include "core/errortext.h"
 #include "core/extended.h"
 #include "core/limits.h"
 #include "core/passivescrmodel.h"
@@ -174,7 +175,7 @@ void TestPassiveModel::divisionFaults()
         Recompute(model);
         QFAIL("no error");
     } catch (const core::MathError& e) {
-        QCOMPARE(e.message(), message);
+        QCOMPARE(core::errorMessage(e), message);
     }
     QCOMPARE(model.pmin, model.tmin / 10 + model.pamb);
     QCOMPARE(model.pmax, model.tmax / 10 + model.pamb);

@@ -78,6 +78,8 @@ private slots:
     void comboBoxPickAndEdit();
     void errorBoxText_data();
     void errorBoxText();
+    void refusedTextInErrorBox_data();
+    void refusedTextInErrorBox();
     void realErrorBox();
     void title_data();
     void title();
@@ -380,7 +382,7 @@ void TestControls::failingEditHandlerEndsOnlyItself()
     ErrorRecorder errors;
     QWidget window;
     auto* edit = new forms::Edit(&window);
-    edit->setOnChange([] { throw core::ConversionError("'x' ist kein gültiger Integerwert"); });
+    edit->setOnChange([] { throw core::ConversionError(core::ErrorCode::NotAnInteger, u"x"); });
     bool writerGoesOn = false;
     forms::dispatch([&] {
         edit->setText("x");
@@ -443,20 +445,6 @@ void TestControls::errorBoxText_data()
     QTest::newRow("closing bracket gets none") << "(x)" << "(x)";
     QTest::newRow("empty stays empty") << "" << "";
 
-    // A refused text: its first line, at most 40 characters of it, and "…" where it was cut.
-    const QString digits40 = QString(40, QLatin1Char('7'));
-    const QString integer = QStringLiteral("' ist kein gültiger Integerwert");
-    QTest::newRow("10,000 digits") << "'" + QString(10000, QLatin1Char('7')) + integer
-                                   << "'" + digits40 + "…" + integer + ".";
-    QTest::newRow("300 lines") << "'" + QStringLiteral("0,5\n").repeated(300) + "' ist kein gültiger Gleitkommawert"
-                               << QStringLiteral("'0,5…' ist kein gültiger Gleitkommawert.");
-    QTest::newRow("a long first line") << "'" + digits40 + "1\r\n2" + integer << "'" + digits40 + "…" + integer + ".";
-    QTest::newRow("40 characters quoted whole") << "'" + digits40 + integer << "'" + digits40 + integer + ".";
-    QTest::newRow("41 characters cut") << "'" + digits40 + "8" + integer << "'" + digits40 + "…" + integer + ".";
-    QTest::newRow("apostrophes inside") << "'a'b'" + integer << "'a'b'" + integer + ".";
-    QTest::newRow("no half character") << "'" + QString(39, QLatin1Char('a')) + QStringLiteral("\U0001F600b") + integer
-                                       << "'" + QString(39, QLatin1Char('a')) + "…" + integer + ".";
-
     // A run without a place to break the line (a file name) keeps its first 30 and its last 29
     // characters: the box stays narrower than the screen, and the reason below it shows.
     const QString reason = QStringLiteral(" lässt sich nicht öffnen.\nDie Datei ist kein gültiges JSON (Fehler bei Byte 1).");
@@ -475,6 +463,38 @@ void TestControls::errorBoxText()
     QTEST(forms::errorBoxText(message), "shown");
 }
 
+void TestControls::refusedTextInErrorBox_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("shown");
+    // A refused text: its first line, at most 40 characters of it, and "…" where it was cut.
+    const int integer = int(core::ErrorCode::NotAnInteger), decimal = int(core::ErrorCode::NotADecimal);
+    const QString digits40 = QString(40, QLatin1Char('7'));
+    const QString notInteger = QStringLiteral("' ist kein gültiger Integerwert.");
+    // clang-format off
+    QTest::newRow("10,000 digits") << integer << QString(10000, QLatin1Char('7')) << "'" + digits40 + "…" + notInteger;
+    QTest::newRow("300 lines") << decimal << QStringLiteral("0,5\n").repeated(300)
+                               << QStringLiteral("'0,5…' ist kein gültiger Gleitkommawert.");
+    QTest::newRow("a long first line") << integer << digits40 + "1\r\n2" << "'" + digits40 + "…" + notInteger;
+    QTest::newRow("40 characters quoted whole") << integer << digits40 << "'" + digits40 + notInteger;
+    QTest::newRow("41 characters cut") << integer << digits40 + "8" << "'" + digits40 + "…" + notInteger;
+    QTest::newRow("apostrophes inside") << integer << "a'b" << "'a'b" + notInteger;
+    QTest::newRow("an apostrophe at the end of a long text") << integer << QString(45, QLatin1Char('a')) + "'"
+                                                             << "'" + QString(40, QLatin1Char('a')) + "…" + notInteger;
+    QTest::newRow("no half character") << integer << QString(39, QLatin1Char('a')) + QStringLiteral("\U0001F600b")
+                                       << "'" + QString(39, QLatin1Char('a')) + "…" + notInteger;
+    QTest::newRow("empty") << integer << QString() << "'" + notInteger;
+    // clang-format on
+}
+
+void TestControls::refusedTextInErrorBox()
+{
+    QFETCH(int, code);
+    QFETCH(QString, refused);
+    QTEST(forms::errorBoxText(core::ConversionError(core::ErrorCode(code), refused.toStdU16String())), "shown");
+}
+
 void TestControls::realErrorBox()
 {
     QString title, text;
@@ -487,7 +507,7 @@ void TestControls::realErrorBox()
         icon = box->icon();
         box->accept();
     });
-    forms::dispatch([] { throw core::ConversionError("'' ist kein gültiger Integerwert"); });
+    forms::dispatch([] { throw core::ConversionError(core::ErrorCode::NotAnInteger, u""); });
     QCOMPARE(text, QStringLiteral("'' ist kein gültiger Integerwert."));
     QCOMPARE(title, forms::Application::title());
     QCOMPARE(icon, QMessageBox::Critical);

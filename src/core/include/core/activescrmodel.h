@@ -25,10 +25,6 @@ struct ActiveScrModel {
     double eadmax = 0;    // m, equivalent air depth at tmax with vo2max
 };
 
-// The inputs the window starts from (setStartInputs: tmin 0 m, tmax 40 m, 0.3 to 2 l/min, pO2 0.2 to
-// 1.6 bar). Results keep what they hold.
-void ResetToStartValues(ActiveScrModel& model);
-
 // Solves for the dosage flow and gas that keep the inspired pO2 at po2min (tmin, vo2max) and
 // po2max (tmax, vo2min), and derives the EAD range. Extended precision, each result rounded to
 // double when stored. Three guards keep every divisor away from zero; degenerate cases come out

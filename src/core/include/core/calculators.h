@@ -91,6 +91,13 @@ const Description<ActiveScrModel>& activeDescription();
 void setStartInputs(PassiveScrModel& model);
 void setStartInputs(ActiveScrModel& model);
 
+// The passive inputs the window starts from (setStartInputs: tmin 0, tmax 30, K 25, r 0.1, 0.3 to
+// 2 l/min) and the pO2 pair 0.2 / 1.6 bar. Other fields keep what they hold.
+void ResetToStartValues(PassiveScrModel& model);
+// The active inputs the window starts from (setStartInputs: tmin 0 m, tmax 40 m, 0.3 to 2 l/min, pO2
+// 0.2 to 1.6 bar). Results keep what they hold.
+void ResetToStartValues(ActiveScrModel& model);
+
 // The start position and bounds of a slider in steps, as its bound boxes' start texts set them.
 qint32 startLowerBound(Reading reading, const char* lowerText);
 qint32 startUpperBound(Reading reading, const char* upperText);

@@ -9,7 +9,7 @@
 namespace core {
 
 // The pressure (bar) of the free gas that litres of dosage gas are counted at.
-inline constexpr Extended kFreeGasPressure = 1.01325L;
+inline CORE_EXTENDED_CONSTEXPR Extended kFreeGasPressure = decimalConstant(101325, 5);
 
 // The dosage cylinder as the diver describes it, each value stored as the double the list text gives.
 struct DosageCylinder {

@@ -1,20 +1,33 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QString>
-
 #include <stdexcept>
+#include <string>
 
 namespace core {
 
-// An error that ends the running handler; its message is what the error box shows.
+// What went wrong, as a code: the arithmetic compiles without Qt, the words for each code are
+// put together above it (core/errortext.h) in the language installed at start.
+enum class ErrorCode {
+    NotAnInteger,     // a text that is no whole number in the form expected
+    NotADecimal,      // a text that is no decimal number in the form expected
+    DivisionByZero,   // x / 0
+    InvalidOperation, // 0 / 0 and other operations without a value
+    Overflow,         // a value too large to be stored as a double
+};
+
+// An error that ends the running handler; the error box shows its message (core::errorMessage).
 class Error : public std::runtime_error {
 public:
-    explicit Error(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
-    const QString& message() const { return m_message; }
+    // subject: the refused text (UTF-16, as typed) of a conversion error, empty otherwise.
+    explicit Error(ErrorCode code, std::u16string subject = {})
+        : std::runtime_error("calculation error"), m_code(code), m_subject(std::move(subject))
+    {}
+    ErrorCode code() const { return m_code; }
+    const std::u16string& subject() const { return m_subject; }
 
 private:
-    QString m_message;
+    ErrorCode m_code;
+    std::u16string m_subject;
 };
 
 // A text that is not a number in the form the conversion expects.
@@ -29,22 +42,19 @@ public:
     using Error::Error;
 };
 
-// The messages are translated when the error is made, into the language installed at start.
 class DivisionByZeroError : public MathError {
 public:
-    DivisionByZeroError() : MathError(QCoreApplication::translate("core::MathError", "Gleitkommadivision durch Null"))
-    {}
+    DivisionByZeroError() : MathError(ErrorCode::DivisionByZero) {}
 };
 
 class InvalidOperationError : public MathError {
 public:
-    InvalidOperationError() : MathError(QCoreApplication::translate("core::MathError", "Ungültige Gleitkommaoperation"))
-    {}
+    InvalidOperationError() : MathError(ErrorCode::InvalidOperation) {}
 };
 
 class OverflowError : public MathError {
 public:
-    OverflowError() : MathError(QCoreApplication::translate("core::MathError", "Gleitkommaüberlauf")) {}
+    OverflowError() : MathError(ErrorCode::Overflow) {}
 };
 
 } // namespace core

@@ -7,8 +7,8 @@
 namespace core {
 
 // bar: below this inspired pO2 a diver risks hypoxia, above the other one oxygen toxicity.
-inline constexpr Extended kHypoxiaPo2 = 0.16L;
-inline constexpr Extended kToxicPo2 = 1.6L;
+inline CORE_EXTENDED_CONSTEXPR Extended kHypoxiaPo2 = decimalConstant(16, 2);
+inline CORE_EXTENDED_CONSTEXPR Extended kToxicPo2 = decimalConstant(16, 1);
 
 // Where a stored pO2 (bar) lies against the limits, decided in extended precision.
 enum class Po2Verdict { Safe, BelowHypoxiaLimit, AboveToxicLimit };
@@ -23,7 +23,7 @@ inline Po2Verdict po2Verdict(double po2)
 inline bool isPo2Safe(double po2) { return po2Verdict(po2) == Po2Verdict::Safe; }
 
 // l/min: the surplus of dosage flow over the O2 consumption that feeding the loop takes.
-inline constexpr Extended kMinimumSurplus = 0.00001L;
+inline CORE_EXTENDED_CONSTEXPR Extended kMinimumSurplus = decimalConstant(1, 5);
 
 // bar: the surface pressure of the active calculator, which has no list for it.
 inline constexpr double kActiveSurfacePressure = 1.0;

@@ -28,10 +28,6 @@ struct PassiveScrModel {
     double doseffmax = 0; // l/min, effective dosage flow at tmax with vo2max
 };
 
-// The inputs the window starts from (setStartInputs: tmin 0, tmax 30, K 25, r 0.1, 0.3 to 2 l/min)
-// and the pO2 pair 0.2 / 1.6 bar. Other fields keep what they hold.
-void ResetToStartValues(PassiveScrModel& model);
-
 // Recomputes the eight results from the inputs, in extended precision, each result rounded to
 // double when stored and read back as stored by the later steps. A zero divisor raises the
 // division error (0 / 0 the invalid-operation error) and a result beyond the double range the

@@ -10,12 +10,12 @@ namespace core {
 
 // Where the program evaluates the real gas, in bar (absolute) and degrees Celsius: what a dosage
 // cylinder holds and where a diver keeps it. Every oxygen fraction from 0 to 1 is covered.
-inline constexpr Extended kRealGasMinPressure = 0.0L;
-inline constexpr Extended kRealGasMaxPressure = 300.0L;
-inline constexpr Extended kRealGasMinCelsius = -5.0L;
-inline constexpr Extended kRealGasMaxCelsius = 45.0L;
+inline CORE_EXTENDED_CONSTEXPR Extended kRealGasMinPressure = 0;
+inline CORE_EXTENDED_CONSTEXPR Extended kRealGasMaxPressure = 300;
+inline CORE_EXTENDED_CONSTEXPR Extended kRealGasMinCelsius = -5;
+inline CORE_EXTENDED_CONSTEXPR Extended kRealGasMaxCelsius = 45;
 
-inline constexpr Extended kKelvinAtZeroCelsius = 273.15L;
+inline CORE_EXTENDED_CONSTEXPR Extended kKelvinAtZeroCelsius = decimalConstant(27315, 2);
 
 // Whether a pressure (bar), temperature (°C) and oxygen mole fraction lie in that range.
 bool isInRealGasRange(Extended pressure, Extended celsius, Extended oxygenFraction);

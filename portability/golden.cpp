@@ -1,0 +1,526 @@
+// The portability check: every result of the arithmetic that decides a shown digit or colour,
+// written once on x86-64 with the x87 unit (--write, into portability/golden.txt) and compared on
+// every other target (--check, reading that file from standard input). One line per check:
+// "<name> <value>". Edge cases have a line each; random cases (a fixed generator, the same on every
+// machine) are folded into one digest per chunk.
+//
+// Only the Qt-free arithmetic is linked, so that the Windows and WebAssembly builds hold it too.
+
+#include "core/activescrmodel.h"
+#include "core/decimaltext.h"
+#include "core/dosagesupply.h"
+#include "core/errors.h"
+#include "core/extended.h"
+#include "core/limits.h"
+#include "core/oxygenexposure.h"
+#include "core/passivescrmodel.h"
+#include "core/realgas.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <iostream>
+#include <limits>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using core::Extended;
+
+namespace {
+
+// splitmix64: the same numbers from the same seed on every machine.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : m_state(seed) {}
+    std::uint64_t next()
+    {
+        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    // A whole number from low to high, both included.
+    std::int64_t between(std::int64_t low, std::int64_t high)
+    {
+        return low + std::int64_t(next() % std::uint64_t(high - low + 1));
+    }
+
+private:
+    std::uint64_t m_state;
+};
+
+std::string hex(std::uint64_t value, int digits)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "%0*llx", digits, static_cast<unsigned long long>(value));
+    return text;
+}
+
+// An extended value's exact bits: "+0x<significand>p<exponent>", "+0", "-0", "+inf", "-inf", "nan".
+std::string bitsText(Extended x)
+{
+    if (core::isNaN(x))
+        return "nan";
+    if (!core::isFinite(x))
+        return x > 0 ? "+inf" : "-inf";
+    const core::ExtendedBits bits = core::extendedBits(x);
+    std::string text = bits.negative ? "-" : "+";
+    if (bits.significand == 0)
+        return text + "0";
+    return text + "0x" + hex(bits.significand, 16) + "p" + std::to_string(bits.exponent);
+}
+
+std::string bitsText(double x)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    return "d" + hex(bits, 16);
+}
+
+Extended extended(bool negative, std::uint64_t significand, int exponent)
+{
+    return core::fromExtendedBits({negative, significand, exponent});
+}
+
+// A random normal value 2^(exponent - 1) <= |x| < 2^exponent.
+Extended randomExtended(Random& random, int exponent)
+{
+    const std::uint64_t significand = random.next() | (std::uint64_t(1) << 63);
+    return extended(random.next() & 1, significand, exponent - 64);
+}
+
+// FNV-1a over the texts of a chunk of results.
+class Digest {
+public:
+    void add(const std::string& text)
+    {
+        for (const char c : text) {
+            m_hash ^= static_cast<unsigned char>(c);
+            m_hash *= 0x100000001B3ULL;
+        }
+        m_hash ^= 0xFF; // a separator no text holds
+        m_hash *= 0x100000001B3ULL;
+    }
+    std::string text() const { return hex(m_hash, 16); }
+
+private:
+    std::uint64_t m_hash = 0xCBF29CE484222325ULL;
+};
+
+std::string errorText(const core::Error& error) { return "E" + std::to_string(int(error.code())); }
+
+// The shown text of a value, as formatFixed gives it, or the error it raises.
+std::string fixedText(Extended value, int decimals)
+{
+    try {
+        return core::formatFixedAscii(value, decimals);
+    } catch (const core::Error& error) {
+        return errorText(error);
+    }
+}
+
+using Checks = std::vector<std::pair<std::string, std::string>>;
+
+// Values on the edges of the format: zeros, one and its neighbours, powers of two, the largest and
+// the smallest normal value, ties.
+std::vector<std::pair<std::string, Extended>> edgeValues()
+{
+    return {
+        {"zero", Extended(0)},
+        {"minus_zero", -Extended(0)},
+        {"one", Extended(1)},
+        {"minus_one", Extended(-1)},
+        {"two", Extended(2)},
+        {"half", Extended(0.5)},
+        {"three", Extended(3)},
+        {"tenth", Extended(1) / 10},
+        {"one_plus_ulp", extended(false, 0x8000000000000001ULL, -63)},
+        {"one_minus_ulp", extended(false, 0xFFFFFFFFFFFFFFFFULL, -64)},
+        {"two_pow_64_minus_1", extended(false, 0xFFFFFFFFFFFFFFFFULL, 0)},
+        {"two_pow_minus_65", extended(false, 0x8000000000000000ULL, -128)},
+        {"largest", extended(false, 0xFFFFFFFFFFFFFFFFULL, 16320)},
+        {"minus_largest", extended(true, 0xFFFFFFFFFFFFFFFFULL, 16320)},
+        {"smallest_normal", extended(false, 0x8000000000000000ULL, -16445)},
+        {"double_max", Extended(std::numeric_limits<double>::max())},
+        {"tie_to_double", extended(false, 0x8000000000000400ULL, -63)},
+        {"odd_tie_to_double", extended(false, 0x8000000000000C00ULL, -63)},
+    };
+}
+
+bool subnormalResult(Extended x)
+{
+    static const Extended smallest = extended(false, 0x8000000000000000ULL, -16445);
+    return x != 0 && core::isFinite(x) && core::abs(x) < smallest;
+}
+
+void addOperations(Checks& checks, bool writing)
+{
+    const auto values = edgeValues();
+    const std::pair<const char*, std::function<Extended(Extended, Extended)>> operations[] = {
+        {"add", [](Extended a, Extended b) { return a + b; }},
+        {"sub", [](Extended a, Extended b) { return a - b; }},
+        {"mul", [](Extended a, Extended b) { return a * b; }},
+        {"div", [](Extended a, Extended b) { return a / b; }},
+    };
+    for (const auto& [opName, op] : operations)
+        for (const auto& [aName, a] : values)
+            for (const auto& [bName, b] : values) {
+                const Extended result = op(a, b);
+                // Subnormals are not held by the software type; the writer leaves such cases out.
+                if (writing && subnormalResult(result))
+                    continue;
+                checks.push_back({std::string("op.") + opName + "." + aName + "." + bName, bitsText(result)});
+            }
+    for (const auto& [name, a] : values) {
+        checks.push_back({"op.sqrt." + name, bitsText(core::sqrt(a))});
+        checks.push_back({"op.one_minus." + name, bitsText(1 - a)});
+        checks.push_back({"op.to_double." + name, bitsText(static_cast<double>(a))});
+        checks.push_back({"op.round_to_even." + name, bitsText(core::roundToEven(a))});
+    }
+
+    // Random operands: sums of numbers up to 70 binary orders apart, products and quotients far
+    // from the ends of the range, square roots.
+    for (int chunk = 0; chunk < 8; ++chunk) {
+        Random random(1000 + chunk);
+        Digest add, mul, div, sqrt, toDouble, fromInteger;
+        for (int i = 0; i < 4000; ++i) {
+            const int exponent = int(random.between(-16000, 16000));
+            const Extended a = randomExtended(random, exponent);
+            const Extended b = randomExtended(random, exponent - int(random.between(0, 70)));
+            add.add(bitsText(a + b));
+            add.add(bitsText(a - b));
+            const Extended c = randomExtended(random, int(random.between(-8000, 8000)));
+            const Extended d = randomExtended(random, int(random.between(-8000, 8000)));
+            mul.add(bitsText(c * d));
+            div.add(bitsText(c / d));
+            sqrt.add(bitsText(core::sqrt(core::abs(a))));
+            // Conversions to double: values within the double range, and exact ties.
+            Extended e = randomExtended(random, int(random.between(-1000, 1000)));
+            if (i % 4 == 0) {
+                core::ExtendedBits bits = core::extendedBits(e);
+                bits.significand = (bits.significand & ~std::uint64_t(0x7FF)) | 0x400;
+                e = core::fromExtendedBits(bits);
+            }
+            toDouble.add(bitsText(static_cast<double>(e)));
+            const auto whole = static_cast<std::int64_t>(random.next());
+            fromInteger.add(bitsText(Extended(whole)));
+        }
+        const std::string suffix = "." + std::to_string(chunk);
+        checks.push_back({"random.add_sub" + suffix, add.text()});
+        checks.push_back({"random.mul" + suffix, mul.text()});
+        checks.push_back({"random.div" + suffix, div.text()});
+        checks.push_back({"random.sqrt" + suffix, sqrt.text()});
+        checks.push_back({"random.to_double" + suffix, toDouble.text()});
+        checks.push_back({"random.from_integer" + suffix, fromInteger.text()});
+    }
+}
+
+void addFunctions(Checks& checks)
+{
+    // exp, log, cbrt and pow over the arguments the real gas and the oxygen units take, and beyond.
+    for (int chunk = 0; chunk < 4; ++chunk) {
+        Random random(2000 + chunk);
+        Digest exp, log, cbrt, pow;
+        for (int i = 0; i < 2000; ++i) {
+            const Extended x = Extended(random.between(-200000, 200000)) / 1000 + randomExtended(random, -12);
+            exp.add(bitsText(core::exp(x)));
+            const Extended positive = randomExtended(random, int(random.between(-100, 100)));
+            log.add(bitsText(core::log(core::abs(positive))));
+            cbrt.add(bitsText(core::cbrt(positive)));
+            pow.add(bitsText(core::pow(core::abs(positive), Extended(random.between(0, 3000)) / 1000)));
+        }
+        const std::string suffix = "." + std::to_string(chunk);
+        checks.push_back({"function.exp" + suffix, exp.text()});
+        checks.push_back({"function.log" + suffix, log.text()});
+        checks.push_back({"function.cbrt" + suffix, cbrt.text()});
+        checks.push_back({"function.pow" + suffix, pow.text()});
+    }
+    for (const auto& [name, x] : edgeValues()) {
+        checks.push_back({"function.exp." + name, bitsText(core::exp(x))});
+        checks.push_back({"function.cbrt." + name, bitsText(core::cbrt(x))});
+        if (x > 0)
+            checks.push_back({"function.log." + name, bitsText(core::log(x))});
+    }
+}
+
+std::string readText(const std::string& text)
+{
+    const std::optional<Extended> value = core::readDecimalAscii(text);
+    return value ? bitsText(*value) : "beyond";
+}
+
+void addText(Checks& checks)
+{
+    // Texts read: what users type, halfway cases between two extended values, long texts, the ends
+    // of the range.
+    const char* texts[] = {
+        "0",
+        "-0",
+        "0.1",
+        "0.16",
+        "1.6",
+        "0.79",
+        "1.01325",
+        "273.15",
+        "12.5",
+        "1e-5",
+        "1E5",
+        "+7",
+        ".5",
+        "5.",
+        "00000000000000000000000000000001.5",
+        "18446744073709551615",
+        "18446744073709551616",
+        "18446744073709551617",
+        "36893488147419103231", // 2^65 - 1: a tie between 2^65 - 2 and 2^65
+        "36893488147419103233",
+        "0.1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001",
+        "3.141592653589793238462643383279502884197169399375105820974944592307816406286",
+        "1e4932",
+        "1.18973149535723176502e4932",
+        "1.18973149535723176509e4932",
+        "1e4933",
+        "3.3621031431120935063e-4932",
+        "3.3621031431120935062e-4932",
+        "1e-4940",
+        "1e-5000",
+        "1e99999999999999999999",
+        "-1e99999999999999999999",
+        "1e-99999999999999999999",
+    };
+    for (const char* text : texts)
+        checks.push_back({std::string("read.") + text, readText(text)});
+
+    // Random texts of 1 to 25 digits, with exponents near the values typed and far out.
+    for (int chunk = 0; chunk < 4; ++chunk) {
+        Random random(3000 + chunk);
+        Digest digest;
+        for (int i = 0; i < 5000; ++i) {
+            std::string text;
+            const int digits = int(random.between(1, 25));
+            for (int d = 0; d < digits; ++d)
+                text += char('0' + random.between(0, 9));
+            if (random.next() & 1)
+                text.insert(std::size_t(random.between(0, digits)), ".");
+            const bool far = random.between(0, 9) == 0;
+            text += "e" + std::to_string(far ? random.between(-4950, 4935) : random.between(-30, 30));
+            digest.add(readText(text));
+        }
+        checks.push_back({"random.read." + std::to_string(chunk), digest.text()});
+    }
+
+    // Texts written: values held exactly as doubles and values that are not, with 0 to 2 decimals.
+    for (const auto& [name, x] : edgeValues())
+        for (int decimals = 0; decimals <= 2; ++decimals)
+            if (core::abs(x) < 1e30 || !core::isFinite(x))
+                checks.push_back({"fixed." + name + "." + std::to_string(decimals), fixedText(x, decimals)});
+    for (int chunk = 0; chunk < 4; ++chunk) {
+        Random random(4000 + chunk);
+        Digest digest;
+        for (int i = 0; i < 5000; ++i) {
+            const Extended x = randomExtended(random, int(random.between(-20, 45)));
+            const Extended rounded = Extended(static_cast<double>(x));
+            const int decimals = int(random.between(0, 2));
+            digest.add(fixedText(x, decimals));
+            digest.add(fixedText(rounded, decimals));
+            // Halfway at the last decimal: n + 0.5 units, exact in binary.
+            digest.add(fixedText(Extended(random.between(-100000, 100000)) + Extended(0.5), 0));
+        }
+        checks.push_back({"random.fixed." + std::to_string(chunk), digest.text()});
+    }
+}
+
+double stored(Extended value) { return core::storeDouble(value); }
+
+void addPassive(Checks& checks)
+{
+    const double pressures[] = {0.7, 0.8, 0.9, 1.0, 1.013};
+    for (int chunk = 0; chunk < 10; ++chunk) {
+        Random random(5000 + chunk);
+        Digest digest;
+        for (int i = 0; i < 10000; ++i) {
+            core::PassiveScrModel m;
+            // As the sliders and lists set them: metres, K, 1/r, tenths of l/min, the lists' texts.
+            m.tmin = double(random.between(0, 200));
+            m.tmax = double(random.between(0, 200));
+            m.kquot = double(random.between(0, 60));
+            m.dumpratio = stored(Extended(1) / Extended(random.between(1, 20)));
+            m.vo2min = stored(Extended(random.between(0, 60)) / 10);
+            m.vo2max = stored(Extended(random.between(0, 60)) / 10);
+            m.pamb = pressures[random.between(0, 4)];
+            m.fo2dosi = stored(Extended(random.between(0, 1000)) / 10 * core::decimalConstant(1, 2));
+            std::string line;
+            try {
+                core::Recompute(m);
+                line = "ok";
+            } catch (const core::Error& error) {
+                line = errorText(error);
+            }
+            for (const double value : {m.pmin, m.pmax, m.fio2min, m.fio2max, m.pio2min, m.pio2max, m.doseffmin, m.doseffmax})
+                line += " " + bitsText(value) + " " + fixedText(value, 2);
+            line += " " + std::to_string(int(core::po2Verdict(m.pio2min))) + std::to_string(int(core::po2Verdict(m.pio2max)));
+            if (const auto gas = core::inspiredGasAt(m, m.pmax * 0.75))
+                line += " " + bitsText(gas->fio2) + " " + bitsText(gas->pio2);
+            for (const double p : core::pio2TurningPressures(m))
+                line += " " + bitsText(p);
+            digest.add(line);
+        }
+        checks.push_back({"passive." + std::to_string(chunk), digest.text()});
+    }
+}
+
+void addActive(Checks& checks)
+{
+    for (int chunk = 0; chunk < 10; ++chunk) {
+        Random random(6000 + chunk);
+        Digest digest;
+        for (int i = 0; i < 10000; ++i) {
+            core::ActiveScrModel m;
+            m.tmin = double(random.between(0, 200));
+            m.tmax = double(random.between(0, 200));
+            m.vo2min = stored(Extended(random.between(0, 60)) / 10);
+            m.vo2max = stored(Extended(random.between(0, 60)) / 10);
+            m.po2min = stored(Extended(random.between(0, 30)) / 10);
+            m.po2max = stored(Extended(random.between(0, 30)) / 10);
+            std::string line;
+            try {
+                core::Recompute(m);
+                line = "ok";
+            } catch (const core::Error& error) {
+                line = errorText(error);
+            }
+            for (const double value : {m.pmin, m.pmax, m.dosierung, m.fo2dosi, m.ppn2min, m.ppn2max, m.eadmin, m.eadmax})
+                line += " " + bitsText(value) + " " + fixedText(value, 1);
+            line += " " + fixedText(Extended(m.fo2dosi) * 100, 1);
+            line += core::flowExceeds(m.dosierung, m.vo2max) ? " exceeds" : " short";
+            if (const auto po2 = core::inspiredPo2At(m, m.pmax, m.vo2min))
+                line += " " + bitsText(*po2);
+            if (const auto p = core::pressureForPo2(m, m.vo2max, 1.6))
+                line += " " + bitsText(*p);
+            digest.add(line);
+        }
+        checks.push_back({"active." + std::to_string(chunk), digest.text()});
+    }
+}
+
+template <class T>
+std::string figureText(const core::Figure<T>& figure, const std::function<std::string(const T&)>& text)
+{
+    return figure.available() ? text(figure.value()) : "U" + std::to_string(int(figure.reason()));
+}
+
+void addSupply(Checks& checks)
+{
+    // The real gas over its whole range, and the dosage-gas section's figures from it.
+    for (int chunk = 0; chunk < 4; ++chunk) {
+        Random random(7000 + chunk);
+        Digest z, supply;
+        for (int i = 0; i < 500; ++i) {
+            const Extended pressure = Extended(random.between(0, 3000)) / 10;
+            const Extended celsius = Extended(random.between(-50, 450)) / 10;
+            const Extended fraction = Extended(random.between(0, 100)) / 100;
+            const auto factor = core::compressibility(pressure, celsius + core::kKelvinAtZeroCelsius, fraction);
+            z.add(factor ? bitsText(*factor) : "none");
+
+            core::DosageCylinder cylinder;
+            cylinder.volume = double(random.between(0, 20));
+            cylinder.fillPressure = double(random.between(0, 300));
+            cylinder.reservePressure = double(random.between(0, 60));
+            cylinder.celsius = double(random.between(-5, 45));
+            const core::Dosage dosage{stored(Extended(random.between(-10, 150)) / 10),
+                                      stored(Extended(random.between(0, 100)) / 100)};
+            const double diveTime = double(random.between(0, 300));
+            const auto usable = core::usableGas(cylinder, dosage.oxygenFraction);
+            const std::function<std::string(const Extended&)> whole = [](const Extended& v) {
+                return fixedText(core::wholeDown(v), 0) + "/" + fixedText(core::wholeUp(v), 0) + "/" + bitsText(v);
+            };
+            std::string line = figureText<core::UsableGas>(usable, [&](const core::UsableGas& u) {
+                return whole(u.real) + " " + whole(u.ideal);
+            });
+            line += " " + figureText(core::gasMinutes(usable, dosage), whole);
+            const auto needed = core::gasNeeded(dosage, diveTime);
+            line += " " + figureText(needed, whole);
+            line += core::exceedsUsableGas(needed, usable) ? " short" : " enough";
+            const std::optional<double> po2 = double(random.between(0, 200)) / 100;
+            const auto cns = core::cnsPercent(po2, diveTime);
+            line += " " + figureText(cns, whole);
+            if (cns.available())
+                line += core::isCnsRed(cns.value()) ? " red" : " black";
+            line += " " + figureText(core::oxygenToleranceUnits(po2, diveTime), whole);
+            supply.add(line);
+        }
+        checks.push_back({"realgas." + std::to_string(chunk), z.text()});
+        checks.push_back({"supply." + std::to_string(chunk), supply.text()});
+    }
+}
+
+Checks allChecks(bool writing)
+{
+    Checks checks;
+    addOperations(checks, writing);
+    addFunctions(checks);
+    addText(checks);
+    addPassive(checks);
+    addActive(checks);
+    addSupply(checks);
+    return checks;
+}
+
+int write()
+{
+    std::cout << "# x87 results for the portability check (portability/golden --write on x86-64); do not edit.\n";
+    for (const auto& [name, value] : allChecks(true))
+        std::cout << name << ' ' << value << '\n';
+    return 0;
+}
+
+int check(const std::string& target)
+{
+    std::map<std::string, std::string> computed;
+    for (auto& [name, value] : allChecks(false))
+        computed.emplace(std::move(name), std::move(value));
+    int passed = 0, failed = 0;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        const std::size_t blank = line.find(' ');
+        const std::string name = line.substr(0, blank);
+        const std::string expected = blank == std::string::npos ? std::string() : line.substr(blank + 1);
+        const auto found = computed.find(name);
+        if (found != computed.end() && found->second == expected) {
+            ++passed;
+            continue;
+        }
+        ++failed;
+        if (failed <= 20)
+            std::cout << "FAIL " << name << ": expected " << expected << ", got "
+                      << (found == computed.end() ? std::string("(no such check)") : found->second) << '\n';
+    }
+    if (passed + failed == 0) {
+        std::cout << "no golden lines on standard input\n";
+        return 1;
+    }
+    std::cout << target << " (" << core::extendedKind() << " extended): " << passed << " passed, " << failed
+              << " failed\n";
+    return failed == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "--write")
+        return write();
+    if (mode == "--check")
+        return check(argc > 2 ? argv[2] : "this machine");
+    std::cerr << "usage: golden --write > golden.txt | golden --check [TARGET] < golden.txt\n";
+    return 2;
+}
