@@ -93,6 +93,14 @@ Decimal justAbove(Decimal d, int zeros)
     return d;
 }
 
+// The number one unit of its last digit larger (that digit below 9).
+Decimal plusOneUnit(Decimal d)
+{
+    Q_ASSERT(d.digits.back() < '9');
+    d.digits[d.digits.size() - 1] = char(d.digits.back() + 1);
+    return d;
+}
+
 Decimal withTrailingZeros(Decimal d, int zeros)
 {
     d.digits += QByteArray(zeros, '0');
@@ -231,6 +239,9 @@ void TestDecimalConversion::read_data()
     decimalRow("just below the tie up, digit 300 places out", justBelow(tieUp, 300), kTopBit + 1, -63);
     decimalRow("just below the tie down rounds down", justBelow(tieDown, 300), kTopBit, -63);
     decimalRow("just above the tie up rounds up", justAbove(tieUp, 300), kTopBit + 2, -63);
+    const Decimal integerTie = exactDecimal("18446744073709551617", 200); // 2^264 + 2^200, 80 digits
+    decimalRow("integer tie rounds down to even", integerTie, kTopBit, 201);
+    decimalRow("integer tie plus 1 rounds up", plusOneUnit(integerTie), kTopBit + 1, 201);
     // Past the 11520 digits that are kept exactly.
     decimalRow("tie down, then 12000 zeros", withTrailingZeros(tieDown, 12000), kTopBit, -63);
     decimalRow("tie down, then 12000 zeros and a 1", justAbove(tieDown, 12000), kTopBit + 1, -63);
@@ -354,6 +365,11 @@ void TestDecimalConversion::write_data()
     row("2^64 - 1 to 40 digits", kAllOnes, 0, 40, "1844674407370955161500000000000000000000", 19);
     row("999999999999999999.5 carries to a new digit", 1999999999999999999u, -1, 18, "100000000000000000", 18);
     row("99999999999999999.5 is 18 digits exactly", 199999999999999999u, -1, 18, "999999999999999995", 16);
+    // Values of 40 significant digits, the last a 5, to 39 digits.
+    row("(2^64 - 1) / 2^29 to 39 digits, tie rounds up to even", kAllOnes, -29, 39,
+        "343597383679999999981373548507690429688", 10);
+    row("(2^64 - 3) / 2^29 to 39 digits, tie rounds down to even", kAllOnes - 2, -29, 39,
+        "343597383679999999944120645523071289062", 10);
     // One and two digits.
     row("0.5 to 1 digit", 1, -1, 1, "5", -1);
     row("9.5 to 1 digit carries", 19, -1, 1, "1", 1);
