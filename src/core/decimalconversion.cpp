@@ -36,15 +36,15 @@ constexpr std::array<UInt128, 39> kPowersOfTen = [] {
 
 // Every halfway point between two neighbouring 64-bit values at or above 10^-4932 has at most
 // 11517 significant decimal digits (the longest is (2^65 - 1) × 2^-16448 = (2^65 - 1) × 5^16448 ×
-// 10^-16448). A text with more digits is cut to this many and a 1 put after them: the cut value
-// lies strictly between the same two neighbours of this many digits as the full one, so no
-// halfway point or limit of the range lies between the two, and both round alike.
+// 10^-16448). A text with more digits is cut to this many and a 1 put after them: the full and
+// the cut value then lie strictly between the same two numbers of this many digits, which no
+// halfway point and no limit of the range lies between, so both round alike.
 constexpr std::size_t kMaxSignificantDigits = 11520;
 
-// Texts whose value has 10^(kOverflowMagnitude) as its first digit's place at least overflow
-// (10^4933 exceeds the largest value); texts whose value is below 10^kZeroMagnitude give zero
-// (10^-4932 is less than half an ulp below the smallest normal).
-constexpr std::int64_t kOverflowMagnitude = 4933;
+// A value in [10^(magnitude - 1), 10^magnitude) overflows from this magnitude on (10^4933 is
+// beyond the largest value, 1.19e4932) ...
+constexpr std::int64_t kOverflowingMagnitude = 4934;
+// ... and is zero up to this one (below 10^-4932, far under the smallest normal, 3.36e-4932).
 constexpr std::int64_t kZeroMagnitude = -4932;
 
 int bitLength(UInt128 x)
@@ -231,7 +231,7 @@ std::optional<ExtendedBits> readDecimal(bool negative, std::string_view digits, 
 
     // The value lies in [10^(magnitude - 1), 10^magnitude).
     const std::int64_t magnitude = saturatingAdd(exponent, significant.size());
-    if (magnitude > kOverflowMagnitude)
+    if (magnitude >= kOverflowingMagnitude)
         return std::nullopt;
     if (magnitude <= kZeroMagnitude)
         return ExtendedBits{negative, 0, 0};
