@@ -11,7 +11,7 @@ PREFIX ?= /usr/local
 SAN_DIR ?= build-asan
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = parse_integer parse_decimal format_fixed read_plan
+FUZZ_TARGETS = parse_integer parse_decimal format_fixed read_plan read_decimal write_decimal
 
 .PHONY: all deps configure build run test validate translations bench install uninstall package soak-asan fuzz fresh-check clean
 
@@ -76,8 +76,8 @@ soak-asan: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -L soak
 
-# Each fuzzer (number text, plan reader) for FUZZ_SECONDS, starting from the checked-in corpus (new finds go
-# to a scratch folder, not into the repository).
+# Each fuzzer (number text, decimal conversion, plan reader) for FUZZ_SECONDS, starting from the checked-in
+# corpus (new finds go to a scratch folder, not into the repository).
 fuzz: deps
 	CXX=clang++ cmake -S . -B $(FUZZ_DIR) $(CMAKE_FLAGS) -DMIXOLANT_FUZZ=ON
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
