@@ -13,7 +13,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = parse_integer parse_decimal format_fixed read_plan read_decimal write_decimal
 
-.PHONY: all deps configure build run test validate translations bench install uninstall package soak-asan fuzz fresh-check clean
+.PHONY: all deps configure build run test validate golden portability-check translations bench install uninstall package soak-asan fuzz fresh-check clean
 
 all: build
 
@@ -44,7 +44,19 @@ test: build
 # fails when a row is outside its tolerance.
 validate: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target mixolant_validate
-	./$(BUILD_DIR)/validation/mixolant_validate --output docs/validation.md
+	./$(BUILD_DIR)/validation/mixolant_validate --output docs/validation.md \
+	  --portability $(BUILD_DIR)/portability-results.txt
+
+# portability/golden.txt: the x87 results that every other target is compared with. Written here, on
+# x86-64, whenever the arithmetic changes on purpose; review the diff before committing it.
+golden: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target golden
+	./$(BUILD_DIR)/portability/golden --write > portability/golden.txt
+
+# The arithmetic on every target this machine can run (x87, the software type, ARM64 under qemu,
+# Windows under wine, WebAssembly under node) against portability/golden.txt; installs what it needs.
+portability-check: deps
+	WERROR=$(WERROR) JOBS=$(JOBS) RESULTS=$(BUILD_DIR)/portability-results.txt scripts/portability-check
 
 # Brings every text marked for translation under src/ into translations/mixolant_en.ts (lupdate):
 # new texts arrive unfinished, texts gone from the sources leave. The test tst_translations names

@@ -1,6 +1,6 @@
 // The portability check: every result of the arithmetic that decides a shown digit or colour,
 // written once on x86-64 with the x87 unit (--write, into portability/golden.txt) and compared on
-// every other target (--check, reading that file from standard input). One line per check:
+// every other target (--check, reading that file from standard input or the path given). One line per check:
 // "<name> <value>". Edge cases have a line each; random cases (a fixed generator, the same on every
 // machine) are folded into one digest per chunk.
 //
@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <limits>
@@ -360,9 +361,11 @@ void addPassive(Checks& checks)
             } catch (const core::Error& error) {
                 line = errorText(error);
             }
-            for (const double value : {m.pmin, m.pmax, m.fio2min, m.fio2max, m.pio2min, m.pio2max, m.doseffmin, m.doseffmax})
+            for (const double value :
+                 {m.pmin, m.pmax, m.fio2min, m.fio2max, m.pio2min, m.pio2max, m.doseffmin, m.doseffmax})
                 line += " " + bitsText(value) + " " + fixedText(value, 2);
-            line += " " + std::to_string(int(core::po2Verdict(m.pio2min))) + std::to_string(int(core::po2Verdict(m.pio2max)));
+            line += " " + std::to_string(int(core::po2Verdict(m.pio2min)))
+                    + std::to_string(int(core::po2Verdict(m.pio2max)));
             if (const auto gas = core::inspiredGasAt(m, m.pmax * 0.75))
                 line += " " + bitsText(gas->fio2) + " " + bitsText(gas->pio2);
             for (const double p : core::pio2TurningPressures(m))
@@ -393,7 +396,8 @@ void addActive(Checks& checks)
             } catch (const core::Error& error) {
                 line = errorText(error);
             }
-            for (const double value : {m.pmin, m.pmax, m.dosierung, m.fo2dosi, m.ppn2min, m.ppn2max, m.eadmin, m.eadmax})
+            for (const double value :
+                 {m.pmin, m.pmax, m.dosierung, m.fo2dosi, m.ppn2min, m.ppn2max, m.eadmin, m.eadmax})
                 line += " " + bitsText(value) + " " + fixedText(value, 1);
             line += " " + fixedText(Extended(m.fo2dosi) * 100, 1);
             line += core::flowExceeds(m.dosierung, m.vo2max) ? " exceeds" : " short";
@@ -438,9 +442,8 @@ void addSupply(Checks& checks)
             const std::function<std::string(const Extended&)> whole = [](const Extended& v) {
                 return fixedText(core::wholeDown(v), 0) + "/" + fixedText(core::wholeUp(v), 0) + "/" + bitsText(v);
             };
-            std::string line = figureText<core::UsableGas>(usable, [&](const core::UsableGas& u) {
-                return whole(u.real) + " " + whole(u.ideal);
-            });
+            std::string line = figureText<core::UsableGas>(
+                usable, [&](const core::UsableGas& u) { return whole(u.real) + " " + whole(u.ideal); });
             line += " " + figureText(core::gasMinutes(usable, dosage), whole);
             const auto needed = core::gasNeeded(dosage, diveTime);
             line += " " + figureText(needed, whole);
@@ -478,14 +481,14 @@ int write()
     return 0;
 }
 
-int check(const std::string& target)
+int check(const std::string& target, std::istream& golden)
 {
     std::map<std::string, std::string> computed;
     for (auto& [name, value] : allChecks(false))
         computed.emplace(std::move(name), std::move(value));
     int passed = 0, failed = 0;
     std::string line;
-    while (std::getline(std::cin, line)) {
+    while (std::getline(golden, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (line.empty() || line[0] == '#')
@@ -504,7 +507,7 @@ int check(const std::string& target)
                       << (found == computed.end() ? std::string("(no such check)") : found->second) << '\n';
     }
     if (passed + failed == 0) {
-        std::cout << "no golden lines on standard input\n";
+        std::cout << "no golden lines read\n";
         return 1;
     }
     std::cout << target << " (" << core::extendedKind() << " extended): " << passed << " passed, " << failed
@@ -519,8 +522,12 @@ int main(int argc, char** argv)
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "--write")
         return write();
+    if (mode == "--check" && argc > 3) { // under node the file is read directly, standard input is not
+        std::ifstream golden(argv[3]);
+        return check(argv[2], golden);
+    }
     if (mode == "--check")
-        return check(argc > 2 ? argv[2] : "this machine");
-    std::cerr << "usage: golden --write > golden.txt | golden --check [TARGET] < golden.txt\n";
+        return check(argc > 2 ? argv[2] : "this machine", std::cin);
+    std::cerr << "usage: golden --write > golden.txt | golden --check [TARGET [GOLDEN]] < golden.txt\n";
     return 2;
 }

@@ -1,7 +1,7 @@
 // mixolant_validate: writes the validation report (docs/validation.md) from the program's own core
 // and exits with 1 when a row lies outside its tolerance.
 //
-//   mixolant_validate [--output FILE] [--states N]
+//   mixolant_validate [--output FILE] [--states N] [--portability RESULTS]
 
 #include "exact_section.h"
 #include "exposure_section.h"
@@ -25,10 +25,41 @@ constexpr std::uint64_t kPassiveSeed = 20260601;
 constexpr std::uint64_t kActiveSeed = 20260602;
 constexpr long kStatesEach = 100000;
 
+// The portability check's results (scripts/portability-check writes them): one line per target,
+// "<target>|<command that ran it>|<its last line: N passed, M failed>".
+Section portabilitySection(const std::string& resultsPath)
+{
+    Section section;
+    section.passed = true;
+    std::ifstream results(resultsPath);
+    if (!results) {
+        section.markdown = "Not run with this report: `make portability-check` writes the results that this section "
+                           "shows.\n";
+        return section;
+    }
+    section.markdown = "| Target | Run as | Result |\n|---|---|---|\n";
+    std::string line;
+    int rows = 0;
+    while (std::getline(results, line)) {
+        const std::size_t first = line.find('|'), second = line.find('|', first + 1);
+        if (first == std::string::npos || second == std::string::npos)
+            continue;
+        const std::string target = line.substr(0, first), how = line.substr(first + 1, second - first - 1),
+                          result = line.substr(second + 1);
+        const bool clean = result.find(" passed, 0 failed") != std::string::npos;
+        section.passed = section.passed && clean;
+        section.markdown += "| " + target + " | " + how + " | " + (clean ? result : "**" + result + "**") + " |\n";
+        ++rows;
+    }
+    if (rows == 0)
+        section.passed = false;
+    return section;
+}
+
 const char* verdict(bool passed) { return passed ? "all rows within tolerance" : "**ROWS OUTSIDE TOLERANCE**"; }
 
 std::string report(const Section& literals, const Section& exact, const Section& table, const Section& passive,
-                   const Section& realGas, const Section& exposure, long statesEach)
+                   const Section& realGas, const Section& exposure, const Section& portability, long statesEach)
 {
     std::string md;
     md += "# Validation report\n\n"
@@ -87,11 +118,19 @@ std::string report(const Section& literals, const Section& exact, const Section&
 
     md += "## 5. Oxygen exposure\n\n" + exposure.markdown + "\n";
 
+    md += "## 6. The same digits on every target\n\n"
+          "The arithmetic's results that decide a shown digit or colour (the operations at the edges of the "
+          "format and 32,000 random ones each, conversions, exp/log/cbrt/pow, text read and written, both "
+          "calculators over 100,000 random states each, the real gas and the dosage-gas figures), written on "
+          "x86-64 with the x87 unit into `portability/golden.txt` and compared bit for bit on each target by "
+          "`make portability-check`:\n\n"
+          + portability.markdown + "\n";
+
     md += "## Result\n\n"
           "- Literals: "
           + std::string(verdict(literals.passed)) + "\n- Section 1: " + verdict(exact.passed)
           + "\n- Section 2: " + verdict(table.passed) + "\n- Section 4: " + verdict(realGas.passed)
-          + "\n- Section 5: " + verdict(exposure.passed) + "\n";
+          + "\n- Section 5: " + verdict(exposure.passed) + "\n- Section 6: " + verdict(portability.passed) + "\n";
     return md;
 }
 
@@ -101,13 +140,16 @@ int main(int argc, char** argv)
 {
     std::string output = "docs/validation.md";
     long statesEach = kStatesEach;
+    std::string portabilityResults;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--output") == 0 && i + 1 < argc) {
             output = argv[++i];
         } else if (std::strcmp(argv[i], "--states") == 0 && i + 1 < argc) {
             statesEach = std::atol(argv[++i]);
+        } else if (std::strcmp(argv[i], "--portability") == 0 && i + 1 < argc) {
+            portabilityResults = argv[++i];
         } else {
-            std::cerr << "usage: mixolant_validate [--output FILE] [--states N]\n";
+            std::cerr << "usage: mixolant_validate [--output FILE] [--states N] [--portability RESULTS]\n";
             return 2;
         }
     }
@@ -120,19 +162,22 @@ int main(int argc, char** argv)
     const Section passive = passiveModelsSection();
     const Section realGas = realGasSection();
     const Section exposure = exposureSection();
+    const Section portability = portabilitySection(portabilityResults);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     std::ofstream file(output);
-    file << report(literals, exact, table, passive, realGas, exposure, statesEach);
+    file << report(literals, exact, table, passive, realGas, exposure, portability, statesEach);
     file.close();
     if (!file) {
         std::cerr << "mixolant_validate: cannot write " << output << "\n";
         return 2;
     }
-    const bool passed = literals.passed && exact.passed && table.passed && realGas.passed && exposure.passed;
+    const bool passed =
+        literals.passed && exact.passed && table.passed && realGas.passed && exposure.passed && portability.passed;
     const auto state = [](const Section& s) { return s.passed ? "ok" : "FAILED"; };
     std::printf("%s written in %.1f s: literals %s, exact arithmetic %s, published table %s, real gas %s, oxygen "
-                "exposure %s\n",
-                output.c_str(), seconds, state(literals), state(exact), state(table), state(realGas), state(exposure));
+                "exposure %s, portability %s\n",
+                output.c_str(), seconds, state(literals), state(exact), state(table), state(realGas), state(exposure),
+                state(portability));
     return passed ? 0 : 1;
 }

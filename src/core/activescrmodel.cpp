@@ -10,9 +10,9 @@ namespace core {
 namespace {
 
 // The divisor of the dosage flow below which no flow is solved (-1 stands for none).
-const CORE_EXTENDED_CONSTEXPR Extended kSmallestDivisor = decimalConstant(1, 5);
+CORE_EXTENDED_CONSTEXPR Extended kSmallestDivisor = decimalConstant(1, 5);
 // The N2 fraction of air.
-const CORE_EXTENDED_CONSTEXPR Extended kN2FractionOfAir = decimalConstant(79, 2);
+CORE_EXTENDED_CONSTEXPR Extended kN2FractionOfAir = decimalConstant(79, 2);
 
 } // namespace
 

@@ -161,8 +161,8 @@ ExtendedBits extendedBits(Extended x)
     int exponent = 0;
     // |x| = m 2^exponent with m in [1/2, 1): m 2^64 is the significand, a whole number below 2^64.
     const Extended m = splitPowerOfTwo(abs(x), &exponent);
-    const Extended high = scaleByPowerOfTwo(m, 32);        // m 2^32 = h + l / 2^32
-    const Extended wholeHigh = floor(high);                 // h < 2^32, exact in a double
+    const Extended high = scaleByPowerOfTwo(m, 32);               // m 2^32 = h + l / 2^32
+    const Extended wholeHigh = floor(high);                       // h < 2^32, exact in a double
     const Extended low = scaleByPowerOfTwo(high - wholeHigh, 32); // l < 2^32
     bits.significand = (std::uint64_t(static_cast<double>(wholeHigh)) << 32) | std::uint64_t(static_cast<double>(low));
     bits.exponent = exponent - 64;

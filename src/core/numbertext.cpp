@@ -29,9 +29,15 @@ bool isHexDigit(QChar c)
     return isAsciiDigit(c) || (u >= u'a' && u <= u'f');
 }
 
-[[noreturn]] void failInteger(const QString& text) { throw ConversionError(ErrorCode::NotAnInteger, text.toStdU16String()); }
+[[noreturn]] void failInteger(const QString& text)
+{
+    throw ConversionError(ErrorCode::NotAnInteger, text.toStdU16String());
+}
 
-[[noreturn]] void failDecimal(const QString& text) { throw ConversionError(ErrorCode::NotADecimal, text.toStdU16String()); }
+[[noreturn]] void failDecimal(const QString& text)
+{
+    throw ConversionError(ErrorCode::NotADecimal, text.toStdU16String());
+}
 
 } // namespace
 

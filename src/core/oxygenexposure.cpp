@@ -14,10 +14,17 @@ struct CnsRow {
     int minutes;
 };
 
-CORE_EXTENDED_CONSTEXPR CnsRow kCnsTable[] = {
-    {decimalConstant(6, 1), 720},  {decimalConstant(7, 1), 570},  {decimalConstant(8, 1), 450}, {decimalConstant(9, 1), 360},
-    {decimalConstant(10, 1), 300}, {decimalConstant(11, 1), 240}, {decimalConstant(12, 1), 210}, {decimalConstant(13, 1), 180},
-    {decimalConstant(14, 1), 150}, {decimalConstant(15, 1), 120}, {kToxicPo2, 45}};
+CORE_EXTENDED_CONSTEXPR CnsRow kCnsTable[] = {{decimalConstant(6, 1), 720},
+                                              {decimalConstant(7, 1), 570},
+                                              {decimalConstant(8, 1), 450},
+                                              {decimalConstant(9, 1), 360},
+                                              {decimalConstant(10, 1), 300},
+                                              {decimalConstant(11, 1), 240},
+                                              {decimalConstant(12, 1), 210},
+                                              {decimalConstant(13, 1), 180},
+                                              {decimalConstant(14, 1), 150},
+                                              {decimalConstant(15, 1), 120},
+                                              {kToxicPo2, 45}};
 
 // bar: a pO2 this close to a row is on it.
 CORE_EXTENDED_CONSTEXPR Extended kRowSlack = decimalConstant(1, 9);

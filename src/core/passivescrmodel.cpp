@@ -102,7 +102,7 @@ std::vector<double> pio2TurningPressures(const PassiveScrModel& m)
     if (f * r * k != 0)
         pressures.push_back(static_cast<double>((1 - f * (1 - r)) / (f * r * k))); // dividend zero
     // pO2 = L:  f r K p^2 + (f (1 - r) - 1 - L r K) p + L r = 0
-    for (const Extended limit : {kHypoxiaPo2, kToxicPo2})
+    for (const Extended& limit : {kHypoxiaPo2, kToxicPo2})
         addRoots(f * r * k, f * (1 - r) - 1 - limit * r * k, limit * r, pressures);
     return pressures;
 }

@@ -28,7 +28,7 @@ constexpr int kMaxExponentialExponent = 4;
 // Newton's step on the density (relative) below which it has settled to the last bits.
 CORE_EXTENDED_CONSTEXPR Extended kSettledStep = decimalConstant(1, 17);
 
-constexpr bool exponentsWithin(const PureFluid& fluid)
+[[maybe_unused]] constexpr bool exponentsWithin(const PureFluid& fluid)
 {
     for (std::size_t i = 0; i < fluid.powerTermCount; ++i) {
         const realgas::PowerTerm& t = fluid.powerTerms[i];

@@ -72,7 +72,7 @@ Extended sqrt(Extended x);
 // Computed from the operations above in the same order everywhere, so that they give the same
 // bits on every machine; within a few units of the last place (64 bits).
 Extended exp(Extended x);
-Extended log(Extended x);  // x > 0
+Extended log(Extended x); // x > 0
 Extended cbrt(Extended x);
 Extended pow(Extended x, Extended y); // x > 0, as exp(y log x)
 

@@ -18,9 +18,10 @@ namespace core {
 
 class SoftwareExtended {
 public:
-    using Number = boost::multiprecision::number<
-        boost::multiprecision::cpp_bin_float<64, boost::multiprecision::digit_base_2, void, std::int16_t, -16382, 16383>,
-        boost::multiprecision::et_off>;
+    using Number =
+        boost::multiprecision::number<boost::multiprecision::cpp_bin_float<64, boost::multiprecision::digit_base_2,
+                                                                           void, std::int16_t, -16382, 16383>,
+                                      boost::multiprecision::et_off>;
 
     SoftwareExtended() = default;
     SoftwareExtended(double value) : m_value(value) {}
