@@ -152,10 +152,12 @@ std::vector<std::pair<std::string, Extended>> edgeValues()
     };
 }
 
-bool subnormalResult(Extended x)
+// A result at or below the smallest normal value may have been rounded on x87's subnormal grid,
+// which the software type does not have.
+bool nearSubnormal(Extended x)
 {
     static const Extended smallest = extended(false, 0x8000000000000000ULL, -16445);
-    return x != 0 && core::isFinite(x) && core::abs(x) < smallest;
+    return x != 0 && core::isFinite(x) && core::abs(x) <= smallest;
 }
 
 void addOperations(Checks& checks, bool writing)
@@ -172,7 +174,7 @@ void addOperations(Checks& checks, bool writing)
             for (const auto& [bName, b] : values) {
                 const Extended result = op(a, b);
                 // Subnormals are not held by the software type; the writer leaves such cases out.
-                if (writing && subnormalResult(result))
+                if (writing && nearSubnormal(result))
                     continue;
                 checks.push_back({std::string("op.") + opName + "." + aName + "." + bName, bitsText(result)});
             }
