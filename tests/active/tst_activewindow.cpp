@@ -295,8 +295,7 @@ void TestActiveWindow::beendenHidesAndButton1DoesNothing()
 
 void TestActiveWindow::openedFromTheMainWindow()
 {
-    core::setDecimalSeparator(QLatin1Char('.'));
-    shell::Program app;
+    shell::Program app({QLatin1Char('.')});
     PassiveWindow* passive = &app.passive();
     ActiveWindow* active = &app.active();
 
