@@ -15,10 +15,8 @@
 
 using core::formatFixed;
 using core::localizedDecimal;
-using forms::Bound;
 using forms::Face;
 using forms::makeFont;
-using forms::Scale;
 using forms::Style;
 
 namespace {
@@ -45,7 +43,7 @@ ActiveWindow::ActiveWindow(QWidget* parent) : Form(parent)
     forms::applyControlTexts(*this, ActiveWindowTexts::controls());
     wireEvents();
     setTabOrder();
-    m_minDepthSlider->setFocus();
+    m_minDepth.slider()->setFocus();
 }
 
 void ActiveWindow::createControls()
@@ -60,12 +58,22 @@ void ActiveWindow::createControls()
     addCaption("Label8", 496, 264, 41, 16, captionFont(), tr("max. tolerierter pO2 [bar]:"));
     addCaption("Label9", 32, 360, 55, 20, valueFont(), tr("Dosierung [l/min]:"));
     addCaption("Label10", 232, 360, 65, 20, valueFont(), tr(" %O2 Dosiergas [%]:"));
-    m_minDepthValue = addLabel("Label11", 208, 88, 65, 20, valueFont());
-    m_maxDepthValue = addLabel("Label12", 624, 88, 65, 20, valueFont());
-    m_minConsumptionValue = addLabel("Label13", 232, 176, 65, 20, valueFont());
-    m_maxConsumptionValue = addLabel("Label14", 656, 176, 65, 20, valueFont());
-    m_minPo2Value = addLabel("Label15", 232, 264, 65, 20, valueFont());
-    m_maxPo2Value = addLabel("Label16", 656, 264, 65, 20, valueFont());
+    const auto& inputs = core::activeDescription();
+    m_minDepth = addSliderInput(inputs.slider("minDepth"),
+                                {{208, 88, 65, 20}, {40, 112}, {64, 112, 209, 33}, {272, 112}, 0, 20, 0}, valueFont());
+    m_maxDepth =
+        addSliderInput(inputs.slider("maxDepth"),
+                       {{624, 88, 65, 20}, {456, 112}, {480, 112, 209, 33}, {688, 112}, 6, 40, 6}, valueFont());
+    m_minConsumption =
+        addSliderInput(inputs.slider("minO2Consumption"),
+                       {{232, 176, 65, 20}, {40, 200}, {64, 200, 209, 33}, {272, 200}, 0, 10, 0}, valueFont());
+    m_maxConsumption =
+        addSliderInput(inputs.slider("maxO2Consumption"),
+                       {{656, 176, 65, 20}, {456, 200}, {480, 200, 209, 33}, {688, 200}, 0, 20, 0}, valueFont());
+    m_minPo2 = addSliderInput(inputs.slider("minPo2"),
+                              {{232, 264, 65, 20}, {40, 288}, {64, 288, 209, 33}, {272, 288}, 0, 10, 0}, valueFont());
+    m_maxPo2 = addSliderInput(inputs.slider("maxPo2"),
+                              {{656, 264, 65, 20}, {456, 288}, {480, 288, 209, 33}, {688, 288}, 0, 16, 0}, valueFont());
     m_eadCaption = addLabel("Label17", 64, 408, 48, 16, captionFont());
     m_eadAtMinConsumption = addLabel("Label18", 112, 408, 56, 16, resultFont());
     m_eadMinUnit = addLabel("Label19", 128, 408, 48, 16, captionFont());
@@ -81,25 +89,8 @@ void ActiveWindow::createControls()
     m_eadAtMinConsumption->raise();
     m_eadAtMaxConsumption->raise();
 
-    m_minDepthSlider = addTrackBar("Tmin", 64, 112, 209, 33, 0, 20, 0);
-    m_maxDepthSlider = addTrackBar("Tmax", 480, 112, 209, 33, 6, 40, 6);
-    m_minConsumptionSlider = addTrackBar("overmin", 64, 200, 209, 33, 0, 10, 0);
-    m_maxConsumptionSlider = addTrackBar("overmax", 480, 200, 209, 33, 0, 20, 0);
-    m_minPo2Slider = addTrackBar("pomin", 64, 288, 209, 33, 0, 10, 0);
-    m_maxPo2Slider = addTrackBar("pomax", 480, 288, 209, 33, 0, 16, 0);
+    bringSliderInputsForward();
 
-    m_minDepthLowerBound = addEdit("Tmin_l", 40, 112);
-    m_minDepthUpperBound = addEdit("Tmin_h", 272, 112);
-    m_maxDepthLowerBound = addEdit("Tmax_l", 456, 112);
-    m_maxDepthUpperBound = addEdit("Tmax_h", 688, 112);
-    m_minConsumptionLowerBound = addEdit("overmi_l", 40, 200);
-    m_minConsumptionUpperBound = addEdit("overmi_h", 272, 200);
-    m_maxConsumptionLowerBound = addEdit("overma_l", 456, 200);
-    m_maxConsumptionUpperBound = addEdit("overma_h", 688, 200);
-    m_minPo2LowerBound = addEdit("pomi_l", 40, 288);
-    m_minPo2UpperBound = addEdit("pomi_h", 272, 288);
-    m_maxPo2LowerBound = addEdit("poma_l", 456, 288);
-    m_maxPo2UpperBound = addEdit("poma_h", 688, 288);
     m_dosageFlow = addEdit("Edit13", 176, 360, 41, 24);
     m_dosageGasO2 = addEdit("Edit14", 400, 360, 41, 24);
     m_dosageFlow->setFont(resultFont());
@@ -119,30 +110,8 @@ void ActiveWindow::createControls()
 
 void ActiveWindow::wireEvents()
 {
-    const auto& inputs = core::activeDescription();
-    const auto input = [this, &inputs](const char* key, forms::TrackBar* slider, forms::Label* value) {
-        const auto& row = inputs.slider(key);
-        slider->setOnChange(announcing([this, &row, slider, value] { takeSliderInput(row, *slider, *value); }));
-    };
-    input("minDepth", m_minDepthSlider, m_minDepthValue);
-    input("maxDepth", m_maxDepthSlider, m_maxDepthValue);
-    input("minO2Consumption", m_minConsumptionSlider, m_minConsumptionValue);
-    input("maxO2Consumption", m_maxConsumptionSlider, m_maxConsumptionValue);
-    input("minPo2", m_minPo2Slider, m_minPo2Value);
-    input("maxPo2", m_maxPo2Slider, m_maxPo2Value);
-
-    bindBoundBox(m_minDepthLowerBound, m_minDepthSlider, Bound::Min, Scale::Whole);
-    bindBoundBox(m_minDepthUpperBound, m_minDepthSlider, Bound::Max, Scale::Whole);
-    bindBoundBox(m_maxDepthLowerBound, m_maxDepthSlider, Bound::Min, Scale::Whole);
-    bindBoundBox(m_maxDepthUpperBound, m_maxDepthSlider, Bound::Max, Scale::Whole);
-    bindBoundBox(m_minConsumptionLowerBound, m_minConsumptionSlider, Bound::Min, Scale::Tenths);
-    bindBoundBox(m_minConsumptionUpperBound, m_minConsumptionSlider, Bound::Max, Scale::Tenths);
-    bindBoundBox(m_maxConsumptionLowerBound, m_maxConsumptionSlider, Bound::Min, Scale::Tenths);
-    bindBoundBox(m_maxConsumptionUpperBound, m_maxConsumptionSlider, Bound::Max, Scale::Tenths);
-    bindBoundBox(m_minPo2LowerBound, m_minPo2Slider, Bound::Min, Scale::Tenths);
-    bindBoundBox(m_minPo2UpperBound, m_minPo2Slider, Bound::Max, Scale::Tenths);
-    bindBoundBox(m_maxPo2LowerBound, m_maxPo2Slider, Bound::Min, Scale::Tenths);
-    bindBoundBox(m_maxPo2UpperBound, m_maxPo2Slider, Bound::Max, Scale::Tenths);
+    for (const SliderInput* input : sliderInputs())
+        input->slider()->setOnChange(announcing([this, input] { takeSliderInput(*input); }));
 
     m_supply->setOnChange(announcing([this] { recomputeAndShow(); }));
 
@@ -154,24 +123,24 @@ void ActiveWindow::wireEvents()
 
 void ActiveWindow::setTabOrder()
 {
-    Form::setTabOrder({m_minDepthSlider,
-                       m_maxDepthSlider,
-                       m_minConsumptionSlider,
-                       m_maxConsumptionSlider,
-                       m_minPo2Slider,
-                       m_maxPo2Slider,
-                       m_minDepthLowerBound,
-                       m_minDepthUpperBound,
-                       m_maxDepthLowerBound,
-                       m_maxDepthUpperBound,
-                       m_minConsumptionLowerBound,
-                       m_minConsumptionUpperBound,
-                       m_maxConsumptionLowerBound,
-                       m_maxConsumptionUpperBound,
-                       m_minPo2LowerBound,
-                       m_minPo2UpperBound,
-                       m_maxPo2LowerBound,
-                       m_maxPo2UpperBound,
+    Form::setTabOrder({m_minDepth.slider(),
+                       m_maxDepth.slider(),
+                       m_minConsumption.slider(),
+                       m_maxConsumption.slider(),
+                       m_minPo2.slider(),
+                       m_maxPo2.slider(),
+                       m_minDepth.lowerBox(),
+                       m_minDepth.upperBox(),
+                       m_maxDepth.lowerBox(),
+                       m_maxDepth.upperBox(),
+                       m_minConsumption.lowerBox(),
+                       m_minConsumption.upperBox(),
+                       m_maxConsumption.lowerBox(),
+                       m_maxConsumption.upperBox(),
+                       m_minPo2.lowerBox(),
+                       m_minPo2.upperBox(),
+                       m_maxPo2.lowerBox(),
+                       m_maxPo2.upperBox(),
                        m_dosageFlow,
                        m_dosageGasO2,
                        m_startValuesButton,
@@ -181,7 +150,12 @@ void ActiveWindow::setTabOrder()
     m_supply->setTabOrderAfter(m_chartButton);
 }
 
-double ActiveWindow::depthRangeEnd() const { return std::max<double>(m_maxDepthSlider->max(), m_model.tmax); }
+std::array<const ActiveWindow::SliderInput*, 6> ActiveWindow::sliderInputs() const
+{
+    return {&m_minDepth, &m_maxDepth, &m_minConsumption, &m_maxConsumption, &m_minPo2, &m_maxPo2};
+}
+
+double ActiveWindow::depthRangeEnd() const { return std::max<double>(m_maxDepth.slider()->max(), m_model.tmax); }
 
 // ---- Activation and the buttons ----------------------------------------------------------
 
@@ -216,37 +190,20 @@ void ActiveWindow::showChart()
 void ActiveWindow::setStartPositions()
 {
     // Each position is clamped into the range the slider has now, before the bound texts.
-    const auto& inputs = core::activeDescription();
-    m_minDepthSlider->setPosition(inputs.slider("minDepth").start);
-    m_maxDepthSlider->setPosition(inputs.slider("maxDepth").start);
-    m_minConsumptionSlider->setPosition(inputs.slider("minO2Consumption").start);
-    m_maxConsumptionSlider->setPosition(inputs.slider("maxO2Consumption").start);
-    m_minPo2Slider->setPosition(inputs.slider("minPo2").start);
-    m_maxPo2Slider->setPosition(inputs.slider("maxPo2").start);
+    for (const SliderInput* input : sliderInputs())
+        input->setStartPosition();
 }
 
 void ActiveWindow::setBoundTexts()
 {
-    const auto& inputs = core::activeDescription();
-    const auto boundTexts = [&](const char* key, forms::Edit* lower, forms::Edit* upper) {
-        forms::writeStartBounds(inputs.slider(key), lower, upper);
-    };
-    boundTexts("minDepth", m_minDepthLowerBound, m_minDepthUpperBound);
-    boundTexts("maxDepth", m_maxDepthLowerBound, m_maxDepthUpperBound);
-    boundTexts("minO2Consumption", m_minConsumptionLowerBound, m_minConsumptionUpperBound);
-    boundTexts("maxO2Consumption", m_maxConsumptionLowerBound, m_maxConsumptionUpperBound);
-    boundTexts("minPo2", m_minPo2LowerBound, m_minPo2UpperBound);
-    boundTexts("maxPo2", m_maxPo2LowerBound, m_maxPo2UpperBound);
+    for (const SliderInput* input : sliderInputs())
+        input->writeStartBounds();
 }
 
 void ActiveWindow::showValueLabels(const QString& minUnit, const QString& maxUnit)
 {
-    m_minDepthValue->setCaption(formatFixed(m_model.tmin, 0));
-    m_maxDepthValue->setCaption(formatFixed(m_model.tmax, 0));
-    m_minConsumptionValue->setCaption(formatFixed(m_model.vo2min, 1));
-    m_maxConsumptionValue->setCaption(formatFixed(m_model.vo2max, 1));
-    m_minPo2Value->setCaption(formatFixed(m_model.po2min, 1));
-    m_maxPo2Value->setCaption(formatFixed(m_model.po2max, 1));
+    for (const SliderInput* input : sliderInputs())
+        input->showStartValue(m_model);
     m_eadCaption->setCaption(tr("EAD : "));
     m_eadAtMinConsumption->setCaption(formatFixed(m_model.eadmin, 0));
     m_eadMinUnit->setCaption(minUnit);
@@ -256,11 +213,9 @@ void ActiveWindow::showValueLabels(const QString& minUnit, const QString& maxUni
 
 // ---- Slider handlers ---------------------------------------------------------------------
 
-void ActiveWindow::takeSliderInput(const core::SliderDescription<core::ActiveScrModel>& input,
-                                   const forms::TrackBar& slider, forms::Label& value)
+void ActiveWindow::takeSliderInput(const SliderInput& input)
 {
-    m_model.*input.field = core::inputFromPosition(slider.position(), input.reading);
-    value.setCaption(formatFixed(m_model.*input.field, input.valueDecimals));
+    input.take(m_model);
     recomputeAndShow();
 }
 

@@ -1,21 +1,11 @@
 #include "active/activewindowtexts.h"
 
+#include "core/calculators.h"
 #include "core/numbertext.h"
 
-using forms::Bound;
-using forms::boundBoxTexts;
 using forms::ControlTexts;
-using forms::Scale;
 
 namespace {
-
-// A slider and the two boxes that set its bounds.
-void addSlider(std::vector<ControlTexts>& rows, ControlTexts slider, const char* lowerBox, const char* upperBox)
-{
-    rows.push_back(boundBoxTexts(lowerBox, slider.name, Bound::Min, slider.scale));
-    rows.push_back(boundBoxTexts(upperBox, slider.name, Bound::Max, slider.scale));
-    rows.push_back(std::move(slider));
-}
 
 // The placeholders as the window writes them: "-1,0" l/min, "-100,0" % and "-10" m.
 QString noFlow() { return core::formatFixed(-1, 1); }
@@ -31,38 +21,31 @@ std::vector<ControlTexts> ActiveWindowTexts::controls()
     const QString bar = tr("%1 bar");
     // The window is named by its heading; its title stays "Form1".
     std::vector<ControlTexts> rows{{"Form1", tr("Mixolant für aktive SCR"), QString()}};
-    addSlider(rows,
-              {"Tmin", tr("min. Einsatztiefe, m"),
-               tr("Minimale Einsatztiefe in m. Hier soll der inspiratorische pO2 beim max. O2-Verbrauch genau den "
-                  "min. tolerierten pO2 erreichen."),
-               metres, Scale::Whole},
-              "Tmin_l", "Tmin_h");
-    addSlider(rows,
-              {"Tmax", tr("max. Einsatztiefe, m"),
-               tr("Maximale Einsatztiefe in m. Hier soll der inspiratorische pO2 beim min. O2-Verbrauch genau den "
-                  "max. tolerierten pO2 erreichen; für diese Tiefe gelten auch die beiden EAD-Werte."),
-               metres, Scale::Whole},
-              "Tmax_l", "Tmax_h");
-    addSlider(rows,
-              {"overmin", tr("min. O2 Verbrauch, l/min"),
-               tr("Minimaler O2-Verbrauch in l/min. Mit ihm erreicht der pO2 bei der max. Einsatztiefe den max. "
-                  "tolerierten pO2."),
-               litresPerMinute, Scale::Tenths},
-              "overmi_l", "overmi_h");
-    addSlider(rows,
-              {"overmax", tr("max. O2 Verbrauch, l/min"),
-               tr("Maximaler O2-Verbrauch in l/min. Mit ihm fällt der pO2 bei der min. Einsatztiefe auf den min. "
-                  "tolerierten pO2."),
-               litresPerMinute, Scale::Tenths},
-              "overma_l", "overma_h");
-    addSlider(rows,
-              {"pomin", tr("min. tolerierter pO2, bar"), tr("Kleinster tolerierter inspiratorischer pO2 in bar."), bar,
-               Scale::Tenths},
-              "pomi_l", "pomi_h");
-    addSlider(rows,
-              {"pomax", tr("max. tolerierter pO2, bar"), tr("Größter tolerierter inspiratorischer pO2 in bar."), bar,
-               Scale::Tenths},
-              "poma_l", "poma_h");
+    const auto& inputs = core::activeDescription();
+    forms::addSliderTexts(
+        rows, inputs.slider("minDepth"), tr("min. Einsatztiefe, m"),
+        tr("Minimale Einsatztiefe in m. Hier soll der inspiratorische pO2 beim max. O2-Verbrauch genau den "
+           "min. tolerierten pO2 erreichen."),
+        metres);
+    forms::addSliderTexts(
+        rows, inputs.slider("maxDepth"), tr("max. Einsatztiefe, m"),
+        tr("Maximale Einsatztiefe in m. Hier soll der inspiratorische pO2 beim min. O2-Verbrauch genau den "
+           "max. tolerierten pO2 erreichen; für diese Tiefe gelten auch die beiden EAD-Werte."),
+        metres);
+    forms::addSliderTexts(
+        rows, inputs.slider("minO2Consumption"), tr("min. O2 Verbrauch, l/min"),
+        tr("Minimaler O2-Verbrauch in l/min. Mit ihm erreicht der pO2 bei der max. Einsatztiefe den max. "
+           "tolerierten pO2."),
+        litresPerMinute);
+    forms::addSliderTexts(
+        rows, inputs.slider("maxO2Consumption"), tr("max. O2 Verbrauch, l/min"),
+        tr("Maximaler O2-Verbrauch in l/min. Mit ihm fällt der pO2 bei der min. Einsatztiefe auf den min. "
+           "tolerierten pO2."),
+        litresPerMinute);
+    forms::addSliderTexts(rows, inputs.slider("minPo2"), tr("min. tolerierter pO2, bar"),
+                          tr("Kleinster tolerierter inspiratorischer pO2 in bar."), bar);
+    forms::addSliderTexts(rows, inputs.slider("maxPo2"), tr("max. tolerierter pO2, bar"),
+                          tr("Größter tolerierter inspiratorischer pO2 in bar."), bar);
 
     rows.push_back({"Edit13", tr("Dosierung, l/min"),
                     tr("Konstante Dosierung in l/min: so viel Dosiergas strömt je Minute zu, damit der pO2 im "

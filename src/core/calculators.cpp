@@ -1,5 +1,6 @@
 #include "core/calculators.h"
 
+#include "core/extended.h"
 #include "core/numbertext.h"
 
 #include <QCoreApplication>
@@ -79,6 +80,14 @@ template <class Model>
 QString SliderDescription<Model>::translatedCaption() const
 {
     return QCoreApplication::translate(kContext, caption);
+}
+
+template <class Model>
+QString SliderDescription<Model>::startValueText(const Model& model) const
+{
+    const double input = model.*field;
+    const Extended inSteps = reading == Reading::Reciprocal ? checkedQuotient(1, input) : Extended(input);
+    return formatFixed(inSteps, steps() == Steps::Tenths ? 1 : 0);
 }
 
 template <class Model>

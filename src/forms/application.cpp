@@ -8,9 +8,9 @@
 
 namespace forms {
 
-Application::Application()
+Application::Application(QChar decimalSeparator)
 {
-    core::setDecimalSeparator(core::systemDecimalSeparator());
+    core::setDecimalSeparator(decimalSeparator);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(windowFont());
 }

@@ -39,6 +39,13 @@ ControlTexts boundBoxTexts(const char* objectName, const QString& sliderName, Bo
     return {objectName, name.arg(sliderName), toolTip.arg(sliderName)};
 }
 
+void addSliderTexts(std::vector<ControlTexts>& rows, ControlTexts slider, const char* lowerBox, const char* upperBox)
+{
+    rows.push_back(boundBoxTexts(lowerBox, slider.name, Bound::Min, slider.scale));
+    rows.push_back(boundBoxTexts(upperBox, slider.name, Bound::Max, slider.scale));
+    rows.push_back(std::move(slider));
+}
+
 void applyControlTexts(QWidget& window, const std::vector<ControlTexts>& table)
 {
     for (const ControlTexts& texts : table) {

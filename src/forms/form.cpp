@@ -95,6 +95,34 @@ Label* Form::addCaption(const char* name, int left, int top, int width, int heig
     return label;
 }
 
+SliderControls Form::addSliderControls(const char* slider, const char* lowerBox, const char* upperBox,
+                                       const char* valueLabel, Scale scale, const SliderLayout& layout,
+                                       const QFont& valueFont)
+{
+    const QRect& value = layout.value;
+    const QRect& bar = layout.slider;
+    SliderControls controls;
+    controls.value = addLabel(valueLabel, value.x(), value.y(), value.width(), value.height(), valueFont);
+    controls.slider =
+        addTrackBar(slider, bar.x(), bar.y(), bar.width(), bar.height(), layout.min, layout.max, layout.position);
+    controls.lowerBox = addEdit(lowerBox, layout.lowerBox.x(), layout.lowerBox.y());
+    controls.upperBox = addEdit(upperBox, layout.upperBox.x(), layout.upperBox.y());
+    bindBoundBox(controls.lowerBox, controls.slider, Bound::Min, scale);
+    bindBoundBox(controls.upperBox, controls.slider, Bound::Max, scale);
+    m_sliderInputs.push_back(controls);
+    return controls;
+}
+
+void Form::bringSliderInputsForward()
+{
+    for (const SliderControls& input : m_sliderInputs)
+        input.slider->raise();
+    for (const SliderControls& input : m_sliderInputs) {
+        input.lowerBox->raise();
+        input.upperBox->raise();
+    }
+}
+
 void Form::showCaptions()
 {
     for (const auto& [label, caption] : m_captions)

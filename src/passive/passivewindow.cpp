@@ -14,11 +14,9 @@
 
 using core::formatFixed;
 using core::localizedDecimal;
-using forms::Bound;
 using forms::Face;
 using forms::Label;
 using forms::makeFont;
-using forms::Scale;
 using forms::Style;
 
 namespace {
@@ -45,7 +43,7 @@ PassiveWindow::PassiveWindow(QWidget* parent) : Form(parent)
     forms::applyControlTexts(*this, PassiveWindowTexts::controls());
     wireEvents();
     setTabOrder();
-    m_minDepthSlider->setFocus();
+    m_minDepth.slider()->setFocus();
 }
 
 void PassiveWindow::createControls()
@@ -57,17 +55,24 @@ void PassiveWindow::createControls()
     addCaption("Label1", 96, 8, 89, 35, titleFont(), tr("Mixolant für passive SCR"))->setTextColor(forms::clBlue);
     addCaption("Label2", 96, 48, 54, 21, subtitleFont(), tr("(mit konstantem Volumenverhältnis)    "));
     addCaption("Label3", 56, 88, 41, 16, captionFont(), tr("min. Einsatztiefe:"));
-    m_minDepthValue = addLabel("Label4", 168, 88, 55, 20, valueFont());
+    const auto& inputs = core::passiveDescription();
+    m_minDepth = addSliderInput(inputs.slider("minDepth"),
+                                {{168, 88, 55, 20}, {24, 112}, {48, 112, 201, 33}, {256, 112}, 0, 10, 0}, valueFont());
     addCaption("Label5", 200, 88, 48, 16, unitFont(), tr("m"));
     addCaption("Label6", 344, 88, 41, 16, captionFont(), tr("max. Einsatztiefe:"));
-    m_maxDepthValue = addLabel("Label7", 456, 88, 55, 20, valueFont());
+    m_maxDepth =
+        addSliderInput(inputs.slider("maxDepth"),
+                       {{456, 88, 55, 20}, {312, 112}, {336, 112, 206, 33}, {552, 112}, 0, 10, 0}, valueFont());
     addCaption("Label8", 512, 88, 48, 16, unitFont(), tr("m"));
     addCaption("Label9", 592, 88, 32, 13, listCaptionFont(), tr("Umgebungsdruck"));
     addCaption("Label10", 56, 176, 48, 16, captionFont(), tr(" K (=AMV/O2verb):"));
-    m_kValue = addLabel("Label11", 176, 176, 65, 20, valueFont());
+    m_k = addSliderInput(inputs.slider("k"), {{176, 176, 65, 20}, {24, 200}, {48, 200, 201, 33}, {256, 200}, 0, 30, 25},
+                         valueFont());
     addCaption("Label12", 232, 176, 56, 16, unitFont(), QString());
     addCaption("Label13", 344, 176, 48, 16, captionFont(), tr("Dump ratio (1/r):"));
-    m_dumpValue = addLabel("Label14", 456, 176, 65, 20, valueFont());
+    m_dumpRatio =
+        addSliderInput(inputs.slider("inverseDumpRatio"),
+                       {{456, 176, 65, 20}, {312, 200}, {336, 200, 209, 33}, {552, 200}, 5, 15, 10}, valueFont());
     addCaption("Label15", 512, 176, 56, 16, unitFont(), QString());
     addCaption("Label31", 584, 184, 38, 13, listCaptionFont(), tr("%O2 im Dosiergas"));
     addCaption("Label16", 72, 264, 65, 20, valueFont(), tr(" inspiratorischer pO2:"));
@@ -85,10 +90,14 @@ void PassiveWindow::createControls()
     m_fio2AtMaxDepth = addLabel("Label42", 560, 288, 65, 20, valueFont());
     addCaption("Label43", 608, 288, 65, 20, valueFont(), tr("%"));
     addCaption("Label23", 64, 320, 48, 16, captionFont(), tr("min. O2 Verbrauch:"));
-    m_minConsumptionValue = addLabel("Label24", 184, 320, 65, 20, valueFont());
+    m_minConsumption =
+        addSliderInput(inputs.slider("minO2Consumption"),
+                       {{184, 320, 65, 20}, {24, 344}, {48, 344, 201, 25}, {256, 344}, 0, 10, 0}, valueFont());
     addCaption("Label25", 216, 320, 56, 16, unitFont(), tr("l/min"));
     addCaption("Label26", 336, 320, 48, 16, captionFont(), tr("max. O2 Verbrauch:"));
-    m_maxConsumptionValue = addLabel("Label27", 456, 320, 65, 20, valueFont());
+    m_maxConsumption =
+        addSliderInput(inputs.slider("maxO2Consumption"),
+                       {{456, 320, 65, 20}, {312, 344}, {336, 344, 209, 33}, {544, 344}, 0, 10, 0}, valueFont());
     addCaption("Label28", 512, 320, 56, 16, unitFont(), tr("l/min"));
     addCaption("Label29", 80, 400, 65, 20, valueFont(), tr(" Effektive Dosierung:"));
     addCaption("Label32", 288, 400, 65, 20, valueFont(), tr("min"));
@@ -102,25 +111,7 @@ void PassiveWindow::createControls()
         ->setTextColor(forms::clRed);
     addCaption("Label44", 408, 448, 38, 13, font(), forms::Application::creditLine());
 
-    m_minDepthSlider = addTrackBar("Tmin", 48, 112, 201, 33, 0, 10, 0);
-    m_maxDepthSlider = addTrackBar("Tmax", 336, 112, 206, 33, 0, 10, 0);
-    m_kSlider = addTrackBar("Kquot_trackbar", 48, 200, 201, 33, 0, 30, 25);
-    m_dumpSlider = addTrackBar("r_trackbar", 336, 200, 209, 33, 5, 15, 10);
-    m_minConsumptionSlider = addTrackBar("overmin", 48, 344, 201, 25, 0, 10, 0);
-    m_maxConsumptionSlider = addTrackBar("overmax", 336, 344, 209, 33, 0, 10, 0);
-
-    m_minDepthLowerBound = addEdit("Tmin_l", 24, 112);
-    m_minDepthUpperBound = addEdit("Tmin_h", 256, 112);
-    m_maxDepthLowerBound = addEdit("Tmax_l", 312, 112);
-    m_maxDepthUpperBound = addEdit("Tmax_h", 552, 112);
-    m_kLowerBound = addEdit("kquot_trackbar_l", 24, 200);
-    m_kUpperBound = addEdit("kquot_trackbar_h", 256, 200);
-    m_dumpLowerBound = addEdit("r_trackbar_l", 312, 200);
-    m_dumpUpperBound = addEdit("r_trackbar_h", 552, 200);
-    m_minConsumptionLowerBound = addEdit("overmi_l", 24, 344);
-    m_minConsumptionUpperBound = addEdit("overmi_h", 256, 344);
-    m_maxConsumptionLowerBound = addEdit("overma_l", 312, 344);
-    m_maxConsumptionUpperBound = addEdit("overma_h", 544, 344);
+    bringSliderInputsForward();
 
     auto list = [this](const char* name, int left, int top, const core::ListDescription<core::PassiveScrModel>& row) {
         auto* c = add<forms::ComboBox>(name, left, top, 65, 21);
@@ -129,9 +120,8 @@ void PassiveWindow::createControls()
         c->setEditText(localizedDecimal(QString::fromLatin1(row.start)));
         return c;
     };
-    const auto& lists = core::passiveDescription();
-    m_surfacePressureList = list("pamb_box", 600, 112, lists.list("surfacePressure"));
-    m_dosageGasO2List = list("fo2dosi_box", 600, 200, lists.list("dosageGasO2"));
+    m_surfacePressureList = list("pamb_box", 600, 112, inputs.list("surfacePressure"));
+    m_dosageGasO2List = list("fo2dosi_box", 600, 200, inputs.list("dosageGasO2"));
 
     m_endButton = addButton("Button1", 624, 24, 41, 25, tr("Ende"));
     m_activeScrButton = addButton("AktiveScr", 536, 24, 81, 25, tr("Aktive SCR"));
@@ -150,65 +140,50 @@ void PassiveWindow::wireEvents()
     });
     m_chartButton->setOnClick([this] { showChart(); });
 
-    const auto& inputs = core::passiveDescription();
-    const auto input = [this, &inputs](const char* key, forms::TrackBar* slider, Label* value) {
-        const auto& row = inputs.slider(key);
-        slider->setOnChange(announcing([this, &row, slider, value] { takeSliderInput(row, *slider, *value); }));
-    };
-    input("minDepth", m_minDepthSlider, m_minDepthValue);
-    m_maxDepthSlider->setOnChange(announcing([this] { maxDepthChanged(); }));
-    input("k", m_kSlider, m_kValue);
-    m_dumpSlider->setOnChange(announcing([this] { dumpRatioChanged(); }));
-    input("minO2Consumption", m_minConsumptionSlider, m_minConsumptionValue);
-    input("maxO2Consumption", m_maxConsumptionSlider, m_maxConsumptionValue);
+    for (const SliderInput* input : {&m_minDepth, &m_k, &m_minConsumption, &m_maxConsumption})
+        input->slider()->setOnChange(announcing([this, input] { takeSliderInput(*input); }));
+    m_maxDepth.slider()->setOnChange(announcing([this] { maxDepthChanged(); }));
+    m_dumpRatio.slider()->setOnChange(announcing([this] { dumpRatioChanged(); }));
     m_surfacePressureList->setOnChange(announcing([this] { recomputeAndShow(); }));
     m_dosageGasO2List->setOnChange(announcing([this] { recomputeAndShow(); }));
 
     m_supply->setOnChange(announcing([this] { recomputeAndShow(); }));
-
-    bindBoundBox(m_minDepthLowerBound, m_minDepthSlider, Bound::Min, Scale::Whole);
-    bindBoundBox(m_minDepthUpperBound, m_minDepthSlider, Bound::Max, Scale::Whole);
-    bindBoundBox(m_maxDepthLowerBound, m_maxDepthSlider, Bound::Min, Scale::Whole);
-    bindBoundBox(m_maxDepthUpperBound, m_maxDepthSlider, Bound::Max, Scale::Whole);
-    bindBoundBox(m_kLowerBound, m_kSlider, Bound::Min, Scale::Whole);
-    bindBoundBox(m_kUpperBound, m_kSlider, Bound::Max, Scale::Whole);
-    bindBoundBox(m_dumpLowerBound, m_dumpSlider, Bound::Min, Scale::Whole);
-    bindBoundBox(m_dumpUpperBound, m_dumpSlider, Bound::Max, Scale::Whole);
-    bindBoundBox(m_minConsumptionLowerBound, m_minConsumptionSlider, Bound::Min, Scale::Tenths);
-    bindBoundBox(m_minConsumptionUpperBound, m_minConsumptionSlider, Bound::Max, Scale::Tenths);
-    bindBoundBox(m_maxConsumptionLowerBound, m_maxConsumptionSlider, Bound::Min, Scale::Tenths);
-    bindBoundBox(m_maxConsumptionUpperBound, m_maxConsumptionSlider, Bound::Max, Scale::Tenths);
 }
 
 void PassiveWindow::setTabOrder()
 {
-    Form::setTabOrder({m_minDepthSlider,
-                       m_maxDepthSlider,
-                       m_kSlider,
-                       m_dumpSlider,
+    Form::setTabOrder({m_minDepth.slider(),
+                       m_maxDepth.slider(),
+                       m_k.slider(),
+                       m_dumpRatio.slider(),
                        m_surfacePressureList,
-                       m_minDepthLowerBound,
-                       m_minDepthUpperBound,
-                       m_maxDepthLowerBound,
-                       m_maxDepthUpperBound,
-                       m_kLowerBound,
-                       m_kUpperBound,
-                       m_dumpLowerBound,
-                       m_dumpUpperBound,
-                       m_minConsumptionSlider,
-                       m_maxConsumptionSlider,
+                       m_minDepth.lowerBox(),
+                       m_minDepth.upperBox(),
+                       m_maxDepth.lowerBox(),
+                       m_maxDepth.upperBox(),
+                       m_k.lowerBox(),
+                       m_k.upperBox(),
+                       m_dumpRatio.lowerBox(),
+                       m_dumpRatio.upperBox(),
+                       m_minConsumption.slider(),
+                       m_maxConsumption.slider(),
                        m_dosageGasO2List,
                        m_endButton,
-                       m_minConsumptionLowerBound,
-                       m_minConsumptionUpperBound,
-                       m_maxConsumptionLowerBound,
-                       m_maxConsumptionUpperBound,
+                       m_minConsumption.lowerBox(),
+                       m_minConsumption.upperBox(),
+                       m_maxConsumption.lowerBox(),
+                       m_maxConsumption.upperBox(),
                        m_activeScrButton,
                        m_chartButton});
     m_supply->setTabOrderAfter(m_chartButton);
 }
 
-double PassiveWindow::depthRangeEnd() const { return std::max<double>(m_maxDepthSlider->max(), m_model.tmax); }
+std::array<const PassiveWindow::SliderInput*, 6> PassiveWindow::sliderInputs() const
+{
+    return {&m_minDepth, &m_maxDepth, &m_k, &m_dumpRatio, &m_minConsumption, &m_maxConsumption};
+}
+
+double PassiveWindow::depthRangeEnd() const { return std::max<double>(m_maxDepth.slider()->max(), m_model.tmax); }
 
 // ---- Activation --------------------------------------------------------------------------
 
@@ -221,24 +196,13 @@ void PassiveWindow::FormActivate()
     ResetToStartValues(m_model);
 
     // 3. Bound texts; each change runs its bound box's handler on its own.
-    const auto& inputs = core::passiveDescription();
-    const auto boundTexts = [&](const char* key, forms::Edit* lower, forms::Edit* upper) {
-        forms::writeStartBounds(inputs.slider(key), lower, upper);
-    };
-    boundTexts("minDepth", m_minDepthLowerBound, m_minDepthUpperBound);
-    boundTexts("maxDepth", m_maxDepthLowerBound, m_maxDepthUpperBound);
-    boundTexts("minO2Consumption", m_minConsumptionLowerBound, m_minConsumptionUpperBound);
-    boundTexts("maxO2Consumption", m_maxConsumptionLowerBound, m_maxConsumptionUpperBound);
-    boundTexts("k", m_kLowerBound, m_kUpperBound);
-    boundTexts("inverseDumpRatio", m_dumpLowerBound, m_dumpUpperBound);
+    for (const SliderInput* input :
+         {&m_minDepth, &m_maxDepth, &m_minConsumption, &m_maxConsumption, &m_k, &m_dumpRatio})
+        input->writeStartBounds();
 
     // 4. Value labels from the model as it stands now
-    m_minDepthValue->setCaption(formatFixed(m_model.tmin, 0));
-    m_maxDepthValue->setCaption(formatFixed(m_model.tmax, 0));
-    m_kValue->setCaption(formatFixed(m_model.kquot, 0));
-    m_dumpValue->setCaption(formatFixed(core::checkedQuotient(1, m_model.dumpratio), 0));
-    m_minConsumptionValue->setCaption(formatFixed(m_model.vo2min, 1));
-    m_maxConsumptionValue->setCaption(formatFixed(m_model.vo2max, 1));
+    for (const SliderInput* input : sliderInputs())
+        input->showStartValue(m_model);
     m_pio2AtMinDepth->setCaption(formatFixed(m_model.pio2min, 0));
     m_pio2AtMaxDepth->setCaption(formatFixed(m_model.pio2max, 0));
     m_dosageAtMinDepth->setCaption(formatFixed(m_model.doseffmin, 0));
@@ -246,18 +210,10 @@ void PassiveWindow::FormActivate()
 
     // 5. Slider ranges and start positions; a failing recompute ends the sequence here. The
     // consumption sliders take their ranges from their bound boxes above.
-    const auto range = [&](const char* key, forms::TrackBar* slider) {
-        const auto& row = inputs.slider(key);
-        slider->setMin(core::startLowerBound(row.reading, row.lowerText));
-        slider->setMax(core::startUpperBound(row.reading, row.upperText));
-        slider->setPosition(row.start);
-    };
-    range("minDepth", m_minDepthSlider);
-    range("maxDepth", m_maxDepthSlider);
-    range("k", m_kSlider);
-    range("inverseDumpRatio", m_dumpSlider);
-    m_minConsumptionSlider->setPosition(inputs.slider("minO2Consumption").start);
-    m_maxConsumptionSlider->setPosition(inputs.slider("maxO2Consumption").start);
+    for (const SliderInput* input : {&m_minDepth, &m_maxDepth, &m_k, &m_dumpRatio})
+        input->setStartRange();
+    m_minConsumption.setStartPosition();
+    m_maxConsumption.setStartPosition();
 }
 
 void PassiveWindow::showChart()
@@ -269,27 +225,25 @@ void PassiveWindow::showChart()
 
 // ---- Slider and list handlers ------------------------------------------------------------
 
-void PassiveWindow::takeSliderInput(const core::SliderDescription<core::PassiveScrModel>& input,
-                                    const forms::TrackBar& slider, Label& value)
+void PassiveWindow::takeSliderInput(const SliderInput& input)
 {
-    m_model.*input.field = core::inputFromPosition(slider.position(), input.reading);
-    value.setCaption(formatFixed(m_model.*input.field, input.valueDecimals));
+    input.take(m_model);
     recomputeAndShow();
 }
 
 void PassiveWindow::maxDepthChanged()
 {
-    m_kSlider->setPosition(25); // moving the maximum depth puts K back to 25
-    takeSliderInput(core::passiveDescription().slider("maxDepth"), *m_maxDepthSlider, *m_maxDepthValue);
+    m_k.slider()->setPosition(25); // moving the maximum depth puts K back to 25
+    takeSliderInput(m_maxDepth);
 }
 
 void PassiveWindow::dumpRatioChanged()
 {
     // The slider shows 1/r. The model holds the position until the quotient is stored, so after a
     // position of 0 every recompute fails until the slider moves.
-    const int position = m_dumpSlider->position();
+    const int position = m_dumpRatio.slider()->position();
     m_model.dumpratio = position;
-    m_dumpValue->setCaption(formatFixed(position, 0));
+    m_dumpRatio.value()->setCaption(formatFixed(position, 0));
     m_model.dumpratio = core::inputFromPosition(position, core::Reading::Reciprocal);
     recomputeAndShow();
 }

@@ -1,26 +1,16 @@
 #include "passive/passivewindowtexts.h"
 
+#include "core/calculators.h"
 #include "core/limits.h"
 #include "core/numbertext.h"
 
-using forms::Bound;
-using forms::boundBoxTexts;
 using forms::ControlTexts;
-using forms::Scale;
 
 namespace {
 
 // The limits as the user reads numbers: "0,16" or "0.16".
 QString lowLimit() { return core::formatFixed(core::kHypoxiaPo2, 2); }
 QString highLimit() { return core::formatFixed(core::kToxicPo2, 1); }
-
-// A slider and the two boxes that set its bounds.
-void addSlider(std::vector<ControlTexts>& rows, ControlTexts slider, const char* lowerBox, const char* upperBox)
-{
-    rows.push_back(boundBoxTexts(lowerBox, slider.name, Bound::Min, slider.scale));
-    rows.push_back(boundBoxTexts(upperBox, slider.name, Bound::Max, slider.scale));
-    rows.push_back(std::move(slider));
-}
 
 } // namespace
 
@@ -31,48 +21,43 @@ std::vector<ControlTexts> PassiveWindowTexts::controls()
     const QString plain = QStringLiteral("%1");
     // The window is named by its heading; its title stays "Form2".
     std::vector<ControlTexts> rows{{"Form2", tr("Mixolant für passive SCR"), QString()}};
-    addSlider(rows,
-              {"Tmin", tr("min. Einsatztiefe, m"),
-               tr("Minimale Einsatztiefe in m. Für sie werden der inspiratorische O2-Anteil, der inspiratorische pO2 "
-                  "(rot unter %1 oder über %2 bar) und mit dem min. O2-Verbrauch die effektive Dosierung berechnet.")
-                   .arg(lowLimit(), highLimit()),
-               metres, Scale::Whole},
-              "Tmin_l", "Tmin_h");
-    addSlider(rows,
-              {"Tmax", tr("max. Einsatztiefe, m"),
-               tr("Maximale Einsatztiefe in m. Für sie werden der inspiratorische O2-Anteil, der inspiratorische pO2 "
-                  "(rot unter %1 oder über %2 bar) und mit dem max. O2-Verbrauch die effektive Dosierung berechnet. "
-                  "Wer diesen Regler bewegt, setzt K auf 25 zurück (oder auf die nächste Grenze des K-Reglers).")
-                   .arg(lowLimit(), highLimit()),
-               metres, Scale::Whole},
-              "Tmax_l", "Tmax_h");
-    addSlider(rows,
-              {"Kquot_trackbar", tr("K (=AMV/O2verb)"),
-               tr("K = Atemminutenvolumen (AMV) / O2-Verbrauch, ohne Einheit: so viele Liter Gas atmet der Taucher je "
-                  "Liter verbrauchten Sauerstoffs. Ist K mal dem absoluten Druck einer Einsatztiefe in bar gleich 1, "
-                  "ist keine Rechnung möglich (Fehlermeldung „Gleitkommadivision durch Null“)."),
-               plain, Scale::Whole},
-              "kquot_trackbar_l", "kquot_trackbar_h");
-    addSlider(rows,
-              {"r_trackbar", tr("Dump ratio (1/r)"),
-               tr("Dump ratio als Kehrwert 1/r: r ist der Teil jedes ausgeatmeten Atemzugs, der abgelassen und durch "
-                  "Dosiergas ersetzt wird; 10 heißt r = %1, ein Zehntel. 0 ist keine mögliche Einstellung "
-                  "(Fehlermeldung „Gleitkommadivision durch Null“).")
-                   .arg(core::localizedDecimal(QStringLiteral("0.1"))),
-               plain, Scale::Whole},
-              "r_trackbar_l", "r_trackbar_h");
-    addSlider(rows,
-              {"overmin", tr("min. O2 Verbrauch, l/min"),
-               tr("Minimaler O2-Verbrauch in l/min. Mit ihm wird die effektive Dosierung bei der min. Einsatztiefe "
-                  "berechnet."),
-               litresPerMinute, Scale::Tenths},
-              "overmi_l", "overmi_h");
-    addSlider(rows,
-              {"overmax", tr("max. O2 Verbrauch, l/min"),
-               tr("Maximaler O2-Verbrauch in l/min. Mit ihm wird die effektive Dosierung bei der max. Einsatztiefe "
-                  "berechnet."),
-               litresPerMinute, Scale::Tenths},
-              "overma_l", "overma_h");
+    const auto& inputs = core::passiveDescription();
+    forms::addSliderTexts(
+        rows, inputs.slider("minDepth"), tr("min. Einsatztiefe, m"),
+        tr("Minimale Einsatztiefe in m. Für sie werden der inspiratorische O2-Anteil, der inspiratorische pO2 "
+           "(rot unter %1 oder über %2 bar) und mit dem min. O2-Verbrauch die effektive Dosierung berechnet.")
+            .arg(lowLimit(), highLimit()),
+        metres);
+    forms::addSliderTexts(
+        rows, inputs.slider("maxDepth"), tr("max. Einsatztiefe, m"),
+        tr("Maximale Einsatztiefe in m. Für sie werden der inspiratorische O2-Anteil, der inspiratorische pO2 "
+           "(rot unter %1 oder über %2 bar) und mit dem max. O2-Verbrauch die effektive Dosierung berechnet. "
+           "Wer diesen Regler bewegt, setzt K auf 25 zurück (oder auf die nächste Grenze des K-Reglers).")
+            .arg(lowLimit(), highLimit()),
+        metres);
+    forms::addSliderTexts(
+        rows, inputs.slider("k"), tr("K (=AMV/O2verb)"),
+        tr("K = Atemminutenvolumen (AMV) / O2-Verbrauch, ohne Einheit: so viele Liter Gas atmet der Taucher je "
+           "Liter verbrauchten Sauerstoffs. Ist K mal dem absoluten Druck einer Einsatztiefe in bar gleich 1, "
+           "ist keine Rechnung möglich (Fehlermeldung „Gleitkommadivision durch Null“)."),
+        plain);
+    forms::addSliderTexts(
+        rows, inputs.slider("inverseDumpRatio"), tr("Dump ratio (1/r)"),
+        tr("Dump ratio als Kehrwert 1/r: r ist der Teil jedes ausgeatmeten Atemzugs, der abgelassen und durch "
+           "Dosiergas ersetzt wird; 10 heißt r = %1, ein Zehntel. 0 ist keine mögliche Einstellung "
+           "(Fehlermeldung „Gleitkommadivision durch Null“).")
+            .arg(core::localizedDecimal(QStringLiteral("0.1"))),
+        plain);
+    forms::addSliderTexts(
+        rows, inputs.slider("minO2Consumption"), tr("min. O2 Verbrauch, l/min"),
+        tr("Minimaler O2-Verbrauch in l/min. Mit ihm wird die effektive Dosierung bei der min. Einsatztiefe "
+           "berechnet."),
+        litresPerMinute);
+    forms::addSliderTexts(
+        rows, inputs.slider("maxO2Consumption"), tr("max. O2 Verbrauch, l/min"),
+        tr("Maximaler O2-Verbrauch in l/min. Mit ihm wird die effektive Dosierung bei der max. Einsatztiefe "
+           "berechnet."),
+        litresPerMinute);
 
     ControlTexts surfacePressure{"pamb_box", tr("Umgebungsdruck, bar"),
                                  tr("Umgebungsdruck an der Oberfläche in bar: 1 auf Meereshöhe, weniger in Bergseen. "

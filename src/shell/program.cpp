@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "active/activewindow.h"
+#include "core/numbertext.h"
 #include "forms/dispatch.h"
 #include "passive/passivewindow.h"
 #include "shell/plancommands.h"
@@ -9,19 +10,27 @@
 
 namespace shell {
 
-Program::Program()
-    : m_passive(m_application.createForm<PassiveWindow>()), // the first window created is the main window
+Program::Program(const ProgramOptions& options)
+    : m_application(options.decimalSeparator.value_or(core::systemDecimalSeparator())),
+      m_passive(m_application.createForm<PassiveWindow>()), // the first window created is the main window
       m_active(m_application.createForm<ActiveWindow>())    // created hidden
 {
     m_passive->setOnOpenActive([active = m_active] { forms::Form::bringToFront(active); });
-    m_commands = std::make_unique<PlanCommands>(*m_passive, *m_active);
+    if (options.menuBars)
+        m_commands = std::make_unique<PlanCommands>(*m_passive, *m_active);
 }
 
 Program::~Program() = default;
 
+PlanCommands& Program::commands() const
+{
+    Q_ASSERT(m_commands);
+    return *m_commands;
+}
+
 void Program::openAtStart(const QString& planFile)
 {
-    PlanCommands* commands = m_commands.get();
+    PlanCommands* commands = &this->commands();
     QTimer::singleShot(0, commands,
                        [commands, planFile] { forms::dispatch([&] { commands->openPlanFile(planFile); }); });
 }

@@ -6,6 +6,8 @@
 #include "forms/fonts.h"
 #include "passive/passivewindow.h"
 #include "shell/program.h"
+#include "support/calculatorcases.h"
+#include "support/dosagesupplycases.h"
 #include "support/screenreader.h"
 #include "support/windowdriver.h"
 
@@ -15,19 +17,11 @@
 #include <QTest>
 
 #include <memory>
-#include <tuple>
+#include <utility>
 
 namespace {
 
-QString loc(const char* textWithPoint) { return core::localizedDecimal(QString::fromUtf8(textWithPoint)); }
-
-std::unique_ptr<ActiveWindow> openWindow(QChar separator)
-{
-    core::setDecimalSeparator(separator);
-    auto form = std::make_unique<ActiveWindow>();
-    form->show();
-    return form;
-}
+std::unique_ptr<ActiveWindow> openWindow(QChar separator) { return shownWindow<ActiveWindow>(separator); }
 
 struct SliderState {
     int min, max, position;
@@ -295,8 +289,7 @@ void TestActiveWindow::beendenHidesAndButton1DoesNothing()
 
 void TestActiveWindow::openedFromTheMainWindow()
 {
-    core::setDecimalSeparator(QLatin1Char('.'));
-    shell::Program app;
+    shell::Program app({QLatin1Char('.')});
     PassiveWindow* passive = &app.passive();
     ActiveWindow* active = &app.active();
 
@@ -335,10 +328,7 @@ void TestActiveWindow::openedFromTheMainWindow()
 
 void TestActiveWindow::eachActionIsAnnouncedOnce_data()
 {
-    QTest::addColumn<QStringList>("before");
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<QStringList>("errorBoxes");
-
+    addAnnouncementColumns();
     // clang-format off
     QTest::newRow("slider key") << QStringList{} << "Tmin press Right" << QStringList{};
     QTest::newRow("decimal slider key") << QStringList{} << "pomin press End" << QStringList{};
@@ -360,19 +350,7 @@ void TestActiveWindow::eachActionIsAnnouncedOnce_data()
     // clang-format on
 }
 
-void TestActiveWindow::eachActionIsAnnouncedOnce()
-{
-    QFETCH(QStringList, before);
-    QFETCH(QString, action);
-    auto f = openWindow(QLatin1Char('.'));
-    for (const QString& step : before)
-        perform(f.get(), step);
-    m_errors->clear();
-    QSignalSpy announcements(f.get(), &forms::Form::modelChanged);
-    perform(f.get(), action);
-    QCOMPARE(announcements.size(), 1);
-    QTEST(m_errors->texts(), "errorBoxes");
-}
+void TestActiveWindow::eachActionIsAnnouncedOnce() { verifyAnnouncedOnce<ActiveWindow>(*m_errors); }
 
 // The offscreen screen (800 x 600) is smaller than both windows' designed places: each is moved
 // just enough to lie on it.
@@ -490,9 +468,7 @@ void TestActiveWindow::resultBoxesLookAsBefore()
 
 void TestActiveWindow::accessibleNames_data()
 {
-    QTest::addColumn<QString>("separator");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("name");
+    addControlColumns("name");
     // clang-format off
     const QList<QPair<QString, QString>> names = {
         {"Form1", "Mixolant für aktive SCR"},
@@ -529,39 +505,20 @@ void TestActiveWindow::accessibleNames_data()
     // clang-format on
 }
 
-void TestActiveWindow::accessibleNames()
-{
-    QFETCH(QString, separator);
-    QFETCH(QString, control);
-    auto f = openWindow(separator.at(0));
-    QWidget* widget = control == f->objectName() ? f.get() : f->findChild<QWidget*>(control);
-    QVERIFY(widget);
-    QTEST(heardName(widget), "name");
-}
+void TestActiveWindow::accessibleNames() { verifyHeardName<ActiveWindow>(); }
 
 // Every control a user reaches with the keyboard has a name and a tool tip, and every row of the
 // window's table finds its control.
 void TestActiveWindow::everyControlIsNamedAndExplained()
 {
     auto f = openWindow(QLatin1Char('.'));
-    const QList<QWidget*> controls = focusableControls(f.get());
-    QCOMPARE(controls.size(), 29); // 6 sliders, 12 bound boxes, 2 result boxes, 4 buttons, 5 lists
-    for (QWidget* control : controls) {
-        QVERIFY2(!heardName(control).trimmed().isEmpty(), qPrintable(control->objectName()));
-        QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
-    }
-    for (const forms::ControlTexts& row : ActiveWindowTexts::controls())
-        QVERIFY2(row.objectName == f->objectName() || f->findChild<QWidget*>(row.objectName), row.objectName);
-    QCOMPARE(accessible(f.get())->role(), QAccessible::Window);
-    for (const char* result : {"Label18", "Label20"})
-        QVERIFY2(!label(f, result)->toolTip().isEmpty(), result);
+    // 6 sliders, 12 bound boxes, 2 result boxes, 4 buttons, 5 lists
+    verifyEveryControlNamedAndExplained(f.get(), ActiveWindowTexts::controls(), 29, {"Label18", "Label20"});
 }
 
 void TestActiveWindow::toolTips_data()
 {
-    QTest::addColumn<QString>("separator");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("part");
+    addControlColumns("part");
     // clang-format off
     QTest::newRow("no solution") << "." << "Edit13" << "-1.0 heißt: keine Lösung, für diese Tiefen und pO2-Grenzen gibt es keine konstante Dosierung.";
     QTest::newRow("no solution, comma") << "," << "Edit13" << "-1,0 heißt: keine Lösung";
@@ -573,46 +530,20 @@ void TestActiveWindow::toolTips_data()
     // clang-format on
 }
 
-void TestActiveWindow::toolTips()
-{
-    QFETCH(QString, separator);
-    QFETCH(QString, control);
-    QFETCH(QString, part);
-    auto f = openWindow(separator.at(0));
-    auto* widget = f->findChild<QWidget*>(control);
-    QVERIFY(widget);
-    QVERIFY2(widget->toolTip().contains(part), qPrintable(widget->toolTip()));
-}
+void TestActiveWindow::toolTips() { verifyToolTip<ActiveWindow>(); }
 
 void TestActiveWindow::sliderValuesInTheShownUnit_data()
 {
-    QTest::addColumn<QString>("separator");
-    QTest::addColumn<QString>("slider");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<double>("minimum");
-    QTest::addColumn<double>("maximum");
+    addSliderValueColumns();
     // clang-format off
-    QTest::newRow("pO2") << "." << "pomin" << "0.2 bar" << 0.2 << 0.2 << 0.4;
-    QTest::newRow("pO2, comma") << "," << "pomax" << "1,6 bar" << 1.6 << 1.0 << 1.6;
-    QTest::newRow("consumption, comma") << "," << "overmax" << "2,0 l/min" << 2.0 << 0.8 << 3.0;
-    QTest::newRow("depth") << "." << "Tmax" << "40 m" << 40.0 << 10.0 << 60.0;
+    QTest::newRow("pO2") << "." << "" << "pomin" << "0.2 bar" << 0.2 << 0.2 << 0.4 << 0.1;
+    QTest::newRow("pO2, comma") << "," << "" << "pomax" << "1,6 bar" << 1.6 << 1.0 << 1.6 << 0.1;
+    QTest::newRow("consumption, comma") << "," << "" << "overmax" << "2,0 l/min" << 2.0 << 0.8 << 3.0 << 0.1;
+    QTest::newRow("depth") << "." << "" << "Tmax" << "40 m" << 40.0 << 10.0 << 60.0 << 1.0;
     // clang-format on
 }
 
-void TestActiveWindow::sliderValuesInTheShownUnit()
-{
-    QFETCH(QString, separator);
-    QFETCH(QString, slider);
-    auto f = openWindow(separator.at(0));
-    QAccessibleInterface* bar = accessible(f->findChild<forms::TrackBar*>(slider));
-    QTEST(bar->text(QAccessible::Value), "text");
-    QAccessibleValueInterface* value = bar->valueInterface();
-    QVERIFY(value);
-    QTEST(value->currentValue().toDouble(), "value");
-    QTEST(value->minimumValue().toDouble(), "minimum");
-    QTEST(value->maximumValue().toDouble(), "maximum");
-}
+void TestActiveWindow::sliderValuesInTheShownUnit() { verifySliderValue<ActiveWindow>(); }
 
 void TestActiveWindow::resultDescriptions_data()
 {
@@ -686,26 +617,9 @@ void TestActiveWindow::resultDescriptions()
     QCOMPARE(m_errors->texts(), QStringList{});
 }
 
-namespace {
-
-// What the section shows of one result: its text, and whether it is painted red.
-struct SupplyShown {
-    QString text;
-    bool red = false;
-};
-
-} // namespace
-
-Q_DECLARE_METATYPE(SupplyShown)
-
 void TestActiveWindow::dosageSupply_data()
 {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("usable");  // l
-    QTest::addColumn<QString>("minutes"); // min
-    QTest::addColumn<SupplyShown>("needed");
-    QTest::addColumn<SupplyShown>("cns");
-    QTest::addColumn<QString>("otu");
+    addDosageSupplyColumns();
 
     // The flow is the constant dosage and the pO2 the loop's at the maximum depth with the minimum
     // consumption: the maximum tolerated pO2 it is solved for. Usable gas from tst_dosagesupply's
@@ -746,29 +660,11 @@ void TestActiveWindow::dosageSupply_data()
 
 void TestActiveWindow::dosageSupply()
 {
-    QFETCH(QStringList, steps);
-    QFETCH(QString, usable);
-    QFETCH(QString, minutes);
-    QFETCH(SupplyShown, needed);
-    QFETCH(SupplyShown, cns);
-    QFETCH(QString, otu);
     auto f = openWindow(QLatin1Char(','));
-    for (const QString& step : steps)
-        perform(f.get(), step);
-    // A "-" typed alone is refused first.
-    const bool typedMinus = steps.join(QLatin1Char(' ')).contains(QStringLiteral("type -"));
-    QCOMPARE(m_errors->texts(),
-             typedMinus ? QStringList{QStringLiteral("'-' ist kein gültiger Gleitkommawert.")} : QStringList{});
-    const QList<std::tuple<const char*, QString, bool>> expected = {{"gas_usable", usable, false},
-                                                                    {"gas_minutes", minutes, false},
-                                                                    {"gas_needed", needed.text, needed.red},
-                                                                    {"cns_value", cns.text, cns.red},
-                                                                    {"otu_value", otu, false}};
-    for (const auto& [name, text, red] : expected) {
-        forms::Label* result = label(f, name);
-        QCOMPARE(result->caption(), text);
-        QCOMPARE(paintedBackground(result) == forms::clRed, red);
-    }
+    verifyDosageSupply(f.get(), *m_errors);
+    if (QTest::currentTestFailed())
+        return;
+    QFETCH(QString, usable);
     // The tool tip shows the usable gas as an ideal gas beside the real one: V (p_fill - p_reserve) /
     // 1.01325 rounded down, 592 l at the start (600 / 1.01325 = 592.15), 1993 l for 10 l from 232 to
     // 30 bar (2020 / 1.01325 = 1993.58).

@@ -1,3 +1,4 @@
+#include "core/calculators.h"
 #include "core/errors.h"
 #include "core/numbertext.h"
 #include "forms/application.h"
@@ -88,6 +89,9 @@ private slots:
     void boundBoxSetsOneBound();
     void sliderValue_data();
     void sliderValue();
+    void sliderInputFromItsDescription_data();
+    void sliderInputFromItsDescription();
+    void sliderInputsComeForward();
     void announcedOncePerAction_data();
     void announcedOncePerAction();
     void activationIsAnnouncedOnce();
@@ -654,6 +658,126 @@ void TestControls::sliderValue()
     QFETCH(forms::Scale, scale);
     QFETCH(int, position);
     QTEST(forms::sliderValue(position, scale), "value");
+}
+
+namespace {
+
+// A window for slider inputs, with the form's helpers at hand.
+class SliderInputForm : public forms::Form {
+public:
+    using Form::add;
+    using Form::addSliderInput;
+    using Form::bringSliderInputsForward;
+};
+
+// The controls of one input of a calculator made from its description's row, then taken through
+// what the activation and a move do with them.
+template <class Model>
+void verifySliderInput(const core::SliderDescription<Model>& row)
+{
+    SliderInputForm form;
+    const auto input =
+        form.addSliderInput(row, {{40, 0, 55, 20}, {0, 30}, {30, 30, 100, 33}, {140, 30}, 0, 10, 0}, form.font());
+    const QStringList names{row.slider, row.lowerBox, row.upperBox, row.valueLabel};
+    QCOMPARE(QStringList({input.slider()->objectName(), input.lowerBox()->objectName(), input.upperBox()->objectName(),
+                          input.value()->objectName()}),
+             names);
+    QCOMPARE(input.slider()->geometry(), QRect(30, 30, 100, 33));
+    QCOMPARE(input.lowerBox()->geometry(), QRect(0, 30, 25, 21));
+    QCOMPARE(input.upperBox()->geometry(), QRect(140, 30, 25, 21));
+    QCOMPARE(input.value()->pos(), QPoint(40, 0));
+    QCOMPARE(input.value()->caption(), QString::fromLatin1(row.valueLabel)); // until the activation
+    QCOMPARE(input.slider()->min(), 0);
+    QCOMPARE(input.slider()->max(), 10);
+    QCOMPARE(input.slider()->position(), 0);
+
+    ErrorRecorder errors;
+    input.writeStartBounds(); // the boxes set the slider's bounds in the row's steps
+    QTEST(input.lowerBox()->text(), "lowerText");
+    QTEST(input.upperBox()->text(), "upperText");
+    QTEST(input.slider()->min(), "min");
+    QTEST(input.slider()->max(), "max");
+    input.setStartRange();
+    QTEST(input.slider()->position(), "start");
+
+    Model model;
+    core::setStartInputs(model);
+    input.showStartValue(model);
+    QTEST(input.value()->caption(), "startValue");
+
+    QFETCH(int, movedTo);
+    if (movedTo != 0) {
+        input.slider()->setPosition(movedTo);
+        input.take(model);
+        QTEST(model.*row.field, "movedInput");
+        QTEST(input.value()->caption(), "movedValue");
+    }
+    QCOMPARE(errors.boxes, QStringList{});
+}
+
+} // namespace
+
+void TestControls::sliderInputFromItsDescription_data()
+{
+    QTest::addColumn<QString>("calculator");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("lowerText");
+    QTest::addColumn<QString>("upperText");
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("startValue"); // as the activation writes it
+    QTest::addColumn<int>("movedTo");        // 0: not moved
+    QTest::addColumn<double>("movedInput");
+    QTest::addColumn<QString>("movedValue");
+    // clang-format off
+    QTest::newRow("whole metres") << "passive" << "maxDepth" << "." << "10" << "60" << 10 << 60 << 30 << "30"
+        << 31 << 31.0 << "31";
+    QTest::newRow("tenths, comma") << "passive" << "minO2Consumption" << "," << "0,2" << "0,8" << 2 << 8 << 3 << "0,3"
+        << 7 << 0.7 << "0,7";
+    QTest::newRow("whole metres shown with a decimal after a move") << "active" << "minDepth" << "," << "0" << "10"
+        << 0 << 10 << 0 << "0" << 1 << 1.0 << "1,0";
+    QTest::newRow("tenths of a bar, bounds in hundredths") << "active" << "minPo2" << "." << "0.16" << "0.4" << 2 << 4
+        << 2 << "0.2" << 4 << 0.4 << "0.4";
+    // The value label shows 1/r; a move is the window's own handler.
+    QTest::newRow("reciprocal") << "passive" << "inverseDumpRatio" << "." << "5" << "15" << 5 << 15 << 10 << "10"
+        << 0 << 0.0 << "";
+    // clang-format on
+}
+
+void TestControls::sliderInputFromItsDescription()
+{
+    QFETCH(QString, calculator);
+    QFETCH(QString, key);
+    QFETCH(QString, separator);
+    core::setDecimalSeparator(separator.at(0));
+    const QByteArray row = key.toLatin1();
+    if (calculator == "passive")
+        verifySliderInput(core::passiveDescription().slider(row.constData()));
+    else
+        verifySliderInput(core::activeDescription().slider(row.constData()));
+}
+
+// The value labels stay where they were made among the other labels; the sliders come in front of
+// them, and the bound boxes in front of the sliders, whose ends they cover.
+void TestControls::sliderInputsComeForward()
+{
+    core::setDecimalSeparator(QLatin1Char('.'));
+    const auto& inputs = core::activeDescription();
+    SliderInputForm form;
+    form.addSliderInput(inputs.slider("minDepth"), {{0, 0, 20, 20}, {0, 30}, {24, 30, 100, 33}, {124, 30}, 0, 10, 0},
+                        form.font());
+    form.add<forms::Label>("unit1", 30, 0, 20, 20);
+    form.addSliderInput(inputs.slider("maxDepth"),
+                        {{200, 0, 20, 20}, {200, 30}, {224, 30, 100, 33}, {324, 30}, 0, 10, 0}, form.font());
+    form.add<forms::Label>("unit2", 230, 0, 20, 20);
+    form.bringSliderInputsForward();
+    QStringList order;
+    for (const QObject* child : form.clientArea()->children())
+        order << child->objectName();
+    QCOMPARE(order, (QStringList{"Label11", "unit1", "Label12", "unit2", "Tmin", "Tmax", "Tmin_l", "Tmin_h", "Tmax_l",
+                                 "Tmax_h"}));
 }
 
 void TestControls::announcedOncePerAction_data()

@@ -3,6 +3,8 @@
 #include "forms/fonts.h"
 #include "passive/passivewindow.h"
 #include "passive/passivewindowtexts.h"
+#include "support/calculatorcases.h"
+#include "support/dosagesupplycases.h"
 #include "support/screenreader.h"
 #include "support/tickcounter.h"
 #include "support/windowdriver.h"
@@ -14,22 +16,13 @@
 #include <QWheelEvent>
 
 #include <memory>
-#include <tuple>
 
 using forms::Label;
 
 namespace {
 
 // The main window after its first activation, under the given decimal separator.
-std::unique_ptr<PassiveWindow> startWindow(QChar separator)
-{
-    core::setDecimalSeparator(separator);
-    auto form = std::make_unique<PassiveWindow>();
-    form->show();
-    return form;
-}
-
-QString loc(const char* textWithPoint) { return core::localizedDecimal(QString::fromUtf8(textWithPoint)); }
+std::unique_ptr<PassiveWindow> startWindow(QChar separator) { return shownWindow<PassiveWindow>(separator); }
 
 void press(forms::TrackBar* slider, Qt::Key key, int times = 1)
 {
@@ -542,10 +535,7 @@ void TestPassiveWindow::endeEndsTheProgram()
 
 void TestPassiveWindow::eachActionIsAnnouncedOnce_data()
 {
-    QTest::addColumn<QStringList>("before");
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<QStringList>("errorBoxes");
-
+    addAnnouncementColumns();
     // clang-format off
     QTest::newRow("slider key") << QStringList{} << "Tmin press Right" << QStringList{};
     QTest::newRow("slider key at the end of its range") << QStringList{} << "Tmin press Home" << QStringList{};
@@ -572,19 +562,7 @@ void TestPassiveWindow::eachActionIsAnnouncedOnce_data()
     // clang-format on
 }
 
-void TestPassiveWindow::eachActionIsAnnouncedOnce()
-{
-    QFETCH(QStringList, before);
-    QFETCH(QString, action);
-    auto f = startWindow(QLatin1Char('.'));
-    for (const QString& step : before)
-        perform(f.get(), step);
-    m_errors->clear();
-    QSignalSpy announcements(f.get(), &forms::Form::modelChanged);
-    perform(f.get(), action);
-    QCOMPARE(announcements.size(), 1);
-    QTEST(m_errors->texts(), "errorBoxes");
-}
+void TestPassiveWindow::eachActionIsAnnouncedOnce() { verifyAnnouncedOnce<PassiveWindow>(*m_errors); }
 
 void TestPassiveWindow::pastedTextGivesABoxThatFits_data()
 {
@@ -731,9 +709,7 @@ void TestPassiveWindow::hugeBoundsPaintBoundedTicks()
 
 void TestPassiveWindow::accessibleNames_data()
 {
-    QTest::addColumn<QString>("separator");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("name");
+    addControlColumns("name");
     // clang-format off
     const QList<QPair<QString, QString>> names = {
         {"Form2", "Mixolant für passive SCR"},
@@ -785,41 +761,21 @@ void TestPassiveWindow::accessibleNames_data()
     // clang-format on
 }
 
-void TestPassiveWindow::accessibleNames()
-{
-    QFETCH(QString, separator);
-    QFETCH(QString, control);
-    auto f = startWindow(separator.at(0));
-    QWidget* widget = control == f->objectName() ? f.get() : f->findChild<QWidget*>(control);
-    QVERIFY(widget);
-    QTEST(heardName(widget), "name");
-    if (auto* list = qobject_cast<QComboBox*>(widget)) // named on other platforms too
-        QTEST(list->accessibleName(), "name");
-}
+void TestPassiveWindow::accessibleNames() { verifyHeardName<PassiveWindow>(); }
 
 // Every control a user reaches with the keyboard has a name and a tool tip, and every row of the
 // window's table finds its control.
 void TestPassiveWindow::everyControlIsNamedAndExplained()
 {
     auto f = startWindow(QLatin1Char('.'));
-    const QList<QWidget*> controls = focusableControls(f.get());
-    QCOMPARE(controls.size(), 28); // 6 sliders, 12 bound boxes, 2 lists, 3 buttons, the 5 lists of the section
-    for (QWidget* control : controls) {
-        QVERIFY2(!heardName(control).trimmed().isEmpty(), qPrintable(control->objectName()));
-        QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
-    }
-    for (const forms::ControlTexts& row : PassiveWindowTexts::controls())
-        QVERIFY2(row.objectName == f->objectName() || f->findChild<QWidget*>(row.objectName), row.objectName);
-    QCOMPARE(accessible(f.get())->role(), QAccessible::Window);
-    for (const char* result : {"Label18", "Label21", "Label39", "Label42", "Label33", "Label36"})
-        QVERIFY2(!label(f, result)->toolTip().isEmpty(), result);
+    // 6 sliders, 12 bound boxes, 2 lists, 3 buttons, the 5 lists of the section
+    verifyEveryControlNamedAndExplained(f.get(), PassiveWindowTexts::controls(), 28,
+                                        {"Label18", "Label21", "Label39", "Label42", "Label33", "Label36"});
 }
 
 void TestPassiveWindow::toolTips_data()
 {
-    QTest::addColumn<QString>("separator");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("part");
+    addControlColumns("part");
     // clang-format off
     QTest::newRow("low pO2") << "," << "Label18"
                              << "Rot heißt: Warnung, unter 0,16 bar (Hypoxiegefahr) oder über 1,6 bar (Gefahr einer "
@@ -853,27 +809,11 @@ void TestPassiveWindow::toolTips_data()
     // clang-format on
 }
 
-void TestPassiveWindow::toolTips()
-{
-    QFETCH(QString, separator);
-    QFETCH(QString, control);
-    QFETCH(QString, part);
-    auto f = startWindow(separator.at(0));
-    auto* widget = f->findChild<QWidget*>(control);
-    QVERIFY(widget);
-    QVERIFY2(widget->toolTip().contains(part), qPrintable(widget->toolTip()));
-}
+void TestPassiveWindow::toolTips() { verifyToolTip<PassiveWindow>(); }
 
 void TestPassiveWindow::sliderValuesInTheShownUnit_data()
 {
-    QTest::addColumn<QString>("separator");
-    QTest::addColumn<QString>("step");
-    QTest::addColumn<QString>("slider");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<double>("minimum");
-    QTest::addColumn<double>("maximum");
-    QTest::addColumn<double>("step size");
+    addSliderValueColumns();
     // clang-format off
     QTest::newRow("consumption") << "." << "" << "overmin" << "0.3 l/min" << 0.3 << 0.2 << 0.8 << 0.1;
     QTest::newRow("consumption, comma") << "," << "" << "overmin" << "0,3 l/min" << 0.3 << 0.2 << 0.8 << 0.1;
@@ -884,24 +824,7 @@ void TestPassiveWindow::sliderValuesInTheShownUnit_data()
     // clang-format on
 }
 
-void TestPassiveWindow::sliderValuesInTheShownUnit()
-{
-    QFETCH(QString, separator);
-    QFETCH(QString, step);
-    QFETCH(QString, slider);
-    auto f = startWindow(separator.at(0));
-    if (!step.isEmpty())
-        perform(f.get(), step);
-    QAccessibleInterface* bar = accessible(f->findChild<forms::TrackBar*>(slider));
-    QCOMPARE(bar->role(), QAccessible::Slider);
-    QTEST(bar->text(QAccessible::Value), "text");
-    QAccessibleValueInterface* value = bar->valueInterface();
-    QVERIFY(value);
-    QTEST(value->currentValue().toDouble(), "value");
-    QTEST(value->minimumValue().toDouble(), "minimum");
-    QTEST(value->maximumValue().toDouble(), "maximum");
-    QTEST(value->minimumStepSize().toDouble(), "step size");
-}
+void TestPassiveWindow::sliderValuesInTheShownUnit() { verifySliderValue<PassiveWindow>(); }
 
 // A value set by a screen reader moves the slider the way a key does: clamped, and the results follow.
 void TestPassiveWindow::screenReaderMovesASlider()
@@ -1012,28 +935,10 @@ void TestPassiveWindow::resultDescriptions()
     QCOMPARE(m_errors->texts(), QStringList{});
 }
 
-namespace {
-
-// What the section shows of one result: its text, and whether it is painted red. A result that
-// is a word has no unit beside it.
-struct SupplyShown {
-    QString text;
-    bool red = false;
-};
-
-} // namespace
-
-Q_DECLARE_METATYPE(SupplyShown)
-
 void TestPassiveWindow::dosageSupply_data()
 {
     QTest::addColumn<QString>("separator");
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("usable");  // l
-    QTest::addColumn<QString>("minutes"); // min
-    QTest::addColumn<SupplyShown>("needed");
-    QTest::addColumn<SupplyShown>("cns");
-    QTest::addColumn<QString>("otu");
+    addDosageSupplyColumns();
 
     // At the start: 4 l of EAN40 from 200 to 50 bar at 15 °C are 587.25 l (the real-gas reference of
     // tst_dosagesupply); the worst-case flow is 21.8 l/min and the pO2 at 30 m 1.3576 bar, whose CNS
@@ -1090,37 +995,19 @@ void TestPassiveWindow::dosageSupply_data()
     // clang-format on
 }
 
-// The section's results through the real window: lists typed into or picked from, labels read and
-// their painted colour.
 void TestPassiveWindow::dosageSupply()
 {
     QFETCH(QString, separator);
-    QFETCH(QStringList, steps);
-    QFETCH(QString, usable);
-    QFETCH(QString, minutes);
-    QFETCH(SupplyShown, needed);
-    QFETCH(SupplyShown, cns);
-    QFETCH(QString, otu);
     auto f = startWindow(separator.at(0));
-    for (const QString& step : steps)
-        perform(f.get(), step);
-    const bool typedMinus = steps.join(QLatin1Char(' ')).contains(QStringLiteral("type -"));
-    QCOMPARE(m_errors->texts(),
-             typedMinus ? QStringList{QStringLiteral("'-' ist kein gültiger Gleitkommawert.")} : QStringList{});
-    const QList<std::tuple<const char*, QString, bool>> expected = {{"gas_usable", usable, false},
-                                                                    {"gas_minutes", minutes, false},
-                                                                    {"gas_needed", needed.text, needed.red},
-                                                                    {"cns_value", cns.text, cns.red},
-                                                                    {"otu_value", otu, false}};
-    for (const auto& [name, text, red] : expected) {
+    verifyDosageSupply(f.get(), *m_errors);
+    if (QTest::currentTestFailed())
+        return;
+    // A number has its unit right beside it; a word stands alone.
+    for (const char* name : {"gas_usable", "gas_minutes", "gas_needed", "cns_value", "otu_value"}) {
         Label* result = label(f, name);
-        QCOMPARE(result->caption(), text);
-        QCOMPARE(paintedBackground(result) == forms::clRed, red);
-        // A number has its unit right beside it; a word stands alone.
-        const QString unitName = QString::fromLatin1(name) + QStringLiteral("_unit");
-        auto* unit = f->findChild<Label*>(unitName);
+        auto* unit = f->findChild<Label*>(QString::fromLatin1(name) + QStringLiteral("_unit"));
         QVERIFY(unit);
-        const bool number = text.at(0).isDigit();
+        const bool number = result->caption().at(0).isDigit();
         QCOMPARE(unit->isVisibleTo(f.get()), number && !unit->caption().isEmpty());
         if (number)
             QVERIFY2(unit->x() > result->x() + result->width() - 1, name);

@@ -4,6 +4,7 @@
 #include "core/numbertext.h"
 #include "passive/passivewindow.h"
 #include "shell/plancommands.h"
+#include "shell/program.h"
 #include "support/windowdriver.h"
 
 #include <QApplication>
@@ -19,23 +20,16 @@
 // Both calculators as the program makes them, with their menu bars, under a decimal separator:
 // the main window shown (its activation has run), the active one hidden.
 struct Calculators {
-    explicit Calculators(QChar separator)
-    {
-        core::setDecimalSeparator(separator);
-        passive = std::make_unique<PassiveWindow>();
-        active = std::make_unique<ActiveWindow>();
-        passive->setOnOpenActive([this] { forms::Form::bringToFront(active.get()); });
-        commands = std::make_unique<shell::PlanCommands>(*passive, *active);
-        passive->show();
-    }
+    explicit Calculators(QChar separator) : program({separator}) { passive->show(); }
     forms::Form* window(core::Calculator calculator) const
     {
-        return calculator == core::Calculator::Passive ? static_cast<forms::Form*>(passive.get()) : active.get();
+        return calculator == core::Calculator::Passive ? static_cast<forms::Form*>(passive) : active;
     }
 
-    std::unique_ptr<PassiveWindow> passive;
-    std::unique_ptr<ActiveWindow> active;
-    std::unique_ptr<shell::PlanCommands> commands; // made last, gone first: the menus call it
+    shell::Program program;
+    PassiveWindow* const passive = &program.passive();
+    ActiveWindow* const active = &program.active();
+    shell::PlanCommands* const commands = &program.commands();
 };
 
 // Everything a window shows: each slider's range and position, each text, each label's colour,

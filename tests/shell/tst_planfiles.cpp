@@ -267,9 +267,9 @@ void TestPlanFiles::aValueAwayFromItsSliderIsSavedAsShown()
     QTemporaryDir folder;
     const QString path = folder.filePath("plan.mixolant");
     Calculators original(QLatin1Char(','));
-    forms::Form::bringToFront(original.active.get());
-    perform(original.active.get(), "Tmax_h type 30");
-    perform(original.active.get(), "Startwerte click");
+    forms::Form::bringToFront(original.active);
+    perform(original.active, "Tmax_h type 30");
+    perform(original.active, "Startwerte click");
     QCOMPARE(slider(original.active, "Tmax")->position(), 30);
     QCOMPARE(label(original.active, "Label12")->caption(), QStringLiteral("40"));
     QVERIFY(original.commands->savePlanFile(Calculator::Active, path));
@@ -328,7 +328,7 @@ void TestPlanFiles::boundsReachedWhateverTheBoxesShow()
 
     Calculators calculators(QLatin1Char(','));
     for (QString step : steps)
-        perform(calculators.passive.get(), step.replace(QLatin1Char('.'), QLatin1Char(',')));
+        perform(calculators.passive, step.replace(QLatin1Char('.'), QLatin1Char(',')));
     QVERIFY(calculators.commands->openPlanFile(path));
     QCOMPARE(m_errors->texts(), QStringList{});
     const forms::TrackBar* bar = calculators.passive->findChild<forms::TrackBar*>(slider);
@@ -477,9 +477,9 @@ void TestPlanFiles::badFile()
     }
 
     Calculators calculators(QLatin1Char(','));
-    perform(calculators.passive.get(), "Tmax press Right"); // not the start values
-    perform(calculators.passive.get(), "fo2dosi_box pick 45");
-    const QStringList before = screenState(calculators.passive.get()) + screenState(calculators.active.get());
+    perform(calculators.passive, "Tmax press Right"); // not the start values
+    perform(calculators.passive, "fo2dosi_box pick 45");
+    const QStringList before = screenState(calculators.passive) + screenState(calculators.active);
 
     QVERIFY(!calculators.commands->openPlanFile(path));
     QCOMPARE(m_errors->texts().size(), 1);
@@ -488,7 +488,7 @@ void TestPlanFiles::badFile()
     QVERIFY2(text.startsWith(head), qPrintable(text));
     QVERIFY2(text.mid(head.size()).startsWith(problem), qPrintable(text));
     QCOMPARE(m_errors->icons().constFirst(), QMessageBox::Critical);
-    QCOMPARE(screenState(calculators.passive.get()) + screenState(calculators.active.get()), before);
+    QCOMPARE(screenState(calculators.passive) + screenState(calculators.active), before);
 }
 
 void TestPlanFiles::failedSaveKeepsTheOldFile_data()
@@ -584,10 +584,10 @@ void TestPlanFiles::nothingIsSavedOrPrintedThatDoesNotCompute()
     QTemporaryDir folder;
     Calculators calculators(QLatin1Char(','));
     for (QString step : steps)
-        perform(calculators.passive.get(), step.replace(QLatin1Char('.'), QLatin1Char(',')));
+        perform(calculators.passive, step.replace(QLatin1Char('.'), QLatin1Char(',')));
     QVERIFY(!m_errors->texts().isEmpty()); // the window said so itself
     m_errors->clear();
-    const QStringList before = screenState(calculators.passive.get());
+    const QStringList before = screenState(calculators.passive);
 
     const QString planPath = folder.filePath("plan.mixolant"), pdfPath = folder.filePath("plan.pdf");
     QVERIFY(!calculators.commands->savePlanFile(Calculator::Passive, planPath));
@@ -599,7 +599,7 @@ void TestPlanFiles::nothingIsSavedOrPrintedThatDoesNotCompute()
                                              "Der Plan lässt sich nicht als PDF speichern.\n" + problem,
                                              "Der Plan lässt sich nicht drucken.\n" + problem}));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{});
-    QCOMPARE(screenState(calculators.passive.get()), before);
+    QCOMPARE(screenState(calculators.passive), before);
 }
 
 QTEST_MAIN(TestPlanFiles)

@@ -60,7 +60,7 @@ QStringList namesInTheWindows(const Calculators& calculators)
 {
     QStringList names;
     for (const forms::Form* window :
-         {static_cast<forms::Form*>(calculators.passive.get()), static_cast<forms::Form*>(calculators.active.get())})
+         {static_cast<forms::Form*>(calculators.passive), static_cast<forms::Form*>(calculators.active)})
         for (const char* caption : {"Label3", "Label6", "Label9", "Label10", "Label13", "Label31", "Label16", "Label30",
                                     "Label23", "Label26", "Label29", "Label4", "Label5", "Label7", "Label8",
                                     // the dosage-gas section's
@@ -224,8 +224,8 @@ void TestPlanMenu::entries()
 void TestPlanMenu::f1ShowsTheManual()
 {
     Calculators calculators(QLatin1Char(','));
-    forms::Form::bringToFront(calculators.active.get());
-    QVERIFY(QTest::qWaitForWindowActive(calculators.active.get()));
+    forms::Form::bringToFront(calculators.active);
+    QVERIFY(QTest::qWaitForWindowActive(calculators.active));
     QTest::keyClick(slider(calculators.active, "Tmin"), Qt::Key_F1);
     auto* manual = calculators.passive->findChild<shell::ManualViewer*>();
     QVERIFY(manual);
@@ -263,8 +263,8 @@ void TestPlanMenu::manualInEnglish()
     const shell::Translations english(shell::Language::English);
     QVERIFY(english.loaded());
     Calculators calculators(QLatin1Char('.'));
-    forms::Form::bringToFront(calculators.active.get()); // its activation writes its captions
-    QVERIFY(QTest::qWaitForWindowActive(calculators.active.get()));
+    forms::Form::bringToFront(calculators.active); // its activation writes its captions
+    QVERIFY(QTest::qWaitForWindowActive(calculators.active));
     QCOMPARE(shell::ManualViewer::source(), QStringLiteral(":/manual/en.html"));
     action(calculators.active, "Manual")->trigger();
     auto* manual = calculators.passive->findChild<shell::ManualViewer*>();
@@ -427,7 +427,7 @@ void TestPlanMenu::planThroughTheFileDialogs()
     QByteArray plan, pdf;
     {
         Calculators calculators(QLatin1Char(','));
-        perform(calculators.passive.get(), "Tmax press Right");
+        perform(calculators.passive, "Tmax press Right");
         QVERIFY(calculators.commands->savePlanFile(Calculator::Passive, folder.filePath("made.mixolant")));
         QVERIFY(calculators.commands->savePdfFile(Calculator::Passive, folder.filePath("made.pdf")));
         plan = fileContents(folder.filePath("made.mixolant"));
@@ -442,7 +442,7 @@ void TestPlanMenu::planThroughTheFileDialogs()
 
     Calculators calculators(QLatin1Char(','));
     if (saving)
-        perform(calculators.passive.get(), "Tmax press Left"); // 29 m: not the plan of before
+        perform(calculators.passive, "Tmax press Left"); // 29 m: not the plan of before
     QString suggested;
     QStringList asked;
     int dialogs = 0;
@@ -494,7 +494,7 @@ void TestPlanMenu::sheetThroughThePrintDialogAndAsPdf()
     ErrorBoxes errors;
     QTemporaryDir folder;
     Calculators calculators(QLatin1Char(','));
-    forms::Form::bringToFront(calculators.active.get());
+    forms::Form::bringToFront(calculators.active);
 
     const QString printed = folder.filePath("gedruckt.pdf");
     QPageSize::PageSizeId pageSize = QPageSize::Letter;

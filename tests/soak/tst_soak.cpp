@@ -6,8 +6,8 @@
 #include "core/errors.h"
 #include "core/numbertext.h"
 #include "core/supplysection.h"
-#include "forms/application.h"
 #include "passive/passivewindow.h"
+#include "shell/program.h"
 #include "support/windowdriver.h"
 
 #include <QRandomGenerator>
@@ -46,12 +46,11 @@ std::optional<int> positionFromLabel(const QString& text, int scale)
 
 class Soak {
 public:
-    Soak(quint32 seed, QChar separator) : m_rng(seed), m_separator(separator)
+    // The windows as the program makes them, without the menu bars: what the soak plays is the calculators.
+    Soak(quint32 seed, QChar separator)
+        : m_program({separator, false}), m_passive(&m_program.passive()), m_active(&m_program.active()), m_rng(seed),
+          m_separator(separator)
     {
-        core::setDecimalSeparator(separator);
-        m_passive = m_app.createForm<PassiveWindow>();
-        m_active = m_app.createForm<ActiveWindow>();
-        m_passive->setOnOpenActive([this] { forms::Form::bringToFront(m_active); });
         m_passive->show();
         m_sep = QRegularExpression::escape(QString(separator));
     }
@@ -349,9 +348,9 @@ private:
     }
 
     ErrorBoxes m_errors;
-    forms::Application m_app;
-    PassiveWindow* m_passive = nullptr;
-    ActiveWindow* m_active = nullptr;
+    shell::Program m_program;
+    PassiveWindow* m_passive;
+    ActiveWindow* m_active;
     QRandomGenerator m_rng;
     QChar m_separator;
     QString m_sep;

@@ -4,6 +4,8 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 
+#include <array>
+
 class ActiveChartWindow;
 namespace supply {
 class DosageSupplySection;
@@ -27,15 +29,18 @@ private:
     void wireEvents();
     void setTabOrder();
 
+    using SliderInput = forms::SliderInput<core::ActiveScrModel>;
+    // In the order of the calculator's description.
+    std::array<const SliderInput*, 6> sliderInputs() const;
+
     void FormActivate() override;
     void restoreStartValues();
     void showChart();
     void setStartPositions();
     void setBoundTexts();
     void showValueLabels(const QString& minUnit, const QString& maxUnit);
-    // Stores the slider's position in a model input, shows it in its value label, recomputes.
-    void takeSliderInput(const core::SliderDescription<core::ActiveScrModel>& input, const forms::TrackBar& slider,
-                         forms::Label& value);
+    // Stores the slider's position in its model input, shows it in its value label, recomputes.
+    void takeSliderInput(const SliderInput& input);
     void recomputeAndShow();
     void showResults();
 
@@ -43,30 +48,12 @@ private:
     ActiveChartWindow* m_chart = nullptr;
 
     // The inputs: each slider with the boxes for its lower and upper bound and the label of its value.
-    forms::TrackBar* m_minDepthSlider;
-    forms::Edit* m_minDepthLowerBound;
-    forms::Edit* m_minDepthUpperBound;
-    forms::Label* m_minDepthValue;
-    forms::TrackBar* m_maxDepthSlider;
-    forms::Edit* m_maxDepthLowerBound;
-    forms::Edit* m_maxDepthUpperBound;
-    forms::Label* m_maxDepthValue;
-    forms::TrackBar* m_minConsumptionSlider; // tenths of l/min
-    forms::Edit* m_minConsumptionLowerBound;
-    forms::Edit* m_minConsumptionUpperBound;
-    forms::Label* m_minConsumptionValue;
-    forms::TrackBar* m_maxConsumptionSlider; // tenths of l/min
-    forms::Edit* m_maxConsumptionLowerBound;
-    forms::Edit* m_maxConsumptionUpperBound;
-    forms::Label* m_maxConsumptionValue;
-    forms::TrackBar* m_minPo2Slider; // tenths of a bar
-    forms::Edit* m_minPo2LowerBound;
-    forms::Edit* m_minPo2UpperBound;
-    forms::Label* m_minPo2Value;
-    forms::TrackBar* m_maxPo2Slider; // tenths of a bar
-    forms::Edit* m_maxPo2LowerBound;
-    forms::Edit* m_maxPo2UpperBound;
-    forms::Label* m_maxPo2Value;
+    SliderInput m_minDepth;
+    SliderInput m_maxDepth;
+    SliderInput m_minConsumption;
+    SliderInput m_maxConsumption;
+    SliderInput m_minPo2;
+    SliderInput m_maxPo2;
 
     // The results: the dosage in two read-only boxes, the EAD range with its units.
     forms::Edit* m_dosageFlow;  // l/min

@@ -51,6 +51,10 @@ struct SliderDescription {
 
     Steps steps() const { return stepsOf(reading); }
     QString translatedCaption() const;
+    // What the value label shows of the model's input at the activation: the input in the slider's
+    // unit (a reciprocal as 1/input), whole or to a tenth as the slider steps. Raises the division
+    // error for a reciprocal of 0.
+    QString startValueText(const Model& model) const;
 };
 
 // An editable list of numbers (passive: surface pressure, dosage gas).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/numbertext.h"
 #include "forms/form.h"
 
 #include <memory>
@@ -8,12 +9,12 @@
 
 namespace forms {
 
-// The program's application object, made after QApplication: it reads the regional settings,
-// creates the windows in order (the first one is the main window, whose closing ends the
-// program) and runs the message loop.
+// The program's application object, made after QApplication: it takes the decimal separator (the
+// regional settings' unless told another), creates the windows in order (the first one is the main
+// window, whose closing ends the program) and runs the message loop.
 class Application {
 public:
-    Application();
+    explicit Application(QChar decimalSeparator = core::systemDecimalSeparator());
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

@@ -27,10 +27,4 @@ void setBoundFromText(TrackBar& slider, Bound bound, Scale scale, const QString&
 // write runs its box's handler.
 void writeStartBounds(Edit& lower, Edit& upper, const char* lowerText, const char* upperText);
 
-template <class Model>
-void writeStartBounds(const core::SliderDescription<Model>& input, Edit* lower, Edit* upper)
-{
-    writeStartBounds(*lower, *upper, input.lowerText, input.upperText);
-}
-
 } // namespace forms

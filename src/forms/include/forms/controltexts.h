@@ -33,6 +33,18 @@ struct ControlTexts {
 // The texts of a bound box beside a slider named `sliderName` ("Untergrenze min. Einsatztiefe, m").
 ControlTexts boundBoxTexts(const char* objectName, const QString& sliderName, Bound bound, Scale scale);
 
+// Adds the texts of a slider and of the two boxes that set its bounds.
+void addSliderTexts(std::vector<ControlTexts>& rows, ControlTexts slider, const char* lowerBox, const char* upperBox);
+
+// The same for the slider input of a calculator's description, which names the controls and gives
+// the steps: the slider's name, tool tip and spoken value as in ControlTexts.
+template <class Model>
+void addSliderTexts(std::vector<ControlTexts>& rows, const core::SliderDescription<Model>& input, const QString& name,
+                    const QString& toolTip, const QString& spokenValue)
+{
+    addSliderTexts(rows, {input.slider, name, toolTip, spokenValue, input.steps()}, input.lowerBox, input.upperBox);
+}
+
 // Gives each control of the window its texts; an empty name leaves the control's own (a button's
 // caption). A row without a control is a programming error.
 void applyControlTexts(QWidget& window, const std::vector<ControlTexts>& table);

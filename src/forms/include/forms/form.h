@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/boundbox.h"
+#include "forms/sliderinput.h"
 
 #include <QWidget>
 
@@ -70,6 +71,21 @@ protected:
     // Makes every change of a bound box's text set one bound of its slider (see setBoundFromText).
     void bindBoundBox(Edit* box, TrackBar* slider, Bound bound, Scale scale);
 
+    // Makes the controls of one slider input where the layout puts them, named as its description
+    // names them, each bound box bound to one bound of the slider. The value label, made first, shows
+    // its name until the activation. The window wires the slider's OnChange.
+    template <class Model>
+    SliderInput<Model> addSliderInput(const core::SliderDescription<Model>& description, const SliderLayout& layout,
+                                      const QFont& valueFont)
+    {
+        return {description, addSliderControls(description.slider, description.lowerBox, description.upperBox,
+                                               description.valueLabel, description.steps(), layout, valueFont)};
+    }
+    // Puts the sliders of the slider inputs made so far in front of every control made before, and
+    // their bound boxes in front of the sliders, whose ends they cover; a screen reader meets them in
+    // that order too.
+    void bringSliderInputsForward();
+
     // Creates a child control with its name and place (pixels, client coordinates).
     template <class W>
     W* add(const char* name, int left, int top, int width, int height)
@@ -96,6 +112,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    SliderControls addSliderControls(const char* slider, const char* lowerBox, const char* upperBox,
+                                     const char* valueLabel, Scale scale, const SliderLayout& layout,
+                                     const QFont& valueFont);
+
     int menuHeight() const; // px the menu bar takes above the client area
     void layOutMenuAndClientArea();
 
@@ -103,6 +123,7 @@ private:
     bool m_activated = false;
     int m_runningHandlers = 0; // announced handlers on the stack
     std::vector<std::pair<Label*, QString>> m_captions;
+    std::vector<SliderControls> m_sliderInputs;
     QWidget* m_clientArea;
     QMenuBar* m_menuBar = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "forms/form.h"
 #include "passive/passivewindowtexts.h"
 
+#include <array>
 #include <functional>
 
 class PassiveChartWindow;
@@ -34,13 +35,16 @@ private:
     void wireEvents();
     void setTabOrder();
 
+    using SliderInput = forms::SliderInput<core::PassiveScrModel>;
+    // In the order of the calculator's description.
+    std::array<const SliderInput*, 6> sliderInputs() const;
+
     void FormActivate() override;
     void showChart();
     void maxDepthChanged();
     void dumpRatioChanged();
-    // Stores the slider's position in a model input, shows it in its value label, recomputes.
-    void takeSliderInput(const core::SliderDescription<core::PassiveScrModel>& input, const forms::TrackBar& slider,
-                         forms::Label& value);
+    // Stores the slider's position in its model input, shows it in its value label, recomputes.
+    void takeSliderInput(const SliderInput& input);
     void readListInputs();
     void recomputeAndShow();
     void showResults();
@@ -70,30 +74,12 @@ private:
     PassiveChartWindow* m_chart = nullptr;
 
     // The inputs: each slider with the boxes for its lower and upper bound and the label of its value.
-    forms::TrackBar* m_minDepthSlider;
-    forms::Edit* m_minDepthLowerBound;
-    forms::Edit* m_minDepthUpperBound;
-    forms::Label* m_minDepthValue;
-    forms::TrackBar* m_maxDepthSlider;
-    forms::Edit* m_maxDepthLowerBound;
-    forms::Edit* m_maxDepthUpperBound;
-    forms::Label* m_maxDepthValue;
-    forms::TrackBar* m_kSlider;
-    forms::Edit* m_kLowerBound;
-    forms::Edit* m_kUpperBound;
-    forms::Label* m_kValue;
-    forms::TrackBar* m_dumpSlider; // 1/r
-    forms::Edit* m_dumpLowerBound;
-    forms::Edit* m_dumpUpperBound;
-    forms::Label* m_dumpValue;
-    forms::TrackBar* m_minConsumptionSlider; // tenths of l/min
-    forms::Edit* m_minConsumptionLowerBound;
-    forms::Edit* m_minConsumptionUpperBound;
-    forms::Label* m_minConsumptionValue;
-    forms::TrackBar* m_maxConsumptionSlider; // tenths of l/min
-    forms::Edit* m_maxConsumptionLowerBound;
-    forms::Edit* m_maxConsumptionUpperBound;
-    forms::Label* m_maxConsumptionValue;
+    SliderInput m_minDepth;
+    SliderInput m_maxDepth;
+    SliderInput m_k;
+    SliderInput m_dumpRatio; // 1/r
+    SliderInput m_minConsumption;
+    SliderInput m_maxConsumption;
     forms::ComboBox* m_surfacePressureList;
     forms::ComboBox* m_dosageGasO2List;
 

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/calculators.h"
+#include "core/extended.h"
+#include "core/numbertext.h"
+#include "forms/boundbox.h"
+#include "forms/edit.h"
+#include "forms/label.h"
+#include "forms/trackbar.h"
+
+#include <QPoint>
+#include <QRect>
+
+namespace forms {
+
+// Where the controls of one slider input lie in a window's client area (pixels), and the range and
+// position its slider is designed with, which it keeps until the activation sets its own.
+struct SliderLayout {
+    QRect value;     // the value label
+    QPoint lowerBox; // the bound boxes, 25 x 21, at either end of the slider
+    QRect slider;
+    QPoint upperBox;
+    int min, max, position;
+};
+
+// The controls of one slider input.
+struct SliderControls {
+    TrackBar* slider = nullptr;
+    Edit* lowerBox = nullptr; // sets the slider's lower bound
+    Edit* upperBox = nullptr; // sets its upper bound
+    Label* value = nullptr;
+};
+
+// One input of a calculator as its description has it: the slider, the two boxes that set its
+// bounds and the label that shows its value, named after the description's row (Form::addSliderInput
+// makes them). What the input does with the calculator's model comes from that row too.
+template <class Model>
+class SliderInput {
+public:
+    SliderInput() = default; // no controls yet
+    SliderInput(const core::SliderDescription<Model>& description, const SliderControls& controls)
+        : m_description(&description), m_controls(controls)
+    {}
+
+    const core::SliderDescription<Model>& description() const { return *m_description; }
+    TrackBar* slider() const { return m_controls.slider; }
+    Edit* lowerBox() const { return m_controls.lowerBox; }
+    Edit* upperBox() const { return m_controls.upperBox; }
+    Label* value() const { return m_controls.value; }
+
+    // Stores the input the slider's position stands for in the model and shows it in the value
+    // label. Not for a reciprocal input, whose label shows the position: its window handles it.
+    void take(Model& model) const
+    {
+        Q_ASSERT(m_description->reading != core::Reading::Reciprocal);
+        model.*m_description->field = core::inputFromPosition(slider()->position(), m_description->reading);
+        value()->setCaption(core::formatFixed(model.*m_description->field, m_description->valueDecimals));
+    }
+
+    // Shows the model's input in the value label as the activation writes it.
+    void showStartValue(const Model& model) const { value()->setCaption(m_description->startValueText(model)); }
+
+    // Writes the start bounds into the bound boxes, with the user's decimal separator; each write runs
+    // its box's handler, which sets the bound of the slider.
+    void writeStartBounds() const
+    {
+        forms::writeStartBounds(*lowerBox(), *upperBox(), m_description->lowerText, m_description->upperText);
+    }
+
+    // Moves the slider to its start position, clamped into the range it has now.
+    void setStartPosition() const { slider()->setPosition(m_description->start); }
+
+    // Gives the slider its start range, then its start position.
+    void setStartRange() const
+    {
+        slider()->setMin(core::startLowerBound(m_description->reading, m_description->lowerText));
+        slider()->setMax(core::startUpperBound(m_description->reading, m_description->upperText));
+        setStartPosition();
+    }
+
+private:
+    const core::SliderDescription<Model>* m_description = nullptr;
+    SliderControls m_controls;
+};
+
+} // namespace forms

@@ -1,0 +1,57 @@
+#pragma once
+
+// The body of the test of the dosage-gas section that both calculator windows carry, each window
+// with its own table of cases.
+
+#include "forms/label.h"
+#include "support/windowdriver.h"
+
+#include <QTest>
+
+#include <tuple>
+
+// What the section shows of one result: its text, and whether it is painted red.
+struct SupplyShown {
+    QString text;
+    bool red = false;
+};
+
+Q_DECLARE_METATYPE(SupplyShown)
+
+// Steps on the window, then what the section's results show.
+inline void addDosageSupplyColumns()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("usable");  // l
+    QTest::addColumn<QString>("minutes"); // min
+    QTest::addColumn<SupplyShown>("needed");
+    QTest::addColumn<SupplyShown>("cns");
+    QTest::addColumn<QString>("otu");
+}
+
+// The section's results through the real window: lists typed into or picked from, labels read and
+// their painted colour. Typed key by key, a "-" alone is refused with an error box first.
+inline void verifyDosageSupply(QWidget* window, const ErrorBoxes& errors)
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, usable);
+    QFETCH(QString, minutes);
+    QFETCH(SupplyShown, needed);
+    QFETCH(SupplyShown, cns);
+    QFETCH(QString, otu);
+    for (const QString& step : steps)
+        perform(window, step);
+    const bool typedMinus = steps.join(QLatin1Char(' ')).contains(QStringLiteral("type -"));
+    QCOMPARE(errors.texts(),
+             typedMinus ? QStringList{QStringLiteral("'-' ist kein gültiger Gleitkommawert.")} : QStringList{});
+    const QList<std::tuple<const char*, QString, bool>> expected = {{"gas_usable", usable, false},
+                                                                    {"gas_minutes", minutes, false},
+                                                                    {"gas_needed", needed.text, needed.red},
+                                                                    {"cns_value", cns.text, cns.red},
+                                                                    {"otu_value", otu, false}};
+    for (const auto& [name, text, red] : expected) {
+        forms::Label* result = label(window, name);
+        QCOMPARE(result->caption(), text);
+        QCOMPARE(paintedBackground(result) == forms::clRed, red);
+    }
+}
