@@ -229,7 +229,9 @@ void addFunctions(Checks& checks)
         Random random(2000 + chunk);
         Digest exp, log, cbrt, pow;
         for (int i = 0; i < 2000; ++i) {
-            const Extended x = Extended(random.between(-200000, 200000)) / 1000 + randomExtended(random, -12);
+            // One draw per statement: the order in which operands are evaluated differs between compilers.
+            const Extended whole = Extended(random.between(-200000, 200000)) / 1000;
+            const Extended x = whole + randomExtended(random, -12);
             exp.add(bitsText(core::exp(x)));
             const Extended positive = randomExtended(random, int(random.between(-100, 100)));
             log.add(bitsText(core::log(core::abs(positive))));

@@ -1,5 +1,5 @@
-#include "core/calculators.h"
 #include "core/activescrmodel.h"
+#include "core/calculators.h"
 #include "core/extended.h"
 #include "core/limits.h"
 #include "core/numbertext.h"

@@ -105,7 +105,8 @@ void TestDosageSupply::usableGas()
              qPrintable(QStringLiteral("real %1 l, reference %2 l")
                             .arg(double(usable.value().real), 0, 'g', 19)
                             .arg(expected, 0, 'g', 19)));
-    const Extended ideal = Extended(cylinder.volume) * (cylinder.fillPressure - cylinder.reservePressure) / 1.01325L;
+    const Extended ideal =
+        Extended(cylinder.volume) * (cylinder.fillPressure - cylinder.reservePressure) / core::kFreeGasPressure;
     QCOMPARE(double(usable.value().ideal), double(ideal));
     QCOMPARE(double(core::wholeDown(usable.value().real)), double(shownReal));
     QCOMPARE(double(core::wholeDown(usable.value().ideal)), double(shownIdeal));

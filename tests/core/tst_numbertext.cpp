@@ -50,14 +50,14 @@ void TestNumberText::format_data()
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("expected");
 
-    const Extended third = 1.0L / 3;
+    const Extended third = Extended(1) / 3;
     // clang-format off
     QTest::newRow("zero %.0f") << Extended(0) << 0 << "." << "0";
     QTest::newRow("zero %.2f") << Extended(0) << 2 << "." << "0.00";
     QTest::newRow("negative zero") << Extended(-0.0) << 1 << "." << "0.0";
     QTest::newRow("negative rounds to zero") << Extended(-0.04) << 1 << "." << "0.0";
     QTest::newRow("negative rounds to zero %.0f") << Extended(-0.4) << 0 << "." << "0";
-    QTest::newRow("negative rounds away") << Extended(-0.05L) << 1 << "." << "-0.1";
+    QTest::newRow("negative rounds away") << -core::decimalConstant(5, 2) << 1 << "." << "-0.1";
     QTest::newRow("negative whole") << Extended(-10) << 0 << "." << "-10";
     QTest::newRow("tie 0.5 away from zero") << Extended(0.5) << 0 << "." << "1";
     QTest::newRow("tie 2.5 away from zero") << Extended(2.5) << 0 << "." << "3";
@@ -72,9 +72,9 @@ void TestNumberText::format_data()
     QTest::newRow("extended 3/10") << Extended(3) / 10 << 1 << "." << "0.3";
     QTest::newRow("extended 1/0.1 at 18 digits") << 1 / Extended(0.1) << 0 << "." << "10";
     // 0.95 - 1e-19 rounds to 0.950000000000000000 at 18 digits: a tie, away from zero.
-    QTest::newRow("hair below a tie is a tie at 18 digits") << (0.95L - 1e-19L) << 1 << "." << "1.0";
-    QTest::newRow("a clear step below the tie") << (0.95L - 1e-16L) << 1 << "." << "0.9";
-    QTest::newRow("hair above a tie") << (0.25L + 1e-17L) << 1 << "." << "0.3";
+    QTest::newRow("hair below a tie is a tie at 18 digits") << (core::decimalConstant(95, 2) - core::decimalConstant(1, 19)) << 1 << "." << "1.0";
+    QTest::newRow("a clear step below the tie") << (core::decimalConstant(95, 2) - core::decimalConstant(1, 16)) << 1 << "." << "0.9";
+    QTest::newRow("hair above a tie") << (core::decimalConstant(25, 2) + core::decimalConstant(1, 17)) << 1 << "." << "0.3";
     QTest::newRow("carry through nines") << Extended(9.96) << 1 << "." << "10.0";
     QTest::newRow("carry through nines %.0f") << Extended(999.5) << 0 << "." << "1000";
     QTest::newRow("third") << third << 2 << "." << "0.33";
@@ -103,8 +103,9 @@ void TestNumberText::format()
 void TestNumberText::formatNeverShowsNonFinite()
 {
     QVERIFY_THROWS_EXCEPTION(core::InvalidOperationError,
-                             core::formatFixed(std::numeric_limits<Extended>::infinity(), 1, QLatin1Char('.')));
-    QVERIFY_THROWS_EXCEPTION(core::InvalidOperationError, core::formatFixed(std::nanl(""), 1, QLatin1Char('.')));
+                             core::formatFixed(Extended(std::numeric_limits<double>::infinity()), 1, QLatin1Char('.')));
+    QVERIFY_THROWS_EXCEPTION(core::InvalidOperationError,
+                             core::formatFixed(Extended(std::nan("")), 1, QLatin1Char('.')));
 }
 
 void TestNumberText::parseInteger_data()
@@ -165,36 +166,36 @@ void TestNumberText::parseDecimal_data()
 
     // clang-format off
     QTest::newRow("whole") << "40" << "." << true << Extended(40);
-    QTest::newRow("point") << "0.9" << "." << true << 0.9L;
-    QTest::newRow("comma") << "0,9" << "," << true << 0.9L;
-    QTest::newRow("blanks around") << "  1.5  " << "." << true << 1.5L;
-    QTest::newRow("signs") << "-2.5" << "." << true << -2.5L;
-    QTest::newRow("plus") << "+3" << "." << true << 3.0L;
-    QTest::newRow("lone separator") << "." << "." << true << 0.0L;
-    QTest::newRow("lone comma") << "," << "," << true << 0.0L;
-    QTest::newRow("leading separator") << ".5" << "." << true << 0.5L;
-    QTest::newRow("trailing separator") << "5." << "." << true << 5.0L;
-    QTest::newRow("exponent") << "1e3" << "." << true << 1000.0L;
-    QTest::newRow("exponent upper case, signed") << "25E-1" << "." << true << 2.5L;
-    QTest::newRow("separator then exponent") << ".e2" << "." << true << 0.0L;
-    QTest::newRow("underflow to zero") << "1e-99999" << "." << true << 0.0L;
-    QTest::newRow("beyond double, within extended") << "1e400" << "." << true << 1e400L;
-    QTest::newRow("empty") << "" << "." << false << 0.0L;
-    QTest::newRow("blanks only") << "   " << "." << false << 0.0L;
-    QTest::newRow("lone minus") << "-" << "." << false << 0.0L;
-    QTest::newRow("point under comma locale") << "0.9" << "," << false << 0.0L;
-    QTest::newRow("comma under point locale") << "0,9" << "." << false << 0.0L;
-    QTest::newRow("two separators") << "1.2.3" << "." << false << 0.0L;
-    QTest::newRow("thousands grouping") << "1.234,5" << "," << false << 0.0L;
-    QTest::newRow("exponent without digits") << "1e" << "." << false << 0.0L;
-    QTest::newRow("exponent alone") << "e5" << "." << false << 0.0L;
-    QTest::newRow("letters") << "abc" << "." << false << 0.0L;
-    QTest::newRow("inner blank") << "1 5" << "." << false << 0.0L;
-    QTest::newRow("infinity word") << "inf" << "." << false << 0.0L;
-    QTest::newRow("nan word") << "nan" << "." << false << 0.0L;
-    QTest::newRow("hex") << "0x10" << "." << false << 0.0L;
-    QTest::newRow("beyond extended") << "1e5000" << "." << false << 0.0L;
-    QTest::newRow("trailing newline") << "1,\n" << "," << false << 0.0L;
+    QTest::newRow("point") << "0.9" << "." << true << core::decimalConstant(9, 1);
+    QTest::newRow("comma") << "0,9" << "," << true << core::decimalConstant(9, 1);
+    QTest::newRow("blanks around") << "  1.5  " << "." << true << Extended(1.5);
+    QTest::newRow("signs") << "-2.5" << "." << true << Extended(-2.5);
+    QTest::newRow("plus") << "+3" << "." << true << Extended(3.0);
+    QTest::newRow("lone separator") << "." << "." << true << Extended(0.0);
+    QTest::newRow("lone comma") << "," << "," << true << Extended(0.0);
+    QTest::newRow("leading separator") << ".5" << "." << true << Extended(0.5);
+    QTest::newRow("trailing separator") << "5." << "." << true << Extended(5.0);
+    QTest::newRow("exponent") << "1e3" << "." << true << Extended(1000.0);
+    QTest::newRow("exponent upper case, signed") << "25E-1" << "." << true << Extended(2.5);
+    QTest::newRow("separator then exponent") << ".e2" << "." << true << Extended(0.0);
+    QTest::newRow("underflow to zero") << "1e-99999" << "." << true << Extended(0.0);
+    QTest::newRow("beyond double, within extended") << "1e400" << "." << true << core::fromExtendedBits({false, 0xda763fc8cb9ff9e6, 1265}); // 10^400 rounded to 64 bits
+    QTest::newRow("empty") << "" << "." << false << Extended(0.0);
+    QTest::newRow("blanks only") << "   " << "." << false << Extended(0.0);
+    QTest::newRow("lone minus") << "-" << "." << false << Extended(0.0);
+    QTest::newRow("point under comma locale") << "0.9" << "," << false << Extended(0.0);
+    QTest::newRow("comma under point locale") << "0,9" << "." << false << Extended(0.0);
+    QTest::newRow("two separators") << "1.2.3" << "." << false << Extended(0.0);
+    QTest::newRow("thousands grouping") << "1.234,5" << "," << false << Extended(0.0);
+    QTest::newRow("exponent without digits") << "1e" << "." << false << Extended(0.0);
+    QTest::newRow("exponent alone") << "e5" << "." << false << Extended(0.0);
+    QTest::newRow("letters") << "abc" << "." << false << Extended(0.0);
+    QTest::newRow("inner blank") << "1 5" << "." << false << Extended(0.0);
+    QTest::newRow("infinity word") << "inf" << "." << false << Extended(0.0);
+    QTest::newRow("nan word") << "nan" << "." << false << Extended(0.0);
+    QTest::newRow("hex") << "0x10" << "." << false << Extended(0.0);
+    QTest::newRow("beyond extended") << "1e5000" << "." << false << Extended(0.0);
+    QTest::newRow("trailing newline") << "1,\n" << "," << false << Extended(0.0);
     // clang-format on
 }
 
@@ -254,17 +255,17 @@ void TestNumberText::localizedDecimal()
 {
     core::setDecimalSeparator(QLatin1Char(','));
     QCOMPARE(core::localizedDecimal("0.16"), QStringLiteral("0,16"));
-    QCOMPARE(core::formatFixed(0.25L, 1), QStringLiteral("0,3"));
-    QCOMPARE(core::parseDecimal("0,5"), 0.5L);
+    QCOMPARE(core::formatFixed(Extended(0.25), 1), QStringLiteral("0,3"));
+    QCOMPARE(core::parseDecimal("0,5"), Extended(0.5));
     core::setDecimalSeparator(QLatin1Char('.'));
     QCOMPARE(core::localizedDecimal("0.16"), QStringLiteral("0.16"));
 }
 
 void TestNumberText::checkedQuotient()
 {
-    QCOMPARE(core::checkedQuotient(1, 4), 0.25L);
+    QCOMPARE(core::checkedQuotient(1, 4), Extended(0.25));
     QVERIFY_THROWS_EXCEPTION(core::DivisionByZeroError, core::checkedQuotient(1, 0));
-    QVERIFY_THROWS_EXCEPTION(core::DivisionByZeroError, core::checkedQuotient(-1, -0.0L));
+    QVERIFY_THROWS_EXCEPTION(core::DivisionByZeroError, core::checkedQuotient(-1, -Extended(0)));
     QVERIFY_THROWS_EXCEPTION(core::InvalidOperationError, core::checkedQuotient(0, 0));
     QCOMPARE(thrownMessage<core::MathError>([] { core::checkedQuotient(2, 0); }),
              QStringLiteral("Gleitkommadivision durch Null"));
@@ -274,15 +275,21 @@ void TestNumberText::checkedQuotient()
 
 void TestNumberText::storeDouble()
 {
-    QCOMPARE(core::storeDouble(0.1L), 0.1); // rounded to the nearest double
-    QCOMPARE(core::storeDouble(-1e300L), -1e300);
-    QCOMPARE(thrownMessage<core::OverflowError>([] { core::storeDouble(1e400L); }),
+    QCOMPARE(core::storeDouble(core::decimalConstant(1, 1)), 0.1); // rounded to the nearest double
+    QCOMPARE(core::storeDouble(Extended(-1e300)), -1e300);
+    QCOMPARE(thrownMessage<core::OverflowError>([] {
+                 core::storeDouble(core::fromExtendedBits({false, 0xda763fc8cb9ff9e6, 1265})) /* 10^400 */;
+             }),
              QStringLiteral("Gleitkommaüberlauf"));
-    QVERIFY_THROWS_EXCEPTION(core::OverflowError, core::storeDouble(-1e309L));
-    // The edge: just below halfway to 2^1024 rounds to the largest double, halfway does not.
-    QCOMPARE(core::storeDouble(0x1.fffffffffffff7fep1023L), std::numeric_limits<double>::max());
-    QVERIFY_THROWS_EXCEPTION(core::OverflowError, core::storeDouble(0x1.fffffffffffff8p1023L));
-    QVERIFY_THROWS_EXCEPTION(core::InvalidOperationError, core::storeDouble(std::nanl("")));
+    QVERIFY_THROWS_EXCEPTION(core::OverflowError,
+                             core::storeDouble(core::fromExtendedBits({true, 0xb201833b35d63f73, 963})) /* -10^309 */);
+    // The edge: just below halfway to 2^1024 (0x1.fffffffffffff7fep1023) rounds to the largest
+    // double, halfway (0x1.fffffffffffff8p1023) does not.
+    QCOMPARE(core::storeDouble(core::fromExtendedBits({false, 0xfffffffffffffbff, 960})),
+             std::numeric_limits<double>::max());
+    QVERIFY_THROWS_EXCEPTION(core::OverflowError,
+                             core::storeDouble(core::scaleByPowerOfTwo(Extended((std::uint64_t(1) << 54) - 1), 970)));
+    QVERIFY_THROWS_EXCEPTION(core::InvalidOperationError, core::storeDouble(Extended(std::nan(""))));
 }
 
 QTEST_APPLESS_MAIN(TestNumberText)

@@ -14,7 +14,7 @@ namespace {
 const QString kDataFolder = QStringLiteral(MIXOLANT_SOURCE_DIR "/src/core/realgas");
 
 // The gas constant the shared reference table was computed with (CoolProp's, the exact SI value).
-constexpr Extended kTableGasConstant = 8.314462618L;
+const Extended kTableGasConstant = core::decimalConstant(8314462618, 9);
 
 const RealGasReference& reference()
 {
@@ -22,7 +22,19 @@ const RealGasReference& reference()
     return r;
 }
 
-Extended kelvin(double celsius) { return Extended(celsius) + 273.15L; }
+Extended kelvin(double celsius) { return Extended(celsius) + core::kKelvinAtZeroCelsius; }
+
+// An extended value exactly in quadruple precision.
+Quad toQuad(Extended x)
+{
+    const core::ExtendedBits bits = core::extendedBits(x);
+    Quad q = Quad(bits.significand);
+    for (int e = bits.exponent; e > 0; --e)
+        q *= 2;
+    for (int e = bits.exponent; e < 0; ++e)
+        q /= 2;
+    return bits.negative ? -q : q;
+}
 
 } // namespace
 
@@ -82,13 +94,13 @@ void TestRealGas::sharedTable()
 
     const std::optional<Extended> z = mix.compressibility(pressure);
     QVERIFY(z);
-    QVERIFY2(std::fabs(*z - expected) <= 2.5e-6L,
+    QVERIFY2(core::abs(*z - expected) <= core::decimalConstant(25, 7),
              qPrintable(QStringLiteral("Z %1, table %2").arg(double(*z), 0, 'f', 9).arg(expected, 0, 'f', 6)));
 
-    const Extended ownConstant = Extended(RealGasReference::toDouble(reference().gasConstant(x)));
+    const Extended ownConstant = Extended(RealGasReference::toDouble(reference().gasConstant(toQuad(x))));
     const std::optional<Extended> zTableConstant = mix.compressibility(pressure * ownConstant / kTableGasConstant);
     QVERIFY(zTableConstant);
-    QVERIFY2(std::fabs(*zTableConstant - expected) <= 5.0000001e-7L,
+    QVERIFY2(core::abs(*zTableConstant - expected) <= core::decimalConstant(50000001, 14),
              qPrintable(QStringLiteral("Z %1 with the table's gas constant, table %2")
                             .arg(double(*zTableConstant), 0, 'f', 9)
                             .arg(expected, 0, 'f', 6)));
@@ -120,7 +132,7 @@ void TestRealGas::independentReference()
         const std::optional<Extended> z = mix.compressibility(p);
         QVERIFY2(z, qPrintable(QStringLiteral("no Z at %1 bar").arg(p)));
         const Quad expected = reference().compressibility(p, qt, qx);
-        const double difference = RealGasReference::toDouble(Quad(*z) - expected);
+        const double difference = RealGasReference::toDouble(toQuad(*z) - expected);
         QVERIFY2(std::fabs(difference) <= 2e-17, qPrintable(QStringLiteral("%1 bar: Z %2, reference %3, difference %4")
                                                                 .arg(p)
                                                                 .arg(double(*z), 0, 'g', 19)
@@ -144,8 +156,8 @@ void TestRealGas::idealAtZeroPressure()
     QCOMPARE(double(*mix.compressibility(0)), 1.0);
     QCOMPARE(double(*mix.density(0)), 0.0);
     // 1 mbar: within 1e-6 of the ideal gas, on the side of the second virial coefficient (below 1).
-    const Extended z = *mix.compressibility(0.001L);
-    QVERIFY2(z < 1 && z > 1 - 1e-6L, qPrintable(QString::number(double(z), 'g', 19)));
+    const Extended z = *mix.compressibility(core::decimalConstant(1, 3));
+    QVERIFY2(z < 1 && z > 1 - core::decimalConstant(1, 6), qPrintable(QString::number(double(z), 'g', 19)));
 }
 
 void TestRealGas::outsideItsDomainNothing_data()
