@@ -7,6 +7,7 @@
 struct Section {
     std::string markdown;
     bool passed = true;
+    bool ran = true; // false where the section's results were not there to be shown
 };
 
 // Section 1: random and edge states of both calculators, computed by the program's core and by
