@@ -179,6 +179,8 @@ void TestNumberText::parseDecimal_data()
     QTest::newRow("exponent upper case, signed") << "25E-1" << "." << true << Extended(2.5);
     QTest::newRow("separator then exponent") << ".e2" << "." << true << Extended(0.0);
     QTest::newRow("underflow to zero") << "1e-99999" << "." << true << Extended(0.0);
+    QTest::newRow("negative exponent of 40 digits") << "1e-5000000000000000000000000000000000000000" << "." << true
+                                                    << Extended(0.0);
     QTest::newRow("beyond double, within extended") << "1e400" << "." << true << core::fromExtendedBits({false, 0xda763fc8cb9ff9e6, 1265}); // 10^400 rounded to 64 bits
     QTest::newRow("empty") << "" << "." << false << Extended(0.0);
     QTest::newRow("blanks only") << "   " << "." << false << Extended(0.0);
@@ -195,6 +197,7 @@ void TestNumberText::parseDecimal_data()
     QTest::newRow("nan word") << "nan" << "." << false << Extended(0.0);
     QTest::newRow("hex") << "0x10" << "." << false << Extended(0.0);
     QTest::newRow("beyond extended") << "1e5000" << "." << false << Extended(0.0);
+    QTest::newRow("exponent of 40 digits") << "1e5000000000000000000000000000000000000000" << "." << false << Extended(0.0);
     QTest::newRow("trailing newline") << "1,\n" << "," << false << Extended(0.0);
     // clang-format on
 }
