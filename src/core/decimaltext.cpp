@@ -125,8 +125,7 @@ std::optional<Extended> readDecimalAscii(std::string_view text)
         constexpr std::int64_t kFarOut = std::int64_t(1) << 60;
         std::int64_t written = 0;
         for (; isDigit(i); ++i)
-            if (written < kFarOut)
-                written = std::min(kFarOut, written * 10 + (text[i] - '0'));
+            written = written <= kFarOut / 10 ? std::min(kFarOut, written * 10 + (text[i] - '0')) : kFarOut;
         exponent += negativeExponent ? -written : written;
     }
     const std::optional<ExtendedBits> bits = readDecimal(negative, digits, exponent);
