@@ -27,7 +27,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = parse_integer parse_decimal format_fixed read_plan read_decimal write_decimal
 
-.PHONY: all deps configure build run test validate golden portability-check translations bench install uninstall package soak-asan fuzz fresh-check arm64-check clean
+.PHONY: all deps configure build run test validate golden portability-check translations bench install uninstall package soak-asan fuzz fresh-check arm64-check arm64-build clean
 
 all: build
 
@@ -47,8 +47,9 @@ $(CONFIG_STAMP): | deps
 
 configure: deps $(CONFIG_STAMP)
 
+# TARGETS: only these CMake targets (all when empty).
 build: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	cmake --build $(BUILD_DIR) -j $(JOBS) $(if $(TARGETS),--target $(TARGETS))
 
 run: build
 	./$(BUILD_DIR)/mixolant
@@ -127,6 +128,10 @@ fresh-check:
 # the randomized soak, which the build for this machine runs.
 arm64-check:
 	$(MAKE) --no-print-directory ARCH=arm64 cross-check
+
+# The cross build for ARM64 alone; ARM64_TARGETS: only these CMake targets (all when empty).
+arm64-build:
+	$(MAKE) --no-print-directory ARCH=arm64 build TARGETS="$(ARM64_TARGETS)"
 
 .PHONY: cross-check
 ifeq ($(ARCH),)
