@@ -1,4 +1,15 @@
 # Set-up, build and test entry points. Everything runs from a fresh Debian machine.
+
+# ARCH=arm64: a cross build for that Debian architecture in build-$(ARCH), whose tests run under
+# qemu-user (e.g. make package ARCH=arm64). Empty: a build for this machine.
+ARCH ?=
+TOOLCHAIN_arm64 = cmake/toolchain-aarch64-linux-gnu.cmake
+ifneq ($(ARCH),)
+ifeq ($(TOOLCHAIN_$(ARCH)),)
+$(error ARCH=$(ARCH): no cross build for it (known: arm64))
+endif
+BUILD_DIR ?= build-$(ARCH)
+endif
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
@@ -6,6 +17,9 @@ JOBS ?= $(shell nproc)
 # ON turns compiler warnings into errors (CI sets it).
 WERROR ?= OFF
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DMIXOLANT_WERROR=$(WERROR)
+ifneq ($(ARCH),)
+CMAKE_FLAGS += -DCMAKE_TOOLCHAIN_FILE=$(TOOLCHAIN_$(ARCH))
+endif
 
 PREFIX ?= /usr/local
 SAN_DIR ?= build-asan
@@ -13,12 +27,15 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = parse_integer parse_decimal format_fixed read_plan read_decimal write_decimal
 
-.PHONY: all deps configure build run test validate golden portability-check translations bench install uninstall package soak-asan fuzz fresh-check clean
+.PHONY: all deps configure build run test validate golden portability-check translations bench install uninstall package soak-asan fuzz fresh-check arm64-check arm64-build clean
 
 all: build
 
 deps:
 	@scripts/install-deps
+ifneq ($(ARCH),)
+	@scripts/install-portability-deps $(ARCH)
+endif
 
 # Configures again when the build type or WERROR differ from the last successful configure (the stamp
 # names them), or when that configure failed (no stamp is written then).
@@ -30,8 +47,9 @@ $(CONFIG_STAMP): | deps
 
 configure: deps $(CONFIG_STAMP)
 
+# TARGETS: only these CMake targets (all when empty).
 build: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	cmake --build $(BUILD_DIR) -j $(JOBS) $(if $(TARGETS),--target $(TARGETS))
 
 run: build
 	./$(BUILD_DIR)/mixolant
@@ -73,6 +91,7 @@ uninstall:
 	xargs -r -d '\n' rm -fv < $(BUILD_DIR)/install_manifest.txt
 
 # A Debian package in $(BUILD_DIR): apt install ./$(BUILD_DIR)/mixolant_*.deb
+# (with ARCH=arm64: build-arm64/mixolant_*_arm64.deb)
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
@@ -104,6 +123,24 @@ fuzz: deps
 # Proves the set-up on a bare Debian 12 (needs root): make run and make test in a fresh minbase chroot.
 fresh-check:
 	scripts/fresh-check
+
+# The program and its tests built for ARM64 and run under qemu-user (make test ARCH=arm64), all but
+# the randomized soak, which the build for this machine runs.
+arm64-check:
+	$(MAKE) --no-print-directory ARCH=arm64 cross-check
+
+# The cross build for ARM64 alone; ARM64_TARGETS: only these CMake targets (all when empty).
+arm64-build:
+	$(MAKE) --no-print-directory ARCH=arm64 build TARGETS="$(ARM64_TARGETS)"
+
+.PHONY: cross-check
+ifeq ($(ARCH),)
+cross-check:
+	@echo "cross-check runs the tests of a cross build: give ARCH, or use make arm64-check"; exit 1
+else
+cross-check: build
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE soak
+endif
 
 clean:
 	rm -rf $(BUILD_DIR) $(SAN_DIR) $(FUZZ_DIR)

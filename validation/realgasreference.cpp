@@ -6,9 +6,35 @@
 #include <QJsonObject>
 
 #include <charconv>
+#include <cstring>
+#if LDBL_MANT_DIG == 113
+#include <cmath>
+#else
 #include <quadmath.h>
+#endif
 
 namespace {
+
+// Quadruple-precision text and functions: the standard library's long double ones where that is
+// quadruple precision, libquadmath's otherwise.
+#if LDBL_MANT_DIG == 113
+Quad quadFromText(const char* text)
+{
+    Quad value = 0;
+    std::from_chars(text, text + std::strlen(text), value);
+    return value;
+}
+Quad powQ(Quad x, Quad y) { return std::pow(x, y); }
+Quad expQ(Quad x) { return std::exp(x); }
+Quad sqrtQ(Quad x) { return std::sqrt(x); }
+Quad cbrtQ(Quad x) { return std::cbrt(x); }
+#else
+Quad quadFromText(const char* text) { return strtoflt128(text, nullptr); }
+Quad powQ(Quad x, Quad y) { return powq(x, y); }
+Quad expQ(Quad x) { return expq(x); }
+Quad sqrtQ(Quad x) { return sqrtq(x); }
+Quad cbrtQ(Quad x) { return cbrtq(x); }
+#endif
 
 // The decimal a fluid file wrote: the shortest text that gives the double JSON parsing produced is
 // the file's own text (no coefficient there has more than 17 digits), read again in quadruple precision.
@@ -16,14 +42,14 @@ Quad quad(double value)
 {
     char text[64];
     *std::to_chars(text, text + sizeof text - 1, value).ptr = '\0';
-    return strtoflt128(text, nullptr);
+    return quadFromText(text);
 }
 
 // The N2-O2 reducing parameters, N2 first.
-const Quad betaT = strtoflt128("0.997190589", nullptr);
-const Quad gammaT = strtoflt128("0.995157044", nullptr);
-const Quad betaV = strtoflt128("0.99952177", nullptr);
-const Quad gammaV = strtoflt128("0.997082328", nullptr);
+const Quad betaT = quadFromText("0.997190589");
+const Quad gammaT = quadFromText("0.995157044");
+const Quad betaV = quadFromText("0.99952177");
+const Quad gammaV = quadFromText("0.997082328");
 
 // delta^k for a whole k >= 0, by multiplication.
 Quad whole(Quad delta, Quad k)
@@ -86,8 +112,8 @@ std::vector<Quad> RealGasReference::tauParts(const Fluid& fluid, Quad tau)
 {
     std::vector<Quad> parts;
     for (const Term& t : fluid.terms)
-        parts.push_back(t.gaussian ? powq(tau, t.t) * expq(-t.beta * (tau - t.gamma) * (tau - t.gamma))
-                                   : powq(tau, t.t));
+        parts.push_back(t.gaussian ? powQ(tau, t.t) * expQ(-t.beta * (tau - t.gamma) * (tau - t.gamma))
+                                   : powQ(tau, t.t));
     return parts;
 }
 
@@ -100,13 +126,13 @@ Quad RealGasReference::alphaRDelta(const Fluid& fluid, const std::vector<Quad>& 
     for (std::size_t i = 0; i < fluid.terms.size(); ++i) {
         const Term& t = fluid.terms[i];
         if (t.gaussian) {
-            const Quad e = expq(-t.eta * (delta - t.epsilon) * (delta - t.epsilon));
+            const Quad e = expQ(-t.eta * (delta - t.epsilon) * (delta - t.epsilon));
             sum += t.n * whole(delta, t.d) * tauParts[i] * e * (t.d / delta - 2 * t.eta * (delta - t.epsilon));
         } else if (t.l == 0) {
             sum += t.n * t.d * whole(delta, t.d - 1) * tauParts[i];
         } else {
             const Quad dl = whole(delta, t.l);
-            sum += t.n * whole(delta, t.d - 1) * tauParts[i] * expq(-dl) * (t.d - t.l * dl);
+            sum += t.n * whole(delta, t.d - 1) * tauParts[i] * expQ(-dl) * (t.d - t.l * dl);
         }
     }
     return sum;
@@ -118,8 +144,8 @@ RealGasReference::Reducing RealGasReference::reducing(Quad x) const
 {
     const Quad x1 = 1 - x, x2 = x;
     const Quad tr = x1 * x1 * m_n2.tc + x2 * x2 * m_o2.tc
-                    + 2 * x1 * x2 * betaT * gammaT * (x1 + x2) / (betaT * betaT * x1 + x2) * sqrtq(m_n2.tc * m_o2.tc);
-    const Quad c = cbrtq(1 / m_n2.rhoc) + cbrtq(1 / m_o2.rhoc);
+                    + 2 * x1 * x2 * betaT * gammaT * (x1 + x2) / (betaT * betaT * x1 + x2) * sqrtQ(m_n2.tc * m_o2.tc);
+    const Quad c = cbrtQ(1 / m_n2.rhoc) + cbrtQ(1 / m_o2.rhoc);
     const Quad vr = x1 * x1 / m_n2.rhoc + x2 * x2 / m_o2.rhoc
                     + 2 * x1 * x2 * betaV * gammaV * (x1 + x2) / (betaV * betaV * x1 + x2) * c * c * c / 8;
     return {tr, 1 / vr};
@@ -137,7 +163,7 @@ Quad RealGasReference::compressibility(Quad pressure, Quad kelvin, Quad x) const
         return 1 + delta * ((1 - x) * alphaRDelta(m_n2, n2Tau, delta) + x * alphaRDelta(m_o2, o2Tau, delta));
     };
     const auto excess = [&](Quad delta) { return delta * scale * z(delta) - pressure; };
-    const Quad tolerance = strtoflt128("1e-32", nullptr);
+    const Quad tolerance = quadFromText("1e-32");
     const Quad idealDelta = pressure / scale;
     Quad lo = idealDelta / 2, hi = idealDelta * 2;
     Quad fLo = excess(lo), fHi = excess(hi);

@@ -7,9 +7,15 @@
 
 #include <QString>
 
+#include <cfloat>
 #include <vector>
 
-__extension__ typedef __float128 Quad;
+#if LDBL_MANT_DIG == 113
+// The native long double is IEEE quadruple precision already (AArch64 Linux).
+using Quad = long double;
+#else
+__extension__ typedef __float128 Quad; // GCC's libquadmath
+#endif
 
 class RealGasReference {
 public:

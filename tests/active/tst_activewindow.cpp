@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <utility>
@@ -321,7 +322,12 @@ void TestActiveWindow::openedFromTheMainWindow()
         // "Ende" ends the program with the active window open.
         QTest::mouseClick(button(passive, "Button1"), Qt::LeftButton);
     });
-    QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });
+    // Ends the loop should the program not end itself; stopped when this test returns, so that it
+    // cannot end the event loops of the tests after it on a slow machine.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    watchdog.callOnTimeout([] { QCoreApplication::exit(99); });
+    watchdog.start(10000);
     QCOMPARE(app.run(), 0);
     QCOMPARE(m_errors->texts(), QStringList{});
 }

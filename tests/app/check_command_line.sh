@@ -6,9 +6,11 @@
 #   a file that is no plan: the error box (titled after the program file, "mixolant") over the
 #   main window;
 # and what ends before any window: the help, and a command line that is refused in its language.
-# Usage: check_command_line.sh BUILD_DIR
+# Usage: check_command_line.sh BUILD_DIR [EMULATOR...]
+# A cross build names its emulator (qemu-user), which then runs the program.
 set -euo pipefail
 bin=$(realpath "$1/mixolant")
+run=("${@:2}" "$bin")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -33,14 +35,14 @@ printf 'Tmax 30 m\n' > "$scratch/kein plan.mixolant"
 # the given arguments on the X display (whatever platform the tests around it use).
 windows() {
   timeout 60 xvfb-run -a -s "-screen 0 1280x1100x24 -dpi 96" bash -c '
-    QT_QPA_PLATFORM=xcb "$0" "$@" & pid=$!
+    QT_QPA_PLATFORM=xcb "$@" & pid=$!
     for _ in $(seq 80); do
       xdotool search --onlyvisible --pid "$pid" --name "^Form2\$" > /dev/null 2>&1 && break
       sleep 0.25
     done
     sleep 1
     xdotool search --onlyvisible --pid "$pid" --name "" 2>/dev/null | while read -r id; do xdotool getwindowname "$id"; done | grep . | sort | paste -sd " "
-    kill "$pid"' "$bin" "$@"
+    kill "$pid"' windows "${run[@]}" "$@"
 }
 
 check() { # EXPECTED ARGS...
@@ -57,13 +59,13 @@ check() { # EXPECTED ARGS...
 check "Form2"
 check "Form1 Form2" "$scratch/aktiv.mixolant"
 check "Form2 mixolant" "$scratch/kein plan.mixolant"
-QT_QPA_PLATFORM=offscreen "$bin" --help | grep -q '\[plan.mixolant\]' || { echo "--help names no plan argument"; exit 1; }
+QT_QPA_PLATFORM=offscreen "${run[@]}" --help | grep -q '\[plan.mixolant\]' || { echo "--help names no plan argument"; exit 1; }
 
 # What ends before any window: each case's exit status and a line it must print (stdout and stderr).
 ends() { # STATUS LINE ARGS...
   local status=$1 line=$2; shift 2
   local out rc=0
-  out=$(LANG=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen timeout 20 "$bin" "$@" 2>&1) || rc=$?
+  out=$(LANG=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen timeout 20 "${run[@]}" "$@" 2>&1) || rc=$?
   if [ "$rc" != "$status" ] || ! grep -qxF -- "$line" <<<"$out"; then
     printf 'mixolant %s: status %s, expected %s with the line "%s"; printed:\n%s\n' "$*" "$rc" "$status" "$line" "$out"
     exit 1
@@ -72,7 +74,7 @@ ends() { # STATUS LINE ARGS...
 }
 # --help names --help-all: the help with Qt's own options.
 ends 0 "Aufruf: $bin [Optionen] [plan.mixolant]" --help-all
-QT_QPA_PLATFORM=offscreen timeout 20 "$bin" --help-all | grep -q -- '--platform <' || { echo "--help-all lists no Qt option"; exit 1; }
+QT_QPA_PLATFORM=offscreen timeout 20 "${run[@]}" --help-all | grep -q -- '--platform <' || { echo "--help-all lists no Qt option"; exit 1; }
 # The language --lang names speaks the command line's own messages too.
 ends 1 "mixolant: Unknown option 'version'." --lang en --version
 # A second plan is refused, not dropped.

@@ -567,7 +567,12 @@ void TestControls::firstFormIsTheMainWindow()
         QVERIFY(second->isVisible());
         main->close(); // ends the program although another window is open
     });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    // Ends the loop should the program not end itself; stopped when this test returns, so that it
+    // cannot end the event loops of the tests after it on a slow machine.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    watchdog.callOnTimeout([] { QCoreApplication::exit(99); });
+    watchdog.start(5000);
     QCOMPARE(app.run(), 0);
 }
 

@@ -62,9 +62,15 @@ std::vector<Shown> walkTexts(const QStringList& environment, const QStringList& 
         env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
+    QString program = QStringLiteral(TEXTWALK);
+    QStringList walkArguments = (untranslated ? QStringList{"--untranslated"} : QStringList{}) + arguments;
+    if (const QString emulator = QStringLiteral(TEXTWALK_EMULATOR); !emulator.isEmpty()) {
+        walkArguments.prepend(program);
+        program = emulator;
+    }
     QProcess walk;
     walk.setProcessEnvironment(env);
-    walk.start(QStringLiteral(TEXTWALK), (untranslated ? QStringList{"--untranslated"} : QStringList{}) + arguments);
+    walk.start(program, walkArguments);
     std::vector<Shown> shown;
     if (!walk.waitForFinished(120000) || walk.exitStatus() != QProcess::NormalExit || walk.exitCode() != 0) {
         qWarning("text walk failed: %s", walk.readAllStandardError().constData());

@@ -12,6 +12,7 @@
 #include <QHelpEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -528,7 +529,12 @@ void TestPassiveWindow::endeEndsTheProgram()
     auto f = startWindow(QLatin1Char('.'));
     f->setMainForm(true);
     QTimer::singleShot(0, f.get(), [&] { QTest::mouseClick(button(f, "Button1"), Qt::LeftButton); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    // Ends the loop should the program not end itself; stopped when this test returns, so that it
+    // cannot end the event loops of the tests after it on a slow machine.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    watchdog.callOnTimeout([] { QCoreApplication::exit(99); });
+    watchdog.start(5000);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!f->isVisible());
 }
