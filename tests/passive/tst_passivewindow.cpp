@@ -660,7 +660,7 @@ void TestPassiveWindow::listStepsFromTheEntryItShows()
     QCOMPARE(list->currentText(), text);
     const bool moved = list->text() != (typed.isEmpty() ? QStringLiteral("40") : typed);
     QCOMPARE(recomputes.size(), moved || step == "Enter in the list" ? 1 : 0);
-    QCOMPARE(f->model().fo2dosi, core::storeDouble(core::parseDecimal(text) * 0.01L));
+    QCOMPARE(f->model().fo2dosi, core::storeDouble(core::parseDecimal(text) * core::decimalConstant(1, 2)));
     QCOMPARE(m_errors->texts(), QStringList{});
 }
 

@@ -4,6 +4,7 @@
 
 #include "active/activewindow.h"
 #include "core/errors.h"
+#include "core/limits.h"
 #include "core/numbertext.h"
 #include "core/supplysection.h"
 #include "passive/passivewindow.h"
@@ -38,7 +39,7 @@ int envInt(const char* name, int fallback)
 std::optional<int> positionFromLabel(const QString& text, int scale)
 {
     try {
-        return int(std::nearbyintl(core::parseDecimal(text) * scale));
+        return int(static_cast<double>(core::roundToEven(core::parseDecimal(text) * scale)));
     } catch (const core::Error&) {
         return std::nullopt;
     }
@@ -247,7 +248,8 @@ private:
             m.vo2min = core::storeDouble(Extended(*vo2min) / 10);
             m.vo2max = core::storeDouble(Extended(*vo2max) / 10);
             m.pamb = core::storeDouble(core::parseDecimal(list(f, "pamb_box")->text()));
-            m.fo2dosi = core::storeDouble(core::parseDecimal(list(f, "fo2dosi_box")->text()) * 0.01L);
+            m.fo2dosi =
+                core::storeDouble(core::parseDecimal(list(f, "fo2dosi_box")->text()) * core::decimalConstant(1, 2));
             supply = supplyInputs(f);
             Recompute(m);
         } catch (const core::Error&) {
@@ -266,7 +268,7 @@ private:
                 return QStringLiteral("%1 shows '%2', the inputs on screen give '%3'")
                     .arg(label->objectName(), label->text(), text);
         // A pO2 is red outside 0.16 to 1.6 bar (before rounding) and when it reads "Err".
-        const auto unsafe = [](double po2) { return po2 < 0 || Extended(po2) < 0.16L || Extended(po2) > 1.6L; };
+        const auto unsafe = [](double po2) { return po2 < 0 || !core::isPo2Safe(po2); };
         if ((label(f, "Label18")->color() == forms::Label::Color::Red) != unsafe(m.pio2min))
             return QStringLiteral("Label18 has the wrong colour");
         if ((label(f, "Label21")->color() == forms::Label::Color::Red) != unsafe(m.pio2max))
