@@ -11,7 +11,26 @@ namespace forms {
 
 namespace {
 
+// The characters numbers are written with, in the order of Label::m_numberAdvances.
 const QString kNumberCharacters = QStringLiteral("0123456789-.,");
+
+// Where c stands in kNumberCharacters, or -1.
+int numberCharacterIndex(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    switch (u) {
+    case u'-':
+        return 10;
+    case u'.':
+        return 11;
+    case u',':
+        return 12;
+    default:
+        return -1;
+    }
+}
 
 } // namespace
 
@@ -25,8 +44,10 @@ Label::Label(QWidget* parent) : QLabel(parent), m_metrics(font())
 void Label::updateMetrics()
 {
     m_metrics = QFontMetrics(font());
+    m_lineHeight = m_metrics.height();
     for (int i = 0; i < kNumberCharacters.size(); ++i)
         m_numberAdvances[i] = m_metrics.horizontalAdvance(kNumberCharacters[i]);
+    m_contentsMargins = contentsMargins();
 }
 
 void Label::setCaption(const QString& caption)
@@ -41,9 +62,14 @@ void Label::fitToCaption()
 {
     // One line of plain text: its advance and the font's line height (cheaper than sizeHint(),
     // which lays the text out in full on every change).
-    const QMargins m = contentsMargins();
-    resize(textWidth(text()) + m.left() + m.right() + 2 * margin(),
-           m_metrics.height() + m.top() + m.bottom() + 2 * margin());
+    const QMargins& m = m_contentsMargins;
+    const QSize fitted(textWidth(text()) + m.left() + m.right() + 2 * margin(),
+                       m_lineHeight + m.top() + m.bottom() + 2 * margin());
+    // Fixed at that size: no layout places a label, and a label of fixed size does not post its
+    // parent a layout request on every new text (QLabel::setText asks for one). Most new numbers
+    // keep their width, so most new texts change no size at all.
+    if (fitted != size() || minimumSize() != fitted || maximumSize() != fitted)
+        setFixedSize(fitted);
 }
 
 int Label::textWidth(const QString& text) const
@@ -52,7 +78,7 @@ int Label::textWidth(const QString& text) const
     // the sum of the advances, without shaping the text again.
     int width = 0;
     for (const QChar c : text) {
-        const int i = kNumberCharacters.indexOf(c);
+        const int i = numberCharacterIndex(c);
         if (i < 0)
             return m_metrics.horizontalAdvance(text);
         width += m_numberAdvances[i];
@@ -63,7 +89,8 @@ int Label::textWidth(const QString& text) const
 void Label::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FontChange || type == QEvent::ContentsRectChange || type == QEvent::StyleChange) {
         updateMetrics();
         fitToCaption();
     }

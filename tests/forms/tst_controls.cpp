@@ -92,6 +92,8 @@ private slots:
     void sliderInputFromItsDescription_data();
     void sliderInputFromItsDescription();
     void sliderInputsComeForward();
+    void labelFitsItsLastCaption_data();
+    void labelFitsItsLastCaption();
     void announcedOncePerAction_data();
     void announcedOncePerAction();
     void activationIsAnnouncedOnce();
@@ -778,6 +780,50 @@ void TestControls::sliderInputsComeForward()
         order << child->objectName();
     QCOMPARE(order, (QStringList{"Label11", "unit1", "Label12", "unit2", "Tmin", "Tmax", "Tmin_l", "Tmin_h", "Tmax_l",
                                  "Tmax_h"}));
+}
+
+// A label sizes itself to its caption: after any run of captions, a font or margins set later, it
+// has the size of a label made with the last of them, and that holds the caption's whole advance.
+void TestControls::labelFitsItsLastCaption_data()
+{
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<int>("pointSize"); // set after the captions; 0: the window's font stays
+    QTest::addColumn<int>("margin");    // contents margins on every side, set after the captions
+    QTest::newRow("a number grows") << QStringList{"1", "10.5", "-105.25"} << 0 << 0;
+    QTest::newRow("a number shrinks") << QStringList{"-105.25", "10.5", "0"} << 0 << 0;
+    QTest::newRow("a number turns into a word and back") << QStringList{"1.6", "Err", "1.6"} << 0 << 0;
+    QTest::newRow("a number turns into words") << QStringList{"0.15", "keine Dosierung"} << 0 << 0;
+    QTest::newRow("a larger font after the caption") << QStringList{"12.5"} << 24 << 0;
+    QTest::newRow("a smaller font after the caption") << QStringList{"Err"} << 6 << 0;
+    QTest::newRow("margins after the caption") << QStringList{"12.5"} << 0 << 3;
+}
+
+void TestControls::labelFitsItsLastCaption()
+{
+    QFETCH(QStringList, captions);
+    QFETCH(int, pointSize);
+    QFETCH(int, margin);
+    QWidget window;
+    auto* label = new forms::Label(&window);
+    window.show();
+    for (const QString& caption : captions)
+        label->setCaption(caption);
+    QFont font = label->font();
+    if (pointSize > 0) {
+        font.setPointSize(pointSize);
+        label->setFont(font);
+    }
+    label->setContentsMargins(margin, margin, margin, margin);
+
+    forms::Label fresh(&window);
+    fresh.setFont(font);
+    fresh.setContentsMargins(margin, margin, margin, margin);
+    fresh.setCaption(captions.last());
+    QCOMPARE(label->size(), fresh.size());
+    const QFontMetrics metrics(font);
+    QVERIFY2(label->width() >= metrics.horizontalAdvance(captions.last()) + 2 * margin,
+             qPrintable(QString::number(label->width())));
+    QVERIFY2(label->height() >= metrics.height() + 2 * margin, qPrintable(QString::number(label->height())));
 }
 
 void TestControls::announcedOncePerAction_data()

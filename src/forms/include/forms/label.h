@@ -7,8 +7,8 @@
 
 namespace forms {
 
-// A plain, opaque text label that sizes itself to its caption from a fixed top-left corner.
-// It paints its own background: the window colour or red.
+// A plain, opaque text label that sizes itself to its caption from a fixed top-left corner (its
+// size fixed to that). It paints its own background: the window colour or red.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -51,6 +51,10 @@ private:
     Color m_color = Color::BtnFace;
     QString m_accessibleNamePattern;
     QFontMetrics m_metrics;
+    int m_lineHeight = 0; // px, of the font's
+    // Kept from the last font, style or contents-rectangle change (a desktop window has no safe
+    // area that would move them otherwise): asking for them costs more than the rest of a new text.
+    QMargins m_contentsMargins;
     // Advances of the characters numbers are written with: "0"-"9", "-", ".", ",".
     std::array<int, 13> m_numberAdvances{};
 };
