@@ -267,7 +267,7 @@ void PassiveWindow::recomputeAndShow()
 
 void PassiveWindow::showResults()
 {
-    const core::PassiveResultsShown shown = core::showResults(m_model);
+    const core::PassiveResultsShown& shown = m_shownResults.showResults(m_model);
     // Each result also says in words what its colour or its "Err" means; a pO2 beyond a limit with
     // as many digits as it takes to see that it lies beyond.
     showResult(*m_pio2AtMinDepth, shown.pio2AtMinDepth,

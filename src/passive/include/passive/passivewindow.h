@@ -68,6 +68,7 @@ private:
     };
 
     core::PassiveScrModel m_model;
+    core::PassiveResultsMemo m_shownResults;
     const PassiveWindowTexts m_texts;
     Pio2Words m_pio2WordsAtMin;
     Pio2Words m_pio2WordsAtMax;
