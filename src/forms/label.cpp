@@ -7,11 +7,15 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <array>
+#include <memory>
+#include <vector>
+
 namespace forms {
 
 namespace {
 
-// The characters numbers are written with, in the order of Label::m_numberAdvances.
+// The characters numbers are written with, in the order of Label::NumberMetrics::advances.
 const QString kNumberCharacters = QStringLiteral("0123456789-.,");
 
 // Where c stands in kNumberCharacters, or -1.
@@ -34,20 +38,40 @@ int numberCharacterIndex(QChar c)
 
 } // namespace
 
-Label::Label(QWidget* parent) : QLabel(parent), m_metrics(font())
+// What a label needs of its font to size itself to a number: the line height and the advances of
+// the characters numbers are written with. A window has a handful of fonts and dozens of labels, so
+// they are measured once for each font (at each resolution), when a label first needs them.
+struct Label::NumberMetrics {
+    int lineHeight; // px
+    std::array<int, 13> advances;
+};
+
+const Label::NumberMetrics& Label::numberMetrics() const
+{
+    // Known by the font's key, which names everything a font is asked for, and no font object is
+    // kept beyond the application.
+    struct Measured {
+        QString fontKey;
+        int dpi;
+        NumberMetrics metrics;
+    };
+    static std::vector<std::unique_ptr<Measured>> measured; // the GUI thread's; addresses stay put
+    const QString fontKey = font().key();
+    const int dpi = logicalDpiY();
+    for (const auto& m : measured)
+        if (m->dpi == dpi && m->fontKey == fontKey)
+            return m->metrics;
+    NumberMetrics metrics{m_metrics.height(), {}};
+    for (int i = 0; i < kNumberCharacters.size(); ++i)
+        metrics.advances[i] = m_metrics.horizontalAdvance(kNumberCharacters[i]);
+    measured.push_back(std::make_unique<Measured>(Measured{fontKey, dpi, metrics}));
+    return measured.back()->metrics;
+}
+
+Label::Label(QWidget* parent) : QLabel(parent), m_metrics(font()), m_contentsMargins(contentsMargins())
 {
     installAccessibleInterfaces();
     setTextFormat(Qt::PlainText);
-    updateMetrics();
-}
-
-void Label::updateMetrics()
-{
-    m_metrics = QFontMetrics(font());
-    m_lineHeight = m_metrics.height();
-    for (int i = 0; i < kNumberCharacters.size(); ++i)
-        m_numberAdvances[i] = m_metrics.horizontalAdvance(kNumberCharacters[i]);
-    m_contentsMargins = contentsMargins();
 }
 
 void Label::setCaption(const QString& caption)
@@ -62,9 +86,11 @@ void Label::fitToCaption()
 {
     // One line of plain text: its advance and the font's line height (cheaper than sizeHint(),
     // which lays the text out in full on every change).
+    if (!m_numberMetrics)
+        m_numberMetrics = &numberMetrics();
     const QMargins& m = m_contentsMargins;
     const QSize fitted(textWidth(text()) + m.left() + m.right() + 2 * margin(),
-                       m_lineHeight + m.top() + m.bottom() + 2 * margin());
+                       m_numberMetrics->lineHeight + m.top() + m.bottom() + 2 * margin());
     // Fixed at that size: no layout places a label, and a label of fixed size does not post its
     // parent a layout request on every new text (QLabel::setText asks for one). Most new numbers
     // keep their width, so most new texts change no size at all.
@@ -81,7 +107,7 @@ int Label::textWidth(const QString& text) const
         const int i = numberCharacterIndex(c);
         if (i < 0)
             return m_metrics.horizontalAdvance(text);
-        width += m_numberAdvances[i];
+        width += m_numberMetrics->advances[i];
     }
     return width;
 }
@@ -91,7 +117,9 @@ void Label::changeEvent(QEvent* event)
     QLabel::changeEvent(event);
     const QEvent::Type type = event->type();
     if (type == QEvent::FontChange || type == QEvent::ContentsRectChange || type == QEvent::StyleChange) {
-        updateMetrics();
+        m_metrics = QFontMetrics(font());
+        m_numberMetrics = nullptr;
+        m_contentsMargins = contentsMargins();
         fitToCaption();
     }
 }

@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 
 #include <QLabel>
-#include <array>
 
 namespace forms {
 
@@ -43,20 +42,21 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString m_toolTipWarning;
-    void updateMetrics();
+    struct NumberMetrics;
+    const NumberMetrics& numberMetrics() const;
     void fitToCaption();
     int textWidth(const QString& text) const;
 
+    QString m_toolTipWarning;
     Color m_color = Color::BtnFace;
     QString m_accessibleNamePattern;
     QFontMetrics m_metrics;
-    int m_lineHeight = 0; // px, of the font's
+    // The line height and the advances of "0"-"9", "-", ".", "," in the font; measured when first
+    // needed after a font change.
+    const NumberMetrics* m_numberMetrics = nullptr;
     // Kept from the last font, style or contents-rectangle change (a desktop window has no safe
     // area that would move them otherwise): asking for them costs more than the rest of a new text.
     QMargins m_contentsMargins;
-    // Advances of the characters numbers are written with: "0"-"9", "-", ".", ",".
-    std::array<int, 13> m_numberAdvances{};
 };
 
 } // namespace forms
