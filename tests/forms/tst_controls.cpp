@@ -7,6 +7,8 @@
 #include "forms/dispatch.h"
 #include "support/tickcounter.h"
 
+#include <QAbstractItemView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QSlider>
@@ -77,6 +79,7 @@ private slots:
     void editRunsOnChangeOncePerChange();
     void failingEditHandlerEndsOnlyItself();
     void comboBoxPickAndEdit();
+    void comboBoxIsAnEditableListWithoutCompletion();
     void errorBoxText_data();
     void errorBoxText();
     void refusedTextInErrorBox_data();
@@ -437,6 +440,55 @@ void TestControls::comboBoxPickAndEdit()
     QCOMPARE(seen, (QStringList{"0.7", "0.78", "0.789", "0.79", "0.9"}));
     QTest::keyClick(combo, Qt::Key_Down);
     QCOMPARE(combo->text(), QStringLiteral("0.8"));
+}
+
+// The list is what QComboBox makes with setEditable(true) once completion is taken away: the same
+// line edit, drop-down list and picture, closed and open.
+void TestControls::comboBoxIsAnEditableListWithoutCompletion()
+{
+    QWidget window;
+    auto* focus = new QLineEdit(&window); // neither list has the focus (and a caret)
+    focus->move(100, 0);
+    auto* ours = new forms::ComboBox(&window);
+    auto* qts = new QComboBox(&window);
+    qts->setEditable(true);
+    qts->setInsertPolicy(QComboBox::NoInsert);
+    qts->setCompleter(nullptr);
+    qts->setMaxVisibleItems(10);
+    for (QComboBox* combo : {static_cast<QComboBox*>(ours), qts}) {
+        combo->addItems({"200", "232", "300"});
+        combo->setCurrentIndex(1);
+        combo->resize(65, 21);
+    }
+    ours->move(0, 40); // away from the pointer, which hovers over the window's corner
+    qts->move(0, 80);
+    window.show();
+    focus->setFocus();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QVERIFY(ours->isEditable());
+    QVERIFY(!ours->completer());
+    QCOMPARE(ours->lineEdit()->hasFrame(), qts->lineEdit()->hasFrame());
+    QCOMPARE(ours->lineEdit()->contextMenuPolicy(), qts->lineEdit()->contextMenuPolicy());
+    QCOMPARE(ours->lineEdit()->palette(), qts->lineEdit()->palette());
+    QCOMPARE(ours->focusPolicy(), qts->focusPolicy());
+    QCOMPARE(ours->lineEdit()->geometry(), qts->lineEdit()->geometry());
+    QCOMPARE(ours->itemDelegate()->metaObject()->className(), qts->itemDelegate()->metaObject()->className());
+    QCOMPARE(ours->view()->verticalScrollBarPolicy(), qts->view()->verticalScrollBarPolicy());
+    QCOMPARE(ours->grab().toImage(), qts->grab().toImage());
+    QList<QImage> opened; // one open at a time: the open one has the focus
+    for (QComboBox* combo : {static_cast<QComboBox*>(ours), qts}) {
+        combo->showPopup();
+        opened << combo->view()->grab().toImage();
+        combo->hidePopup();
+    }
+    QCOMPARE(opened[0], opened[1]);
+
+    // Typing the start of an entry leaves it at that.
+    ours->setFocus();
+    ours->lineEdit()->clear();
+    QTest::keyClicks(ours->lineEdit(), "23");
+    QCOMPARE(ours->text(), QStringLiteral("23"));
 }
 
 void TestControls::errorBoxText_data()
