@@ -10,9 +10,10 @@ namespace forms {
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
 {
     // Editable, as setEditable(true) makes it, but without completion. QComboBox gives a line edit
-    // without a completer one of its own, which watches the list's model and costs more than the
-    // rest of the list together; a line edit handed over with a bare one is spared that, and then
-    // loses it too. The drop-down list is made later, for the editable list it is by then.
+    // without a completer one of its own, which watches the list's model and costs about as much as
+    // the rest of the list; a line edit handed over with a bare one is spared that, and then loses
+    // it too. The drop-down list, which setEditable makes at once, is made when Qt first needs it,
+    // for the editable list.
     auto* edit = new QLineEdit(this);
     edit->setPalette(palette());
     {
