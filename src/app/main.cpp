@@ -1,3 +1,5 @@
+#include "forms/firstframe.h"
+#include "passive/passivewindow.h"
 #include "shell/commandline.h"
 #include "shell/language.h"
 #include "shell/program.h"
@@ -28,6 +30,9 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/mixolant.png"))); // both windows show it
 
     shell::Program program;
+    // The start-up benchmark asks the program to end after its first frame (forms/firstframe.h).
+    if (qEnvironmentVariableIsSet(forms::kFirstFrameExitVariable))
+        forms::exitAfterFirstFrame(program.passive());
     if (const QStringList files = commandLine.positionalArguments(); !files.isEmpty()) // one at most
         program.openAtStart(files.first());
     return program.run();

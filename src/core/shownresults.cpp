@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <cstring>
+
 namespace core {
 
 namespace {
@@ -56,6 +58,25 @@ ShownResult pio2(double value, int decimals)
     return {formatFixed(value, decimals), false, Concern::None};
 }
 
+// Which value of a passive model each result shows, and how.
+struct PassiveResultRule {
+    double PassiveScrModel::*value;
+    ShownResult PassiveResultsShown::*shown;
+    ShownResult (*show)(double value, int decimals);
+    int decimals;
+};
+
+const PassiveResultRule kPassiveResults[] = {
+    {&PassiveScrModel::pio2min, &PassiveResultsShown::pio2AtMinDepth, pio2, 2},
+    {&PassiveScrModel::pio2max, &PassiveResultsShown::pio2AtMaxDepth, pio2, 1},
+    {&PassiveScrModel::fio2min, &PassiveResultsShown::fio2AtMinDepth, positiveOrErr, 1},
+    {&PassiveScrModel::fio2max, &PassiveResultsShown::fio2AtMaxDepth, positiveOrErr, 1},
+    {&PassiveScrModel::doseffmin, &PassiveResultsShown::dosageAtMinDepth, positiveOrErr, 1},
+    {&PassiveScrModel::doseffmax, &PassiveResultsShown::dosageAtMaxDepth, positiveOrErr, 1},
+};
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
 } // namespace
 
 QString errText()
@@ -66,12 +87,26 @@ QString errText()
 
 PassiveResultsShown showResults(const PassiveScrModel& m)
 {
-    return {pio2(m.pio2min, 2),
-            pio2(m.pio2max, 1),
-            positiveOrErr(m.fio2min, 1),
-            positiveOrErr(m.fio2max, 1),
-            positiveOrErr(m.doseffmin, 1),
-            positiveOrErr(m.doseffmax, 1)};
+    PassiveResultsShown shown;
+    for (const PassiveResultRule& rule : kPassiveResults)
+        shown.*rule.shown = rule.show(m.*rule.value, rule.decimals);
+    return shown;
+}
+
+const PassiveResultsShown& PassiveResultsMemo::showResults(const PassiveScrModel& m)
+{
+    const QChar separator = decimalSeparator();
+    const bool anew = !m_valid || separator != m_separator;
+    for (const PassiveResultRule& rule : kPassiveResults) {
+        const double value = m.*rule.value;
+        if (anew || !sameBits(value, m_values.*rule.value)) {
+            m_values.*rule.value = value;
+            m_shown.*rule.shown = rule.show(value, rule.decimals);
+        }
+    }
+    m_valid = true;
+    m_separator = separator;
+    return m_shown;
 }
 
 ActiveResultsShown showResults(const ActiveScrModel& m)

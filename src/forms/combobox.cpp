@@ -2,15 +2,27 @@
 
 #include "forms/dispatch.h"
 
+#include <QCompleter>
 #include <QLineEdit>
 
 namespace forms {
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
 {
-    setEditable(true);
+    // Editable, as setEditable(true) makes it, but without completion. QComboBox gives a line edit
+    // without a completer one of its own, which watches the list's model and costs about as much as
+    // the rest of the list; a line edit handed over with a bare one is spared that, and then loses
+    // it too. The drop-down list, which setEditable makes at once, is made when Qt first needs it,
+    // for the editable list.
+    auto* edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    {
+        QCompleter none;
+        edit->setCompleter(&none);
+        setLineEdit(edit);
+        setCompleter(nullptr);
+    }
     setInsertPolicy(QComboBox::NoInsert);
-    setCompleter(nullptr);
     setMaxVisibleItems(10);
     connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::notify);
     connect(this, qOverload<int>(&QComboBox::activated), this, &ComboBox::notify);

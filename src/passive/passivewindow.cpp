@@ -267,7 +267,7 @@ void PassiveWindow::recomputeAndShow()
 
 void PassiveWindow::showResults()
 {
-    const core::PassiveResultsShown shown = core::showResults(m_model);
+    const core::PassiveResultsShown& shown = m_shownResults.showResults(m_model);
     // Each result also says in words what its colour or its "Err" means; a pO2 beyond a limit with
     // as many digits as it takes to see that it lies beyond.
     showResult(*m_pio2AtMinDepth, shown.pio2AtMinDepth,
@@ -283,17 +283,21 @@ void PassiveWindow::showResults()
 const QString& PassiveWindow::Pio2Words::of(const PassiveWindowTexts& texts, const core::ShownResult& shown,
                                             double value, int decimals)
 {
-    // Only a value beyond a limit is written into the words, as its text that reads beyond it.
+    // Only a value beyond a limit is written into the words, as its text that reads beyond it: the
+    // words follow from the concern and, beyond a limit, the value with its decimal separator, which
+    // are compared before any text is written.
     const bool beyond =
         shown.concern == core::Concern::BelowHypoxiaLimit || shown.concern == core::Concern::AboveToxicLimit;
-    const QString text = beyond ? core::po2BeyondLimitText(value, decimals, shown.text) : QString();
+    const double key = beyond ? value : 0;
+    const QChar separator = core::decimalSeparator();
     // Two kept: a slider moving to and fro across a limit turns the words back and forth.
     for (Kept& kept : m_kept)
-        if (kept.valid && kept.concern == shown.concern && kept.text == text)
+        if (kept.valid && kept.concern == shown.concern && kept.value == key && kept.separator == separator)
             return kept.words;
+    const QString text = beyond ? core::po2BeyondLimitText(value, decimals, shown.text) : QString();
     Kept& slot = m_kept[m_next];
     m_next = 1 - m_next;
-    slot = {true, shown.concern, text, texts.pio2Words(shown.concern, text)};
+    slot = {true, shown.concern, key, separator, texts.pio2Words(shown.concern, text)};
     return slot.words;
 }
 

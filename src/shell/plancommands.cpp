@@ -56,13 +56,19 @@ Content contentOf(const QString& path)
 
 } // namespace
 
-PlanCommands::PlanCommands(PassiveWindow& passive, ActiveWindow& active)
-    : m_passive(bindPassive(passive)), m_active(bindActive(active)),
+PlanCommands::PlanCommands(PassiveWindow& passive, std::function<ActiveWindow&()> active)
+    : m_passive(bindPassive(passive)), m_makeActive(std::move(active)),
       m_folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
 {
     passive.setMenuBar(new PlanMenu(*this, core::Calculator::Passive, &passive));
-    active.setMenuBar(new PlanMenu(*this, core::Calculator::Active, &active));
     passive.installEventFilter(this);
+}
+
+void PlanCommands::addActive(ActiveWindow& active)
+{
+    Q_ASSERT(!m_active);
+    m_active = bindActive(active);
+    active.setMenuBar(new PlanMenu(*this, core::Calculator::Active, &active));
     active.installEventFilter(this);
 }
 
@@ -83,9 +89,14 @@ bool PlanCommands::eventFilter(QObject* watched, QEvent* event)
 
 PlanCommands::~PlanCommands() = default;
 
-CalculatorBinding& PlanCommands::binding(core::Calculator calculator) const
+CalculatorBinding& PlanCommands::binding(core::Calculator calculator)
 {
-    return calculator == core::Calculator::Passive ? *m_passive : *m_active;
+    if (calculator == core::Calculator::Passive)
+        return *m_passive;
+    if (!m_active)
+        m_makeActive();
+    Q_ASSERT(m_active);
+    return *m_active;
 }
 
 QString PlanCommands::askForFile(QWidget* parent, bool save, const QString& title, const QString& filter,

@@ -12,12 +12,21 @@ namespace shell {
 
 Program::Program(const ProgramOptions& options)
     : m_application(options.decimalSeparator.value_or(core::systemDecimalSeparator())),
-      m_passive(m_application.createForm<PassiveWindow>()), // the first window created is the main window
-      m_active(m_application.createForm<ActiveWindow>())    // created hidden
+      m_passive(m_application.createForm<PassiveWindow>()) // the first window created is the main window
 {
-    m_passive->setOnOpenActive([active = m_active] { forms::Form::bringToFront(active); });
+    m_passive->setOnOpenActive([this] { forms::Form::bringToFront(&active()); });
     if (options.menuBars)
-        m_commands = std::make_unique<PlanCommands>(*m_passive, *m_active);
+        m_commands = std::make_unique<PlanCommands>(*m_passive, [this]() -> ActiveWindow& { return active(); });
+}
+
+ActiveWindow& Program::active()
+{
+    if (!m_active) {
+        m_active = m_application.createForm<ActiveWindow>(); // created hidden
+        if (m_commands)
+            m_commands->addActive(*m_active);
+    }
+    return *m_active;
 }
 
 Program::~Program() = default;

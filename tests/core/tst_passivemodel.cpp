@@ -2,22 +2,35 @@
 #include "core/errortext.h"
 #include "core/extended.h"
 #include "core/limits.h"
+#include "core/numbertext.h"
 #include "core/passivescrmodel.h"
+#include "core/shownresults.h"
 
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 // The eight results of Recompute, named as in the model.
 struct PassiveResults {
     double pmin, pmax, fio2min, fio2max, pio2min, pio2max, doseffmin, doseffmax;
 };
 
+// The six shown results of a model (pio2min, pio2max, fio2min, fio2max, doseffmin, doseffmax) and
+// the decimal separator they are shown with.
+struct ShownStep {
+    std::array<double, 6> results;
+    char separator;
+};
+using ShownSteps = std::vector<ShownStep>;
+
 using core::PassiveScrModel;
 Q_DECLARE_METATYPE(PassiveScrModel)
 Q_DECLARE_METATYPE(PassiveResults)
+Q_DECLARE_METATYPE(ShownSteps)
 
 using core::Extended;
 using namespace core;
@@ -62,6 +75,8 @@ private slots:
     void overflowOnStore();
     void turningPressuresBracketEveryChange_data();
     void turningPressuresBracketEveryChange();
+    void keptResultsShowAsAnew_data();
+    void keptResultsShowAsAnew();
 };
 
 void TestPassiveModel::startValues()
@@ -235,6 +250,68 @@ void TestPassiveModel::turningPressuresBracketEveryChange()
         before = now;
     }
     QVERIFY(changes <= 6);
+}
+
+void TestPassiveModel::keptResultsShowAsAnew_data()
+{
+    QTest::addColumn<ShownSteps>("steps");
+    const std::array<double, 6> start{0.2, 1.4, 20.1, 17.5, 8.3, 8.3};
+    auto with = [&start](std::size_t index, double value) {
+        std::array<double, 6> results = start;
+        results[index] = value;
+        return results;
+    };
+    const double justBelowToxic = std::nextafter(1.6, 0.0);    // "1.6", not red
+    const double justBelowHypoxic = std::nextafter(0.16, 0.0); // "0.16", red
+    QTest::newRow("one result moves and back") << ShownSteps{{start, '.'}, {with(0, 0.25), '.'}, {start, '.'}};
+    // The text stays "1.6" and "0.16" while the colour turns: a result is kept by its value, not its text.
+    QTest::newRow("pO2 max across 1.6 by one bit")
+        << ShownSteps{{with(1, 1.6), '.'}, {with(1, justBelowToxic), '.'}, {with(1, 1.6), '.'}};
+    QTest::newRow("pO2 min across 0.16 by one bit")
+        << ShownSteps{{with(0, 0.16), '.'}, {with(0, justBelowHypoxic), '.'}, {with(0, 0.16), '.'}};
+    QTest::newRow("results turn Err and back")
+        << ShownSteps{{start, '.'}, {with(2, -3.0), '.'}, {with(0, -0.1), '.'}, {start, '.'}};
+    QTest::newRow("zero and negative zero") << ShownSteps{{with(4, 0.0), '.'}, {with(4, -0.0), '.'}, {start, '.'}};
+    QTest::newRow("separator changes, values stay") << ShownSteps{{start, '.'}, {start, ','}, {start, '.'}};
+    QTest::newRow("separator and a value change together")
+        << ShownSteps{{start, ','}, {with(5, 0.1), '.'}, {with(5, 0.1), ','}};
+}
+
+void TestPassiveModel::keptResultsShowAsAnew()
+{
+    QFETCH(ShownSteps, steps);
+    const QChar previousSeparator = core::decimalSeparator();
+    core::PassiveResultsMemo memo;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        PassiveScrModel m;
+        std::tie(m.pio2min, m.pio2max, m.fio2min, m.fio2max, m.doseffmin, m.doseffmax) =
+            std::tuple_cat(steps[i].results);
+        core::setDecimalSeparator(QLatin1Char(steps[i].separator));
+        const core::PassiveResultsShown kept = memo.showResults(m);
+        const core::PassiveResultsShown anew = core::showResults(m);
+        const std::pair<const char*, core::ShownResult core::PassiveResultsShown::*> results[] = {
+            {"pio2AtMinDepth", &core::PassiveResultsShown::pio2AtMinDepth},
+            {"pio2AtMaxDepth", &core::PassiveResultsShown::pio2AtMaxDepth},
+            {"fio2AtMinDepth", &core::PassiveResultsShown::fio2AtMinDepth},
+            {"fio2AtMaxDepth", &core::PassiveResultsShown::fio2AtMaxDepth},
+            {"dosageAtMinDepth", &core::PassiveResultsShown::dosageAtMinDepth},
+            {"dosageAtMaxDepth", &core::PassiveResultsShown::dosageAtMaxDepth}};
+        for (const auto& [name, result] : results) {
+            const core::ShownResult& a = kept.*result;
+            const core::ShownResult& b = anew.*result;
+            QVERIFY2(a.text == b.text && a.red == b.red && a.concern == b.concern,
+                     qPrintable(QStringLiteral("step %1, %2: kept \"%3\" red %4 concern %5, anew \"%6\" red %7 "
+                                               "concern %8")
+                                    .arg(i)
+                                    .arg(QLatin1String(name), a.text)
+                                    .arg(a.red)
+                                    .arg(int(a.concern))
+                                    .arg(b.text)
+                                    .arg(b.red)
+                                    .arg(int(b.concern))));
+        }
+    }
+    core::setDecimalSeparator(previousSeparator);
 }
 
 QTEST_APPLESS_MAIN(TestPassiveModel)

@@ -7,6 +7,8 @@
 #include "forms/dispatch.h"
 #include "support/tickcounter.h"
 
+#include <QAbstractItemView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QSlider>
@@ -77,6 +79,7 @@ private slots:
     void editRunsOnChangeOncePerChange();
     void failingEditHandlerEndsOnlyItself();
     void comboBoxPickAndEdit();
+    void comboBoxIsAnEditableListWithoutCompletion();
     void errorBoxText_data();
     void errorBoxText();
     void refusedTextInErrorBox_data();
@@ -92,6 +95,8 @@ private slots:
     void sliderInputFromItsDescription_data();
     void sliderInputFromItsDescription();
     void sliderInputsComeForward();
+    void labelFitsItsLastCaption_data();
+    void labelFitsItsLastCaption();
     void announcedOncePerAction_data();
     void announcedOncePerAction();
     void activationIsAnnouncedOnce();
@@ -435,6 +440,55 @@ void TestControls::comboBoxPickAndEdit()
     QCOMPARE(seen, (QStringList{"0.7", "0.78", "0.789", "0.79", "0.9"}));
     QTest::keyClick(combo, Qt::Key_Down);
     QCOMPARE(combo->text(), QStringLiteral("0.8"));
+}
+
+// The list is what QComboBox makes with setEditable(true) once completion is taken away: the same
+// line edit, drop-down list and picture, closed and open.
+void TestControls::comboBoxIsAnEditableListWithoutCompletion()
+{
+    QWidget window;
+    auto* focus = new QLineEdit(&window); // neither list has the focus (and a caret)
+    focus->move(100, 0);
+    auto* ours = new forms::ComboBox(&window);
+    auto* qts = new QComboBox(&window);
+    qts->setEditable(true);
+    qts->setInsertPolicy(QComboBox::NoInsert);
+    qts->setCompleter(nullptr);
+    qts->setMaxVisibleItems(10);
+    for (QComboBox* combo : {static_cast<QComboBox*>(ours), qts}) {
+        combo->addItems({"200", "232", "300"});
+        combo->setCurrentIndex(1);
+        combo->resize(65, 21);
+    }
+    ours->move(0, 40); // away from the pointer, which hovers over the window's corner
+    qts->move(0, 80);
+    window.show();
+    focus->setFocus();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QVERIFY(ours->isEditable());
+    QVERIFY(!ours->completer());
+    QCOMPARE(ours->lineEdit()->hasFrame(), qts->lineEdit()->hasFrame());
+    QCOMPARE(ours->lineEdit()->contextMenuPolicy(), qts->lineEdit()->contextMenuPolicy());
+    QCOMPARE(ours->lineEdit()->palette(), qts->lineEdit()->palette());
+    QCOMPARE(ours->focusPolicy(), qts->focusPolicy());
+    QCOMPARE(ours->lineEdit()->geometry(), qts->lineEdit()->geometry());
+    QCOMPARE(ours->itemDelegate()->metaObject()->className(), qts->itemDelegate()->metaObject()->className());
+    QCOMPARE(ours->view()->verticalScrollBarPolicy(), qts->view()->verticalScrollBarPolicy());
+    QCOMPARE(ours->grab().toImage(), qts->grab().toImage());
+    QList<QImage> opened; // one open at a time: the open one has the focus
+    for (QComboBox* combo : {static_cast<QComboBox*>(ours), qts}) {
+        combo->showPopup();
+        opened << combo->view()->grab().toImage();
+        combo->hidePopup();
+    }
+    QCOMPARE(opened[0], opened[1]);
+
+    // Typing the start of an entry leaves it at that.
+    ours->setFocus();
+    ours->lineEdit()->clear();
+    QTest::keyClicks(ours->lineEdit(), "23");
+    QCOMPARE(ours->text(), QStringLiteral("23"));
 }
 
 void TestControls::errorBoxText_data()
@@ -783,6 +837,50 @@ void TestControls::sliderInputsComeForward()
         order << child->objectName();
     QCOMPARE(order, (QStringList{"Label11", "unit1", "Label12", "unit2", "Tmin", "Tmax", "Tmin_l", "Tmin_h", "Tmax_l",
                                  "Tmax_h"}));
+}
+
+// A label sizes itself to its caption: after any run of captions, a font or margins set later, it
+// has the size of a label made with the last of them, and that holds the caption's whole advance.
+void TestControls::labelFitsItsLastCaption_data()
+{
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<int>("pointSize"); // set after the captions; 0: the window's font stays
+    QTest::addColumn<int>("margin");    // contents margins on every side, set after the captions
+    QTest::newRow("a number grows") << QStringList{"1", "10.5", "-105.25"} << 0 << 0;
+    QTest::newRow("a number shrinks") << QStringList{"-105.25", "10.5", "0"} << 0 << 0;
+    QTest::newRow("a number turns into a word and back") << QStringList{"1.6", "Err", "1.6"} << 0 << 0;
+    QTest::newRow("a number turns into words") << QStringList{"0.15", "keine Dosierung"} << 0 << 0;
+    QTest::newRow("a larger font after the caption") << QStringList{"12.5"} << 24 << 0;
+    QTest::newRow("a smaller font after the caption") << QStringList{"Err"} << 6 << 0;
+    QTest::newRow("margins after the caption") << QStringList{"12.5"} << 0 << 3;
+}
+
+void TestControls::labelFitsItsLastCaption()
+{
+    QFETCH(QStringList, captions);
+    QFETCH(int, pointSize);
+    QFETCH(int, margin);
+    QWidget window;
+    auto* label = new forms::Label(&window);
+    window.show();
+    for (const QString& caption : captions)
+        label->setCaption(caption);
+    QFont font = label->font();
+    if (pointSize > 0) {
+        font.setPointSize(pointSize);
+        label->setFont(font);
+    }
+    label->setContentsMargins(margin, margin, margin, margin);
+
+    forms::Label fresh(&window);
+    fresh.setFont(font);
+    fresh.setContentsMargins(margin, margin, margin, margin);
+    fresh.setCaption(captions.last());
+    QCOMPARE(label->size(), fresh.size());
+    const QFontMetrics metrics(font);
+    QVERIFY2(label->width() >= metrics.horizontalAdvance(captions.last()) + 2 * margin,
+             qPrintable(QString::number(label->width())));
+    QVERIFY2(label->height() >= metrics.height() + 2 * margin, qPrintable(QString::number(label->height())));
 }
 
 void TestControls::announcedOncePerAction_data()

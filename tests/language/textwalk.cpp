@@ -258,7 +258,7 @@ private:
 
 // Prints the texts of the calculator's plan sheet, as it would be printed or saved as PDF, with a
 // fixed time of creation.
-void walkSheet(const shell::PlanCommands& plans, core::Calculator calculator, const QString& path)
+void walkSheet(shell::PlanCommands& plans, core::Calculator calculator, const QString& path)
 {
     auto made = plans.binding(calculator).sheet();
     if (const QString* problem = std::get_if<QString>(&made))

@@ -127,6 +127,8 @@ core::Plan readBack(const QString& path)
 class TestPlanMenu : public QObject {
     Q_OBJECT
 private slots:
+    void activeCalculatorMadeWhenFirstNeeded_data();
+    void activeCalculatorMadeWhenFirstNeeded();
     void menuKeepsEveryControlInPlace_data();
     void menuKeepsEveryControlInPlace();
     void entries_data();
@@ -140,6 +142,50 @@ private slots:
     void planThroughTheFileDialogs();
     void sheetThroughThePrintDialogAndAsPdf();
 };
+
+// The first frame shows the main window only: the active calculator is made when it is first
+// needed, then with its menu bar, and shown where the action shows it.
+void TestPlanMenu::activeCalculatorMadeWhenFirstNeeded_data()
+{
+    QTest::addColumn<QString>("need");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("Aktive SCR clicked") << "click" << true;
+    QTest::newRow("a plan of it opened") << "plan" << true;
+    QTest::newRow("asked for by a caller") << "caller" << false;
+}
+
+void TestPlanMenu::activeCalculatorMadeWhenFirstNeeded()
+{
+    QFETCH(QString, need);
+    QFETCH(bool, shown);
+    const auto activeWindows = [] {
+        int count = 0;
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            count += window->objectName() == QLatin1String("Form1");
+        return count;
+    };
+    QTemporaryDir folder;
+    const QString planPath = folder.filePath(QStringLiteral("active.mixolant"));
+    if (need == "plan") {
+        shell::Program saving({QLatin1Char('.')});
+        saving.active().show(); // its activation writes the values a plan takes
+        QVERIFY(saving.commands().savePlanFile(core::Calculator::Active, planPath));
+    }
+    QCOMPARE(activeWindows(), 0);
+
+    shell::Program program({QLatin1Char('.')});
+    program.passive().show();
+    QCOMPARE(activeWindows(), 0);
+    if (need == "click")
+        QTest::mouseClick(control<QPushButton>(&program.passive(), "AktiveScr"), Qt::LeftButton);
+    else if (need == "plan")
+        QVERIFY(program.commands().openPlanFile(planPath));
+    ActiveWindow& active = program.active();
+    QCOMPARE(activeWindows(), 1);
+    QCOMPARE(active.isVisible(), shown);
+    QVERIFY(active.menuBar());
+    QVERIFY(active.menuBar()->findChild<QMenu*>(QStringLiteral("FileMenu")));
+}
 
 void TestPlanMenu::menuKeepsEveryControlInPlace_data()
 {

@@ -54,6 +54,20 @@ QString errText();
 PassiveResultsShown showResults(const PassiveScrModel& model);
 ActiveResultsShown showResults(const ActiveScrModel& model);
 
+// showResults for a window that asks after every step of every slider: each result is written
+// anew only when its value (bit for bit) or the decimal separator changed since the last call,
+// which a step does for some of them. The language is the one the program started with.
+class PassiveResultsMemo {
+public:
+    const PassiveResultsShown& showResults(const PassiveScrModel& model);
+
+private:
+    bool m_valid = false;
+    QChar m_separator;
+    PassiveScrModel m_values; // the results the texts were written from
+    PassiveResultsShown m_shown;
+};
+
 // A pO2 (bar) written with at least `decimals` decimals and as many more as it takes for the text
 // itself to lie on the same side of the limit the value lies beyond: 1.6000000000000001 rather
 // than 1,6 for a value just above 1.6 bar. For a value that is not beyond its limit, or "Err", the

@@ -3,12 +3,11 @@
 #include <QFontMetrics>
 
 #include <QLabel>
-#include <array>
 
 namespace forms {
 
-// A plain, opaque text label that sizes itself to its caption from a fixed top-left corner.
-// It paints its own background: the window colour or red.
+// A plain, opaque text label that sizes itself to its caption from a fixed top-left corner (its
+// size fixed to that). It paints its own background: the window colour or red.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -43,16 +42,21 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString m_toolTipWarning;
-    void updateMetrics();
+    struct NumberMetrics;
+    const NumberMetrics& numberMetrics() const;
     void fitToCaption();
     int textWidth(const QString& text) const;
 
+    QString m_toolTipWarning;
     Color m_color = Color::BtnFace;
     QString m_accessibleNamePattern;
     QFontMetrics m_metrics;
-    // Advances of the characters numbers are written with: "0"-"9", "-", ".", ",".
-    std::array<int, 13> m_numberAdvances{};
+    // The line height and the advances of "0"-"9", "-", ".", "," in the font; measured when first
+    // needed after a font change.
+    const NumberMetrics* m_numberMetrics = nullptr;
+    // Kept from the last font, style or contents-rectangle change (a desktop window has no safe
+    // area that would move them otherwise): asking for them costs more than the rest of a new text.
+    QMargins m_contentsMargins;
 };
 
 } // namespace forms

@@ -59,7 +59,8 @@ private:
         struct Kept {
             bool valid = false;
             core::Concern concern = core::Concern::None;
-            QString text;
+            double value = 0; // bar, beyond a limit; 0 otherwise
+            QChar separator;
             QString words;
         };
         Kept m_kept[2];
@@ -67,6 +68,7 @@ private:
     };
 
     core::PassiveScrModel m_model;
+    core::PassiveResultsMemo m_shownResults;
     const PassiveWindowTexts m_texts;
     Pio2Words m_pio2WordsAtMin;
     Pio2Words m_pio2WordsAtMax;

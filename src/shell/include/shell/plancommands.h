@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class ActiveWindow;
@@ -22,15 +23,20 @@ struct PlanSheet;
 // The commands of the menu bars: plans opened and saved, the plan sheet printed or saved as PDF,
 // the manual and the about box, and the end of the program. Each failure is a German error box
 // that names the file and the problem; a plan that cannot be opened changes nothing on screen.
-// Made once, after both calculator windows; it gives each of them its menu bar, and every other
-// window of the program (the charts, the manual) the menu's keys.
+// Made once, after the main window; it gives each calculator window its menu bar, and every other
+// window of the program (the charts, the manual) the menu's keys. The active calculator is made
+// when it is first needed: `active` makes it (and has addActive() called for it) or returns it.
 class PlanCommands : public QObject {
     Q_OBJECT
 public:
-    PlanCommands(PassiveWindow& passive, ActiveWindow& active);
+    PlanCommands(PassiveWindow& passive, std::function<ActiveWindow&()> active);
     ~PlanCommands() override;
 
-    CalculatorBinding& binding(core::Calculator calculator) const;
+    // Binds the active calculator, just made, and gives it its menu bar.
+    void addActive(ActiveWindow& active);
+
+    // The active calculator's is made with it when first asked for.
+    CalculatorBinding& binding(core::Calculator calculator);
 
     // What the menu entries do: each asks for a file (or a printer) first, as a modal dialog.
     void openPlan(QWidget* parent);
@@ -64,7 +70,8 @@ private:
     bool mayReplace(QWidget* parent, const QString& title, const QString& path, const QString& suffix);
 
     std::unique_ptr<CalculatorBinding> m_passive;
-    std::unique_ptr<CalculatorBinding> m_active;
+    std::function<ActiveWindow&()> m_makeActive;
+    std::unique_ptr<CalculatorBinding> m_active; // none until the active calculator is made
     QPointer<ManualViewer> m_manual;
     core::Calculator m_manualCalledFrom = core::Calculator::Passive;
     QString m_folder; // where the last file dialog ended, for this run only

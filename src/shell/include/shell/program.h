@@ -23,8 +23,10 @@ struct ProgramOptions {
 };
 
 // The program's windows as it starts, made after QApplication and after the language is chosen:
-// the application object (regional settings), the passive calculator first (the main window), the
-// active one hidden, "Aktive SCR" bringing the active one to the front, and the menu bars of both.
+// the application object (regional settings), the passive calculator first (the main window) with
+// its menu bar, and "Aktive SCR" bringing the active one to the front. The active calculator, which
+// the first frame does not show, is made hidden (with its menu bar) when it is first needed: by
+// "Aktive SCR", a plan of it, or a caller of active().
 class Program {
 public:
     explicit Program(const ProgramOptions& options = {});
@@ -33,7 +35,7 @@ public:
     Program& operator=(const Program&) = delete;
 
     PassiveWindow& passive() const { return *m_passive; }
-    ActiveWindow& active() const { return *m_active; }
+    ActiveWindow& active();
     // Only with the menu bars.
     PlanCommands& commands() const;
 
@@ -47,7 +49,7 @@ public:
 private:
     forms::Application m_application;
     PassiveWindow* m_passive;
-    ActiveWindow* m_active;
+    ActiveWindow* m_active = nullptr;         // until first needed
     std::unique_ptr<PlanCommands> m_commands; // made last, gone first: the menus call it; none without them
 };
 
