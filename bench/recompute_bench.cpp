@@ -1,5 +1,5 @@
-#include "core/calculators.h"
 #include "core/activescrmodel.h"
+#include "core/calculators.h"
 #include "core/dosagesupply.h"
 #include "core/passivescrmodel.h"
 

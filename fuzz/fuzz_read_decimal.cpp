@@ -5,7 +5,7 @@
 // the smallest normal strtold rounds on the subnormal grid: there the value times 2^64, where
 // strtold rounds to 64 bits, decides between zero and a normal.
 #include "core/decimalconversion.h"
-#include "x87bits.h"
+#include "support/x87bits.h"
 
 #include <cmath>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // to 18 significant digits, or to 1 to 40 digits chosen by an eleventh byte; the same digits and
 // exponent. And the 21 digits that tell every two values apart read back to the same value.
 #include "core/decimalconversion.h"
-#include "x87bits.h"
+#include "support/x87bits.h"
 
 #include <cstdio>
 #include <cstdlib>

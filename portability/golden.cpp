@@ -21,6 +21,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -341,6 +342,27 @@ void addText(Checks& checks)
 
 double stored(Extended value) { return core::storeDouble(value); }
 
+// "ok", or the error that Recompute raises (the results stored before it stay).
+template <class Model>
+std::string recomputed(Model& model)
+{
+    try {
+        core::Recompute(model);
+        return "ok";
+    } catch (const core::Error& error) {
+        return errorText(error);
+    }
+}
+
+// Each result's bits and its shown text.
+std::string resultsText(std::initializer_list<double> results, int decimals)
+{
+    std::string text;
+    for (const double value : results)
+        text += " " + bitsText(value) + " " + fixedText(value, decimals);
+    return text;
+}
+
 void addPassive(Checks& checks)
 {
     const double pressures[] = {0.7, 0.8, 0.9, 1.0, 1.013};
@@ -358,16 +380,9 @@ void addPassive(Checks& checks)
             m.vo2max = stored(Extended(random.between(0, 60)) / 10);
             m.pamb = pressures[random.between(0, 4)];
             m.fo2dosi = stored(Extended(random.between(0, 1000)) / 10 * core::decimalConstant(1, 2));
-            std::string line;
-            try {
-                core::Recompute(m);
-                line = "ok";
-            } catch (const core::Error& error) {
-                line = errorText(error);
-            }
-            for (const double value :
-                 {m.pmin, m.pmax, m.fio2min, m.fio2max, m.pio2min, m.pio2max, m.doseffmin, m.doseffmax})
-                line += " " + bitsText(value) + " " + fixedText(value, 2);
+            std::string line = recomputed(m);
+            line +=
+                resultsText({m.pmin, m.pmax, m.fio2min, m.fio2max, m.pio2min, m.pio2max, m.doseffmin, m.doseffmax}, 2);
             line += " " + std::to_string(int(core::po2Verdict(m.pio2min)))
                     + std::to_string(int(core::po2Verdict(m.pio2max)));
             if (const auto gas = core::inspiredGasAt(m, m.pmax * 0.75))
@@ -393,16 +408,8 @@ void addActive(Checks& checks)
             m.vo2max = stored(Extended(random.between(0, 60)) / 10);
             m.po2min = stored(Extended(random.between(0, 30)) / 10);
             m.po2max = stored(Extended(random.between(0, 30)) / 10);
-            std::string line;
-            try {
-                core::Recompute(m);
-                line = "ok";
-            } catch (const core::Error& error) {
-                line = errorText(error);
-            }
-            for (const double value :
-                 {m.pmin, m.pmax, m.dosierung, m.fo2dosi, m.ppn2min, m.ppn2max, m.eadmin, m.eadmax})
-                line += " " + bitsText(value) + " " + fixedText(value, 1);
+            std::string line = recomputed(m);
+            line += resultsText({m.pmin, m.pmax, m.dosierung, m.fo2dosi, m.ppn2min, m.ppn2max, m.eadmin, m.eadmax}, 1);
             line += " " + fixedText(Extended(m.fo2dosi) * 100, 1);
             line += core::flowExceeds(m.dosierung, m.vo2max) ? " exceeds" : " short";
             if (const auto po2 = core::inspiredPo2At(m, m.pmax, m.vo2min))

@@ -131,8 +131,8 @@ std::string report(const Section& literals, const Section& exact, const Section&
           "- Literals: "
           + std::string(verdict(literals.passed)) + "\n- Section 1: " + verdict(exact.passed)
           + "\n- Section 2: " + verdict(table.passed) + "\n- Section 4: " + verdict(realGas.passed)
-          + "\n- Section 5: " + verdict(exposure.passed) + "\n- Section 6: "
-          + (portability.ran ? verdict(portability.passed) : "not run with this report") + "\n";
+          + "\n- Section 5: " + verdict(exposure.passed)
+          + "\n- Section 6: " + (portability.ran ? verdict(portability.passed) : "not run with this report") + "\n";
     return md;
 }
 

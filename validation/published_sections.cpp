@@ -1,7 +1,7 @@
 #include "published_sections.h"
 
-#include "core/calculators.h"
 #include "core/activescrmodel.h"
+#include "core/calculators.h"
 #include "core/extended.h"
 #include "core/limits.h"
 #include "core/numbertext.h"

@@ -5,14 +5,7 @@
 
 #include <QLocale>
 
-#include <algorithm>
-#include <charconv>
-#include <clocale>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <locale.h>
+#include <optional>
 #include <string>
 
 namespace core {

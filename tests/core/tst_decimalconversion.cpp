@@ -15,6 +15,7 @@
 // Elsewhere the hand-written expectations stand alone.
 #if LDBL_MANT_DIG == 64 && defined(__GLIBC__)
 #define MIXOLANT_X87_REFERENCE 1
+#include "support/x87bits.h"
 #include <cmath>
 #include <cstdio>
 #include <locale.h>
@@ -126,28 +127,8 @@ QByteArray abbreviated(const QByteArray& digits)
 }
 
 #ifdef MIXOLANT_X87_REFERENCE
-long double fromBits(const ExtendedBits& bits)
-{
-    const auto biased = std::uint16_t(bits.significand ? bits.exponent + 63 + 16383 : 0);
-    const auto signAndExponent = std::uint16_t(biased | (bits.negative ? 0x8000 : 0));
-    long double value = 0;
-    std::memcpy(&value, &bits.significand, 8);
-    std::memcpy(reinterpret_cast<char*>(&value) + 8, &signAndExponent, 2);
-    return value;
-}
-
-// A normal or zero long double taken apart (a subnormal is not expected here).
-ExtendedBits bitsOf(long double value)
-{
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, &value, 8);
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&value) + 8, 2);
-    const bool negative = signAndExponent >> 15;
-    if (significand == 0)
-        return ExtendedBits{negative, 0, 0};
-    return ExtendedBits{negative, significand, (signAndExponent & 0x7fff) - 16383 - 63};
-}
+using x87::bitsOf;
+using x87::fromBits;
 
 // strtold in the C locale; nullopt for an infinity.
 std::optional<long double> referenceRead(bool negative, const QByteArray& digits, qint64 exponent)

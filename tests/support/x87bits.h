@@ -1,7 +1,7 @@
 #pragma once
 
-// An x87 long double taken apart into core::ExtendedBits and put together again; the fuzzers that
-// hold the decimal conversion against the C library run on x86-64 only.
+// An x87 long double taken apart into core::ExtendedBits and put together again, by its bytes: the
+// fuzzers and tests that hold the decimal conversion against the C library (x86-64 only).
 #include "core/extendedbits.h"
 
 #include <cfloat>
