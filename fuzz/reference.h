@@ -3,17 +3,79 @@
 // Plain, slow reference implementations the fuzz targets hold the number text against. They
 // share nothing with the code under test but the C library's strtold.
 
+#include "support/x87bits.h"
+
 #include <QRegularExpression>
 #include <QString>
 
 #include <cerrno>
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <locale.h>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace reference {
+
+inline long double strtoldC(bool negative, const std::string& digits, std::int64_t exponent)
+{
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    const std::string text =
+        (negative ? "-" : "") + (digits.empty() ? std::string("0") : digits) + 'e' + std::to_string(exponent);
+    return strtold_l(text.c_str(), nullptr, cLocale);
+}
+
+// The digits times 2^64, in decimal.
+inline std::string timesTwoToThe64(std::string digits)
+{
+    for (int step = 0; step < 4; ++step) { // 2^16 at a time
+        std::uint64_t carry = 0;
+        for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+            const std::uint64_t x = std::uint64_t(*it - '0') * 65536 + carry;
+            *it = char('0' + x % 10);
+            carry = x / 10;
+        }
+        for (; carry; carry /= 10)
+            digits.insert(digits.begin(), char('0' + carry % 10));
+    }
+    return digits;
+}
+
+// What the program's reader gives for (-1)^negative × digits × 10^exponent: strtold's value, or
+// for a value at or below the smallest normal (where strtold rounds on the subnormal grid),
+// strtold's 64-bit rounding of the value times 2^64, scaled back and flushed to zero below the
+// smallest normal. std::nullopt: beyond the largest finite value.
+inline std::optional<core::ExtendedBits> readDecimal(bool negative, const std::string& digits, std::int64_t exponent)
+{
+    const long double value = strtoldC(negative, digits, exponent);
+    if (std::isinf(value))
+        return std::nullopt;
+    if (std::fabs(value) > LDBL_MIN || digits.find_first_not_of('0') == std::string::npos)
+        return x87::bitsOf(value);
+    const core::ExtendedBits zero{negative, 0, 0};
+    const long double scaled = strtoldC(negative, timesTwoToThe64(digits), exponent);
+    if (!std::isnormal(scaled))
+        return zero;
+    core::ExtendedBits bits = x87::bitsOf(scaled);
+    bits.exponent -= 64;
+    return bits.exponent < core::ExtendedBits::kMinExponent ? zero : bits;
+}
+
+// A text's decimal exponent ("+007", "-12"), held at ±10^12 (far beyond any finite value's).
+inline std::int64_t saturatedExponent(const QString& text)
+{
+    constexpr std::int64_t limit = 1000000000000;
+    std::int64_t magnitude = 0;
+    for (const QChar c : text) {
+        if (c.isDigit())
+            magnitude = std::min(limit, magnitude * 10 + (c.unicode() - '0'));
+    }
+    return text.startsWith(QLatin1Char('-')) ? -magnitude : magnitude;
+}
 
 // The whole-number grammar as a regular expression, the value through strtoll.
 inline std::optional<qint32> parseInteger(const QString& text)
@@ -35,7 +97,7 @@ inline std::optional<qint32> parseInteger(const QString& text)
     return qint32(value);
 }
 
-// The decimal grammar as a regular expression, the value through strtold in the C locale.
+// The decimal grammar as a regular expression, the value through readDecimal above.
 inline std::optional<long double> parseDecimal(const QString& text, QChar separator)
 {
     const QString sep = QRegularExpression::escape(QString(separator));
@@ -47,14 +109,12 @@ inline std::optional<long double> parseDecimal(const QString& text, QChar separa
     const bool hasSeparator = text.contains(separator);
     if (m.captured(2).isEmpty() && m.captured(3).isEmpty() && !hasSeparator)
         return std::nullopt;
-    std::string ascii =
-        (m.captured(1) + QLatin1Char('0') + m.captured(2) + QLatin1Char('.') + m.captured(3)).toStdString();
-    if (!m.captured(4).isEmpty())
-        ascii += 'e' + m.captured(4).toStdString();
-    const long double value = std::strtold(ascii.c_str(), nullptr); // the fuzzers run in the C locale
-    if (value - value != 0)
+    const std::string digits = (m.captured(2) + m.captured(3)).toStdString();
+    const std::int64_t exponent = saturatedExponent(m.captured(4)) - std::int64_t(m.captured(3).size());
+    const std::optional<core::ExtendedBits> bits = readDecimal(m.captured(1) == QLatin1String("-"), digits, exponent);
+    if (!bits)
         return std::nullopt;
-    return value;
+    return x87::fromBits(*bits);
 }
 
 // The exact decimal expansion of a finite long double: its digits, and the power of ten of the
