@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -21,6 +22,7 @@
 
 namespace reference {
 
+// strtold of "[-]digits e exponent" in the C locale, whatever the program's locale.
 inline long double strtoldC(bool negative, const std::string& digits, std::int64_t exponent)
 {
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
