@@ -105,6 +105,11 @@
         <extracomment>%1: the deepest depth of the chart in metres; %2: &quot;im tolerierten Bereich (…)&quot;.</extracomment>
         <translation>At no depth from 0 to %1 m does the pO2 stay %2 at both O2 consumptions.</translation>
     </message>
+    <message>
+        <source>Das Diagramm ist nicht aktuell und zeigt keine Kurven: %1.</source>
+        <extracomment>Below the chart while the calculator&apos;s results are not current; %1 says why.</extracomment>
+        <translation>The chart is not current and shows no curves: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ActiveWindow</name>
@@ -482,6 +487,11 @@
         <source>In keiner Tiefe von 0 bis %1 m liegt der inspiratorische pO2 %2.</source>
         <extracomment>%1: the deepest depth of the chart in metres; %2: &quot;zwischen 0,16 und 1,6 bar&quot;.</extracomment>
         <translation>At no depth from 0 to %1 m is the inspired pO2 %2.</translation>
+    </message>
+    <message>
+        <source>Das Diagramm ist nicht aktuell und zeigt keine Kurven: %1.</source>
+        <extracomment>Below the chart while the calculator&apos;s results are not current; %1 says why.</extracomment>
+        <translation>The chart is not current and shows no curves: %1.</translation>
     </message>
 </context>
 <context>
@@ -1173,6 +1183,16 @@
         <source>WARNUNG: %1 nicht berechenbar – %2.</source>
         <translation>WARNING: %1 cannot be computed – %2.</translation>
     </message>
+    <message>
+        <source>%1: keine Zahl</source>
+        <extracomment>A result label in place of a number: %1 the caption of the list (of the section) that holds no number. Short: the label is small.</extracomment>
+        <translation>%1: no number</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in %2 ist keine Zahl</source>
+        <extracomment>Why a result has no number: %1 the text in a list, %2 the list&apos;s caption.</extracomment>
+        <translation>&apos;%1&apos; in %2 is not a number</translation>
+    </message>
 </context>
 <context>
     <name>core::MathError</name>
@@ -1209,6 +1229,16 @@
         <extracomment>A result that makes no physical sense; the label has room for about three letters.</extracomment>
         <translation>Err</translation>
     </message>
+    <message>
+        <source>nicht aktuell: %1</source>
+        <extracomment>A result that no longer belongs to the inputs on screen (the last recompute failed); %1 says why.</extracomment>
+        <translation>not current: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in %2 ist keine Zahl</source>
+        <extracomment>Why results are not current: %1 the text in a list that is no number, %2 the list&apos;s caption.</extracomment>
+        <translation>&apos;%1&apos; in %2 is not a number</translation>
+    </message>
 </context>
 <context>
     <name>forms::Application</name>
@@ -1242,6 +1272,14 @@
     <message>
         <source>Obergrenze %1</source>
         <translation>Upper bound %1</translation>
+    </message>
+</context>
+<context>
+    <name>forms::Dispatch</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An error box that names the input its refused text is in: %1 the input&apos;s caption, %2 the message.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,13 @@ void ActiveChartWindow::redraw()
         return inBand(least) && inBand(most);
     };
 
+    // Results that are not current are drawn by no curve: the dosage is that of older inputs.
+    const std::optional<core::NotCurrent>& notCurrent = m_calculator.notCurrent();
+    if (notCurrent) {
+        std::fill(low.begin(), low.end(), std::nullopt);
+        std::fill(high.begin(), high.end(), std::nullopt);
+        highest = 0;
+    }
     const double top = std::clamp(std::max(highest, m.po2max) * 1.1, 1.8, 4.0);
     chart()->setRanges(maxDepth, top);
     chart()->setBand(QStringLiteral("tolerated"), charts::DepthChart::Role::ToleratedBand, tr("tolerierter pO2"),
@@ -64,6 +71,11 @@ void ActiveChartWindow::redraw()
     chart()->setMark(QStringLiteral("tmin"), tr("min. und max. Einsatztiefe"), m.tmin);
     chart()->setMark(QStringLiteral("tmax"), QString(), m.tmax);
 
+    if (notCurrent) {
+        //: Below the chart while the calculator's results are not current; %1 says why.
+        setSummary(tr("Das Diagramm ist nicht aktuell und zeigt keine Kurven: %1.").arg(notCurrent->cause));
+        return;
+    }
     if (!core::isRealDosage(m.dosierung, m.fo2dosi)) {
         setSummary(tr("Für diese Eingaben gibt es keine Dosierung mit einem realen Dosiergas (0 bis 100 % O2), "
                       "daher auch keine Kurven."));

@@ -4,6 +4,7 @@
 #include "active/activewindowtexts.h"
 
 #include "core/calculators.h"
+#include "core/errors.h"
 #include "core/extended.h"
 #include "core/numbertext.h"
 #include "forms/application.h"
@@ -12,6 +13,7 @@
 #include "supply/dosagesupplysection.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 using core::formatFixed;
 using core::localizedDecimal;
@@ -111,11 +113,12 @@ void ActiveWindow::createControls()
 void ActiveWindow::wireEvents()
 {
     for (const SliderInput* input : sliderInputs())
-        input->slider()->setOnChange(announcing([this, input] { takeSliderInput(*input); }));
+        input->slider()->setOnChange(recomputing([this, input] { takeSliderInput(*input); }));
 
-    m_supply->setOnChange(announcing([this] { recomputeAndShow(); }));
+    // The section's lists are no input of the calculator: they change the section alone.
+    m_supply->setOnChange(announcing([this] { m_supply->listChanged(); }));
 
-    m_startValuesButton->setOnClick(announcing([this] { restoreStartValues(); }));
+    m_startValuesButton->setOnClick(recomputing([this] { restoreStartValues(); }));
     m_closeButton->setOnClick([this] { close(); });
     m_chartButton->setOnClick([this] { showChart(); });
     // m_noActionButton has no action.
@@ -219,12 +222,42 @@ void ActiveWindow::takeSliderInput(const SliderInput& input)
     recomputeAndShow();
 }
 
+std::function<void()> ActiveWindow::recomputing(std::function<void()> handler)
+{
+    return announcing([this, handler = std::move(handler)] {
+        try {
+            handler();
+        } catch (const core::Error& error) {
+            showNotCurrent(core::notCurrentAfter(error));
+            throw;
+        }
+    });
+}
+
 void ActiveWindow::recomputeAndShow()
 {
     m_supply->readInputs();
     core::Recompute(m_model);
+    m_notCurrent.reset();
     showResults();
     m_supply->showFor(core::supplySource(m_model));
+}
+
+void ActiveWindow::showNotCurrent(const core::NotCurrent& reason)
+{
+    // The results keep their texts, but none reads as a current verdict or warning.
+    m_notCurrent = reason;
+    const QString words = reason.words();
+    for (forms::Edit* result : {m_dosageFlow, m_dosageGasO2})
+        result->setNotCurrent(true);
+    for (forms::Label* result : {m_eadAtMinConsumption, m_eadAtMaxConsumption})
+        result->setNotCurrent(true);
+    for (QWidget* result :
+         std::initializer_list<QWidget*>{m_dosageFlow, m_dosageGasO2, m_eadAtMinConsumption, m_eadAtMaxConsumption}) {
+        forms::describe(*result, words);
+        forms::warnInToolTip(*result, words);
+    }
+    m_supply->showNotCurrent(reason);
 }
 
 void ActiveWindow::showResults()
@@ -233,12 +266,16 @@ void ActiveWindow::showResults()
     const core::ActiveResultsShown shown = core::showResults(m_model);
     m_dosageFlow->setText(shown.dosageFlow.text);
     m_dosageFlow->setRed(shown.dosageFlow.red);
+    m_dosageFlow->setNotCurrent(false);
     m_dosageGasO2->setText(shown.dosageGasO2.text);
     m_dosageGasO2->setRed(shown.dosageGasO2.red);
+    m_dosageGasO2->setNotCurrent(false);
     m_eadAtMinConsumption->setCaption(shown.eadAtMinConsumption.text);
     m_eadAtMinConsumption->setColor(shown.eadAtMinConsumption.red ? Label::Color::Red : Label::Color::BtnFace);
+    m_eadAtMinConsumption->setNotCurrent(false);
     m_eadAtMaxConsumption->setCaption(shown.eadAtMaxConsumption.text);
     m_eadAtMaxConsumption->setColor(shown.eadAtMaxConsumption.red ? Label::Color::Red : Label::Color::BtnFace);
+    m_eadAtMaxConsumption->setNotCurrent(false);
     // What a red result or a placeholder (-1.0 l/min, -100 %, -10 m) stands for, in words.
     const auto explain = [](QWidget& result, const core::ShownResult& shown) {
         const QString words = ActiveWindowTexts::words(shown.concern);

@@ -1,5 +1,7 @@
 #include "core/shownresults.h"
 
+#include "core/errors.h"
+#include "core/errortext.h"
 #include "core/limits.h"
 #include "core/numbertext.h"
 
@@ -141,6 +143,22 @@ ActiveResultsShown showResults(const ActiveScrModel& m)
         shown.eadAtMaxConsumption.concern = Concern::DeeperThanMaxDepth;
     }
     return shown;
+}
+
+QString NotCurrent::words() const
+{
+    //: A result that no longer belongs to the inputs on screen (the last recompute failed); %1 says why.
+    return QCoreApplication::translate("core::ShownResults", "nicht aktuell: %1").arg(cause);
+}
+
+NotCurrent notCurrentAfter(const Error& error, const QString& listCaption)
+{
+    const QString subject = QString::fromStdU16String(error.subject());
+    if (dynamic_cast<const ConversionError*>(&error) && !listCaption.isEmpty())
+        //: Why results are not current: %1 the text in a list that is no number, %2 the list's caption.
+        return {
+            QCoreApplication::translate("core::ShownResults", "'%1' in %2 ist keine Zahl").arg(subject, listCaption)};
+    return {errorMessage(error.code(), subject)};
 }
 
 QString po2BeyondLimitText(double po2, int decimals, const QString& shown)

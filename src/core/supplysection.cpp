@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <iterator>
+
 namespace core {
 
 namespace {
@@ -219,6 +221,50 @@ SupplyView supplyView(const Figure<UsableGas>& usable, const SupplySource& sourc
         view.warnings << Texts::tr("WARNUNG: %1 nicht berechenbar – %2.")
                              .arg(captions.join(QStringLiteral(", ")), longReason(reason));
     return view;
+}
+
+void showListsWithoutNumber(SupplyView& view, const std::vector<std::optional<QString>>& refused)
+{
+    SupplyResultView* const results[] = {&view.usable, &view.minutes, &view.needed, &view.cns, &view.otu};
+    // Which results each list feeds, in the order of supplyInputRows(): the cylinder and the gas
+    // give the usable gas, the dive time the need and the exposure.
+    static const std::vector<Result> fedBy[] = {{Usable, Minutes, Needed},
+                                                {Usable, Minutes, Needed},
+                                                {Usable, Minutes, Needed},
+                                                {Usable, Minutes, Needed},
+                                                {Needed, Cns, Otu}};
+    std::vector<QStringList> causes(std::size(results));
+    for (std::size_t list = 0; list < refused.size() && list < std::size(fedBy); ++list) {
+        if (!refused[list])
+            continue;
+        const QString listCaption = Texts::tr(supplyInputRows()[list].caption);
+        for (const Result result : fedBy[list]) {
+            SupplyResultView& shown = *results[result];
+            if (causes[result].isEmpty())
+                //: A result label in place of a number: %1 the caption of the list (of the section)
+                //: that holds no number. Short: the label is small.
+                shown = {Texts::tr("%1: keine Zahl").arg(listCaption), false, false, QString(), shown.notCurrent};
+            //: Why a result has no number: %1 the text in a list, %2 the list's caption.
+            causes[result] << Texts::tr("'%1' in %2 ist keine Zahl").arg(*refused[list], listCaption);
+        }
+    }
+    for (std::size_t result = 0; result < causes.size(); ++result)
+        if (!causes[result].isEmpty())
+            results[result]->description =
+                Texts::tr("nicht berechenbar: %1").arg(causes[result].join(QStringLiteral("; ")));
+    if (!causes[Usable].isEmpty())
+        view.idealUsable.clear();
+}
+
+void showNotCurrent(SupplyView& view, const NotCurrent& reason)
+{
+    for (SupplyResultView* shown : {&view.usable, &view.minutes, &view.needed, &view.cns, &view.otu}) {
+        // A word in place of a number keeps saying why, after what is not current.
+        const QString why = shown->number ? QString() : shown->description;
+        shown->notCurrent = true;
+        shown->red = false;
+        shown->description = why.isEmpty() ? reason.words() : reason.words() + QStringLiteral("; ") + why;
+    }
 }
 
 } // namespace core

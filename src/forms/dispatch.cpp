@@ -4,6 +4,7 @@
 #include "forms/application.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <utility>
@@ -85,7 +86,12 @@ QString errorBoxText(const QString& message)
 
 QString boxMessage(const core::Error& error)
 {
-    return core::errorMessage(error.code(), shortQuote(QString::fromStdU16String(error.subject())));
+    const QString message = core::errorMessage(error.code(), shortQuote(QString::fromStdU16String(error.subject())));
+    if (error.input().empty())
+        return message;
+    //: An error box that names the input its refused text is in: %1 the input's caption, %2 the message.
+    return QCoreApplication::translate("forms::Dispatch", "%1: %2")
+        .arg(QString::fromStdU16String(error.input()), message);
 }
 
 QString errorBoxText(const core::Error& error) { return errorBoxText(boxMessage(error)); }

@@ -57,8 +57,23 @@ void Edit::setRed(bool red)
     if (red == m_red)
         return;
     m_red = red;
+    paintColors();
+}
+
+void Edit::setNotCurrent(bool notCurrent)
+{
+    if (notCurrent == m_notCurrent)
+        return;
+    m_notCurrent = notCurrent;
+    paintColors();
+}
+
+void Edit::paintColors()
+{
+    const QPalette usual = QApplication::palette(this);
     QPalette p = palette();
-    p.setColor(QPalette::Base, red ? clRed : QApplication::palette(this).color(QPalette::Base));
+    p.setColor(QPalette::Base, m_red && !m_notCurrent ? clRed : usual.color(QPalette::Base));
+    p.setColor(QPalette::Text, m_notCurrent ? clNotCurrent : usual.color(QPalette::Text));
     setPalette(p);
 }
 

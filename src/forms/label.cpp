@@ -132,9 +132,20 @@ void Label::setColor(Color color)
     update();
 }
 
+void Label::setNotCurrent(bool notCurrent)
+{
+    if (notCurrent == m_notCurrent)
+        return;
+    m_notCurrent = notCurrent;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, notCurrent ? clNotCurrent : QPalette().color(QPalette::WindowText));
+    setPalette(p);
+    update();
+}
+
 QColor Label::paintedColor() const
 {
-    if (m_color == Color::Red)
+    if (m_color == Color::Red && !m_notCurrent)
         return clRed;
     return parentWidget() ? parentWidget()->palette().color(QPalette::Window) : palette().color(QPalette::Window);
 }

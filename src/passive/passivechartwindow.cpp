@@ -43,6 +43,13 @@ void PassiveChartWindow::redraw()
     for (const double pressure : core::pio2TurningPressures(m))
         turns.push_back(core::depthAtPressure(pressure, m.pamb));
 
+    // Results that are not current are drawn by no curve: the model's inputs may be half new.
+    const std::optional<core::NotCurrent>& notCurrent = m_calculator.notCurrent();
+    if (notCurrent) {
+        std::fill(po2.begin(), po2.end(), std::nullopt);
+        std::fill(o2.begin(), o2.end(), std::nullopt);
+        highest = 0;
+    }
     const double top = std::clamp(highest * 1.1, 1.8, 4.0);
     chart()->setRanges(maxDepth, top);
     // The limits are written as in the sentence below, with the user's separator.
@@ -58,6 +65,11 @@ void PassiveChartWindow::redraw()
     chart()->setMark(QStringLiteral("tmin"), tr("min. und max. Einsatztiefe"), m.tmin);
     chart()->setMark(QStringLiteral("tmax"), QString(), m.tmax);
 
+    if (notCurrent) {
+        //: Below the chart while the calculator's results are not current; %1 says why.
+        setSummary(tr("Das Diagramm ist nicht aktuell und zeigt keine Kurven: %1.").arg(notCurrent->cause));
+        return;
+    }
     const QString limits = tr("zwischen %1 und %2 bar").arg(low, high);
     //: Followed by the runs of depth ("von 0,3 m bis 36,0 m") and a full stop; %1: "zwischen 0,16 und 1,6 bar".
     const QString lead = tr("Der inspiratorische pO2 liegt %1").arg(limits);

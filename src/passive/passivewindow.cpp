@@ -3,6 +3,7 @@
 #include "passive/passivechartwindow.h"
 
 #include "core/calculators.h"
+#include "core/errors.h"
 #include "core/extended.h"
 #include "core/numbertext.h"
 #include "forms/application.h"
@@ -64,7 +65,7 @@ void PassiveWindow::createControls()
         addSliderInput(inputs.slider("maxDepth"),
                        {{456, 88, 55, 20}, {312, 112}, {336, 112, 206, 33}, {552, 112}, 0, 10, 0}, valueFont());
     addCaption("Label8", 512, 88, 48, 16, unitFont(), tr("m"));
-    addCaption("Label9", 592, 88, 32, 13, listCaptionFont(), tr("Umgebungsdruck"));
+    m_surfacePressureCaption = addCaption("Label9", 592, 88, 32, 13, listCaptionFont(), tr("Umgebungsdruck"));
     addCaption("Label10", 56, 176, 48, 16, captionFont(), tr(" K (=AMV/O2verb):"));
     m_k = addSliderInput(inputs.slider("k"), {{176, 176, 65, 20}, {24, 200}, {48, 200, 201, 33}, {256, 200}, 0, 30, 25},
                          valueFont());
@@ -74,7 +75,7 @@ void PassiveWindow::createControls()
         addSliderInput(inputs.slider("inverseDumpRatio"),
                        {{456, 176, 65, 20}, {312, 200}, {336, 200, 209, 33}, {552, 200}, 5, 15, 10}, valueFont());
     addCaption("Label15", 512, 176, 56, 16, unitFont(), QString());
-    addCaption("Label31", 584, 184, 38, 13, listCaptionFont(), tr("%O2 im Dosiergas"));
+    m_dosageGasO2Caption = addCaption("Label31", 584, 184, 38, 13, listCaptionFont(), tr("%O2 im Dosiergas"));
     addCaption("Label16", 72, 264, 65, 20, valueFont(), tr(" inspiratorischer pO2:"));
     addCaption("Label17", 288, 264, 65, 20, valueFont(), tr("min"));
     m_pio2AtMinDepth = addLabel("Label18", 352, 264, 65, 20, valueFont());
@@ -141,13 +142,14 @@ void PassiveWindow::wireEvents()
     m_chartButton->setOnClick([this] { showChart(); });
 
     for (const SliderInput* input : {&m_minDepth, &m_k, &m_minConsumption, &m_maxConsumption})
-        input->slider()->setOnChange(announcing([this, input] { takeSliderInput(*input); }));
-    m_maxDepth.slider()->setOnChange(announcing([this] { maxDepthChanged(); }));
-    m_dumpRatio.slider()->setOnChange(announcing([this] { dumpRatioChanged(); }));
-    m_surfacePressureList->setOnChange(announcing([this] { recomputeAndShow(); }));
-    m_dosageGasO2List->setOnChange(announcing([this] { recomputeAndShow(); }));
+        input->slider()->setOnChange(recomputing([this, input] { takeSliderInput(*input); }));
+    m_maxDepth.slider()->setOnChange(recomputing([this] { maxDepthChanged(); }));
+    m_dumpRatio.slider()->setOnChange(recomputing([this] { dumpRatioChanged(); }));
+    m_surfacePressureList->setOnChange(recomputing([this] { recomputeAndShow(); }));
+    m_dosageGasO2List->setOnChange(recomputing([this] { recomputeAndShow(); }));
 
-    m_supply->setOnChange(announcing([this] { recomputeAndShow(); }));
+    // The section's lists are no input of the calculator: they change the section alone.
+    m_supply->setOnChange(announcing([this] { m_supply->listChanged(); }));
 }
 
 void PassiveWindow::setTabOrder()
@@ -248,21 +250,59 @@ void PassiveWindow::dumpRatioChanged()
     recomputeAndShow();
 }
 
+std::function<void()> PassiveWindow::recomputing(std::function<void()> handler)
+{
+    return announcing([this, handler = std::move(handler)] {
+        try {
+            handler();
+        } catch (const core::ConversionError&) {
+            throw; // a list's text, marked where it was read
+        } catch (const core::Error& error) {
+            showNotCurrent(core::notCurrentAfter(error));
+            throw;
+        }
+    });
+}
+
 void PassiveWindow::readListInputs()
 {
     // The whole texts, read without touching selection or caret, so typing works as usual.
     const auto& lists = core::passiveDescription();
-    lists.list("surfacePressure").read(m_surfacePressureList->text(), m_model);
-    lists.list("dosageGasO2").read(m_dosageGasO2List->text(), m_model);
+    const auto read = [this](const core::ListDescription<core::PassiveScrModel>& row, const forms::ComboBox& list,
+                             const Label& caption) {
+        try {
+            row.read(list.text(), m_model);
+        } catch (const core::ConversionError& error) {
+            showNotCurrent(core::notCurrentAfter(error, caption.caption()));
+            throw;
+        }
+    };
+    read(lists.list("surfacePressure"), *m_surfacePressureList, *m_surfacePressureCaption);
+    read(lists.list("dosageGasO2"), *m_dosageGasO2List, *m_dosageGasO2Caption);
 }
 
 void PassiveWindow::recomputeAndShow()
 {
-    readListInputs();
     m_supply->readInputs();
+    readListInputs();
     core::Recompute(m_model);
+    m_notCurrent.reset();
     showResults();
     m_supply->showFor(core::supplySource(m_model));
+}
+
+void PassiveWindow::showNotCurrent(const core::NotCurrent& reason)
+{
+    // The results keep their texts, but none reads as a current verdict or warning.
+    m_notCurrent = reason;
+    const QString words = reason.words();
+    for (Label* result : {m_pio2AtMinDepth, m_pio2AtMaxDepth, m_fio2AtMinDepth, m_fio2AtMaxDepth, m_dosageAtMinDepth,
+                          m_dosageAtMaxDepth}) {
+        result->setNotCurrent(true);
+        forms::describe(*result, words);
+        forms::warnInToolTip(*result, words);
+    }
+    m_supply->showNotCurrent(reason);
 }
 
 void PassiveWindow::showResults()
@@ -305,7 +345,9 @@ void PassiveWindow::showResult(Label& label, const core::ShownResult& shown, con
 {
     label.setCaption(shown.text);
     label.setColor(shown.red ? Label::Color::Red : Label::Color::BtnFace);
-    // The words change far less often than the numbers: the tool tip is rebuilt only when they do.
+    label.setNotCurrent(false);
+    // The words change far less often than the numbers: the tool tip is rebuilt only when they do
+    // (or when the result was not current).
     if (label.accessibleDescription() != words) {
         forms::describe(label, words);
         forms::warnInToolTip(label, shown.concern == core::Concern::None ? QString() : words);

@@ -66,6 +66,7 @@ DosageSupplySection::DosageSupplySection(core::Calculator calculator, int width,
         list->setEditText(QString::number(row.start));
         m_lists.push_back(list);
         m_readTexts.push_back(list->text()); // what m_inputs starts from
+        m_refused.emplace_back();
         label(this, name + QStringLiteral("_unit"), left + 70, kListTop + 2, unitFont(), QString::fromUtf8(row.unit));
         left += column;
     }
@@ -107,22 +108,38 @@ void DosageSupplySection::setTabOrderAfter(QWidget* previous)
 
 void DosageSupplySection::readInputs()
 {
-    // All five first: a text that is no number leaves every input as it was. A text read before is
-    // not read again (every step of every slider comes here).
-    std::size_t first = 0;
-    while (first < m_lists.size() && m_lists[first]->text() == m_readTexts[first])
-        ++first;
-    if (first == m_lists.size())
-        return;
-    core::SupplyInputs inputs = m_inputs;
-    std::vector<QString> texts = m_readTexts;
-    for (std::size_t i = first; i < m_lists.size(); ++i) {
-        texts[i] = m_lists[i]->text();
-        if (texts[i] != m_readTexts[i])
-            inputs.*core::supplyInputRows()[i].field = core::storeDouble(core::parseDecimal(texts[i]));
+    // A text read before is not read again (every step of every slider comes here).
+    m_changed.clear();
+    for (std::size_t i = 0; i < m_lists.size(); ++i) {
+        const QString text = m_lists[i]->text();
+        if (text == m_readTexts[i])
+            continue;
+        m_readTexts[i] = text;
+        m_changed.push_back(i);
+        try {
+            m_inputs.*core::supplyInputRows()[i].field = core::storeDouble(core::parseDecimal(text));
+            m_refused[i].reset();
+        } catch (const core::ConversionError&) {
+            m_refused[i] = text; // the input keeps its number; the results it feeds say there is none
+        }
     }
-    m_inputs = inputs;
-    m_readTexts = std::move(texts);
+}
+
+void DosageSupplySection::listChanged()
+{
+    readInputs();
+    if (m_shown)
+        showIfChanged();
+    for (const std::size_t i : m_changed) {
+        if (!m_refused[i])
+            continue;
+        try {
+            core::parseDecimal(*m_refused[i]);
+        } catch (core::ConversionError& error) {
+            error.setInput(translated(core::supplyInputRows()[i].caption).toStdU16String());
+            throw;
+        }
+    }
 }
 
 void DosageSupplySection::restoreStartValues()
@@ -133,11 +150,24 @@ void DosageSupplySection::restoreStartValues()
 
 void DosageSupplySection::showFor(const core::SupplySource& source)
 {
+    m_source = source;
+    m_notCurrent.reset();
+    showIfChanged();
+}
+
+void DosageSupplySection::showNotCurrent(const core::NotCurrent& reason)
+{
+    m_notCurrent = reason;
+    showIfChanged();
+}
+
+void DosageSupplySection::showIfChanged()
+{
     // A step of a slider that moves neither the flow, the gas nor the pO2 at the maximum depth (the
     // minimum depth, say) leaves the section as it is.
-    if (m_shown && source == m_source && m_inputs == m_shownInputs)
+    if (m_shown && m_source == m_shownSource && m_inputs == m_shownInputs && m_refused == m_shownRefused
+        && m_notCurrent == m_shownNotCurrent)
         return;
-    m_source = source;
     showResults();
 }
 
@@ -146,8 +176,14 @@ void DosageSupplySection::showResults()
     const core::Figure<core::UsableGas>& usable =
         m_usableGas.usableGas(m_inputs.cylinder(), m_source.dosage.oxygenFraction);
     m_view = core::supplyView(usable, m_source, m_inputs.diveTime);
+    core::showListsWithoutNumber(m_view, m_refused);
+    if (m_notCurrent)
+        core::showNotCurrent(m_view, *m_notCurrent);
     m_shown = true;
+    m_shownSource = m_source;
     m_shownInputs = m_inputs;
+    m_shownRefused = m_refused;
+    m_shownNotCurrent = m_notCurrent;
 
     const core::SupplyResultView* views[] = {&m_view.usable, &m_view.minutes, &m_view.needed, &m_view.cns, &m_view.otu};
     for (std::size_t i = 0; i < m_results.size(); ++i) {
@@ -155,10 +191,13 @@ void DosageSupplySection::showResults()
         Label* value = m_results[i].value;
         value->setCaption(shown.text);
         value->setColor(shown.red ? Label::Color::Red : Label::Color::BtnFace);
+        value->setNotCurrent(shown.notCurrent);
         forms::describe(*value, shown.description);
-        // A red result says its warning in the tool tip too (the usable gas's tool tip is set below).
+        // A red result says its warning in the tool tip too, and a result without a number or not
+        // current why (the usable gas's tool tip is set below).
         if (i > 0)
-            forms::warnInToolTip(*value, shown.red ? shown.description : QString());
+            forms::warnInToolTip(*value,
+                                 shown.red || shown.notCurrent || !shown.number ? shown.description : QString());
         // The unit stands right after the number; a word needs none.
         Label* unit = m_results[i].unit;
         unit->move(value->x() + value->width() + 4, value->y());
@@ -168,7 +207,7 @@ void DosageSupplySection::showResults()
         m_view.idealUsable.isEmpty()
             ? m_usableToolTip
             : m_usableToolTip + QLatin1Char(' ') + DosageSupplyTexts::idealGasNote().arg(m_view.idealUsable);
-    if (m_view.usable.red)
+    if (m_view.usable.red || m_view.usable.notCurrent || !m_view.usable.number)
         usableToolTip += QStringLiteral("\n\n") + m_view.usable.description;
     if (m_results[0].value->toolTip() != usableToolTip)
         m_results[0].value->setToolTip(usableToolTip);

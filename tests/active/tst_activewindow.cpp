@@ -349,10 +349,11 @@ void TestActiveWindow::eachActionIsAnnouncedOnce_data()
                                 << "Startwerte click" << QStringList{};
     QTest::newRow("dosage-gas list pick") << QStringList{} << "temperature_box pick 4" << QStringList{};
     QTest::newRow("dosage-gas list keystroke that does not convert")
-        << QStringList{} << "fill_box stroke x" << QStringList{"'x' ist kein gültiger Gleitkommawert."};
-    // A slider key while a list of the section holds text that is no number: refused as a whole.
+        << QStringList{} << "fill_box stroke x" << QStringList{"Fülldruck: 'x' ist kein gültiger Gleitkommawert."};
+    // A slider key while a list of the section holds text that is no number: the section's lists are
+    // no input of the calculator, so the step computes and shows no box.
     QTest::newRow("slider key while a list does not convert") << QStringList{"reserve_box stroke x"}
-        << "Tmin press Right" << QStringList{"'x' ist kein gültiger Gleitkommawert."};
+        << "Tmin press Right" << QStringList{};
     // clang-format on
 }
 

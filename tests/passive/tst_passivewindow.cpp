@@ -564,7 +564,10 @@ void TestPassiveWindow::eachActionIsAnnouncedOnce_data()
         << QStringList{} << "pamb_box stroke x" << QStringList{"'x' ist kein gültiger Gleitkommawert."};
     QTest::newRow("dosage-gas list pick") << QStringList{} << "cylinder_box pick 10" << QStringList{};
     QTest::newRow("dosage-gas list keystroke that does not convert")
-        << QStringList{} << "divetime_box stroke x" << QStringList{"'x' ist kein gültiger Gleitkommawert."};
+        << QStringList{} << "divetime_box stroke x"
+        << QStringList{"geplante Tauchzeit: 'x' ist kein gültiger Gleitkommawert."};
+    QTest::newRow("slider key while a dosage-gas list does not convert")
+        << QStringList{"cylinder_box stroke x"} << "Tmax press Right" << QStringList{};
     // clang-format on
 }
 
@@ -1026,17 +1029,23 @@ void TestPassiveWindow::dosageSupplyRefusesTextThatIsNoNumber()
     typeInto(list(f, "cylinder_box")->lineEdit(), "10");
     QCOMPARE(label(f, "gas_usable")->caption(), QStringLiteral("1468"));
     typeInto(list(f, "cylinder_box")->lineEdit(), "1.5"); // "1" computes, "1." and "1.5" fail
-    QCOMPARE(m_errors->texts(),
-             (QStringList{"'1.' ist kein gültiger Gleitkommawert.", "'1.5' ist kein gültiger Gleitkommawert."}));
-    // The section keeps what the last number gave: 1 l, 146.81 l usable (10 l: 1468.12, 1.5 l: 220.22).
-    QCOMPARE(label(f, "gas_usable")->caption(), QStringLiteral("146"));
-    // Meanwhile every computation of the window refuses the text too, as for its own lists.
+    QCOMPARE(m_errors->texts(), (QStringList{"Flaschenvolumen: '1.' ist kein gültiger Gleitkommawert.",
+                                             "Flaschenvolumen: '1.5' ist kein gültiger Gleitkommawert."}));
+    // What the volume feeds says that its list holds no number; what it does not feed stays.
+    QCOMPARE(label(f, "gas_usable")->caption(), QStringLiteral("Flaschenvolumen: keine Zahl"));
+    QCOMPARE(label(f, "gas_usable")->accessibleDescription(),
+             QStringLiteral("nicht berechenbar: '1.5' in Flaschenvolumen ist keine Zahl"));
+    QCOMPARE(label(f, "gas_minutes")->caption(), QStringLiteral("Flaschenvolumen: keine Zahl"));
+    QCOMPARE(label(f, "gas_needed")->caption(), QStringLiteral("Flaschenvolumen: keine Zahl"));
+    QCOMPARE(paintedBackground(label(f, "gas_needed")) == forms::clRed, false);
+    QCOMPARE(label(f, "cns_value")->caption(), QStringLiteral("40"));
+    // The calculator is not held up by the section's list: a slider step computes, without a box.
     m_errors->clear();
     QTest::keyClick(slider(f, "Tmax"), Qt::Key_Right);
-    QCOMPARE(m_errors->texts(), QStringList{"'1.5' ist kein gültiger Gleitkommawert."});
+    QCOMPARE(m_errors->texts(), QStringList{});
     QCOMPARE(f->model().tmax, 31.0);
-    QCOMPARE(label(f, "Label21")->caption(), QStringLiteral("1,4"));
-    m_errors->clear();
+    QCOMPARE(f->model().pmax, 4.1);
+    QCOMPARE(label(f, "Label21")->isNotCurrent(), false);
     typeInto(list(f, "cylinder_box")->lineEdit(), "1,5");
     QCOMPARE(m_errors->texts(), QStringList{});
     QCOMPARE(label(f, "gas_usable")->caption(), QStringLiteral("220"));

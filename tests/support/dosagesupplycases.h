@@ -3,6 +3,7 @@
 // The body of the test of the dosage-gas section that both calculator windows carry, each window
 // with its own table of cases.
 
+#include "core/supplysection.h"
 #include "forms/label.h"
 #include "support/windowdriver.h"
 
@@ -39,11 +40,17 @@ inline void verifyDosageSupply(QWidget* window, const ErrorBoxes& errors)
     QFETCH(SupplyShown, needed);
     QFETCH(SupplyShown, cns);
     QFETCH(QString, otu);
-    for (const QString& step : steps)
+    // A "-" alone is refused by the box that names its list, once for its keystroke.
+    QStringList boxes;
+    for (const QString& step : steps) {
         perform(window, step);
-    const bool typedMinus = steps.join(QLatin1Char(' ')).contains(QStringLiteral("type -"));
-    QCOMPARE(errors.texts(),
-             typedMinus ? QStringList{QStringLiteral("'-' ist kein gültiger Gleitkommawert.")} : QStringList{});
+        if (step.contains(QStringLiteral(" type -")))
+            for (const core::SupplyInputRow& row : core::supplyInputRows())
+                if (step.startsWith(QLatin1String(row.objectName) + QLatin1Char(' ')))
+                    boxes << QStringLiteral("%1: '-' ist kein gültiger Gleitkommawert.")
+                                 .arg(QString::fromUtf8(row.caption));
+    }
+    QCOMPARE(errors.texts(), boxes);
     const QList<std::tuple<const char*, QString, bool>> expected = {{"gas_usable", usable, false},
                                                                     {"gas_minutes", minutes, false},
                                                                     {"gas_needed", needed.text, needed.red},

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/activescrmodel.h"
+#include "core/shownresults.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 
 class ActiveChartWindow;
 namespace supply {
@@ -24,6 +27,9 @@ public:
     // deepest maximum depth the slider allows and the maximum depth in the model.
     double depthRangeEnd() const;
 
+    // Why the results shown no longer belong to the inputs on screen; nothing while they do.
+    const std::optional<core::NotCurrent>& notCurrent() const { return m_notCurrent; }
+
 private:
     void createControls();
     void wireEvents();
@@ -41,10 +47,14 @@ private:
     void showValueLabels(const QString& minUnit, const QString& maxUnit);
     // Stores the slider's position in its model input, shows it in its value label, recomputes.
     void takeSliderInput(const SliderInput& input);
+    // A handler that recomputes: announced, and a failure marks the results not current.
+    std::function<void()> recomputing(std::function<void()> handler);
     void recomputeAndShow();
+    void showNotCurrent(const core::NotCurrent& reason);
     void showResults();
 
     core::ActiveScrModel m_model;
+    std::optional<core::NotCurrent> m_notCurrent;
     ActiveChartWindow* m_chart = nullptr;
 
     // The inputs: each slider with the boxes for its lower and upper bound and the label of its value.

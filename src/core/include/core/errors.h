@@ -24,10 +24,15 @@ public:
     {}
     ErrorCode code() const { return m_code; }
     const std::u16string& subject() const { return m_subject; }
+    // The caption of the input whose text was refused, where the box names it ("Flaschenvolumen";
+    // UTF-16, translated); empty where the box names none.
+    const std::u16string& input() const { return m_input; }
+    void setInput(std::u16string caption) { m_input = std::move(caption); }
 
 private:
     ErrorCode m_code;
     std::u16string m_subject;
+    std::u16string m_input;
 };
 
 // A text that is not a number in the form the conversion expects.

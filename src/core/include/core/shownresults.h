@@ -68,6 +68,25 @@ private:
     PassiveResultsShown m_shown;
 };
 
+class Error;
+
+// Why the results a window shows no longer belong to the inputs on screen: the last recompute failed
+// (the error box said why) and left them as they were. Such results are never shown as a current
+// verdict: they are greyed, not red and not black, and say this in their tool tip and to a screen
+// reader, until the results are computed again.
+struct NotCurrent {
+    QString cause; // "'0,9' in Umgebungsdruck ist keine Zahl", "Gleitkommadivision durch Null"
+
+    // What such a result says in its tool tip and to a screen reader: "nicht aktuell: <cause>".
+    QString words() const;
+    bool operator==(const NotCurrent& o) const { return cause == o.cause; }
+    bool operator!=(const NotCurrent& o) const { return !(*this == o); }
+};
+
+// The reason for an error that ended a recompute. A conversion error names the list whose text it
+// refused by its caption (listCaption, translated); a math error is said as its error box says it.
+NotCurrent notCurrentAfter(const Error& error, const QString& listCaption = QString());
+
 // A pO2 (bar) written with at least `decimals` decimals and as many more as it takes for the text
 // itself to lie on the same side of the limit the value lies beyond: 1.6000000000000001 rather
 // than 1,6 for a value just above 1.6 bar. For a value that is not beyond its limit, or "Err", the

@@ -4,6 +4,7 @@
 #include "core/dosagesupply.h"
 #include "core/figure.h"
 #include "core/passivescrmodel.h"
+#include "core/shownresults.h"
 
 #include <QString>
 #include <QStringList>
@@ -80,9 +81,13 @@ struct SupplyResultView {
     bool number = false; // text is a number, with its unit beside it
     bool red = false;
     QString description; // for a screen reader: the warning, or why there is no number, or that none applies
+    // Computed from calculator results that no longer belong to the inputs on screen: shown greyed,
+    // neither red nor as a current verdict, and the description says so.
+    bool notCurrent = false;
     bool operator==(const SupplyResultView& o) const
     {
-        return text == o.text && number == o.number && red == o.red && description == o.description;
+        return text == o.text && number == o.number && red == o.red && description == o.description
+               && notCurrent == o.notCurrent;
     }
 };
 
@@ -106,5 +111,16 @@ struct SupplyView {
 // Everything the section shows, from the usable gas (computed or cached beforehand), the
 // calculator's values and the planned dive time. Numbers with the decimal separator in use.
 SupplyView supplyView(const Figure<UsableGas>& usable, const SupplySource& source, double diveTime);
+
+// The section's lists are no input of the calculator: a list whose text is no number leaves the
+// calculator's results alone, and each section result it feeds (the cylinder's four lists: the
+// usable gas, how long it lasts and the need's comparison with it; the dive time: the need, CNS and
+// OTU) says in its place that the list holds no number, neither red nor black. refused: by the index
+// of supplyInputRows(), the text of each list that holds no number (nothing for one that does).
+void showListsWithoutNumber(SupplyView& view, const std::vector<std::optional<QString>>& refused);
+
+// Every result of the section computed from the calculator's results marked not current (all of
+// them: the flow, the gas and the pO2 come from there).
+void showNotCurrent(SupplyView& view, const NotCurrent& reason);
 
 } // namespace core

@@ -22,6 +22,7 @@ QString errorBoxText(const QString& message);
 
 // An error's message as the box words it: a refused text it quotes shows its first line only, at
 // most 40 characters of it, and ends in "…" where it was cut; a short one-line text is quoted whole.
+// An error that names its input is preceded by that input's caption ("Flaschenvolumen: '4,5' …").
 QString boxMessage(const core::Error& error);
 // errorBoxText of that message.
 QString errorBoxText(const core::Error& error);

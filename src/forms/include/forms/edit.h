@@ -24,6 +24,11 @@ public:
     void setRed(bool red);
     bool isRed() const { return m_red; }
 
+    // A result that no longer belongs to the inputs on screen: its text greyed on the usual colour,
+    // never red, until it is current again.
+    void setNotCurrent(bool notCurrent);
+    bool isNotCurrent() const { return m_notCurrent; }
+
     // A warning in words shown below the tool tip (forms::warnInToolTip).
     void setToolTipWarning(const QString& warning) { m_toolTipWarning = warning; }
     const QString& toolTipWarning() const { return m_toolTipWarning; }
@@ -39,6 +44,8 @@ private:
 
     std::function<void()> m_onChange;
     bool m_red = false;
+    bool m_notCurrent = false;
+    void paintColors();
 };
 
 } // namespace forms

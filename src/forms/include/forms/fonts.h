@@ -18,5 +18,7 @@ QFont windowFont();
 
 inline const QColor clRed{255, 0, 0};
 inline const QColor clBlue{0, 0, 255};
+// The text of a result that no longer belongs to the inputs on screen.
+inline const QColor clNotCurrent{128, 128, 128};
 
 } // namespace forms

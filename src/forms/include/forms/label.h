@@ -23,6 +23,11 @@ public:
 
     void setTextColor(const QColor& color);
 
+    // A result that no longer belongs to the inputs on screen: its text greyed on the window colour,
+    // never red, whatever its colour says, until it is current again.
+    void setNotCurrent(bool notCurrent);
+    bool isNotCurrent() const { return m_notCurrent; }
+
     // The background as painted: red, or the colour of the window the label sits on.
     QColor paintedColor() const;
 
@@ -49,6 +54,7 @@ private:
 
     QString m_toolTipWarning;
     Color m_color = Color::BtnFace;
+    bool m_notCurrent = false;
     QString m_accessibleNamePattern;
     QFontMetrics m_metrics;
     // The line height and the advances of "0"-"9", "-", ".", "," in the font; measured when first

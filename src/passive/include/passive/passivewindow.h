@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class PassiveChartWindow;
 namespace supply {
@@ -27,6 +28,9 @@ public:
     // deepest maximum depth the slider allows and the maximum depth in the model.
     double depthRangeEnd() const;
 
+    // Why the results shown no longer belong to the inputs on screen; nothing while they do.
+    const std::optional<core::NotCurrent>& notCurrent() const { return m_notCurrent; }
+
     // What "Aktive SCR" does: the application shows the active-SCR calculator with it.
     void setOnOpenActive(std::function<void()> open) { m_openActive = std::move(open); }
 
@@ -45,8 +49,11 @@ private:
     void dumpRatioChanged();
     // Stores the slider's position in its model input, shows it in its value label, recomputes.
     void takeSliderInput(const SliderInput& input);
+    // A handler that recomputes: announced, and a failure marks the results not current.
+    std::function<void()> recomputing(std::function<void()> handler);
     void readListInputs();
     void recomputeAndShow();
+    void showNotCurrent(const core::NotCurrent& reason);
     void showResults();
     void showResult(forms::Label& label, const core::ShownResult& shown, const QString& words);
 
@@ -69,6 +76,7 @@ private:
 
     core::PassiveScrModel m_model;
     core::PassiveResultsMemo m_shownResults;
+    std::optional<core::NotCurrent> m_notCurrent;
     const PassiveWindowTexts m_texts;
     Pio2Words m_pio2WordsAtMin;
     Pio2Words m_pio2WordsAtMax;
@@ -84,6 +92,8 @@ private:
     SliderInput m_maxConsumption;
     forms::ComboBox* m_surfacePressureList;
     forms::ComboBox* m_dosageGasO2List;
+    forms::Label* m_surfacePressureCaption;
+    forms::Label* m_dosageGasO2Caption;
 
     // The results
     forms::Label* m_pio2AtMinDepth;

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace forms {
@@ -29,14 +30,21 @@ public:
     // calculator: whose flow and pO2 the tool tips name; width in px.
     DosageSupplySection(core::Calculator calculator, int width, QWidget* parent);
 
-    // What a change of a list runs: the window's recompute, which reads the lists (readInputs) and
-    // shows the section anew (showFor), as for the window's own lists.
+    // What a change of a list runs: the window wraps listChanged (the section's lists are no input
+    // of the calculator, so the calculator does not compute again).
     void setOnChange(std::function<void()> handler);
+    // A list changed: the section reads its lists and shows its results anew; a list whose text
+    // changed to one that is no number then throws the conversion error naming the list (one box
+    // for one keystroke).
+    void listChanged();
 
-    // Reads the five lists; a text that is no number throws the conversion error and changes nothing.
+    // Reads the five lists; a text that is no number leaves its input as it was, and the results it
+    // feeds say so (no error: a slider step shows no box for the section's lists).
     void readInputs();
-    // Shows the results for the calculator's values (stored for the next change of a list).
+    // Shows the results for the calculator's values (stored for the next change of a list), current.
     void showFor(const core::SupplySource& source);
+    // The calculator's last recompute failed: the results computed from its values are not current.
+    void showNotCurrent(const core::NotCurrent& reason);
     // Puts the list texts back to their start values; the next readInputs takes them.
     void restoreStartValues();
     // Tab goes from previous to the five lists, in order.
@@ -45,8 +53,11 @@ public:
     const core::SupplyInputs& inputs() const { return m_inputs; }
     const core::SupplySource& source() const { return m_source; }
     const core::SupplyView& view() const { return m_view; }
+    // By list, the text of each list that holds no number.
+    const std::vector<std::optional<QString>>& refusedTexts() const { return m_refused; }
 
 private:
+    void showIfChanged();
     void showResults();
 
     struct Result {
@@ -54,15 +65,21 @@ private:
         forms::Label* unit;
     };
 
-    std::vector<forms::ComboBox*> m_lists; // in the order of core::supplyInputRows()
-    std::vector<QString> m_readTexts;      // the texts m_inputs holds the numbers of
-    std::vector<Result> m_results;         // in the order of core::supplyResultRows()
+    std::vector<forms::ComboBox*> m_lists;         // in the order of core::supplyInputRows()
+    std::vector<QString> m_readTexts;              // the texts last read, each into m_inputs or m_refused
+    std::vector<std::optional<QString>> m_refused; // by list: the text read that is no number
+    std::vector<std::size_t> m_changed;            // the lists whose text the last read took anew
+    std::vector<Result> m_results;                 // in the order of core::supplyResultRows()
     QString m_usableToolTip;
 
     core::SupplyInputs m_inputs;
     core::SupplySource m_source;
     bool m_shown = false;
+    core::SupplySource m_shownSource;
     core::SupplyInputs m_shownInputs; // what the results on screen were computed from, with m_source
+    std::vector<std::optional<QString>> m_shownRefused;
+    std::optional<core::NotCurrent> m_notCurrent; // the calculator's results are not current
+    std::optional<core::NotCurrent> m_shownNotCurrent;
     core::UsableGasCache m_usableGas;
     core::SupplyView m_view;
 };
