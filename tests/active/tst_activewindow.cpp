@@ -9,6 +9,7 @@
 #include "support/calculatorcases.h"
 #include "support/dosagesupplycases.h"
 #include "support/screenreader.h"
+#include "support/staleresults.h"
 #include "support/windowdriver.h"
 
 #include <QClipboard>
@@ -114,6 +115,12 @@ private slots:
     void dosageSupply_data();
     void dosageSupply();
     void startwerteResetsTheDosageSupply();
+
+    void staleResults_data();
+    void staleResults();
+    void oneBoxPerKeystroke_data();
+    void oneBoxPerKeystroke();
+    void diveTimeTypoHoldsUpNothing();
 
 private:
     std::unique_ptr<ErrorBoxes> m_errors;
@@ -703,6 +710,79 @@ void TestActiveWindow::startwerteResetsTheDosageSupply()
     QCOMPARE(label(f, "gas_usable")->caption(), QStringLiteral("581"));
     QCOMPARE(label(f, "gas_needed")->caption(), QStringLiteral("698"));
     QCOMPARE(label(f, "cns_value")->caption(), QStringLiteral("134"));
+}
+
+namespace {
+
+const QList<const char*> kResults = {"Edit13", "Edit14", "Label18", "Label20"};
+
+} // namespace
+
+void TestActiveWindow::staleResults_data()
+{
+    addStaleResultColumns();
+    // clang-format off
+    QTest::newRow("Flaschenvolumen '4,5' under a point, deepest") << "." << QStringList{} << "cylinder_box" << "4,5"
+        << QStringList{"Tmax press End"} << false << "";
+    QTest::newRow("Fülldruck 'x', maximum pO2") << "," << QStringList{} << "fill_box" << "x"
+        << QStringList{"pomax press Left"} << false << "";
+    QTest::newRow("Reserve '50 bar', consumptions") << "." << QStringList{} << "reserve_box" << "50 bar"
+        << QStringList{"overmin press Right", "overmax press Home"} << false << "";
+    QTest::newRow("Gastemperatur '15.5' under a comma, minimum depth") << "," << QStringList{} << "temperature_box"
+        << "15.5" << QStringList{"Tmin press End"} << false << "";
+    QTest::newRow("Tauchzeit '60 min', maximum depth 40 to 60 m") << "." << QStringList{} << "divetime_box"
+        << "60 min" << QStringList{"Tmax press End"} << false << "";
+    // A dosage that is no solution (red) before; the section's list holds none of it up.
+    QTest::newRow("Tauchzeit emptied after a red dosage, minimum pO2") << "."
+        << QStringList{"pomi_h type 1", "pomin press End", "pomax press Home"} << "divetime_box" << ""
+        << QStringList{"pomin press Left"} << false << "";
+    // clang-format on
+}
+
+void TestActiveWindow::staleResults() { verifyStaleResults<ActiveWindow>(*m_errors, kResults, {"vo2min", "vo2max"}); }
+
+void TestActiveWindow::oneBoxPerKeystroke_data()
+{
+    addKeystrokeBoxColumns();
+    const auto named = [](const char* caption, const char* text) {
+        return QStringLiteral("%1: '%2' ist kein gültiger Gleitkommawert.")
+            .arg(QString::fromUtf8(caption), QString::fromUtf8(text));
+    };
+    // clang-format off
+    QTest::newRow("Tauchzeit '60 min'") << QStringList{} << "divetime_box" << "60 min"
+        << QStringList{"", "", "", named("geplante Tauchzeit", "60 m"), named("geplante Tauchzeit", "60 mi"),
+                       named("geplante Tauchzeit", "60 min")};
+    QTest::newRow("Gastemperatur '1x5' while Fülldruck holds 'x'") << QStringList{"fill_box type x"}
+        << "temperature_box" << "1x5"
+        << QStringList{"", named("Gastemperatur", "1x"), named("Gastemperatur", "1x5")};
+    QTest::newRow("Reserve '40' after Flaschenvolumen 'x'") << QStringList{"cylinder_box type x"} << "reserve_box"
+        << "40" << QStringList{"", ""};
+    // clang-format on
+}
+
+void TestActiveWindow::oneBoxPerKeystroke() { verifyOneBoxPerKeystroke<ActiveWindow>(*m_errors); }
+
+// "60 min" as the dive time holds up nothing: the dosage follows the maximum depth from 40 to 60 m
+// (at 40 m it is 11.6 l/min of 33.8 % O2).
+void TestActiveWindow::diveTimeTypoHoldsUpNothing()
+{
+    auto f = openWindow(QLatin1Char('.'));
+    QCOMPARE(edit(f, "Edit13")->text(), QStringLiteral("11.6"));
+    QCOMPARE(edit(f, "Edit14")->text(), QStringLiteral("33.8"));
+    typeInto(list(f, "divetime_box")->lineEdit(), "60 min");
+    QCOMPARE(m_errors->texts().size(), 3); // "60 m", "60 mi", "60 min"
+    m_errors->clear();
+    QTest::keyClick(slider(f, "Tmax"), Qt::Key_End);
+    QCOMPARE(m_errors->texts(), QStringList{});
+    QCOMPARE(slider(f, "Tmax")->position(), 60);
+    QCOMPARE(f->model().tmax, 60.0);
+    // Solved anew for 1 and 7 bar: ((2 * 0.2 + 0.3 - 2) * 7 - 0.3 * 1.6) / (0.2 * 7 - 1.6) = 47.9 l/min,
+    // (47.9 - 0.3) * 1.6 / 47.9 / 7 + 0.3 / 47.9 = 23.3 % O2.
+    QCOMPARE(edit(f, "Edit13")->text(), QStringLiteral("47.9"));
+    QCOMPARE(edit(f, "Edit14")->text(), QStringLiteral("23.3"));
+    QVERIFY(!edit(f, "Edit13")->isNotCurrent());
+    QCOMPARE(label(f, "cns_value")->caption(), QStringLiteral("geplante Tauchzeit: keine Zahl"));
+    QCOMPARE(label(f, "gas_usable")->caption().at(0).isDigit(), true);
 }
 
 QTEST_MAIN(TestActiveWindow)

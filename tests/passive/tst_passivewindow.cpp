@@ -6,6 +6,7 @@
 #include "support/calculatorcases.h"
 #include "support/dosagesupplycases.h"
 #include "support/screenreader.h"
+#include "support/staleresults.h"
 #include "support/tickcounter.h"
 #include "support/windowdriver.h"
 
@@ -82,6 +83,13 @@ private slots:
     void dosageSupply();
     void dosageSupplyRefusesTextThatIsNoNumber();
     void dosageSupplyBelowTheCalculator();
+    void staleResults_data();
+    void staleResults();
+    void oneBoxPerKeystroke_data();
+    void oneBoxPerKeystroke();
+    void sectionTypoHoldsUpNothing();
+    void failedRecomputeMarksResultsNotCurrent_data();
+    void failedRecomputeMarksResultsNotCurrent();
 
 private:
     std::unique_ptr<ErrorBoxes> m_errors;
@@ -1092,6 +1100,151 @@ void TestPassiveWindow::dosageSupplyBelowTheCalculator()
         order << w->objectName();
     }
     QCOMPARE(order, (QStringList{"cylinder_box", "fill_box", "reserve_box", "temperature_box", "divetime_box"}));
+}
+
+namespace {
+
+const QList<const char*> kResults = {"Label18", "Label21", "Label39", "Label42", "Label33", "Label36"};
+
+} // namespace
+
+void TestPassiveWindow::staleResults_data()
+{
+    addStaleResultColumns();
+    // clang-format off
+    QTest::newRow("Umgebungsdruck '0.9' under a comma, a maximum depth step")
+        << "," << QStringList{} << "pamb_box" << "0.9" << QStringList{"Tmax press Right"} << true
+        << "'0.9' in Umgebungsdruck ist keine Zahl";
+    QTest::newRow("Umgebungsdruck '0,9' under a point, dump ratio and minimum depth")
+        << "." << QStringList{} << "pamb_box" << "0,9" << QStringList{"r_trackbar press Left", "Tmin press Right"} << true
+        << "'0,9' in Umgebungsdruck ist keine Zahl";
+    QTest::newRow("%O2 '45 %', K") << "." << QStringList{} << "fo2dosi_box" << "45 %" << QStringList{"Kquot_trackbar press Left"}
+        << true << "'45 %' in %O2 im Dosiergas ist keine Zahl";
+    QTest::newRow("%O2 emptied, maximum consumption") << "," << QStringList{} << "fo2dosi_box" << ""
+        << QStringList{"overmax press Left"} << true << "'' in %O2 im Dosiergas ist keine Zahl";
+    QTest::newRow("Flaschenvolumen '4,5' under a point, 45 %, 1/r 9, deepest")
+        << "." << QStringList{} << "cylinder_box" << "4,5" << QStringList{"fo2dosi_box pick 45", "r_trackbar press Left", "Tmax press End"}
+        << false << "";
+    QTest::newRow("Fülldruck '232 bar', deepest") << "," << QStringList{} << "fill_box" << "232 bar" << QStringList{"Tmax press End"}
+        << false << "";
+    QTest::newRow("Reserve '5O', least consumption") << "." << QStringList{} << "reserve_box" << "5O"
+        << QStringList{"overmax press Home"} << false << "";
+    QTest::newRow("Gastemperatur '-', minimum depth") << "," << QStringList{} << "temperature_box" << "-" << QStringList{"Tmin press End"}
+        << false << "";
+    QTest::newRow("Tauchzeit '60 min', deepest") << "." << QStringList{} << "divetime_box" << "60 min" << QStringList{"Tmax press End"}
+        << false << "";
+    QTest::newRow("Tauchzeit emptied, K and surface pressure") << "," << QStringList{} << "divetime_box" << ""
+        << QStringList{"Kquot_trackbar press Right", "pamb_box pick 0,8"} << false << "";
+    // Results red before the text that is no number are not current after it: greyed, not red.
+    QTest::newRow("Umgebungsdruck 'x' after a red pO2, minimum depth")
+        << "." << QStringList{"fo2dosi_box pick 50", "Tmax press End"} << "pamb_box" << "x"
+        << QStringList{"Tmin press Right"} << true << "'x' in Umgebungsdruck ist keine Zahl";
+    QTest::newRow("Tauchzeit 'x' after a red pO2 and CNS, maximum depth")
+        << "." << QStringList{"fo2dosi_box pick 50", "Tmax press End"} << "divetime_box" << "x"
+        << QStringList{"Tmax press Left"} << false << "";
+    // clang-format on
+}
+
+void TestPassiveWindow::staleResults() { verifyStaleResults<PassiveWindow>(*m_errors, kResults, {"po2", "o2"}); }
+
+void TestPassiveWindow::oneBoxPerKeystroke_data()
+{
+    addKeystrokeBoxColumns();
+    const QString x = QStringLiteral("'%1' ist kein gültiger Gleitkommawert.");
+    const auto named = [&x](const char* caption, const char* text) {
+        return QString::fromUtf8(caption) + QStringLiteral(": ") + x.arg(QString::fromUtf8(text));
+    };
+    // clang-format off
+    QTest::newRow("Flaschenvolumen '4,5'") << QStringList{} << "cylinder_box" << "4,5"
+        << QStringList{"", named("Flaschenvolumen", "4,"), named("Flaschenvolumen", "4,5")};
+    // A trailing blank reads as the number before it.
+    QTest::newRow("Tauchzeit '60 min'") << QStringList{} << "divetime_box" << "60 min"
+        << QStringList{"", "", "", named("geplante Tauchzeit", "60 m"),
+                       named("geplante Tauchzeit", "60 mi"), named("geplante Tauchzeit", "60 min")};
+    // A section list while the calculator's own list holds no number: the section's box alone.
+    QTest::newRow("Reserve 'x' while Umgebungsdruck holds '1,0'") << QStringList{"pamb_box type 1,0"}
+        << "reserve_box" << "x" << QStringList{named("Reserve", "x")};
+    QTest::newRow("Gastemperatur '5' while Umgebungsdruck holds '1,0'") << QStringList{"pamb_box type 1,0"}
+        << "temperature_box" << "5" << QStringList{""};
+    // The calculator's own list while a section list holds no number: its box alone, as before.
+    QTest::newRow("Umgebungsdruck '0,9' while Fülldruck holds 'x'") << QStringList{"fill_box type x"}
+        << "pamb_box" << "0,9" << QStringList{"", x.arg("0,"), x.arg("0,9")};
+    // clang-format on
+}
+
+void TestPassiveWindow::oneBoxPerKeystroke() { verifyOneBoxPerKeystroke<PassiveWindow>(*m_errors); }
+
+// A typo in a section list holds up none of the calculator's results: at 45 % O2, 1/r 9 and 50 m
+// the pO2 there is 2.5 bar, red, and said as a warning.
+void TestPassiveWindow::sectionTypoHoldsUpNothing()
+{
+    auto f = startWindow(QLatin1Char('.'));
+    typeInto(list(f, "cylinder_box")->lineEdit(), "4,5");
+    QCOMPARE(m_errors->texts(), (QStringList{"Flaschenvolumen: '4,' ist kein gültiger Gleitkommawert.",
+                                             "Flaschenvolumen: '4,5' ist kein gültiger Gleitkommawert."}));
+    m_errors->clear();
+    pick(list(f, "fo2dosi_box"), "45");
+    press(slider(f, "r_trackbar"), Qt::Key_Left);
+    press(slider(f, "Tmax"), Qt::Key_Right, 20);
+    QCOMPARE(m_errors->texts(), QStringList{});
+    QCOMPARE(label(f, "Label7")->caption(), QStringLiteral("50"));
+    const ResultLook po2 = lookOf(f.get(), "Label21");
+    QCOMPARE(po2.text, QStringLiteral("2.5"));
+    QVERIFY(po2.red && !po2.notCurrent);
+    QVERIFY2(po2.heard.startsWith(QStringLiteral("Warnung")), qPrintable(po2.heard));
+    QCOMPARE(label(f, "gas_usable")->caption(), QStringLiteral("Flaschenvolumen: keine Zahl"));
+}
+
+void TestPassiveWindow::failedRecomputeMarksResultsNotCurrent_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("recovering");
+    // clang-format off
+    QTest::newRow("K of 1") << QStringList{"kquot_trackbar_l type 1"} << "Kquot_trackbar press Home"
+        << "Gleitkommadivision durch Null." << "Kquot_trackbar press Right";
+    QTest::newRow("dump slider at 0") << QStringList{"r_trackbar_l type 0"} << "r_trackbar press Home"
+        << "Gleitkommadivision durch Null." << "r_trackbar press Right";
+    QTest::newRow("surface pressure of 1e308") << QStringList{} << "pamb_box type 1e308" << "Gleitkommaüberlauf."
+        << "pamb_box pick 1";
+    // clang-format on
+}
+
+// A recompute that fails from a math error leaves results that belong to no input on screen: they
+// say so, greyed, neither red nor black, until the next recompute that succeeds.
+void TestPassiveWindow::failedRecomputeMarksResultsNotCurrent()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, failing);
+    QFETCH(QString, box);
+    QFETCH(QString, recovering);
+    auto f = startWindow(QLatin1Char('.'));
+    for (const QString& step : before)
+        perform(f.get(), step);
+    m_errors->clear();
+    perform(f.get(), failing);
+    QVERIFY(!m_errors->texts().isEmpty());
+    QCOMPARE(m_errors->texts().last(), box);
+    QString words = box;
+    words.chop(1);
+    words = QStringLiteral("nicht aktuell: ") + words;
+    QList<const char*> all = kResults;
+    all << supplyResultNames();
+    for (const char* name : all) {
+        const ResultLook look = lookOf(f.get(), name);
+        QVERIFY2(look.notCurrent && !look.red && !look.black && look.heard.startsWith(words)
+                     && look.toolTip.contains(words),
+                 qPrintable(QStringLiteral("%1: %2").arg(name, lookText(look))));
+    }
+    m_errors->clear();
+    perform(f.get(), recovering);
+    QCOMPARE(m_errors->texts(), QStringList{});
+    for (const char* name : all) {
+        const ResultLook look = lookOf(f.get(), name);
+        QVERIFY2(!look.notCurrent && !look.heard.contains(QStringLiteral("nicht aktuell")),
+                 qPrintable(QStringLiteral("%1: %2").arg(name, lookText(look))));
+    }
 }
 
 QTEST_MAIN(TestPassiveWindow)
