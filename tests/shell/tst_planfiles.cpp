@@ -574,6 +574,9 @@ void TestPlanFiles::nothingIsSavedOrPrintedThatDoesNotCompute_data()
         << "Mit diesen Eingaben lässt sich nicht rechnen: Gleitkommadivision durch Null.";
     QTest::newRow("a list holds no number") << QStringList{"pamb_box type 1.0.0"}
         << "Umgebungsdruck an der Oberfläche: '1,0,0' ist kein gültiger Gleitkommawert.";
+    // The calculator's results follow their inputs, but the section's do not all have a number.
+    QTest::newRow("a list of the dosage-gas section holds no number") << QStringList{"divetime_box type 60 min"}
+        << "geplante Tauchzeit: '60 min' ist kein gültiger Gleitkommawert.";
     // clang-format on
 }
 
