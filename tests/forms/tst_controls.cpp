@@ -5,6 +5,7 @@
 #include "forms/boundbox.h"
 #include "forms/controls.h"
 #include "forms/dispatch.h"
+#include "support/resultlook.h"
 #include "support/tickcounter.h"
 
 #include <QAbstractItemView>
@@ -63,6 +64,8 @@ void setBounds(TrackBar* bar, int min, int max)
 class TestControls : public QObject {
     Q_OBJECT
 private slots:
+    void notCurrentResultsAreGreyNeverRed_data();
+    void notCurrentResultsAreGreyNeverRed();
     void trackBarBoundsFromCode_data();
     void trackBarBoundsFromCode();
     void trackBarUserKeys_data();
@@ -961,6 +964,67 @@ void TestControls::fittedFrame()
     const QRect fitted = forms::Form::fittedFrame(frame, available);
     QCOMPARE(fitted.size(), frame.size());
     QTEST(fitted.topLeft(), "fitted");
+}
+
+void TestControls::notCurrentResultsAreGreyNeverRed_data()
+{
+    QTest::addColumn<bool>("edit"); // a result in an edit box, else in a label
+    QTest::addColumn<bool>("red");
+    // clang-format off
+    QTest::newRow("label") << false << false;
+    QTest::newRow("red label") << false << true;
+    QTest::newRow("edit box") << true << false;
+    QTest::newRow("red edit box") << true << true;
+    // clang-format on
+}
+
+// A result that is not current is painted grey on the usual colour, a red one too, and its colours
+// come back when it is current again.
+void TestControls::notCurrentResultsAreGreyNeverRed()
+{
+    QFETCH(bool, edit);
+    QFETCH(bool, red);
+    QWidget window;
+    window.resize(200, 60);
+    forms::Label* label = nullptr;
+    forms::Edit* box = nullptr;
+    QWidget* result = nullptr;
+    if (edit) {
+        box = new forms::Edit(&window);
+        box->setGeometry(10, 10, 80, 24);
+        box->setFont(QFont(box->font().family(), 14, QFont::Bold));
+        box->setText(QStringLiteral("11.6"));
+        box->setRed(red);
+        result = box;
+    } else {
+        label = new forms::Label(&window);
+        label->setObjectName(QStringLiteral("result"));
+        label->move(10, 10);
+        label->setFont(QFont(label->font().family(), 14, QFont::Bold));
+        label->setCaption(QStringLiteral("11.6"));
+        label->setColor(red ? forms::Label::Color::Red : forms::Label::Color::BtnFace);
+        result = label;
+    }
+    window.show();
+    const auto paintedRed = [&] {
+        return edit ? box->palette().color(QPalette::Base) == forms::clRed : paintedBackground(label) == forms::clRed;
+    };
+    QCOMPARE(paintedRed(), red);
+    QVERIFY(paintsBlack(result));
+
+    edit ? box->setNotCurrent(true) : label->setNotCurrent(true);
+    QVERIFY(!paintedRed());
+    QVERIFY(!paintsBlack(result));
+    const QImage grey = result->grab().toImage();
+    bool greyText = false;
+    for (int y = 0; y < grey.height() && !greyText; ++y)
+        for (int x = 0; x < grey.width() && !greyText; ++x)
+            greyText = grey.pixelColor(x, y) == forms::clNotCurrent;
+    QVERIFY(greyText);
+
+    edit ? box->setNotCurrent(false) : label->setNotCurrent(false);
+    QCOMPARE(paintedRed(), red);
+    QVERIFY(paintsBlack(result));
 }
 
 QTEST_MAIN(TestControls)
