@@ -137,9 +137,14 @@ void Label::setNotCurrent(bool notCurrent)
     if (notCurrent == m_notCurrent)
         return;
     m_notCurrent = notCurrent;
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, notCurrent ? clNotCurrent : QPalette().color(QPalette::WindowText));
-    setPalette(p);
+    if (notCurrent) {
+        m_paletteWhileCurrent = palette(); // with what was set on it, so that the rest still follows the window's
+        QPalette p = m_paletteWhileCurrent;
+        p.setColor(QPalette::WindowText, clNotCurrent);
+        setPalette(p);
+    } else {
+        setPalette(m_paletteWhileCurrent);
+    }
     update();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFontMetrics>
+#include <QPalette>
 
 #include <QLabel>
 
@@ -55,6 +56,7 @@ private:
     QString m_toolTipWarning;
     Color m_color = Color::BtnFace;
     bool m_notCurrent = false;
+    QPalette m_paletteWhileCurrent;
     QString m_accessibleNamePattern;
     QFontMetrics m_metrics;
     // The line height and the advances of "0"-"9", "-", ".", "," in the font; measured when first
