@@ -372,6 +372,7 @@ public:
     // low <= value <= high
     void within(const QString& path, double value, double low, double high)
     {
+        finite(path, value);
         if (problem.isEmpty() && !(value >= low && value <= high))
             problem = PlanFile::tr("%1 = %2 liegt außerhalb des Bereichs %3 bis %4.")
                           .arg(shown(path), shownNumber(value), shownNumber(low), shownNumber(high));
