@@ -2,6 +2,7 @@
 
 #include "core/dosagesupply.h"
 #include "core/errors.h"
+#include "core/numbertext.h"
 #include "core/plancompute.h"
 #include "core/shownresults.h"
 #include "core/supplysection.h"
@@ -268,7 +269,11 @@ std::variant<QByteArray, QString> computedPlanJson(const core::Plan& plan)
                                                                         : computed(core::activeDescription(), plan);
         return (json.written() + QLatin1Char('\n')).toUtf8();
     } catch (const core::Error& error) {
-        return Texts::tr("Mit diesen Eingaben lässt sich nicht rechnen: %1").arg(forms::boxMessage(error));
+        // As the error box words it, a sentence, but on one line for a terminal.
+        QString message = forms::boxMessage(error);
+        if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+            message += QLatin1Char('.');
+        return Texts::tr("Mit diesen Eingaben lässt sich nicht rechnen: %1").arg(message);
     }
 }
 
@@ -292,6 +297,8 @@ std::variant<QByteArray, QString> computedPlanFileJson(const QString& path)
 
 int printComputedPlan(const QString& path)
 {
+    // The texts as the window would show them, with the separator of the user's regional settings.
+    core::setDecimalSeparator(core::systemDecimalSeparator());
     const auto json = computedPlanFileJson(path);
     if (const QString* problem = std::get_if<QString>(&json)) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), problem->toUtf8().constData());

@@ -21,6 +21,7 @@ std::variant<QByteArray, QString> computedPlanJson(const core::Plan& plan);
 std::variant<QByteArray, QString> computedPlanFileJson(const QString& path);
 
 // What --compute does: the JSON on standard output and 0, or the problem on standard error and 1.
+// The texts take the decimal separator of the user's regional settings, as the window's do.
 int printComputedPlan(const QString& path);
 
 } // namespace shell
