@@ -386,6 +386,10 @@
         <source>Der Plan „%1“ lässt sich nicht berechnen: %2</source>
         <translation>The plan “%1” cannot be computed: %2</translation>
     </message>
+    <message>
+        <source>Der Tauchgang lässt sich nicht berechnen: %1</source>
+        <translation>The dive cannot be computed: %1</translation>
+    </message>
 </context>
 <context>
     <name>PassiveBinding</name>
@@ -1092,6 +1096,42 @@
     <message>
         <source>max. tolerierter pO2</source>
         <translation>max. tolerated pO2</translation>
+    </message>
+</context>
+<context>
+    <name>core::DiveText</name>
+    <message>
+        <source>Ein Tauchgang hat 1 bis %1 Abschnitte.</source>
+        <translation>A dive has 1 to %1 segments.</translation>
+    </message>
+    <message>
+        <source>Abschnitt %1 (%2 m) liegt außerhalb dessen, was sich planen lässt.</source>
+        <translation>Segment %1 (%2 m) lies outside what can be planned.</translation>
+    </message>
+    <message>
+        <source>Mit dieser Dosierung lässt sich kein Tauchgang planen: gebraucht wird ein Dosiergasstrom über 0 l/min eines Gases mit 0 bis 100 % O2.</source>
+        <extracomment>The active dive&apos;s dosage (the calculator&apos;s, or the diver&apos;s own) is no real one.</extracomment>
+        <translation>No dive can be planned with this dosage: it takes a dosage flow above 0 l/min of a gas with 0 to 100 % O2.</translation>
+    </message>
+    <message>
+        <source>Mit K, Dump-Verhältnis, Dosiergas und Oberflächendruck des Rechners lässt sich kein Tauchgang planen.</source>
+        <translation>No dive can be planned with the calculator's K, dump ratio, dosage gas and surface pressure.</translation>
+    </message>
+    <message>
+        <source>Eine Eingabe des Tauchgangs liegt außerhalb dessen, was sich planen lässt.</source>
+        <translation>An input of the dive lies outside what can be planned.</translation>
+    </message>
+    <message>
+        <source>In Abschnitt %1 (%2 m) hat der Kreislauf keinen realen O2-Anteil; so lässt sich der Tauchgang nicht planen.</source>
+        <translation>In segment %1 (%2 m) the loop has no real O2 fraction; the dive cannot be planned like this.</translation>
+    </message>
+    <message>
+        <source>Beim Bailout-Aufstieg ist der Stopp auf %1 m nach %2 Minuten nicht beendet: mit dem Bailout-Gas lässt sich der Taucher dort nicht dekomprimieren.</source>
+        <translation>On the bailout ascent the stop at %1 m has not cleared after %2 minutes: the bailout gas cannot decompress the diver there.</translation>
+    </message>
+    <message>
+        <source>Der Stopp auf %1 m ist nach %2 Minuten nicht beendet: mit dem dort geatmeten Gas lässt sich der Taucher nicht dekomprimieren.</source>
+        <translation>The stop at %1 m has not cleared after %2 minutes: the gas breathed there cannot decompress the diver.</translation>
     </message>
 </context>
 <context>

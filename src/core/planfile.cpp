@@ -1,5 +1,6 @@
 #include "core/planfile.h"
 
+#include "core/diveengine.h"
 #include "core/supplysection.h"
 
 #include <QCoreApplication>
@@ -364,7 +365,7 @@ std::variant<PlanDive, QString> diveAt(const QJsonValue& json, Calculator calcul
     return dive;
 }
 
-// The checks of a dive's numbers, each naming its key: what the engine can compute at all.
+// The checks of a dive's numbers, each naming its key: what the engine computes (core/diveengine.h).
 class DiveChecks {
 public:
     QString problem;
@@ -421,15 +422,15 @@ QString diveProblem(const PlanDive& dive, Calculator calculator)
     for (std::size_t i = 0; i < dive.segments.size(); ++i) {
         const DiveSegment& segment = dive.segments[i];
         const QString at = elementPath(path + QStringLiteral("segments"), int(i) + 1) + QLatin1Char('.');
-        check.within(at + QStringLiteral("depth"), segment.depth, 0, kMaxPlanDepth);
-        check.within(at + QStringLiteral("minutes"), segment.minutes, 0, kMaxPlanSegmentMinutes);
+        check.within(at + QStringLiteral("depth"), segment.depth, 0, kMaxDiveDepth);
+        check.notNegative(at + QStringLiteral("minutes"), segment.minutes);
         check.aboveZero(at + QStringLiteral("consumptionMin"), segment.consumptionMin);
         check.aboveZero(at + QStringLiteral("consumptionMax"), segment.consumptionMax);
         check.ordered(at + QStringLiteral("consumptionMin"), segment.consumptionMin, at + QStringLiteral("consumptionMax"),
                       segment.consumptionMax);
     }
-    check.aboveZero(path + QStringLiteral("descentRate"), dive.descentRate);
-    check.aboveZero(path + QStringLiteral("ascentRate"), dive.ascentRate);
+    check.within(path + QStringLiteral("descentRate"), dive.descentRate, kMinDiveRate, kMaxDiveRate);
+    check.within(path + QStringLiteral("ascentRate"), dive.ascentRate, kMinDiveRate, kMaxDiveRate);
     if (check.problem.isEmpty() && !(dive.gfLow > 0 && dive.gfLow <= 100))
         check.problem = PlanFile::tr("%1 = %2 muss größer als 0 und höchstens 100 sein.")
                             .arg(shown(path + QStringLiteral("gfLow")), shownNumber(dive.gfLow));

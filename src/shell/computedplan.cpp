@@ -1,5 +1,7 @@
 #include "shell/computedplan.h"
 
+#include "core/diveengine.h"
+#include "core/divetext.h"
 #include "core/dosagesupply.h"
 #include "core/errors.h"
 #include "core/numbertext.h"
@@ -242,8 +244,149 @@ Json sectionResults(const core::SupplyInputs& inputs, const core::SupplySource& 
         .add("warnings", std::move(warnings));
 }
 
+const char* phaseKindName(core::DivePhaseKind kind)
+{
+    switch (kind) {
+    case core::DivePhaseKind::Descent:
+        return "descent";
+    case core::DivePhaseKind::Travel:
+        return "travel";
+    case core::DivePhaseKind::Segment:
+        return "segment";
+    case core::DivePhaseKind::Ascent:
+        return "ascent";
+    case core::DivePhaseKind::Stop:
+        return "stop";
+    }
+    return "segment";
+}
+
+const char* warningKindName(core::DiveWarningKind kind)
+{
+    switch (kind) {
+    case core::DiveWarningKind::LoopHypoxic:
+        return "loopHypoxic";
+    case core::DiveWarningKind::LoopToxic:
+        return "loopToxic";
+    case core::DiveWarningKind::CnsHigh:
+        return "cnsHigh";
+    case core::DiveWarningKind::CnsAboveTable:
+        return "cnsAboveTable";
+    case core::DiveWarningKind::DosageGasShort:
+        return "dosageGasShort";
+    case core::DiveWarningKind::BailoutGasShort:
+        return "bailoutGasShort";
+    case core::DiveWarningKind::BailoutToxic:
+        return "bailoutToxic";
+    case core::DiveWarningKind::BailoutHypoxic:
+        return "bailoutHypoxic";
+    }
+    return "loopHypoxic";
+}
+
+// An index (from 0), or null where there is none (-1).
+Json index(int value) { return value >= 0 ? Json::number(double(value)) : Json::null(); }
+
+Json phases(const std::vector<core::DivePhase>& list)
+{
+    Json json = Json::list();
+    for (const core::DivePhase& phase : list)
+        json.append(Json::object()
+                        .add("kind", Json::text(phaseKindName(phase.kind)))
+                        .add("segment", index(phase.segment))
+                        .add("depthFrom", Json::number(phase.depthFrom))
+                        .add("depthTo", Json::number(phase.depthTo))
+                        .add("minutes", Json::number(phase.minutes))
+                        .add("runtimeEnd", Json::number(phase.runtimeEnd))
+                        .add("loopO2Lowest", Json::number(phase.loopO2Lowest))
+                        .add("loopO2Highest", Json::number(phase.loopO2Highest))
+                        .add("po2Lowest", Json::number(phase.po2Lowest))
+                        .add("po2Highest", Json::number(phase.po2Highest))
+                        .add("ceiling", Json::number(phase.ceiling))
+                        .add("hypoxic", Json::boolean(phase.hypoxic)));
+    return json;
+}
+
+Json stops(const std::vector<core::DiveStop>& list)
+{
+    Json json = Json::list();
+    for (const core::DiveStop& stop : list)
+        json.append(Json::object()
+                        .add("depth", Json::number(stop.depth))
+                        .add("minutes", Json::number(double(stop.minutes))));
+    return json;
+}
+
+Json where(const core::Po2Where& at)
+{
+    return Json::object()
+        .add("po2", Json::number(at.po2))
+        .add("depth", Json::number(at.depth))
+        .add("runtime", Json::number(at.runtime))
+        .add("phase", index(at.phase));
+}
+
+// A figure's number, and beside it why there is none.
+Json& addFigure(Json& object, const char* key, const core::Figure<core::Extended>& figure)
+{
+    object.add(key, Json::number(figure));
+    if (!figure.available())
+        object.add((QByteArray(key) + "Reason").constData(), Json::text(reasonName(figure.reason())));
+    return object;
+}
+
+core::Figure<core::Extended> realGas(const core::Figure<core::UsableGas>& usable)
+{
+    return usable.available() ? core::Figure<core::Extended>(usable.value().real) : usable.reason();
+}
+
+Json diveJson(const core::DiveResult& dive)
+{
+    Json noStop = Json::list();
+    for (const std::optional<int>& minutes : dive.noStopMinutes)
+        noStop.append(minutes ? Json::number(double(*minutes)) : Json::null());
+    Json dosage = Json::object().add("used", Json::number(dive.dosageGasUsed));
+    addFigure(dosage, "usable", realGas(dive.dosageGasUsable));
+    addFigure(dosage, "left", dive.dosageGasLeft);
+    const core::DiveBailoutResult& b = dive.bailout;
+    Json bailout = Json::object()
+                       .add("fromSegment", index(b.fromSegment))
+                       .add("phases", phases(b.phases))
+                       .add("stops", stops(b.stops))
+                       .add("minutes", Json::number(b.minutes))
+                       .add("runtimeEnd", Json::number(b.runtimeEnd))
+                       .add("gasNeeded", Json::number(b.gasNeeded));
+    addFigure(bailout, "usable", realGas(b.usable));
+    addFigure(bailout, "left", b.gasLeft);
+    bailout.add("po2AtDepth", Json::number(b.po2AtDepth)).add("po2AtSurface", Json::number(b.po2AtSurface));
+    Json warnings = Json::list();
+    for (const core::DiveWarning& warning : dive.warnings)
+        warnings.append(Json::object()
+                            .add("kind", Json::text(warningKindName(warning.kind)))
+                            .add("phase", index(warning.phase))
+                            .add("depth", Json::number(warning.depth))
+                            .add("po2", Json::number(warning.po2))
+                            .add("value", Json::number(warning.value))
+                            .add("limit", Json::number(warning.limit)));
+    Json json = Json::object()
+                    .add("runtime", Json::number(dive.runtime))
+                    .add("decoMinutes", Json::number(dive.decoMinutes))
+                    .add("timeToSurface", Json::number(dive.timeToSurface))
+                    .add("phases", phases(dive.phases))
+                    .add("stops", stops(dive.stops))
+                    .add("noStopMinutes", std::move(noStop));
+    addFigure(json, "cns", dive.cns);
+    json.add("otu", Json::number(dive.otu))
+        .add("dosageGas", std::move(dosage))
+        .add("lowestPo2", where(dive.lowestPo2))
+        .add("highestPo2", where(dive.highestPo2))
+        .add("bailout", std::move(bailout))
+        .add("warnings", std::move(warnings));
+    return json;
+}
+
 template <class Model>
-Json computed(const core::Description<Model>& description, const core::Plan& plan)
+std::variant<Json, QString> computed(const core::Description<Model>& description, const core::Plan& plan)
 {
     const core::ComputedPlan<Model> computed = core::computePlan(description, plan);
     Json json = Json::object()
@@ -254,6 +397,13 @@ Json computed(const core::Description<Model>& description, const core::Plan& pla
     else
         json.add("results", calculatorResults(computed.model, kActiveResults));
     json.add("section", sectionResults(computed.supply, core::supplySource(computed.model)));
+    if (plan.dive) {
+        const core::DivePlan divePlan = core::divePlanOf(computed, *plan.dive);
+        const auto dive = core::computeDive(divePlan);
+        if (const auto* refusal = std::get_if<core::DiveRefusal>(&dive))
+            return Texts::tr("Der Tauchgang lässt sich nicht berechnen: %1").arg(core::diveRefusalText(*refusal, divePlan));
+        json.add("dive", diveJson(std::get<core::DiveResult>(dive)));
+    }
     return json;
 }
 
@@ -265,9 +415,11 @@ std::variant<QByteArray, QString> computedPlanJson(const core::Plan& plan)
     if (!problem.isEmpty())
         return problem;
     try {
-        const Json json = plan.calculator == core::Calculator::Passive ? computed(core::passiveDescription(), plan)
+        const auto json = plan.calculator == core::Calculator::Passive ? computed(core::passiveDescription(), plan)
                                                                         : computed(core::activeDescription(), plan);
-        return (json.written() + QLatin1Char('\n')).toUtf8();
+        if (const QString* problem = std::get_if<QString>(&json))
+            return *problem;
+        return (std::get<Json>(json).written() + QLatin1Char('\n')).toUtf8();
     } catch (const core::Error& error) {
         // As the error box words it, a sentence, but on one line for a terminal.
         QString message = forms::boxMessage(error);

@@ -108,6 +108,31 @@ assert "dive" not in out
 PY
 [ ! -s "$scratch/err" ] || { echo "--compute wrote to stderr:"; cat "$scratch/err"; exit 1; }
 echo "mixolant --compute $scratch/aktiv.mixolant: JSON"
+# An active plan with a dive on the diver's own dosage that needs stops: its runtime, phases, stops and bailout.
+python3 - "$scratch/aktiv.mixolant" "$scratch/tauchgang.mixolant" <<'PY'
+import json, sys
+plan = json.load(open(sys.argv[1], encoding="utf-8"))
+plan["version"] = 3
+plan["dive"] = {"segments": [{"depth": 30, "minutes": 30, "consumptionMin": 0.5, "consumptionMax": 2}],
+                "descentRate": 18, "ascentRate": 9, "gfLow": 30, "gfHigh": 75, "lastStop": 3,
+                "flow": 12, "gas": 40,
+                "bailout": {"gas": 32, "cylinder": 7, "fill": 200, "reserve": 50, "sac": 20}}
+plan["inputs"].update({"cylinderVolume": 4, "fillPressure": 200, "reservePressure": 50, "gasTemperature": 15, "diveTime": 60})
+json.dump(plan, open(sys.argv[2], "w", encoding="utf-8"))
+PY
+compute 0 --compute "$scratch/tauchgang.mixolant"
+python3 - "$scratch/out" <<'PY' || { echo "--compute of a dive: not the JSON expected"; cat "$scratch/out"; exit 1; }
+import json, sys
+dive = json.load(open(sys.argv[1], encoding="utf-8"))["dive"]
+kinds = [p["kind"] for p in dive["phases"]]
+assert kinds[0] == "descent" and kinds[1] == "segment" and kinds[-1] == "ascent", kinds
+assert dive["stops"] and all(s["depth"] % 3 == 0 and s["minutes"] >= 1 for s in dive["stops"]), dive["stops"]
+assert dive["runtime"] == dive["phases"][-1]["runtimeEnd"] > 30, dive["runtime"]
+assert dive["noStopMinutes"] == [0], dive["noStopMinutes"]
+assert dive["bailout"]["fromSegment"] == 0 and dive["bailout"]["gasNeeded"] > 0, dive["bailout"]
+assert all(isinstance(w["kind"], str) for w in dive["warnings"])
+PY
+echo "mixolant --compute $scratch/tauchgang.mixolant: a dive of $(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["dive"]["runtime"])' "$scratch/out") min"
 compute 1 --compute "$scratch/kein plan.mixolant"
 grep -qxF "mixolant: Der Plan „$scratch/kein plan.mixolant“ lässt sich nicht berechnen: Die Datei ist kein gültiges JSON (Fehler bei Byte 1)." "$scratch/err" \
   || { echo "--compute of no plan said:"; cat "$scratch/err"; exit 1; }

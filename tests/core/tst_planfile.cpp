@@ -1,6 +1,7 @@
 #include "core/planfile.h"
 
 #include "core/numbertext.h"
+#include "core/diveengine.h"
 #include "core/plancompute.h"
 
 #include <QFile>
@@ -177,13 +178,13 @@ void TestPlanFile::roundTrip_data()
     for (int i = 0; i < 20; ++i)
         longest.segments.push_back({i * 2.5 + 1.0 / 3, i % 3 == 0 ? 0.0 : i * 0.1, 0.1 * (i + 1), 0.1 * (i + 1)});
     longest.segments.front().depth = 0;
-    longest.descentRate = 0.001;
-    longest.ascentRate = 1e9;
+    longest.descentRate = core::kMinDiveRate;
+    longest.ascentRate = core::kMaxDiveRate;
     longest.gfLow = longest.gfHigh = 100;
     longest.lastStop = 6;
     longest.bailout = {0, 0.1, 1e-300, 0, 1e300};
     core::PlanDive limits = twoSegmentDive();
-    limits.segments = {{core::kMaxPlanDepth, core::kMaxPlanSegmentMinutes, 1e-300, 1e-300}};
+    limits.segments = {{core::kMaxDiveDepth, 1e300, 1e-300, 1e-300}};
     limits.gfLow = std::numeric_limits<double>::denorm_min();
     limits.gfHigh = std::numeric_limits<double>::denorm_min();
     limits.bailout.gas = 100;
@@ -345,19 +346,21 @@ void TestPlanFile::rejects_data()
     QTest::newRow("a depth as text") << diveWith("\"depth\": 30,", "\"depth\": \"30\",")
         << "„dive.segments[1].depth“ ist der Text „30“, keine Zahl.";
     QTest::newRow("a negative depth") << diveWith("\"depth\": 18,", "\"depth\": -0.5,")
-        << "„dive.segments[2].depth“ = -0.5 liegt außerhalb des Bereichs 0 bis 1000.";
-    QTest::newRow("deeper than a plan takes") << diveWith("\"depth\": 18,", "\"depth\": 1000.5,")
-        << "„dive.segments[2].depth“ = 1000.5 liegt außerhalb des Bereichs 0 bis 1000.";
+        << "„dive.segments[2].depth“ = -0.5 liegt außerhalb des Bereichs 0 bis 200.";
+    QTest::newRow("deeper than the engine computes") << diveWith("\"depth\": 18,", "\"depth\": 200.5,")
+        << "„dive.segments[2].depth“ = 200.5 liegt außerhalb des Bereichs 0 bis 200.";
     QTest::newRow("negative minutes") << diveWith("\"minutes\": 20,", "\"minutes\": -1,")
-        << "„dive.segments[1].minutes“ = -1 liegt außerhalb des Bereichs 0 bis 10000.";
+        << "„dive.segments[1].minutes“ = -1 darf nicht negativ sein.";
     QTest::newRow("a consumption of zero") << diveWith("\"consumptionMin\": 0.5", "\"consumptionMin\": 0")
         << "„dive.segments[1].consumptionMin“ = 0 muss größer als 0 sein.";
     QTest::newRow("consumptions crossed") << diveWith("\"consumptionMin\": 0.4", "\"consumptionMin\": 1.7")
         << "„dive.segments[2].consumptionMin“ = 1.7 ist größer als „dive.segments[2].consumptionMax“ = 1.6.";
     QTest::newRow("a descent rate of zero") << diveWith("\"descentRate\": 18", "\"descentRate\": 0")
-        << "„dive.descentRate“ = 0 muss größer als 0 sein.";
+        << "„dive.descentRate“ = 0 liegt außerhalb des Bereichs 0.1 bis 100.";
     QTest::newRow("a negative ascent rate") << diveWith("\"ascentRate\": 9", "\"ascentRate\": -9")
-        << "„dive.ascentRate“ = -9 muss größer als 0 sein.";
+        << "„dive.ascentRate“ = -9 liegt außerhalb des Bereichs 0.1 bis 100.";
+    QTest::newRow("an ascent rate above the engine's") << diveWith("\"ascentRate\": 9", "\"ascentRate\": 100.5")
+        << "„dive.ascentRate“ = 100.5 liegt außerhalb des Bereichs 0.1 bis 100.";
     QTest::newRow("GF low of zero") << diveWith("\"gfLow\": 30", "\"gfLow\": 0")
         << "„dive.gfLow“ = 0 muss größer als 0 und höchstens 100 sein.";
     QTest::newRow("GF high above 100") << diveWith("\"gfHigh\": 75", "\"gfHigh\": 100.5")

@@ -1,5 +1,6 @@
 #include "shell/computedplan.h"
 
+#include "core/diveengine.h"
 #include "core/numbertext.h"
 #include "core/plancompute.h"
 #include "core/shownresults.h"
@@ -63,6 +64,20 @@ QString problemOf(const std::variant<QByteArray, QString>& json)
     return problem ? *problem : QString();
 }
 
+core::PlanDive diveOf(std::vector<core::DiveSegment> segments)
+{
+    core::PlanDive dive;
+    dive.segments = std::move(segments);
+    dive.bailout = {50, 7, 200, 50, 20};
+    return dive;
+}
+
+Plan withDive(Plan plan, core::PlanDive dive)
+{
+    plan.dive = std::move(dive);
+    return plan;
+}
+
 // Whether two doubles are the same to the bit (a JSON number read back, against the model's).
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -86,6 +101,8 @@ private slots:
     void resultsAsTheWindowShowsThem_data();
     void resultsAsTheWindowShowsThem();
     void sectionAsTheWindowShowsIt();
+    void diveAsTheEngineComputesIt_data();
+    void diveAsTheEngineComputesIt();
     void refusals_data();
     void refusals();
     void planFiles_data();
@@ -224,6 +241,103 @@ void TestComputedPlan::sectionAsTheWindowShowsIt()
     QCOMPARE(usableResult.value("number").toBool(), false);
 }
 
+void TestComputedPlan::diveAsTheEngineComputesIt_data()
+{
+    QTest::addColumn<Plan>("plan");
+    QTest::addColumn<bool>("stops");   // the ascent has decompression stops
+    QTest::addColumn<bool>("noLimit"); // the first segment has no no-stop limit (null)
+    core::PlanDive own = diveOf({{30, 20, 0.5, 2}, {18, 15.5, 0.4, 1.6}});
+    own.dosage = core::PlanDosage{9.5, 40};
+    own.gfLow = 40;
+    own.lastStop = 6;
+    // clang-format off
+    QTest::newRow("passive, with stops") << withDive(startPlan(Calculator::Passive), diveOf({{40, 25, 0.5, 2.5}, {21, 10, 0.5, 2.5}}))
+        << true << false;
+    QTest::newRow("active, the calculator's dosage") << withDive(startPlan(Calculator::Active), diveOf({{25, 30, 0.3, 2}}))
+        << true << false;
+    QTest::newRow("active, the diver's own dosage") << withDive(startPlan(Calculator::Active), own) << true << false;
+    QTest::newRow("passive, shallow: no limit") << withDive(startPlan(Calculator::Passive), diveOf({{4, 30, 0.5, 1}}))
+        << false << true;
+    // clang-format on
+}
+
+// The dive part holds the engine's figures for the plan's dive, to the bit, and null where the
+// engine has none.
+void TestComputedPlan::diveAsTheEngineComputesIt()
+{
+    QFETCH(Plan, plan);
+    QFETCH(bool, stops);
+    QFETCH(bool, noLimit);
+    const core::DivePlan divePlan =
+        plan.calculator == Calculator::Passive
+            ? core::divePlanOf(core::computePlan(core::passiveDescription(), plan), *plan.dive)
+            : core::divePlanOf(core::computePlan(core::activeDescription(), plan), *plan.dive);
+    const auto computed = core::computeDive(divePlan);
+    QVERIFY(std::holds_alternative<core::DiveResult>(computed));
+    const core::DiveResult& dive = std::get<core::DiveResult>(computed);
+    const auto json = shell::computedPlanJson(plan);
+    QVERIFY2(std::holds_alternative<QByteArray>(json), qPrintable(problemOf(json)));
+    const QJsonObject out = QJsonDocument::fromJson(std::get<QByteArray>(json)).object().value("dive").toObject();
+    QVERIFY(!out.isEmpty());
+
+    const auto same = [](const QJsonValue& value, double expected) {
+        return value.isDouble() && sameBits(value.toDouble(), expected);
+    };
+    QVERIFY(same(out.value("runtime"), dive.runtime));
+    QVERIFY(same(out.value("timeToSurface"), dive.timeToSurface));
+    QVERIFY(same(out.value("otu"), dive.otu));
+    const QJsonArray phases = out.value("phases").toArray();
+    QCOMPARE(phases.size(), qsizetype(dive.phases.size()));
+    for (std::size_t i = 0; i < dive.phases.size(); ++i) {
+        const QJsonObject phase = phases.at(qsizetype(i)).toObject();
+        const core::DivePhase& p = dive.phases[i];
+        QVERIFY2(same(phase.value("depthFrom"), p.depthFrom) && same(phase.value("depthTo"), p.depthTo)
+                     && same(phase.value("minutes"), p.minutes) && same(phase.value("runtimeEnd"), p.runtimeEnd)
+                     && same(phase.value("loopO2Lowest"), p.loopO2Lowest)
+                     && same(phase.value("loopO2Highest"), p.loopO2Highest)
+                     && same(phase.value("po2Lowest"), p.po2Lowest) && same(phase.value("po2Highest"), p.po2Highest)
+                     && same(phase.value("ceiling"), p.ceiling) && phase.value("hypoxic").toBool() == p.hypoxic,
+                 qPrintable(QStringLiteral("phase %1").arg(i)));
+        QCOMPARE(phase.value("segment").isNull(), p.segment < 0);
+    }
+    QCOMPARE(phases.at(0).toObject().value("kind").toString(), QStringLiteral("descent"));
+    const QJsonArray stopList = out.value("stops").toArray();
+    QCOMPARE(stopList.size(), qsizetype(dive.stops.size()));
+    QCOMPARE(!dive.stops.empty(), stops);
+    for (std::size_t i = 0; i < dive.stops.size(); ++i) {
+        QVERIFY(same(stopList.at(qsizetype(i)).toObject().value("depth"), dive.stops[i].depth));
+        QVERIFY(same(stopList.at(qsizetype(i)).toObject().value("minutes"), dive.stops[i].minutes));
+    }
+    const QJsonArray noStop = out.value("noStopMinutes").toArray();
+    QCOMPARE(noStop.size(), qsizetype(dive.noStopMinutes.size()));
+    for (std::size_t i = 0; i < dive.noStopMinutes.size(); ++i)
+        QVERIFY(dive.noStopMinutes[i] ? same(noStop.at(qsizetype(i)), *dive.noStopMinutes[i])
+                                      : noStop.at(qsizetype(i)).isNull());
+    QCOMPARE(noStop.at(0).isNull(), noLimit);
+    if (dive.cns.available())
+        QVERIFY(same(out.value("cns"), core::storeDouble(dive.cns.value())));
+    else
+        QVERIFY(out.value("cns").isNull() && out.value("cnsReason").isString());
+    QVERIFY(same(out.value("dosageGas").toObject().value("used"), dive.dosageGasUsed));
+    QVERIFY(same(out.value("lowestPo2").toObject().value("po2"), dive.lowestPo2.po2));
+    QVERIFY(same(out.value("highestPo2").toObject().value("depth"), dive.highestPo2.depth));
+    const QJsonObject bailout = out.value("bailout").toObject();
+    QVERIFY(same(bailout.value("fromSegment"), dive.bailout.fromSegment));
+    QVERIFY(same(bailout.value("gasNeeded"), dive.bailout.gasNeeded));
+    QVERIFY(same(bailout.value("minutes"), dive.bailout.minutes));
+    QCOMPARE(bailout.value("stops").toArray().size(), qsizetype(dive.bailout.stops.size()));
+    QCOMPARE(bailout.value("phases").toArray().size(), qsizetype(dive.bailout.phases.size()));
+    QVERIFY(same(bailout.value("po2AtSurface"), dive.bailout.po2AtSurface));
+    const QJsonArray warnings = out.value("warnings").toArray();
+    QCOMPARE(warnings.size(), qsizetype(dive.warnings.size()));
+    for (std::size_t i = 0; i < dive.warnings.size(); ++i) {
+        const QJsonObject warning = warnings.at(qsizetype(i)).toObject();
+        QVERIFY(!warning.value("kind").toString().isEmpty());
+        QVERIFY(same(warning.value("po2"), dive.warnings[i].po2) && same(warning.value("value"), dive.warnings[i].value)
+                && same(warning.value("limit"), dive.warnings[i].limit));
+    }
+}
+
 void TestComputedPlan::refusals_data()
 {
     QTest::addColumn<Plan>("plan");
@@ -233,6 +347,17 @@ void TestComputedPlan::refusals_data()
         << "Die Grenzen von „maxDepth“ sind vertauscht: min 61 ist größer als max 60.";
     QTest::newRow("K of 1: a division by zero") << withSlider(startPlan(Calculator::Passive), "k", {1, 1, 30})
         << "Mit diesen Eingaben lässt sich nicht rechnen: Gleitkommadivision durch Null.";
+    QTest::newRow("a dive on an active calculator without a solution")
+        << withDive(withSlider(startPlan(Calculator::Active), "maxPo2", {10, 10, 16}), diveOf({{20, 30, 0.5, 2}}))
+        << "Der Tauchgang lässt sich nicht berechnen: Mit dieser Dosierung lässt sich kein Tauchgang planen: gebraucht "
+           "wird ein Dosiergasstrom über 0 l/min eines Gases mit 0 bis 100 % O2.";
+    // A dosage gas of 5 %: the loop holds no real O2 fraction at 10 m.
+    QTest::newRow("a segment without a real loop gas")
+        << withDive(with(startPlan(Calculator::Passive), "dosageGasO2", 5), diveOf({{10, 30, 0.5, 2}}))
+        << "Der Tauchgang lässt sich nicht berechnen: In Abschnitt 1 (10 m) hat der Kreislauf keinen realen O2-Anteil; "
+           "so lässt sich der Tauchgang nicht planen.";
+    QTest::newRow("a dive out of range") << withDive(startPlan(Calculator::Passive), diveOf({{20, -1, 0.5, 2}}))
+        << "„dive.segments[1].minutes“ = -1 darf nicht negativ sein.";
     // clang-format on
 }
 

@@ -60,11 +60,6 @@ struct PlanDive {
 };
 bool operator==(const PlanDive& a, const PlanDive& b);
 
-// The deepest segment and the longest time at one that a plan takes, so that whatever a file holds
-// is computed in bounded time.
-inline constexpr double kMaxPlanDepth = 1000;         // m
-inline constexpr double kMaxPlanSegmentMinutes = 10000; // min
-
 struct Plan {
     Calculator calculator = Calculator::Passive;
     QMap<QString, SliderInput> sliders; // by key, exactly the calculator's slider keys
