@@ -52,7 +52,8 @@ int keysOfADive(const core::PlanDive& dive)
 // section's start values.
 int keysOfAPlan(const core::Plan& plan, const QByteArray& bytes)
 {
-    const int written = 4 + int(plan.numbers.size() + plan.sliders.size() * 4) + (plan.dive ? keysOfADive(*plan.dive) : 0);
+    const int written =
+        4 + int(plan.numbers.size() + plan.sliders.size() * 4) + (plan.dive ? keysOfADive(*plan.dive) : 0);
     const bool firstVersion = QJsonDocument::fromJson(bytes).object().value(QStringLiteral("version")).toInt() == 1;
     return firstVersion ? written - int(core::supplyInputRows().size()) : written;
 }

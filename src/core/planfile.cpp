@@ -12,8 +12,8 @@
 #include <QSet>
 
 #include <charconv>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -72,8 +72,8 @@ QString decodedString(const QByteArray& token)
 }
 
 // The first key that one object of the text holds twice, with the keys of the objects around it
-// ("inputs.maxDepth.value", "dive.segments[2].depth", counting from 1); nothing if there is none. QJsonDocument keeps the last of repeated keys
-// where someone reading the file sees the first. The text must be valid JSON.
+// ("inputs.maxDepth.value", "dive.segments[2].depth", counting from 1); nothing if there is none. QJsonDocument keeps
+// the last of repeated keys where someone reading the file sees the first. The text must be valid JSON.
 std::optional<QString> repeatedKey(const QByteArray& json)
 {
     struct Level {
@@ -215,7 +215,10 @@ std::optional<Calculator> calculatorFromKey(const QString& key)
 const QString kInputsKey = QStringLiteral("inputs");
 const QString kDiveKey = QStringLiteral("dive");
 
-QString unknownKey(const QString& path) { return PlanFile::tr("Die Datei enthält den unbekannten Schlüssel %1.").arg(shown(path)); }
+QString unknownKey(const QString& path)
+{
+    return PlanFile::tr("Die Datei enthält den unbekannten Schlüssel %1.").arg(shown(path));
+}
 
 // A migration turns the document of one version into one of the next, before any key is checked;
 // it refuses what the older version could not hold.
@@ -316,16 +319,17 @@ std::variant<PlanDive, QString> diveAt(const QJsonValue& json, Calculator calcul
     const QJsonObject object = json.toObject();
     // The diver's own dosage exists for the active calculator alone.
     const QStringList dosageKeys = calculator == Calculator::Active ? keyList({"flow", "gas"}) : QStringList();
-    const QString keys = keyProblem(
-        object, keyList({"segments", "descentRate", "ascentRate", "gfLow", "gfHigh", "lastStop", "bailout"}), path,
-        dosageKeys);
+    const QString keys =
+        keyProblem(object, keyList({"segments", "descentRate", "ascentRate", "gfLow", "gfHigh", "lastStop", "bailout"}),
+                   path, dosageKeys);
     if (!keys.isEmpty())
         return keys;
 
     PlanDive dive;
     const QString segmentsPath = path + QStringLiteral(".segments");
     const QJsonValue segments = object.value(QStringLiteral("segments"));
-    if (!segments.isArray() || segments.toArray().isEmpty() || std::size_t(segments.toArray().size()) > kMaxDiveSegments)
+    if (!segments.isArray() || segments.toArray().isEmpty()
+        || std::size_t(segments.toArray().size()) > kMaxDiveSegments)
         return PlanFile::tr("%1 muss eine Liste von 1 bis %2 Abschnitten sein.")
             .arg(shown(segmentsPath))
             .arg(kMaxDiveSegments);
@@ -426,8 +430,8 @@ QString diveProblem(const PlanDive& dive, Calculator calculator)
         check.notNegative(at + QStringLiteral("minutes"), segment.minutes);
         check.aboveZero(at + QStringLiteral("consumptionMin"), segment.consumptionMin);
         check.aboveZero(at + QStringLiteral("consumptionMax"), segment.consumptionMax);
-        check.ordered(at + QStringLiteral("consumptionMin"), segment.consumptionMin, at + QStringLiteral("consumptionMax"),
-                      segment.consumptionMax);
+        check.ordered(at + QStringLiteral("consumptionMin"), segment.consumptionMin,
+                      at + QStringLiteral("consumptionMax"), segment.consumptionMax);
     }
     check.within(path + QStringLiteral("descentRate"), dive.descentRate, kMinDiveRate, kMaxDiveRate);
     check.within(path + QStringLiteral("ascentRate"), dive.ascentRate, kMinDiveRate, kMaxDiveRate);
@@ -475,8 +479,7 @@ std::variant<Plan, QString> readObject(QJsonObject root)
             return problem;
     }
     const QString rootKeys = keyProblem(
-        root,
-        {QStringLiteral("format"), QStringLiteral("version"), QStringLiteral("calculator"), kInputsKey},
+        root, {QStringLiteral("format"), QStringLiteral("version"), QStringLiteral("calculator"), kInputsKey},
         QString(), {kDiveKey});
     if (!rootKeys.isEmpty())
         return rootKeys;
@@ -645,9 +648,9 @@ QString diveText(const PlanDive& dive)
                              numberEntry("consumptionMin", segment.consumptionMin),
                              numberEntry("consumptionMax", segment.consumptionMax));
     QStringList lines{QStringLiteral("    \"segments\": [\n%1\n    ]").arg(segments.join(QStringLiteral(",\n")))};
-    for (auto [key, value] : {std::pair{"descentRate", dive.descentRate}, std::pair{"ascentRate", dive.ascentRate},
-                              std::pair{"gfLow", dive.gfLow}, std::pair{"gfHigh", dive.gfHigh},
-                              std::pair{"lastStop", dive.lastStop}})
+    for (auto [key, value] :
+         {std::pair{"descentRate", dive.descentRate}, std::pair{"ascentRate", dive.ascentRate},
+          std::pair{"gfLow", dive.gfLow}, std::pair{"gfHigh", dive.gfHigh}, std::pair{"lastStop", dive.lastStop}})
         lines << QStringLiteral("    ") + numberEntry(key, value);
     if (dive.dosage)
         lines << QStringLiteral("    ") + numberEntry("flow", dive.dosage->flow)

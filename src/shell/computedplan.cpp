@@ -311,9 +311,8 @@ Json stops(const std::vector<core::DiveStop>& list)
 {
     Json json = Json::list();
     for (const core::DiveStop& stop : list)
-        json.append(Json::object()
-                        .add("depth", Json::number(stop.depth))
-                        .add("minutes", Json::number(double(stop.minutes))));
+        json.append(
+            Json::object().add("depth", Json::number(stop.depth)).add("minutes", Json::number(double(stop.minutes))));
     return json;
 }
 
@@ -401,7 +400,8 @@ std::variant<Json, QString> computed(const core::Description<Model>& description
         const core::DivePlan divePlan = core::divePlanOf(computed, *plan.dive);
         const auto dive = core::computeDive(divePlan);
         if (const auto* refusal = std::get_if<core::DiveRefusal>(&dive))
-            return Texts::tr("Der Tauchgang lässt sich nicht berechnen: %1").arg(core::diveRefusalText(*refusal, divePlan));
+            return Texts::tr("Der Tauchgang lässt sich nicht berechnen: %1")
+                .arg(core::diveRefusalText(*refusal, divePlan));
         json.add("dive", diveJson(std::get<core::DiveResult>(dive)));
     }
     return json;
@@ -416,7 +416,7 @@ std::variant<QByteArray, QString> computedPlanJson(const core::Plan& plan)
         return problem;
     try {
         const auto json = plan.calculator == core::Calculator::Passive ? computed(core::passiveDescription(), plan)
-                                                                        : computed(core::activeDescription(), plan);
+                                                                       : computed(core::activeDescription(), plan);
         if (const QString* problem = std::get_if<QString>(&json))
             return *problem;
         return (std::get<Json>(json).written() + QLatin1Char('\n')).toUtf8();
@@ -453,7 +453,8 @@ int printComputedPlan(const QString& path)
     core::setDecimalSeparator(core::systemDecimalSeparator());
     const auto json = computedPlanFileJson(path);
     if (const QString* problem = std::get_if<QString>(&json)) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), problem->toUtf8().constData());
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     problem->toUtf8().constData());
         return 1;
     }
     const QByteArray& text = std::get<QByteArray>(json);

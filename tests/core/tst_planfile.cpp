@@ -1,7 +1,7 @@
 #include "core/planfile.h"
 
-#include "core/numbertext.h"
 #include "core/diveengine.h"
+#include "core/numbertext.h"
 #include "core/plancompute.h"
 
 #include <QFile>
@@ -64,10 +64,7 @@ Plan withDive(Plan plan, const core::PlanDive& dive = twoSegmentDive())
 }
 
 // A plan (without a dive) as version 2 wrote it: the same keys.
-QByteArray secondVersion(const Plan& plan)
-{
-    return core::writePlan(plan).replace("\"version\": 3", "\"version\": 2");
-}
+QByteArray secondVersion(const Plan& plan) { return core::writePlan(plan).replace("\"version\": 3", "\"version\": 2"); }
 
 // The start plan as version 1 wrote it: no dosage-gas section.
 QByteArray firstVersion(const Plan& plan)
@@ -521,8 +518,8 @@ void TestPlanFile::divePlanTakesTheRigFromTheCalculator_data()
     QTest::addColumn<Plan>("plan");
     QTest::addColumn<bool>("ownDosage");
     Plan passive = passiveStartPlan();
-    passive.numbers.insert({{"surfacePressure", 0.9}, {"dosageGasO2", 32.5}, {"cylinderVolume", 7.5},
-                            {"gasTemperature", -4.25}});
+    passive.numbers.insert(
+        {{"surfacePressure", 0.9}, {"dosageGasO2", 32.5}, {"cylinderVolume", 7.5}, {"gasTemperature", -4.25}});
     passive.sliders["k"] = {20, 15, 30};
     passive.sliders["inverseDumpRatio"] = {8, 5, 15};
     core::PlanDive own = twoSegmentDive();

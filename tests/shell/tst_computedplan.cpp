@@ -175,11 +175,10 @@ void TestComputedPlan::resultsAsTheWindowShowsThem()
         const QJsonObject result = results.at(i).toObject();
         QCOMPARE(result.value("text").toString(), shownTexts.at(i));
         // The number reads back as the model's double, to the bit.
-        QVERIFY2(sameBits(written.at(i), modelValues.at(i)),
-                 qPrintable(QStringLiteral("%1: %2 written, %3 computed")
-                                .arg(result.value("objectName").toString())
-                                .arg(written.at(i), 0, 'g', 17)
-                                .arg(modelValues.at(i), 0, 'g', 17)));
+        QVERIFY2(sameBits(written.at(i), modelValues.at(i)), qPrintable(QStringLiteral("%1: %2 written, %3 computed")
+                                                                            .arg(result.value("objectName").toString())
+                                                                            .arg(written.at(i), 0, 'g', 17)
+                                                                            .arg(modelValues.at(i), 0, 'g', 17)));
         QVERIFY(sameBits(result.value("value").toDouble(), modelValues.at(i)));
         if (result.value("objectName").toString() == objectName) {
             found = true;
@@ -206,7 +205,8 @@ void TestComputedPlan::sectionAsTheWindowShowsIt()
 
     const auto json = shell::computedPlanJson(plan);
     QVERIFY2(std::holds_alternative<QByteArray>(json), qPrintable(problemOf(json)));
-    const QJsonObject section = QJsonDocument::fromJson(std::get<QByteArray>(json)).object().value("section").toObject();
+    const QJsonObject section =
+        QJsonDocument::fromJson(std::get<QByteArray>(json)).object().value("section").toObject();
     const QJsonArray results = section.value("results").toArray();
     QCOMPARE(results.size(), 5);
     const core::SupplyResultView* views[] = {&view.usable, &view.minutes, &view.needed, &view.cns, &view.otu};
@@ -406,8 +406,8 @@ void TestComputedPlan::planFiles()
         return;
     }
     QVERIFY(std::holds_alternative<QString>(json));
-    QCOMPARE(std::get<QString>(json),
-             QStringLiteral("Der Plan „%1“ lässt sich nicht berechnen: %2").arg(QFileInfo(path).absoluteFilePath(), problem));
+    QCOMPARE(std::get<QString>(json), QStringLiteral("Der Plan „%1“ lässt sich nicht berechnen: %2")
+                                          .arg(QFileInfo(path).absoluteFilePath(), problem));
 }
 
 QTEST_GUILESS_MAIN(TestComputedPlan)
