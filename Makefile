@@ -144,3 +144,24 @@ endif
 
 clean:
 	rm -rf $(BUILD_DIR) $(SAN_DIR) $(FUZZ_DIR)
+
+# The web page (build-web/site/): the core as WebAssembly with its glue, the page's HTML, CSS and
+# JavaScript modules, the manifest, icons and the service worker; any static web server serves it.
+WEB_DIR ?= build-web
+.PHONY: web-deps web web-serve web-test
+web-deps:
+	@scripts/install-web-deps
+
+# Debian's emscripten finds its JavaScript optimizer's acorn among Debian's node modules.
+web: export NODE_PATH = /usr/share/nodejs
+web: web-deps
+	@mkdir -p $(WEB_DIR)/boost-include && ln -sfn /usr/include/boost $(WEB_DIR)/boost-include/boost
+	emcmake cmake -S . -B $(WEB_DIR) -DMIXOLANT_ARITHMETIC_ONLY=ON -DMIXOLANT_WERROR=$(WERROR) \
+	  -DCMAKE_BUILD_TYPE=Release -DBoost_NO_BOOST_CMAKE=ON -DBoost_INCLUDE_DIR=$(CURDIR)/$(WEB_DIR)/boost-include >/dev/null
+	cmake --build $(WEB_DIR) -j $(JOBS) --target mixolant_core_web
+	python3 scripts/web-site --core $(WEB_DIR)/web --source web --icon data/mixolant.svg --output $(WEB_DIR)/site
+
+# Serves the site on this machine only, for trying it in a browser (PORT, default 8031).
+PORT ?= 8031
+web-serve: web
+	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_DIR)/site $(PORT)
