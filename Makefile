@@ -165,3 +165,9 @@ web: web-deps
 PORT ?= 8031
 web-serve: web
 	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_DIR)/site $(PORT)
+
+# The page in headless Chromium and in WebKitGTK (under Xvfb); screenshots in $(WEB_DIR)/screenshots.
+WEB_PYTHON = /usr/bin/python3 -W ignore::DeprecationWarning
+web-test: web
+	$(WEB_PYTHON) tests/web/test_web.py --site $(WEB_DIR)/site --browser chromium --screenshots $(WEB_DIR)/screenshots
+	xvfb-run -a $(WEB_PYTHON) tests/web/test_web.py --site $(WEB_DIR)/site --browser webkit --screenshots $(WEB_DIR)/screenshots

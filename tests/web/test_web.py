@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""The web page in a real browser: it loads under its own Content-Security-Policy, computes with its
+server stopped, is installable, and looks right on a phone and on a desktop.
+
+  tests/web/test_web.py --site build-web/site --browser chromium|webkit [--screenshots DIR]
+"""
+import argparse
+import sys
+import unittest
+from pathlib import Path
+
+import browsers
+
+ARGS = None
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = browsers.SiteServer(ARGS.site)
+        cls.server.start()
+        cls.driver = browsers.BROWSERS[ARGS.browser]()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.stop()
+
+    def open(self, query=""):
+        self.driver.get(self.server.url + query)
+        browsers.wait_for(self.driver, "return document.getElementById('page').dataset.ready === 'true'")
+
+    def run_script(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def test_page_loads_under_its_policy_without_a_violation(self):
+        self.open()
+        policy = self.run_script(
+            "return document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]').content")
+        self.assertEqual(policy, "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'")
+        self.assertEqual(self.run_script("return window.mixolantPolicyViolations"), [])
+
+    def test_page_loads_and_computes_with_its_server_stopped(self):
+        self.open()
+        browsers.wait_for(self.driver, "return navigator.serviceWorker.controller !== null"
+                          " || (location.reload(), false)", 30)
+        browsers.wait_for(self.driver, "return document.getElementById('page').dataset.ready === 'true'")
+        self.server.stop()
+        try:
+            self.assertFalse(self.server.reachable())
+            self.open()
+            self.assertEqual(self.run_script("return window.mixolantOffline"), True,
+                             "the page was not served by its service worker")
+            self.assertEqual(self.run_script("return window.mixolantPolicyViolations"), [])
+        finally:
+            self.server.start()
+
+    def test_installable(self):
+        if ARGS.browser != "chromium":
+            self.skipTest("installability is reported by Chromium only")
+        self.open()
+        browsers.wait_for(self.driver, "return navigator.serviceWorker.controller !== null"
+                          " || (location.reload(), false)", 30)
+        errors = self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+        self.assertEqual(errors.get("installabilityErrors"), [])
+        manifest = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
+        self.assertEqual(manifest.get("errors"), [])
+
+    def test_screenshots(self):
+        if not ARGS.screenshots:
+            self.skipTest("no --screenshots folder")
+        out = Path(ARGS.screenshots)
+        out.mkdir(parents=True, exist_ok=True)
+        for name, width, height, scale in (("phone", 390, 844, 3), ("desktop", 1280, 800, 1)):
+            with self.subTest(name):
+                self.size(width, height, scale)
+                self.open()
+                path = out / f"{ARGS.browser}-{name}.png"
+                self.assertTrue(self.driver.get_screenshot_as_file(str(path)), path)
+
+    def size(self, width, height, scale):
+        if ARGS.browser == "chromium":
+            self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": width, "height": height, "deviceScaleFactor": scale, "mobile": scale > 1})
+        else:
+            self.driver.set_window_size(width, height)
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--browser", required=True, choices=sorted(browsers.BROWSERS))
+    parser.add_argument("--screenshots")
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0], "-v"] + rest)
+
+
+if __name__ == "__main__":
+    main()
