@@ -176,8 +176,8 @@ int main(int argc, char** argv)
     }
     // A section that did not run fails nothing, and is said not to have run, never to have passed.
     const auto failed = [](const Section& s) { return s.ran && !s.passed; };
-    const bool passed = !failed(literals) && !failed(exact) && !failed(table) && !failed(realGas)
-                        && !failed(exposure) && !failed(portability);
+    const bool passed = !failed(literals) && !failed(exact) && !failed(table) && !failed(realGas) && !failed(exposure)
+                        && !failed(portability);
     const auto state = [](const Section& s) { return !s.ran ? "not run" : s.passed ? "ok" : "FAILED"; };
     std::printf("%s written in %.1f s: literals %s, exact arithmetic %s, published table %s, real gas %s, oxygen "
                 "exposure %s, portability %s\n",
