@@ -480,12 +480,12 @@ void TestDepthCurves::chartsReadInFull()
 
 void TestDepthCurves::depthGridStaysBounded()
 {
-    QCOMPARE(charts::depthGrid(60).size(), std::size_t(601));
-    QCOMPARE(charts::depthGrid(0.25).back(), 0.25);
-    const auto deep = charts::depthGrid(2147483647.0);
-    QVERIFY(deep.size() <= std::size_t(charts::kMaxSamples) + 2);
+    QCOMPARE(core::depthGrid(60).size(), std::size_t(601));
+    QCOMPARE(core::depthGrid(0.25).back(), 0.25);
+    const auto deep = core::depthGrid(2147483647.0);
+    QVERIFY(deep.size() <= std::size_t(core::kMaxDepthSamples) + 2);
     QCOMPARE(deep.back(), 2147483647.0);
-    QCOMPARE(charts::depthGrid(-5).size(), std::size_t(1));
+    QCOMPARE(core::depthGrid(-5).size(), std::size_t(1));
 }
 
 void TestDepthCurves::exactRunsOnACoarseGrid_data()
@@ -520,18 +520,17 @@ void TestDepthCurves::exactRunsOnACoarseGrid()
     QFETCH(double, hole);
     QFETCH(QList<double>, turns);
     const auto holds = [&](double depth) { return depth >= from && depth <= to && depth != hole; };
-    const std::vector<double> grid = charts::depthGrid(maxDepth);
+    const std::vector<double> grid = core::depthGrid(maxDepth);
     std::vector<bool> drawn(grid.size());
     for (std::size_t i = 0; i < grid.size(); ++i)
         drawn[i] = holds(grid[i]);
     int decided = 0;
-    const auto runs =
-        charts::exactRuns(grid, drawn, std::vector<double>(turns.begin(), turns.end()), [&](double depth) {
-            ++decided;
-            return holds(depth);
-        });
+    const auto runs = core::exactRuns(grid, drawn, std::vector<double>(turns.begin(), turns.end()), [&](double depth) {
+        ++decided;
+        return holds(depth);
+    });
     QStringList parts;
-    for (const charts::DepthRun& run : runs)
+    for (const core::DepthRun& run : runs)
         parts << core::formatFixed(run.from, 1, '.') + '-' + core::formatFixed(run.to, 1, '.');
     QTEST(parts.join(' '), "runs");
     QVERIFY2(decided <= 200, qPrintable(QString::number(decided))); // a few depths, not the whole fine grid
@@ -540,18 +539,18 @@ void TestDepthCurves::exactRunsOnACoarseGrid()
 void TestDepthCurves::drawnCurveKeepsItsGaps()
 {
     // Values at 0.0 .. 99.9 m with a gap at exactly 50.0 m and none from 70.0 m.
-    const auto grid = charts::depthGrid(99.9);
+    const auto grid = core::depthGrid(99.9);
     std::vector<std::optional<double>> values(grid.size());
     for (std::size_t i = 0; i < grid.size(); ++i)
         if (i != 500 && i < 700)
             values[i] = grid[i];
-    const charts::Segments parts = charts::curveSegments(grid, values);
+    const core::DepthCurve parts = core::curveSegments(grid, values);
     QCOMPARE(parts.size(), std::size_t(2));
-    QCOMPARE(parts[0].front().x(), 0.0);
-    QCOMPARE(parts[0].back().x(), 49.9);
-    QCOMPARE(parts[1].front().x(), 50.1);
-    QCOMPARE(parts[1].back().x(), 69.9);
-    QVERIFY(parts[0].size() + parts[1].size() <= std::size_t(charts::kDrawnPoints) + 4);
+    QCOMPARE(parts[0].front().depth, 0.0);
+    QCOMPARE(parts[0].back().depth, 49.9);
+    QCOMPARE(parts[1].front().depth, 50.1);
+    QCOMPARE(parts[1].back().depth, 69.9);
+    QVERIFY(parts[0].size() + parts[1].size() <= std::size_t(core::kDrawnPoints) + 4);
 }
 
 void TestDepthCurves::chartOwnsWhatItDraws()
@@ -559,7 +558,7 @@ void TestDepthCurves::chartOwnsWhatItDraws()
     auto* view = new charts::DepthChart(true);
     view->setRanges(10, 2);
     view->setBand("band", charts::DepthChart::Role::BandAbove, "Band", 0, 1, Qt::red);
-    view->setCurve("curve", "Kurve", Qt::blue, {{QPointF(0, 1), QPointF(1, 2)}});
+    view->setCurve("curve", "Kurve", Qt::blue, {{{0, 1}, {1, 2}}});
     auto* band = qobject_cast<QAreaSeries*>(view->chart()->series().value(0));
     QVERIFY(band);
     const QPointer<QChart> chart = view->chart();
