@@ -1125,7 +1125,7 @@
     </message>
     <message>
         <source>Mit K, Dump-Verhältnis, Dosiergas und Oberflächendruck des Rechners lässt sich kein Tauchgang planen.</source>
-        <translation>No dive can be planned with the calculator's K, dump ratio, dosage gas and surface pressure.</translation>
+        <translation>No dive can be planned with the calculator&apos;s K, dump ratio, dosage gas and surface pressure.</translation>
     </message>
     <message>
         <source>Eine Eingabe des Tauchgangs liegt außerhalb dessen, was sich planen lässt.</source>

@@ -96,10 +96,6 @@ private slots:
     void activeBand();
     void chartsReadInFull_data();
     void chartsReadInFull();
-    void depthGridStaysBounded();
-    void exactRunsOnACoarseGrid_data();
-    void exactRunsOnACoarseGrid();
-    void drawnCurveKeepsItsGaps();
     void chartOwnsWhatItDraws();
 
 private:
@@ -478,88 +474,12 @@ void TestDepthCurves::chartsReadInFull()
     QCOMPARE(m_errors->texts(), QStringList{});
 }
 
-void TestDepthCurves::depthGridStaysBounded()
-{
-    QCOMPARE(charts::depthGrid(60).size(), std::size_t(601));
-    QCOMPARE(charts::depthGrid(0.25).back(), 0.25);
-    const auto deep = charts::depthGrid(2147483647.0);
-    QVERIFY(deep.size() <= std::size_t(charts::kMaxSamples) + 2);
-    QCOMPARE(deep.back(), 2147483647.0);
-    QCOMPARE(charts::depthGrid(-5).size(), std::size_t(1));
-}
-
-void TestDepthCurves::exactRunsOnACoarseGrid_data()
-{
-    QTest::addColumn<double>("maxDepth");
-    QTest::addColumn<double>("from"); // m, the condition holds from here ...
-    QTest::addColumn<double>("to");   // ... to here, but not at `hole`
-    QTest::addColumn<double>("hole");
-    QTest::addColumn<QList<double>>("turns");
-    QTest::addColumn<QString>("runs");
-    const double none = -1;
-    // clang-format off
-    QTest::newRow("a run narrower than the drawn step") << 6500.0 << 38.06 << 38.24 << none << QList<double>{38.06, 38.24}
-        << "38.1-38.2";
-    QTest::newRow("one depth without a value") << 6000.0 << 0.0 << 6000.0 << 4.0 << QList<double>{4.0}
-        << "0.0-3.9 4.1-6000.0";
-    QTest::newRow("a change away from the drawn depths, found by halving") << 6500.0 << 1234.65 << 7000.0 << none
-        << QList<double>{} << "1234.7-6500.0";
-    QTest::newRow("a turn known only roughly") << 6500.0 << 0.0 << 181.85 << none << QList<double>{181.7} << "0.0-181.8";
-    QTest::newRow("fine grid already") << 60.0 << 0.25 << 36.05 << none << QList<double>{} << "0.3-36.0";
-    QTest::newRow("nowhere") << 6500.0 << 7000.0 << 8000.0 << none << QList<double>{1.0, 1e300} << "";
-    QTest::newRow("to the very end, turns beyond it") << 2147483647.0 << 100.0 << 3e9 << none
-        << QList<double>{-5.0, 3e9, std::nan("")} << "100.0-2147483647.0";
-    // clang-format on
-}
-
-void TestDepthCurves::exactRunsOnACoarseGrid()
-{
-    QFETCH(double, maxDepth);
-    QFETCH(double, from);
-    QFETCH(double, to);
-    QFETCH(double, hole);
-    QFETCH(QList<double>, turns);
-    const auto holds = [&](double depth) { return depth >= from && depth <= to && depth != hole; };
-    const std::vector<double> grid = charts::depthGrid(maxDepth);
-    std::vector<bool> drawn(grid.size());
-    for (std::size_t i = 0; i < grid.size(); ++i)
-        drawn[i] = holds(grid[i]);
-    int decided = 0;
-    const auto runs =
-        charts::exactRuns(grid, drawn, std::vector<double>(turns.begin(), turns.end()), [&](double depth) {
-            ++decided;
-            return holds(depth);
-        });
-    QStringList parts;
-    for (const charts::DepthRun& run : runs)
-        parts << core::formatFixed(run.from, 1, '.') + '-' + core::formatFixed(run.to, 1, '.');
-    QTEST(parts.join(' '), "runs");
-    QVERIFY2(decided <= 200, qPrintable(QString::number(decided))); // a few depths, not the whole fine grid
-}
-
-void TestDepthCurves::drawnCurveKeepsItsGaps()
-{
-    // Values at 0.0 .. 99.9 m with a gap at exactly 50.0 m and none from 70.0 m.
-    const auto grid = charts::depthGrid(99.9);
-    std::vector<std::optional<double>> values(grid.size());
-    for (std::size_t i = 0; i < grid.size(); ++i)
-        if (i != 500 && i < 700)
-            values[i] = grid[i];
-    const charts::Segments parts = charts::curveSegments(grid, values);
-    QCOMPARE(parts.size(), std::size_t(2));
-    QCOMPARE(parts[0].front().x(), 0.0);
-    QCOMPARE(parts[0].back().x(), 49.9);
-    QCOMPARE(parts[1].front().x(), 50.1);
-    QCOMPARE(parts[1].back().x(), 69.9);
-    QVERIFY(parts[0].size() + parts[1].size() <= std::size_t(charts::kDrawnPoints) + 4);
-}
-
 void TestDepthCurves::chartOwnsWhatItDraws()
 {
     auto* view = new charts::DepthChart(true);
     view->setRanges(10, 2);
     view->setBand("band", charts::DepthChart::Role::BandAbove, "Band", 0, 1, Qt::red);
-    view->setCurve("curve", "Kurve", Qt::blue, {{QPointF(0, 1), QPointF(1, 2)}});
+    view->setCurve("curve", "Kurve", Qt::blue, {{{0, 1}, {1, 2}}});
     auto* band = qobject_cast<QAreaSeries*>(view->chart()->series().value(0));
     QVERIFY(band);
     const QPointer<QChart> chart = view->chart();

@@ -26,9 +26,6 @@ public:
 
     // Redraws from the calculator's model, if the window is shown.
     void refresh();
-    // Redraws from the calculator's model whether the window is shown or not: for a chart that
-    // is printed rather than shown.
-    void redrawNow() { redraw(); }
 
 protected:
     virtual void redraw() = 0;
