@@ -4,6 +4,7 @@
 #include "forms/controls.h"
 #include "forms/dispatch.h"
 #include "forms/fonts.h"
+#include "forms/slidervalueedit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -109,6 +110,7 @@ SliderControls Form::addSliderControls(const char* slider, const char* lowerBox,
     controls.upperBox = addEdit(upperBox, layout.upperBox.x(), layout.upperBox.y());
     bindBoundBox(controls.lowerBox, controls.slider, Bound::Min, scale);
     bindBoundBox(controls.upperBox, controls.slider, Bound::Max, scale);
+    new SliderValueEdit(*controls.slider, *controls.value, scale); // a child of the client area
     m_sliderInputs.push_back(controls);
     return controls;
 }

@@ -23,6 +23,8 @@ QString errorBoxText(const QString& message);
 // An error's message as the box words it: a refused text it quotes shows its first line only, at
 // most 40 characters of it, and ends in "…" where it was cut; a short one-line text is quoted whole.
 QString boxMessage(const core::Error& error);
+// A refused text as the box quotes it: its first line, at most 40 characters of it, "…" where cut.
+QString shortQuote(const QString& refused);
 // errorBoxText of that message.
 QString errorBoxText(const core::Error& error);
 
