@@ -24,6 +24,9 @@ public:
     // deepest maximum depth the slider allows and the maximum depth in the model.
     double depthRangeEnd() const;
 
+    // The results with their captions and units, those of the dosage-gas section too.
+    std::vector<const QWidget*> resultControls() const override;
+
 private:
     void createControls();
     void wireEvents();

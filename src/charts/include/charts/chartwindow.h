@@ -33,13 +33,15 @@ public:
 protected:
     virtual void redraw() = 0;
     void setSummary(const QString& text);
+    // The first time, placed before the window system makes the window (see forms::Form::setVisible).
+    void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void placeBesideCalculator();
 
-    QWidget& m_calculator;
+    forms::Form& m_calculator;
     bool m_placed = false;
     DepthChart* m_chart;
     QLabel* m_summary;

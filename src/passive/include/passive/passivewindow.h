@@ -27,6 +27,9 @@ public:
     // deepest maximum depth the slider allows and the maximum depth in the model.
     double depthRangeEnd() const;
 
+    // The results with their captions and units, those of the dosage-gas section too.
+    std::vector<const QWidget*> resultControls() const override;
+
     // What "Aktive SCR" does: the application shows the active-SCR calculator with it.
     void setOnOpenActive(std::function<void()> open) { m_openActive = std::move(open); }
 
