@@ -79,6 +79,8 @@ private slots:
     void typedSliderValue_data();
     void typedSliderValue();
     void typedSliderValueExplained();
+    void typedSliderValueLeftByFocus_data();
+    void typedSliderValueLeftByFocus();
     void resultDescriptions_data();
     void resultDescriptions();
     void dosageSupply_data();
@@ -1165,6 +1167,44 @@ void TestPassiveWindow::typedSliderValueExplained()
     verifyTypedValueExplained(f.get(), "overmax", "Label27", tenths);
     // The slider's own tool tip stays in front.
     QVERIFY(slider(f, "Kquot_trackbar")->toolTip().startsWith("K = Atemminutenvolumen (AMV) / O2-Verbrauch"));
+}
+
+void TestPassiveWindow::typedSliderValueLeftByFocus_data()
+{
+    QTest::addColumn<QString>("leaving");
+    // clang-format off
+    QTest::newRow("Tab") << "Tab";
+    QTest::newRow("a click on another control") << "click";
+    // clang-format on
+}
+
+// Leaving the edit for another control of the window drops the typed text: the slider stays.
+void TestPassiveWindow::typedSliderValueLeftByFocus()
+{
+    QFETCH(QString, leaving);
+    auto f = startWindow(QLatin1Char(','));
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    forms::TrackBar* k = slider(f, "Kquot_trackbar");
+    k->setFocus();
+    QTest::keyClick(k, Qt::Key_F2);
+    auto* typed = f->findChild<QLineEdit*>("Kquot_trackbar_edit");
+    QVERIFY(typed);
+    QCOMPARE(QApplication::focusWidget(), typed);
+    QTest::keyClicks(typed, "18");
+    QSignalSpy announcements(f.get(), &forms::Form::modelChanged);
+    if (leaving == "Tab")
+        QTest::keyClick(typed, Qt::Key_Tab);
+    else
+        QTest::mouseClick(edit(f, "Tmin_h"), Qt::LeftButton);
+    QVERIFY(!typed->isVisible());
+    QVERIFY(QApplication::focusWidget() != typed);
+    QCOMPARE(k->position(), 25);
+    QCOMPARE(announcements.size(), 0);
+    QCOMPARE(m_errors->texts(), QStringList{});
+    // Opened again, it holds the slider's value, not the text dropped.
+    QTest::mouseDClick(label(f, "Label11"), Qt::LeftButton);
+    QCOMPARE(typed->text(), QStringLiteral("25"));
 }
 
 QTEST_MAIN(TestPassiveWindow)
