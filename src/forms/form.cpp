@@ -119,7 +119,7 @@ SliderControls Form::addSliderControls(const char* slider, const char* lowerBox,
     controls.upperBox = addEdit(upperBox, layout.upperBox.x(), layout.upperBox.y());
     bindBoundBox(controls.lowerBox, controls.slider, Bound::Min, scale);
     bindBoundBox(controls.upperBox, controls.slider, Bound::Max, scale);
-    new SliderValueEdit(*controls.slider, *controls.value, scale); // a child of the client area
+    new SliderValueEdit(*controls.slider, *controls.value, scale); // the slider's: it lives as long
     m_sliderInputs.push_back(controls);
     return controls;
 }

@@ -30,11 +30,12 @@ public:
     // is printed rather than shown.
     void redrawNow() { redraw(); }
 
+    // The first time, placed before the window system makes the window (see forms::Form::setVisible).
+    void setVisible(bool visible) override;
+
 protected:
     virtual void redraw() = 0;
     void setSummary(const QString& text);
-    // The first time, placed before the window system makes the window (see forms::Form::setVisible).
-    void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -52,8 +52,12 @@ public:
     // screen if it was placed with other margins than the frame has (keepOnScreen with the real ones).
     static void keepFramedOnScreen(QWidget* window);
 
-    // The controls that show results, their units beside them: a window opened over this one (its
-    // chart) keeps clear of them where the screen has room.
+    // Placed on the screen before the window system makes the window: a position given then is the
+    // frame's, which the window manager keeps; one given later is the client area's until it is framed.
+    void setVisible(bool visible) override;
+
+    // The controls that show results, with their captions and units: a window opened over this one
+    // (its chart) keeps clear of them where the screen has room.
     virtual std::vector<const QWidget*> resultControls() const { return {}; }
     // The controls of the window of these names (none for a name without one).
     std::vector<const QWidget*> controlsNamed(const QStringList& names) const;
@@ -119,9 +123,6 @@ protected:
                       const QString& caption);
     void showCaptions();
 
-    // Placed on the screen before the window system makes the window: a position given then is the
-    // frame's, which the window manager keeps; one given later is the client area's until it is framed.
-    void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
