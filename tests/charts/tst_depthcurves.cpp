@@ -79,6 +79,8 @@ private slots:
 
     void chartOpensBesideItsCalculator_data();
     void chartOpensBesideItsCalculator();
+    void chartKeepsClearOfTheResults_data();
+    void chartKeepsClearOfTheResults();
 
     void passiveCurveIsTheCalculatorAtThatDepth_data();
     void passiveCurveIsTheCalculatorAtThatDepth();
@@ -518,6 +520,55 @@ void TestDepthCurves::chartOpensBesideItsCalculator()
     const QPoint place = charts::chartPlace(calculator, chart, available, controls);
     QCOMPARE(place, expected);
     QVERIFY(available.contains(QRect(place, chart)));
+}
+
+// Frames as a window manager draws them (a 20 px title bar, 1 px sides, a 5 px bottom edge): the passive
+// calculator 737 x 668 with its results from (201, 302) to (660, 640) of its frame, the active one
+// 793 x 677 with them from (40, 380) to (560, 640); the chart 762 x 565, at least 662 x 465.
+void TestDepthCurves::chartKeepsClearOfTheResults_data()
+{
+    QTest::addColumn<QRect>("calculator");
+    QTest::addColumn<QRect>("results"); // in the calculator's frame
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("chart");
+    QTest::addColumn<QPoint>("calculatorMovedTo");
+    QTest::addColumn<bool>("resultsHidden");
+    const QRect passive(201, 302, 460, 339), active(40, 380, 521, 261);
+    // clang-format off
+    QTest::newRow("large screen: beside") << QRect(255, 176, 737, 668) << passive << QRect(0, 0, 1920, 1080) << QRect(992, 176, 762, 565) << QPoint(255, 176) << false;
+    // No side of the calculator has room, nor has the part right of its results until it moves left.
+    QTest::newRow("1366x768, passive") << QRect(255, 100, 737, 668) << passive << QRect(0, 0, 1366, 768) << QRect(661, 100, 705, 565) << QPoint(0, 100) << false;
+    QTest::newRow("1366x900, passive") << QRect(255, 176, 737, 668) << passive << QRect(0, 0, 1366, 900) << QRect(661, 176, 705, 565) << QPoint(0, 176) << false;
+    // Right of the results there is room for a chart a little narrower than its own: the calculator stays.
+    QTest::newRow("1366x900, active") << QRect(67, 203, 793, 677) << active << QRect(0, 0, 1366, 900) << QRect(628, 203, 738, 565) << QPoint(67, 203) << false;
+    QTest::newRow("1366x768, active") << QRect(67, 91, 793, 677) << active << QRect(0, 0, 1366, 768) << QRect(628, 91, 738, 565) << QPoint(67, 91) << false;
+    QTest::newRow("1600x900, passive") << QRect(255, 176, 737, 668) << passive << QRect(0, 0, 1600, 900) << QRect(916, 176, 684, 565) << QPoint(255, 176) << false;
+    // A dock on the left: the calculator moves right, the chart goes left of the results.
+    QTest::newRow("dock on the left") << QRect(255, 100, 737, 668) << passive << QRect(60, 0, 1306, 768) << QRect(60, 100, 762, 565) << QPoint(621, 100) << false;
+    // A panel at the top: the same below it.
+    QTest::newRow("panel at the top") << QRect(255, 130, 737, 668) << passive << QRect(0, 30, 1366, 768) << QRect(661, 130, 705, 565) << QPoint(0, 130) << false;
+    // No part beside the results has room even with the calculator moved: the chart at its size where it
+    // hides the least of them, the top left corner; the calculator stays.
+    QTest::newRow("1024x768: the least hidden") << QRect(255, 100, 737, 668) << passive << QRect(0, 0, 1024, 768) << QRect(0, 0, 762, 565) << QPoint(255, 100) << true;
+    // clang-format on
+}
+
+void TestDepthCurves::chartKeepsClearOfTheResults()
+{
+    QFETCH(QRect, calculator);
+    QFETCH(QRect, results);
+    QFETCH(QRect, available);
+    QFETCH(bool, resultsHidden);
+    const QSize chart(762, 565), smallest(662, 465);
+    const charts::ChartPlacement place =
+        charts::chartPlacement(calculator, chart, smallest, available, {results.translated(calculator.topLeft())});
+    QTEST(place.chart, "chart");
+    QTEST(place.calculator, "calculatorMovedTo");
+    // Both frames wholly on the screen, the chart no smaller than it reads, the results clear of it.
+    QVERIFY(available.contains(place.chart));
+    QVERIFY(available.contains(QRect(place.calculator, calculator.size())));
+    QVERIFY(place.chart.width() >= smallest.width() && place.chart.height() >= smallest.height());
+    QCOMPARE(place.chart.intersects(results.translated(place.calculator)), resultsHidden);
 }
 
 QTEST_MAIN(TestDepthCurves)

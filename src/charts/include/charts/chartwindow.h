@@ -27,6 +27,9 @@ public:
     // Redraws from the calculator's model, if the window is shown.
     void refresh();
 
+    // The first time, placed before the window system makes the window (see forms::Form::setVisible).
+    void setVisible(bool visible) override;
+
 protected:
     virtual void redraw() = 0;
     void setSummary(const QString& text);
@@ -36,7 +39,7 @@ protected:
 private:
     void placeBesideCalculator();
 
-    QWidget& m_calculator;
+    forms::Form& m_calculator;
     bool m_placed = false;
     DepthChart* m_chart;
     QLabel* m_summary;
