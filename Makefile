@@ -27,7 +27,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = parse_integer parse_decimal format_fixed read_plan read_decimal write_decimal
 
-.PHONY: all deps configure build run test validate golden portability-check translations bench install uninstall package soak-asan fuzz fresh-check arm64-check arm64-build clean
+.PHONY: all deps configure build run test soak-random validate golden portability-check translations bench install uninstall package soak-asan fuzz fresh-check arm64-check arm64-build clean
 
 all: build
 
@@ -54,8 +54,15 @@ build: configure
 run: build
 	./$(BUILD_DIR)/mixolant
 
+# The soak in it plays its fixed seeds, the same on every run.
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The soak with new random seeds, each printed (a failure names its own); MIXOLANT_SOAK_SEED=<seed>
+# repeats one.
+soak-random: build
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen MIXOLANT_SOAK_SEED=$${MIXOLANT_SOAK_SEED:-random} \
+	  ctest --output-on-failure -L soak
 
 # Writes docs/validation.md: every shown result against an independent reference, the formulas
 # against published tables, the real gas and the oxygen exposure against independent references;
@@ -98,7 +105,7 @@ package: build
 bench: build
 	./$(BUILD_DIR)/bench/mixolant_bench
 
-# The randomized soak again, in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The soak again (its fixed seeds), in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
 soak-asan: deps
 	cmake -S . -B $(SAN_DIR) $(CMAKE_FLAGS) -DMIXOLANT_SANITIZE=ON
 	cmake --build $(SAN_DIR) -j $(JOBS) --target tst_soak

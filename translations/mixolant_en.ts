@@ -1125,7 +1125,7 @@
     </message>
     <message>
         <source>Mit K, Dump-Verhältnis, Dosiergas und Oberflächendruck des Rechners lässt sich kein Tauchgang planen.</source>
-        <translation>No dive can be planned with the calculator's K, dump ratio, dosage gas and surface pressure.</translation>
+        <translation>No dive can be planned with the calculator&apos;s K, dump ratio, dosage gas and surface pressure.</translation>
     </message>
     <message>
         <source>Eine Eingabe des Tauchgangs liegt außerhalb dessen, was sich planen lässt.</source>
@@ -1375,6 +1375,33 @@
         <source>%1: %2</source>
         <extracomment>An error box that names the input its refused text is in: %1 the input&apos;s caption, %2 the message.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>forms::SliderValueEdit</name>
+    <message>
+        <source>Doppelklick auf den Wert oder F2 am Regler öffnet ein Feld, in das sich der Wert tippen lässt: in Zehnteln, mit dem Dezimaltrennzeichen der Ländereinstellung, zwischen den Grenzen des Reglers. Die Eingabetaste setzt ihn, Escape bricht ab.</source>
+        <translation>Double-click the value, or press F2 on the slider, to type the value into a box: in tenths, with the decimal separator of your regional settings, within the slider&apos;s bounds. Enter sets it, Escape cancels.</translation>
+    </message>
+    <message>
+        <source>Doppelklick auf den Wert oder F2 am Regler öffnet ein Feld, in das sich der Wert tippen lässt: eine ganze Zahl zwischen den Grenzen des Reglers. Die Eingabetaste setzt ihn, Escape bricht ab.</source>
+        <translation>Double-click the value, or press F2 on the slider, to type the value into a box: a whole number within the slider&apos;s bounds. Enter sets it, Escape cancels.</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; liegt außerhalb der Grenzen des Reglers, %3 bis %4</source>
+        <translation>%1: &apos;%2&apos; lies outside the slider&apos;s bounds, %3 to %4</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; liegt nicht auf einem Schritt des Reglers, der in Zehnteln geht</source>
+        <translation>%1: &apos;%2&apos; is not on a step of the slider, which moves in tenths</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; ist keine ganze Zahl; der Regler geht in ganzen Schritten</source>
+        <translation>%1: &apos;%2&apos; is not a whole number; the slider moves in whole steps</translation>
+    </message>
+    <message>
+        <source>Wert für %1</source>
+        <translation>Value for %1</translation>
     </message>
 </context>
 <context>

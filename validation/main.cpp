@@ -31,10 +31,10 @@ constexpr long kStatesEach = 100000;
 Section portabilitySection(const std::string& resultsPath)
 {
     Section section;
-    section.passed = true;
     std::ifstream results(resultsPath);
     if (!results) {
         section.ran = false;
+        section.passed = false; // nothing was checked, so nothing passed
         section.markdown = "Not run with this report: `make portability-check` writes the results that this section "
                            "shows.\n";
         return section;
@@ -180,9 +180,11 @@ int main(int argc, char** argv)
         std::cerr << "mixolant_validate: cannot write " << output << "\n";
         return 2;
     }
-    const bool passed = literals.passed && exact.passed && table.passed && realGas.passed && exposure.passed
-                        && portability.passed && dive.passed;
-    const auto state = [](const Section& s) { return s.passed ? "ok" : "FAILED"; };
+    // A section that did not run fails nothing, and is said not to have run, never to have passed.
+    const auto failed = [](const Section& s) { return s.ran && !s.passed; };
+    const bool passed = !failed(literals) && !failed(exact) && !failed(table) && !failed(realGas) && !failed(exposure)
+                        && !failed(portability) && !failed(dive);
+    const auto state = [](const Section& s) { return !s.ran ? "not run" : s.passed ? "ok" : "FAILED"; };
     std::printf("%s written in %.1f s: literals %s, exact arithmetic %s, published table %s, real gas %s, oxygen "
                 "exposure %s, portability %s, dive %s\n",
                 output.c_str(), seconds, state(literals), state(exact), state(table), state(realGas), state(exposure),

@@ -2,13 +2,8 @@
 
 #include "active/activewindow.h"
 #include "charts/depthchart.h"
-#include "core/errors.h"
-#include "core/limits.h"
+#include "charts/depthscan.h"
 #include "core/numbertext.h"
-
-#include <algorithm>
-#include <tuple>
-#include <utility>
 
 ActiveChartWindow::ActiveChartWindow(ActiveWindow& calculator)
     : ChartWindow(calculator, QStringLiteral("ActiveChart"), tr("Mixolant für aktive SCR – Diagramm"), false),
@@ -17,77 +12,47 @@ ActiveChartWindow::ActiveChartWindow(ActiveWindow& calculator)
 
 void ActiveChartWindow::redraw()
 {
-    const core::ActiveScrModel& m = m_calculator.model();
-    const double maxDepth = m_calculator.depthRangeEnd();
-    const std::vector<double> grid = charts::depthGrid(maxDepth);
-    std::vector<std::optional<double>> low(grid.size()), high(grid.size());
-    std::vector<bool> tolerated(grid.size());
-    // Within 1e-9 bar of a limit is on it: the dosage meets the limits exactly at the set depths.
-    constexpr double slack = 1e-9;
-    const auto inBand = [&m](const std::optional<double>& po2) {
-        return po2 && charts::withinLimits(*po2, m.po2min, m.po2max, slack);
-    };
-    // The pO2 at one depth for both consumptions; a depth whose pressure is no double is a gap.
-    const auto po2At = [&m](double depth) -> std::pair<std::optional<double>, std::optional<double>> {
-        try {
-            const double p = core::pressureAtDepth(depth, core::kActiveSurfacePressure);
-            return {core::inspiredPo2At(m, p, m.vo2min), core::inspiredPo2At(m, p, m.vo2max)};
-        } catch (const core::MathError&) {
-            return {};
-        }
-    };
-    double highest = 0;
-    for (std::size_t i = 0; i < grid.size(); ++i) {
-        std::tie(low[i], high[i]) = po2At(grid[i]);
-        tolerated[i] = inBand(low[i]) && inBand(high[i]);
-        highest = std::max({highest, low[i].value_or(0), high[i].value_or(0)});
-    }
-    std::vector<double> turns; // m, where a curve meets a limit: its pO2 is proportional to the pressure
-    for (const double vo2 : {m.vo2min, m.vo2max})
-        for (const double limit :
-             {m.po2min - slack, m.po2min, m.po2min + slack, m.po2max - slack, m.po2max, m.po2max + slack})
-            if (const std::optional<double> pressure = core::pressureForPo2(m, vo2, limit))
-                turns.push_back(core::depthAtPressure(*pressure, core::kActiveSurfacePressure));
-    const auto toleratedAt = [&](double depth) {
-        const auto [least, most] = po2At(depth);
-        return inBand(least) && inBand(most);
-    };
-
-    // Results that are not current are drawn by no curve: the dosage is that of older inputs.
+    core::ActiveDepthProfile profile = core::activeDepthProfile(m_calculator.model(), m_calculator.depthRangeEnd());
+    // Results that are not current are drawn by no curve: the model's inputs may be half new.
     const std::optional<core::NotCurrent>& notCurrent = m_calculator.notCurrent();
-    if (notCurrent) {
-        std::fill(low.begin(), low.end(), std::nullopt);
-        std::fill(high.begin(), high.end(), std::nullopt);
-        highest = 0;
-    }
-    const double top = std::clamp(std::max(highest, m.po2max) * 1.1, 1.8, 4.0);
-    chart()->setRanges(maxDepth, top);
-    chart()->setBand(QStringLiteral("tolerated"), charts::DepthChart::Role::ToleratedBand, tr("tolerierter pO2"),
-                     m.po2min, m.po2max, QColor(0, 170, 70, 60));
-    chart()->setCurve(QStringLiteral("vo2min"), tr("O2-Verbrauch %1 l/min").arg(core::formatFixed(m.vo2min, 1)),
-                      QColor(0, 70, 200), charts::curveSegments(grid, low));
-    chart()->setCurve(QStringLiteral("vo2max"), tr("O2-Verbrauch %1 l/min").arg(core::formatFixed(m.vo2max, 1)),
-                      QColor(200, 90, 0), charts::curveSegments(grid, high));
-    chart()->setMark(QStringLiteral("tmin"), tr("min. und max. Einsatztiefe"), m.tmin);
-    chart()->setMark(QStringLiteral("tmax"), QString(), m.tmax);
-
-    if (notCurrent) {
+    if (notCurrent)
+        core::dropCurves(profile);
+    draw(*chart(), profile);
+    if (notCurrent)
         //: Below the chart while the calculator's results are not current; %1 says why.
         setSummary(tr("Das Diagramm ist nicht aktuell und zeigt keine Kurven: %1.").arg(notCurrent->cause));
-        return;
-    }
-    if (!core::isRealDosage(m.dosierung, m.fo2dosi)) {
-        setSummary(tr("Für diese Eingaben gibt es keine Dosierung mit einem realen Dosiergas (0 bis 100 % O2), "
-                      "daher auch keine Kurven."));
-        return;
-    }
+    else
+        setSummary(band(profile));
+}
+
+void ActiveChartWindow::draw(charts::DepthChart& chart, const core::ActiveDepthProfile& profile)
+{
+    chart.setRanges(profile.deepest, profile.pressureTop);
+    chart.setBand(QStringLiteral("tolerated"), charts::DepthChart::Role::ToleratedBand, tr("tolerierter pO2"),
+                  profile.toleratedLow, profile.toleratedHigh, QColor(0, 170, 70, 60));
+    chart.setCurve(QStringLiteral("vo2min"),
+                   tr("O2-Verbrauch %1 l/min").arg(core::formatFixed(profile.minConsumption, 1)), QColor(0, 70, 200),
+                   profile.atMinConsumption);
+    chart.setCurve(QStringLiteral("vo2max"),
+                   tr("O2-Verbrauch %1 l/min").arg(core::formatFixed(profile.maxConsumption, 1)), QColor(200, 90, 0),
+                   profile.atMaxConsumption);
+    chart.setMark(QStringLiteral("tmin"), tr("min. und max. Einsatztiefe"), profile.minDepth);
+    chart.setMark(QStringLiteral("tmax"), QString(), profile.maxDepth);
+}
+
+QString ActiveChartWindow::band(const core::ActiveDepthProfile& profile)
+{
+    if (!profile.hasCurves)
+        return tr("Für diese Eingaben gibt es keine Dosierung mit einem realen Dosiergas (0 bis 100 % O2), "
+                  "daher auch keine Kurven.");
     //: %1 and %2: the tolerated pO2 limits in bar.
-    const QString band = tr("im tolerierten Bereich (%1 bis %2 bar)")
-                             .arg(core::formatFixed(m.po2min, 1), core::formatFixed(m.po2max, 1));
+    const QString band =
+        tr("im tolerierten Bereich (%1 bis %2 bar)")
+            .arg(core::formatFixed(profile.toleratedLow, 1), core::formatFixed(profile.toleratedHigh, 1));
     //: Followed by the runs of depth ("von 0,0 m bis 40,0 m") and a full stop; %1: "im tolerierten Bereich (…)".
     const QString lead = tr("Der pO2 bleibt bei beiden O2-Verbräuchen %1").arg(band);
     //: %1: the deepest depth of the chart in metres; %2: "im tolerierten Bereich (…)".
     const QString none = tr("In keiner Tiefe von 0 bis %1 m bleibt der pO2 bei beiden O2-Verbräuchen %2.")
-                             .arg(core::formatFixed(grid.back(), 0), band);
-    setSummary(charts::describeRuns(charts::exactRuns(grid, tolerated, turns, toleratedAt), lead, none));
+                             .arg(core::formatFixed(profile.deepest, 0), band);
+    return charts::describeRuns(profile.tolerated, lead, none);
 }

@@ -7,6 +7,7 @@
 #include "core/errors.h"
 #include "core/extended.h"
 #include "core/numbertext.h"
+#include "core/supplysection.h"
 #include "forms/application.h"
 #include "forms/controltexts.h"
 #include "forms/fonts.h"
@@ -159,6 +160,16 @@ std::array<const ActiveWindow::SliderInput*, 6> ActiveWindow::sliderInputs() con
 }
 
 double ActiveWindow::depthRangeEnd() const { return std::max<double>(m_maxDepth.slider()->max(), m_model.tmax); }
+
+std::vector<const QWidget*> ActiveWindow::resultControls() const
+{
+    // Each row from its caption to its last unit.
+    QStringList names{"Label9", "Edit13", "Label10", "Edit14", "Label17", "Label18", "Label19", "Label20", "Label21"};
+    for (const core::SupplyResultRow& row : core::supplyResultRows())
+        for (const char* part : {"_caption", "", "_unit"})
+            names << QString::fromLatin1(row.objectName) + QLatin1String(part);
+    return controlsNamed(names);
+}
 
 // ---- Activation and the buttons ----------------------------------------------------------
 

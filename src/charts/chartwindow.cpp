@@ -46,31 +46,41 @@ void ChartWindow::refresh()
 
 void ChartWindow::placeBesideCalculator()
 {
-    // A frame is as wide around this window as around the calculator: the window manager draws both.
+    // Until it is framed this window's frame is taken to be as wide as the calculator's: the window
+    // manager draws both.
     const QRect calculatorFrame = m_calculator.frameGeometry();
-    const QRect calculatorClient = m_calculator.geometry();
-    const QSize margins(calculatorFrame.width() - calculatorClient.width(),
-                        calculatorFrame.height() - calculatorClient.height());
+    const QMargins margins = forms::Form::frameMargins(this);
     QScreen* screen = QGuiApplication::screenAt(calculatorFrame.center());
     if (!screen)
         screen = m_calculator.screen();
     if (!screen)
         return;
-    std::vector<QRect> controls;
-    for (const QWidget* control : m_calculator.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (control->isVisible())
-            controls.emplace_back(control->mapToGlobal(QPoint(0, 0)), control->size());
-    move(chartPlace(calculatorFrame, size() + margins, screen->availableGeometry(), controls));
+    std::vector<QRect> results;
+    for (const QWidget* result : m_calculator.resultControls())
+        if (result->isVisible())
+            results.emplace_back(result->mapToGlobal(QPoint(0, 0)), result->size());
+    const ChartPlacement place = chartPlacement(calculatorFrame, size().grownBy(margins),
+                                                minimumSize().grownBy(margins), screen->availableGeometry(), results);
+    if (place.calculator != calculatorFrame.topLeft())
+        m_calculator.move(place.calculator); // framed: the position is the frame's
+    resize(place.chart.size().shrunkBy(margins));
+    move(place.chart.topLeft());
+}
+
+void ChartWindow::setVisible(bool visible)
+{
+    if (visible && !m_placed) {
+        m_placed = true; // later it opens where the user left it
+        placeBesideCalculator();
+    }
+    QWidget::setVisible(visible);
 }
 
 void ChartWindow::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
-        if (!m_placed) {
-            m_placed = true; // later it opens where the user left it
-            placeBesideCalculator();
-        }
         forms::Form::keepOnScreen(this);
+        forms::Form::keepFramedOnScreen(this);
     }
     QWidget::showEvent(event);
     redraw();

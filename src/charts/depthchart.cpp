@@ -118,9 +118,15 @@ QLineSeries* DepthChart::addLine(QValueAxis* yAxis, const QColor& color, bool da
     return series;
 }
 
-void DepthChart::setCurve(const QString& key, const QString& name, const QColor& color, const Segments& segments,
+void DepthChart::setCurve(const QString& key, const QString& name, const QColor& color, const core::DepthCurve& curve,
                           Axis axis)
 {
+    Segments segments;
+    for (const std::vector<core::DepthPoint>& part : curve) {
+        segments.emplace_back();
+        for (const core::DepthPoint& point : part)
+            segments.back().emplace_back(point.depth, point.value);
+    }
     QList<QLineSeries*>& parts = m_curves[key];
     QValueAxis* yAxis = axis == Axis::Percent && m_percentAxis ? m_percentAxis : m_pressureAxis;
     while (parts.size() < qsizetype(segments.size()) || parts.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "forms/edit.h"
 #include "forms/label.h"
+#include "forms/slidervalueedit.h"
 #include "forms/trackbar.h"
 
 #include <QComboBox>
@@ -62,8 +63,11 @@ void applyControlTexts(QWidget& window, const std::vector<ControlTexts>& table)
         }
         if (!texts.name.isEmpty())
             control->setAccessibleName(texts.name);
-        if (auto* bar = qobject_cast<TrackBar*>(control))
+        if (auto* bar = qobject_cast<TrackBar*>(control)) {
             bar->setSpokenValue(texts.scale, texts.spokenValue);
+            if (SliderValueEdit* typed = bar->valueEdit())
+                typed->explain(bar->toolTip());
+        }
         if (auto* list = qobject_cast<QComboBox*>(control)) {
             if (list->lineEdit())
                 list->lineEdit()->setAccessibleName(texts.name);

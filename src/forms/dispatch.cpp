@@ -20,29 +20,6 @@ namespace {
 constexpr qsizetype kQuotedLength = 40; // UTF-16 code units of a refused text the box shows
 constexpr qsizetype kLongestRun = 60;   // UTF-16 code units of a text without a line break place
 
-// A refused text (a paste, say) can be long or run over many lines and would make the box taller or
-// wider than the screen: only its first line is quoted, at most kQuotedLength characters of it, and
-// "…" marks the cut.
-QString shortQuote(const QString& refused)
-{
-    qsizetype shown = refused.size();
-    for (qsizetype i = 0; i < refused.size(); ++i) {
-        const char16_t c = refused[i].unicode();
-        if (c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == 0x85 || c == 0x2028 || c == 0x2029) {
-            shown = i;
-            break;
-        }
-    }
-    if (shown > kQuotedLength) {
-        shown = kQuotedLength;
-        if (refused[shown - 1].isHighSurrogate()) // never half a character
-            --shown;
-    }
-    if (shown == refused.size())
-        return refused;
-    return refused.left(shown) + QChar(0x2026);
-}
-
 // The box breaks lines at blanks and after a slash only. A longer run of characters without either
 // (a file name, say) made it wider than the screen and pushed the rest of the message out of
 // sight: such a run keeps its first and its last characters, and "…" stands for its middle.
@@ -75,6 +52,29 @@ QString withShortRuns(const QString& message)
 }
 
 } // namespace
+
+// A refused text (a paste, say) can be long or run over many lines and would make the box taller or
+// wider than the screen: only its first line is quoted, at most kQuotedLength characters of it, and
+// "…" marks the cut.
+QString shortQuote(const QString& refused)
+{
+    qsizetype shown = refused.size();
+    for (qsizetype i = 0; i < refused.size(); ++i) {
+        const char16_t c = refused[i].unicode();
+        if (c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == 0x85 || c == 0x2028 || c == 0x2029) {
+            shown = i;
+            break;
+        }
+    }
+    if (shown > kQuotedLength) {
+        shown = kQuotedLength;
+        if (refused[shown - 1].isHighSurrogate()) // never half a character
+            --shown;
+    }
+    if (shown == refused.size())
+        return refused;
+    return refused.left(shown) + QChar(0x2026);
+}
 
 QString errorBoxText(const QString& message)
 {

@@ -4,6 +4,7 @@
 #include "forms/controls.h"
 #include "forms/dispatch.h"
 #include "forms/fonts.h"
+#include "forms/slidervalueedit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -53,6 +54,15 @@ void Form::layOutMenuAndClientArea()
     if (top > 0)
         m_menuBar->setGeometry(0, 0, width(), top);
     m_clientArea->setGeometry(0, top, width(), height() - top);
+}
+
+std::vector<const QWidget*> Form::controlsNamed(const QStringList& names) const
+{
+    std::vector<const QWidget*> controls;
+    for (const QString& name : names)
+        if (const QWidget* control = m_clientArea->findChild<const QWidget*>(name))
+            controls.push_back(control);
+    return controls;
 }
 
 QColor Form::btnFace() const { return palette().color(QPalette::Window); }
@@ -109,6 +119,7 @@ SliderControls Form::addSliderControls(const char* slider, const char* lowerBox,
     controls.upperBox = addEdit(upperBox, layout.upperBox.x(), layout.upperBox.y());
     bindBoundBox(controls.lowerBox, controls.slider, Bound::Min, scale);
     bindBoundBox(controls.upperBox, controls.slider, Bound::Max, scale);
+    new SliderValueEdit(*controls.slider, *controls.value, scale); // the slider's: it lives as long
     m_sliderInputs.push_back(controls);
     return controls;
 }
@@ -152,11 +163,7 @@ QRect Form::fittedFrame(const QRect& frame, const QRect& available)
                  frame.size());
 }
 
-namespace {
-
-// A window's frame margins: its own once the window system has framed it, before that those of
-// another framed window of the program (the window manager draws them all alike), else none.
-QMargins frameMargins(const QWidget* window)
+QMargins Form::frameMargins(const QWidget* window)
 {
     const auto margins = [](const QWidget* w) {
         const QRect frame = w->frameGeometry(), client = w->geometry();
@@ -171,7 +178,37 @@ QMargins frameMargins(const QWidget* window)
     return {};
 }
 
+namespace {
+
+// Waits for the window manager to frame a window just shown, then keeps the frame on the screen.
+class FramedWatch : public QObject {
+public:
+    explicit FramedWatch(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = static_cast<QWidget*>(watched);
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Hide) {
+            deleteLater();
+        } else if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate)
+                   && window->frameGeometry() != window->geometry()) {
+            window->removeEventFilter(this);
+            deleteLater();
+            Form::keepOnScreen(window);
+        }
+        return false;
+    }
+};
+
 } // namespace
+
+void Form::keepFramedOnScreen(QWidget* window)
+{
+    if (window->frameGeometry() == window->geometry()) // not framed yet, or never
+        new FramedWatch(window);
+}
 
 void Form::keepOnScreen(QWidget* window)
 {
@@ -197,10 +234,19 @@ void Form::keepOnScreen(QWidget* window)
         window->move(fitted.topLeft()); // a window's position is that of its frame
 }
 
+void Form::setVisible(bool visible)
+{
+    if (visible && !testAttribute(Qt::WA_WState_Created))
+        keepOnScreen(this);
+    QWidget::setVisible(visible);
+}
+
 void Form::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         keepOnScreen(this);
+        keepFramedOnScreen(this);
+    }
     QWidget::showEvent(event);
     if (m_activated || event->spontaneous())
         return;

@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/extended.h"
 #include "core/numbertext.h"
+#include "core/supplysection.h"
 #include "forms/application.h"
 #include "forms/controltexts.h"
 #include "forms/fonts.h"
@@ -186,6 +187,18 @@ std::array<const PassiveWindow::SliderInput*, 6> PassiveWindow::sliderInputs() c
 }
 
 double PassiveWindow::depthRangeEnd() const { return std::max<double>(m_maxDepth.slider()->max(), m_model.tmax); }
+
+std::vector<const QWidget*> PassiveWindow::resultControls() const
+{
+    // Each row from its caption to its last unit.
+    QStringList names{"Label16", "Label17", "Label18", "Label19", "Label20", "Label21", "Label22",
+                      "Label30", "Label38", "Label39", "Label40", "Label41", "Label42", "Label43",
+                      "Label29", "Label32", "Label33", "Label34", "Label35", "Label36", "Label37"};
+    for (const core::SupplyResultRow& row : core::supplyResultRows())
+        for (const char* part : {"_caption", "", "_unit"})
+            names << QString::fromLatin1(row.objectName) + QLatin1String(part);
+    return controlsNamed(names);
+}
 
 // ---- Activation --------------------------------------------------------------------------
 

@@ -2,6 +2,8 @@
 
 #include "active/activechartwindow.h"
 #include "active/activewindow.h"
+#include "charts/depthchart.h"
+#include "core/depthprofile.h"
 #include "core/extended.h"
 #include "core/limits.h"
 #include "core/numbertext.h"
@@ -74,8 +76,12 @@ protected:
             << tr("EAD: die Tiefe, in der Luft (79 % Stickstoff) denselben Stickstoff-Partialdruck hätte wie das "
                   "Atemgas an der max. Einsatztiefe.");
 
-        auto chart = std::make_shared<PaperChart>(std::make_unique<ActiveChartWindow>(m_window));
-        sheet.band = chart->band();
+        // The chart window's drawing and sentence, of the profile the core gives.
+        const core::ActiveDepthProfile profile = core::activeDepthProfile(m_window.model(), m_window.depthRangeEnd());
+        auto drawn = std::make_unique<charts::DepthChart>(false);
+        ActiveChartWindow::draw(*drawn, profile);
+        sheet.band = ActiveChartWindow::band(profile);
+        auto chart = std::make_shared<PaperChart>(std::move(drawn));
         sheet.paintChart = [chart](QPainter& painter, const QRectF& target) { chart->paint(painter, target); };
     }
 };

@@ -1,6 +1,5 @@
 #include "shell/paperchart.h"
 
-#include "charts/chartwindow.h"
 #include "charts/depthchart.h"
 
 #include <QAreaSeries>
@@ -172,24 +171,19 @@ void styleForPaper(QChart& chart)
     }
 }
 
-PaperChart::PaperChart(std::unique_ptr<charts::ChartWindow> window) : m_window(std::move(window))
+PaperChart::PaperChart(std::unique_ptr<charts::DepthChart> chart) : m_chart(std::move(chart))
 {
-    // Owned here alone, so that a sheet may outlive its calculator window.
-    m_window->setParent(nullptr);
-    m_window->redrawNow();
-    clipToPlot(*m_window->chart()->chart());
-    styleForPaper(*m_window->chart()->chart());
+    clipToPlot(*m_chart->chart());
+    styleForPaper(*m_chart->chart());
 }
 
 PaperChart::~PaperChart() = default;
-
-QString PaperChart::band() const { return m_window->summary(); }
 
 void PaperChart::paint(QPainter& painter, const QRectF& target) const
 {
     // Laid out at a screen size of the same shape, so that the chart's fonts keep their proportions.
     const QSizeF size(720, 720 * target.height() / target.width());
-    QChart* chart = m_window->chart()->chart();
+    QChart* chart = m_chart->chart();
     chart->resize(size);
     chart->scene()->setSceneRect(QRectF(QPointF(), size));
     chart->scene()->render(&painter, target, QRectF(QPointF(), size), Qt::IgnoreAspectRatio);

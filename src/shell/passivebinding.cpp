@@ -1,5 +1,7 @@
 #include "shell/calculatorbinding.h"
 
+#include "charts/depthchart.h"
+#include "core/depthprofile.h"
 #include "core/extended.h"
 #include "core/limits.h"
 #include "core/numbertext.h"
@@ -84,8 +86,12 @@ protected:
                   "ungerundeten Wert; „Err“ steht, wo ein Ergebnis keinen Sinn ergibt, bei einem pO2 ebenfalls rot.")
                    .arg(low, high);
 
-        auto chart = std::make_shared<PaperChart>(std::make_unique<PassiveChartWindow>(m_window));
-        sheet.band = chart->band();
+        // The chart window's drawing and sentence, of the profile the core gives.
+        const core::PassiveDepthProfile profile = core::passiveDepthProfile(m_window.model(), m_window.depthRangeEnd());
+        auto drawn = std::make_unique<charts::DepthChart>(true);
+        PassiveChartWindow::draw(*drawn, profile);
+        sheet.band = PassiveChartWindow::band(profile);
+        auto chart = std::make_shared<PaperChart>(std::move(drawn));
         sheet.paintChart = [chart](QPainter& painter, const QRectF& target) { chart->paint(painter, target); };
     }
 };

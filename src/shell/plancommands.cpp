@@ -19,7 +19,6 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QStandardPaths>
 
 namespace shell {
 
@@ -57,8 +56,7 @@ Content contentOf(const QString& path)
 } // namespace
 
 PlanCommands::PlanCommands(PassiveWindow& passive, std::function<ActiveWindow&()> active)
-    : m_passive(bindPassive(passive)), m_makeActive(std::move(active)),
-      m_folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+    : m_passive(bindPassive(passive)), m_makeActive(std::move(active)), m_folder(QDir::currentPath())
 {
     passive.setMenuBar(new PlanMenu(*this, core::Calculator::Passive, &passive));
     passive.installEventFilter(this);
@@ -116,7 +114,6 @@ QString PlanCommands::askForFile(QWidget* parent, bool save, const QString& titl
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
-        m_folder = dialog.directory().absolutePath();
         const QString path =
             save ? withSuffix(dialog.selectedFiles().constFirst(), suffix) : dialog.selectedFiles().constFirst();
         if (!save || mayReplace(parent, title, path, suffix))
@@ -174,6 +171,7 @@ bool PlanCommands::openPlanFile(const QString& path)
     forms::Form::bringToFront(&target.window());
     if (!target.apply(plan))
         return fail(tr("Der Rechner hat den Plan nicht vollständig übernommen; bitte prüfen Sie jede Eingabe."));
+    rememberFolderOf(path);
     return true;
 }
 
@@ -208,6 +206,7 @@ bool PlanCommands::savePlanFile(core::Calculator calculator, const QString& path
                                 .arg(shownPath(path), problem));
         return false;
     }
+    rememberFolderOf(path);
     return true;
 }
 
@@ -259,7 +258,10 @@ bool PlanCommands::printToFile(const PlanSheet& sheet, QPrinter& printer, const 
         return fail(*problem);
     const QByteArray& pdf = std::get<QByteArray>(printed);
     const QString problem = saveFileAtomically(path, [&pdf](QIODevice& file) { return file.write(pdf) == pdf.size(); });
-    return problem.isEmpty() || fail(problem);
+    if (!problem.isEmpty())
+        return fail(problem);
+    rememberFolderOf(path);
+    return true;
 }
 
 void PlanCommands::savePdf(core::Calculator calculator)
@@ -291,8 +293,11 @@ bool PlanCommands::savePdfFile(core::Calculator calculator, const QString& path)
                                 .arg(shownPath(path), problem));
         return false;
     }
+    rememberFolderOf(path);
     return true;
 }
+
+void PlanCommands::rememberFolderOf(const QString& path) { m_folder = QFileInfo(path).absolutePath(); }
 
 void PlanCommands::showManual(core::Calculator calledFrom)
 {

@@ -110,6 +110,8 @@ private slots:
     void toolTips();
     void sliderValuesInTheShownUnit_data();
     void sliderValuesInTheShownUnit();
+    void typedSliderValue_data();
+    void typedSliderValue();
     void resultDescriptions_data();
     void resultDescriptions();
     void dosageSupply_data();
@@ -784,6 +786,25 @@ void TestActiveWindow::diveTimeTypoHoldsUpNothing()
     QCOMPARE(label(f, "cns_value")->caption(), QStringLiteral("geplante Tauchzeit: keine Zahl"));
     QCOMPARE(label(f, "gas_usable")->caption().at(0).isDigit(), true);
 }
+
+// The pO2 sliders step in tenths of a bar, the depths in whole metres although their labels show a decimal.
+void TestActiveWindow::typedSliderValue_data()
+{
+    addTypedSliderValueColumns();
+    const QStringList none;
+    // clang-format off
+    QTest::newRow("maximum pO2 typed") << "," << none << "pomax" << "Label16" << "double-click" << "1,6" << "1,4" << "Return" << 14 << none;
+    QTest::newRow("maximum pO2 by F2, point") << "." << none << "pomax" << "Label16" << "F2" << "1.6" << "1.2" << "Enter" << 12 << none;
+    QTest::newRow("maximum pO2 above its bounds") << "," << none << "pomax" << "Label16" << "F2" << "1,6" << "1,7" << "Return" << 16 << QStringList{"max. tolerierter pO2, bar: '1,7' liegt außerhalb der Grenzen des Reglers, 1,0 bis 1,6."};
+    QTest::newRow("minimum pO2 off the tenths") << "," << none << "pomin" << "Label15" << "double-click" << "0,2" << "0,25" << "Return" << 2 << QStringList{"min. tolerierter pO2, bar: '0,25' liegt nicht auf einem Schritt des Reglers, der in Zehnteln geht."};
+    QTest::newRow("minimum pO2 typed") << "," << none << "pomin" << "Label15" << "F2" << "0,2" << "0,3" << "Return" << 3 << none;
+    QTest::newRow("maximum depth typed") << "," << none << "Tmax" << "Label12" << "double-click" << "40" << "55" << "Return" << 55 << none;
+    QTest::newRow("maximum depth with a decimal") << "," << none << "Tmax" << "Label12" << "F2" << "40" << "55,5" << "Return" << 40 << QStringList{"max. Einsatztiefe, m: '55,5' ist keine ganze Zahl; der Regler geht in ganzen Schritten."};
+    QTest::newRow("minimum consumption, Escape") << "," << none << "overmin" << "Label13" << "F2" << "0,3" << "0,5" << "Escape" << 3 << none;
+    // clang-format on
+}
+
+void TestActiveWindow::typedSliderValue() { verifyTypedSliderValue<ActiveWindow>(*m_errors); }
 
 QTEST_MAIN(TestActiveWindow)
 #include "tst_activewindow.moc"

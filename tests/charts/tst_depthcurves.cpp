@@ -79,6 +79,8 @@ private slots:
 
     void chartOpensBesideItsCalculator_data();
     void chartOpensBesideItsCalculator();
+    void chartKeepsClearOfTheResults_data();
+    void chartKeepsClearOfTheResults();
 
     void passiveCurveIsTheCalculatorAtThatDepth_data();
     void passiveCurveIsTheCalculatorAtThatDepth();
@@ -96,10 +98,6 @@ private slots:
     void activeBand();
     void chartsReadInFull_data();
     void chartsReadInFull();
-    void depthGridStaysBounded();
-    void exactRunsOnACoarseGrid_data();
-    void exactRunsOnACoarseGrid();
-    void drawnCurveKeepsItsGaps();
     void chartOwnsWhatItDraws();
 
 private:
@@ -478,88 +476,12 @@ void TestDepthCurves::chartsReadInFull()
     QCOMPARE(m_errors->texts(), QStringList{});
 }
 
-void TestDepthCurves::depthGridStaysBounded()
-{
-    QCOMPARE(charts::depthGrid(60).size(), std::size_t(601));
-    QCOMPARE(charts::depthGrid(0.25).back(), 0.25);
-    const auto deep = charts::depthGrid(2147483647.0);
-    QVERIFY(deep.size() <= std::size_t(charts::kMaxSamples) + 2);
-    QCOMPARE(deep.back(), 2147483647.0);
-    QCOMPARE(charts::depthGrid(-5).size(), std::size_t(1));
-}
-
-void TestDepthCurves::exactRunsOnACoarseGrid_data()
-{
-    QTest::addColumn<double>("maxDepth");
-    QTest::addColumn<double>("from"); // m, the condition holds from here ...
-    QTest::addColumn<double>("to");   // ... to here, but not at `hole`
-    QTest::addColumn<double>("hole");
-    QTest::addColumn<QList<double>>("turns");
-    QTest::addColumn<QString>("runs");
-    const double none = -1;
-    // clang-format off
-    QTest::newRow("a run narrower than the drawn step") << 6500.0 << 38.06 << 38.24 << none << QList<double>{38.06, 38.24}
-        << "38.1-38.2";
-    QTest::newRow("one depth without a value") << 6000.0 << 0.0 << 6000.0 << 4.0 << QList<double>{4.0}
-        << "0.0-3.9 4.1-6000.0";
-    QTest::newRow("a change away from the drawn depths, found by halving") << 6500.0 << 1234.65 << 7000.0 << none
-        << QList<double>{} << "1234.7-6500.0";
-    QTest::newRow("a turn known only roughly") << 6500.0 << 0.0 << 181.85 << none << QList<double>{181.7} << "0.0-181.8";
-    QTest::newRow("fine grid already") << 60.0 << 0.25 << 36.05 << none << QList<double>{} << "0.3-36.0";
-    QTest::newRow("nowhere") << 6500.0 << 7000.0 << 8000.0 << none << QList<double>{1.0, 1e300} << "";
-    QTest::newRow("to the very end, turns beyond it") << 2147483647.0 << 100.0 << 3e9 << none
-        << QList<double>{-5.0, 3e9, std::nan("")} << "100.0-2147483647.0";
-    // clang-format on
-}
-
-void TestDepthCurves::exactRunsOnACoarseGrid()
-{
-    QFETCH(double, maxDepth);
-    QFETCH(double, from);
-    QFETCH(double, to);
-    QFETCH(double, hole);
-    QFETCH(QList<double>, turns);
-    const auto holds = [&](double depth) { return depth >= from && depth <= to && depth != hole; };
-    const std::vector<double> grid = charts::depthGrid(maxDepth);
-    std::vector<bool> drawn(grid.size());
-    for (std::size_t i = 0; i < grid.size(); ++i)
-        drawn[i] = holds(grid[i]);
-    int decided = 0;
-    const auto runs =
-        charts::exactRuns(grid, drawn, std::vector<double>(turns.begin(), turns.end()), [&](double depth) {
-            ++decided;
-            return holds(depth);
-        });
-    QStringList parts;
-    for (const charts::DepthRun& run : runs)
-        parts << core::formatFixed(run.from, 1, '.') + '-' + core::formatFixed(run.to, 1, '.');
-    QTEST(parts.join(' '), "runs");
-    QVERIFY2(decided <= 200, qPrintable(QString::number(decided))); // a few depths, not the whole fine grid
-}
-
-void TestDepthCurves::drawnCurveKeepsItsGaps()
-{
-    // Values at 0.0 .. 99.9 m with a gap at exactly 50.0 m and none from 70.0 m.
-    const auto grid = charts::depthGrid(99.9);
-    std::vector<std::optional<double>> values(grid.size());
-    for (std::size_t i = 0; i < grid.size(); ++i)
-        if (i != 500 && i < 700)
-            values[i] = grid[i];
-    const charts::Segments parts = charts::curveSegments(grid, values);
-    QCOMPARE(parts.size(), std::size_t(2));
-    QCOMPARE(parts[0].front().x(), 0.0);
-    QCOMPARE(parts[0].back().x(), 49.9);
-    QCOMPARE(parts[1].front().x(), 50.1);
-    QCOMPARE(parts[1].back().x(), 69.9);
-    QVERIFY(parts[0].size() + parts[1].size() <= std::size_t(charts::kDrawnPoints) + 4);
-}
-
 void TestDepthCurves::chartOwnsWhatItDraws()
 {
     auto* view = new charts::DepthChart(true);
     view->setRanges(10, 2);
     view->setBand("band", charts::DepthChart::Role::BandAbove, "Band", 0, 1, Qt::red);
-    view->setCurve("curve", "Kurve", Qt::blue, {{QPointF(0, 1), QPointF(1, 2)}});
+    view->setCurve("curve", "Kurve", Qt::blue, {{{0, 1}, {1, 2}}});
     auto* band = qobject_cast<QAreaSeries*>(view->chart()->series().value(0));
     QVERIFY(band);
     const QPointer<QChart> chart = view->chart();
@@ -598,6 +520,55 @@ void TestDepthCurves::chartOpensBesideItsCalculator()
     const QPoint place = charts::chartPlace(calculator, chart, available, controls);
     QCOMPARE(place, expected);
     QVERIFY(available.contains(QRect(place, chart)));
+}
+
+// Frames as a window manager draws them (a 20 px title bar, 1 px sides, a 5 px bottom edge): the passive
+// calculator 737 x 668 with its results from (201, 302) to (660, 640) of its frame, the active one
+// 793 x 677 with them from (40, 380) to (560, 640); the chart 762 x 565, at least 662 x 465.
+void TestDepthCurves::chartKeepsClearOfTheResults_data()
+{
+    QTest::addColumn<QRect>("calculator");
+    QTest::addColumn<QRect>("results"); // in the calculator's frame
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("chart");
+    QTest::addColumn<QPoint>("calculatorMovedTo");
+    QTest::addColumn<bool>("resultsHidden");
+    const QRect passive(201, 302, 460, 339), active(40, 380, 521, 261);
+    // clang-format off
+    QTest::newRow("large screen: beside") << QRect(255, 176, 737, 668) << passive << QRect(0, 0, 1920, 1080) << QRect(992, 176, 762, 565) << QPoint(255, 176) << false;
+    // No side of the calculator has room, nor has the part right of its results until it moves left.
+    QTest::newRow("1366x768, passive") << QRect(255, 100, 737, 668) << passive << QRect(0, 0, 1366, 768) << QRect(661, 100, 705, 565) << QPoint(0, 100) << false;
+    QTest::newRow("1366x900, passive") << QRect(255, 176, 737, 668) << passive << QRect(0, 0, 1366, 900) << QRect(661, 176, 705, 565) << QPoint(0, 176) << false;
+    // Right of the results there is room for a chart a little narrower than its own: the calculator stays.
+    QTest::newRow("1366x900, active") << QRect(67, 203, 793, 677) << active << QRect(0, 0, 1366, 900) << QRect(628, 203, 738, 565) << QPoint(67, 203) << false;
+    QTest::newRow("1366x768, active") << QRect(67, 91, 793, 677) << active << QRect(0, 0, 1366, 768) << QRect(628, 91, 738, 565) << QPoint(67, 91) << false;
+    QTest::newRow("1600x900, passive") << QRect(255, 176, 737, 668) << passive << QRect(0, 0, 1600, 900) << QRect(916, 176, 684, 565) << QPoint(255, 176) << false;
+    // A dock on the left: the calculator moves right, the chart goes left of the results.
+    QTest::newRow("dock on the left") << QRect(255, 100, 737, 668) << passive << QRect(60, 0, 1306, 768) << QRect(60, 100, 762, 565) << QPoint(621, 100) << false;
+    // A panel at the top: the same below it.
+    QTest::newRow("panel at the top") << QRect(255, 130, 737, 668) << passive << QRect(0, 30, 1366, 768) << QRect(661, 130, 705, 565) << QPoint(0, 130) << false;
+    // No part beside the results has room even with the calculator moved: the chart at its size where it
+    // hides the least of them, the top left corner; the calculator stays.
+    QTest::newRow("1024x768: the least hidden") << QRect(255, 100, 737, 668) << passive << QRect(0, 0, 1024, 768) << QRect(0, 0, 762, 565) << QPoint(255, 100) << true;
+    // clang-format on
+}
+
+void TestDepthCurves::chartKeepsClearOfTheResults()
+{
+    QFETCH(QRect, calculator);
+    QFETCH(QRect, results);
+    QFETCH(QRect, available);
+    QFETCH(bool, resultsHidden);
+    const QSize chart(762, 565), smallest(662, 465);
+    const charts::ChartPlacement place =
+        charts::chartPlacement(calculator, chart, smallest, available, {results.translated(calculator.topLeft())});
+    QTEST(place.chart, "chart");
+    QTEST(place.calculator, "calculatorMovedTo");
+    // Both frames wholly on the screen, the chart no smaller than it reads, the results clear of it.
+    QVERIFY(available.contains(place.chart));
+    QVERIFY(available.contains(QRect(place.calculator, calculator.size())));
+    QVERIFY(place.chart.width() >= smallest.width() && place.chart.height() >= smallest.height());
+    QCOMPARE(place.chart.intersects(results.translated(place.calculator)), resultsHidden);
 }
 
 QTEST_MAIN(TestDepthCurves)

@@ -6,6 +6,7 @@
 #include "forms/controls.h"
 #include "forms/dispatch.h"
 #include "support/resultlook.h"
+#include "forms/slidervalueedit.h"
 #include "support/tickcounter.h"
 
 #include <QAbstractItemView>
@@ -19,6 +20,8 @@
 #include <QTimer>
 
 #include <cmath>
+#include <limits>
+#include <variant>
 
 using forms::TrackBar;
 
@@ -105,6 +108,8 @@ private slots:
     void activationIsAnnouncedOnce();
     void fittedFrame_data();
     void fittedFrame();
+    void typedSliderPosition_data();
+    void typedSliderPosition();
 };
 
 void TestControls::trackBarBoundsFromCode_data()
@@ -1025,6 +1030,58 @@ void TestControls::notCurrentResultsAreGreyNeverRed()
     edit ? box->setNotCurrent(false) : label->setNotCurrent(false);
     QCOMPARE(paintedRed(), red);
     QVERIFY(paintsBlack(result));
+}
+
+// The position a typed value stands for, at the edges of the range of int and of the text reader;
+// -1 for a refusal, whose box names the slider ("S") and quotes the text.
+void TestControls::typedSliderPosition_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("tenths");
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("box");
+    const int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    // clang-format off
+    QTest::newRow("minus zero") << "-0" << false << 0 << 10 << 0 << "";
+    QTest::newRow("minus zero in tenths") << "-0,0" << true << 0 << 10 << 0 << "";
+    QTest::newRow("negative whole") << "-5" << false << -10 << 10 << -5 << "";
+    QTest::newRow("negative tenth") << "-0,5" << true << -10 << 10 << -5 << "";
+    QTest::newRow("blanks around") << " 7 " << false << 0 << 10 << 7 << "";
+    QTest::newRow("the largest int") << "2147483647" << false << 0 << most << most << "";
+    QTest::newRow("the smallest int") << "-2147483648" << false << least << 0 << least << "";
+    QTest::newRow("the largest int in tenths") << "214748364,7" << true << 0 << most << most << "";
+    QTest::newRow("the smallest int in tenths") << "-214748364,8" << true << least << 0 << least << "";
+    QTest::newRow("beyond the largest int") << "2147483648" << false << 0 << most << -1 << "S: '2147483648' liegt außerhalb der Grenzen des Reglers, 0 bis 2147483647";
+    QTest::newRow("far beyond") << "1e30" << false << 0 << 10 << -1 << "S: '1e30' liegt außerhalb der Grenzen des Reglers, 0 bis 10";
+    QTest::newRow("beyond extended") << "1e5000" << false << 0 << 10 << -1 << "S: '1e5000' ist kein gültiger Gleitkommawert";
+    QTest::newRow("a hair below a tenth") << "0,29999999999999999999" << true << 0 << 10 << -1 << "S: '0,29999999999999999999' liegt nicht auf einem Schritt des Reglers, der in Zehnteln geht";
+    QTest::newRow("hex is no value") << "$A" << false << 0 << 10 << -1 << "S: '$A' ist kein gültiger Gleitkommawert";
+    QTest::newRow("a long paste is quoted short") << "12345678901234567890123456789012345678901234567890" << false << 0 << 10 << -1 << "S: '1234567890123456789012345678901234567890…' liegt außerhalb der Grenzen des Reglers, 0 bis 10";
+    QTest::newRow("a whole range of one") << "3" << false << 3 << 3 << 3 << "";
+    // clang-format on
+}
+
+void TestControls::typedSliderPosition()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, tenths);
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(int, position);
+    QFETCH(QString, box);
+    core::setDecimalSeparator(QLatin1Char(','));
+    const auto typed = forms::SliderValueEdit::typedPosition(text, tenths ? forms::Scale::Tenths : forms::Scale::Whole,
+                                                             min, max, QStringLiteral("S"));
+    if (position >= min && position <= max && box.isEmpty()) {
+        if (const QString* refused = std::get_if<QString>(&typed))
+            QFAIL(qPrintable(*refused));
+        QCOMPARE(std::get<int>(typed), position);
+    } else {
+        QVERIFY(std::holds_alternative<QString>(typed));
+        QCOMPARE(std::get<QString>(typed), box);
+    }
 }
 
 QTEST_MAIN(TestControls)

@@ -395,6 +395,18 @@ int main(int argc, char* argv[])
         type(passive, "overmi_h", QStringLiteral("0") + separator + QStringLiteral("5"));
         press(passive, "overmin", Qt::Key_End);
     });
+    // Typed slider values the sliders refuse, each in its box while the edit is open; Escape leaves it.
+    const auto typeValue = [&](const char* sliderName, const QString& text) {
+        press(passive, sliderName, Qt::Key_F2);
+        type(passive, (QByteArray(sliderName) + "_edit").constData(), text);
+        QTest::keyClick(lineEditOf(passive, (QByteArray(sliderName) + "_edit").constData()), Qt::Key_Return);
+        QTest::keyClick(lineEditOf(passive, (QByteArray(sliderName) + "_edit").constData()), Qt::Key_Escape);
+    };
+    step(QStringLiteral("a typed value between whole steps"),
+         [&] { typeValue("Kquot_trackbar", QStringLiteral("25") + separator + QStringLiteral("5")); });
+    step(QStringLiteral("a typed value between tenths"),
+         [&] { typeValue("overmax", QStringLiteral("2") + separator + QStringLiteral("05")); });
+    step(QStringLiteral("a typed value beyond the bounds"), [&] { typeValue("Tmax", QStringLiteral("70")); });
     // 50 % O2 at 0 and 30 m: the pO2 is above its lower limit at the minimum depth, above its upper
     // limit at the maximum depth.
     step(QStringLiteral("a rich dosage gas"), [&] { type(passive, "fo2dosi_box", QStringLiteral("50")); });

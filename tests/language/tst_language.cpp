@@ -272,7 +272,9 @@ void TestLanguage::startUp()
                              "ActiveSheet", "Form1/AboutBox/", "Form2/Manual/ManualText"})
         QVERIFY2(!linesOf(shown, in(QString::fromLatin1(part))).isEmpty(), part);
     // A plan file that cannot be opened, and a sheet that cannot be made, say why in an error box.
-    for (const char* step : {"a missing plan", "not a plan", "PDF of a failed computation"})
+    for (const char* step :
+         {"a missing plan", "not a plan", "PDF of a failed computation", "a typed value between whole steps",
+          "a typed value between tenths", "a typed value beyond the bounds"})
         QVERIFY2(
             !linesOf(shown, [&](const Shown& s) { return s.step == step && s.path.contains("ErrorBox"); }).isEmpty(),
             step);

@@ -77,6 +77,11 @@ private slots:
     void sliderValuesInTheShownUnit_data();
     void sliderValuesInTheShownUnit();
     void screenReaderMovesASlider();
+    void typedSliderValue_data();
+    void typedSliderValue();
+    void typedSliderValueExplained();
+    void typedSliderValueLeftByFocus_data();
+    void typedSliderValueLeftByFocus();
     void resultDescriptions_data();
     void resultDescriptions();
     void dosageSupply_data();
@@ -1245,6 +1250,123 @@ void TestPassiveWindow::failedRecomputeMarksResultsNotCurrent()
         QVERIFY2(!look.notCurrent && !look.heard.contains(QStringLiteral("nicht aktuell")),
                  qPrintable(QStringLiteral("%1: %2").arg(name, lookText(look))));
     }
+}
+
+void TestPassiveWindow::typedSliderValue_data()
+{
+    addTypedSliderValueColumns();
+    const QStringList none;
+    const QString k = "Kquot_trackbar", r = "r_trackbar", low = "overmin", high = "overmax", maxDepth = "Tmax";
+    const QString outsideK = "K (=AMV/O2verb): '%1' liegt außerhalb der Grenzen des Reglers, 15 bis 30.";
+    const QString notWholeK = "K (=AMV/O2verb): '%1' ist keine ganze Zahl; der Regler geht in ganzen Schritten.";
+    const QString outsideLow = "min. O2 Verbrauch, l/min: '%1' liegt außerhalb der Grenzen des Reglers, %2 bis %3.";
+    const QString offStepLow =
+        "min. O2 Verbrauch, l/min: '%1' liegt nicht auf einem Schritt des Reglers, der in Zehnteln geht.";
+    // clang-format off
+    // K: whole steps, 15 to 30, at 25.
+    QTest::newRow("K typed, Enter") << "," << none << k << "Label11" << "double-click" << "25" << "18" << "Enter" << 18 << none;
+    QTest::newRow("K typed, Return") << "." << none << k << "Label11" << "double-click" << "25" << "29" << "Return" << 29 << none;
+    QTest::newRow("K with a zero decimal") << "," << none << k << "Label11" << "double-click" << "25" << "18,0" << "Return" << 18 << none;
+    QTest::newRow("K as an exponent") << "." << none << k << "Label11" << "double-click" << "25" << "2e1" << "Return" << 20 << none;
+    QTest::newRow("K at its lower bound") << "," << none << k << "Label11" << "F2" << "25" << "15" << "Return" << 15 << none;
+    QTest::newRow("K at its upper bound") << "," << none << k << "Label11" << "F2" << "25" << "30" << "Return" << 30 << none;
+    QTest::newRow("K where it is") << "," << none << k << "Label11" << "F2" << "25" << "25" << "Return" << 25 << none;
+    QTest::newRow("K after a key step") << "," << QStringList{"Kquot_trackbar press Left"} << k << "Label11" << "F2" << "24" << "27" << "Return" << 27 << none;
+    QTest::newRow("K below its bounds") << "," << none << k << "Label11" << "double-click" << "25" << "14" << "Return" << 25 << QStringList{outsideK.arg("14")};
+    QTest::newRow("K above its bounds") << "," << none << k << "Label11" << "F2" << "25" << "31" << "Return" << 25 << QStringList{outsideK.arg("31")};
+    QTest::newRow("K just below its bounds") << "," << none << k << "Label11" << "F2" << "25" << "14,9" << "Return" << 25 << QStringList{outsideK.arg("14,9")};
+    QTest::newRow("K negative") << "." << none << k << "Label11" << "F2" << "25" << "-20" << "Return" << 25 << QStringList{outsideK.arg("-20")};
+    QTest::newRow("K off its steps") << "," << none << k << "Label11" << "double-click" << "25" << "25,5" << "Return" << 25 << QStringList{notWholeK.arg("25,5")};
+    // 25 + 1e-18 is 25 as a double, not in extended precision: off the steps.
+    QTest::newRow("K a hair above a step") << "." << none << k << "Label11" << "F2" << "25" << "25.000000000000000001" << "Return" << 25 << QStringList{notWholeK.arg("25.000000000000000001")};
+    QTest::newRow("K with the other separator") << "," << none << k << "Label11" << "F2" << "25" << "18.0" << "Return" << 25 << QStringList{"K (=AMV/O2verb): '18.0' ist kein gültiger Gleitkommawert."};
+    QTest::newRow("K empty") << "," << none << k << "Label11" << "F2" << "25" << "" << "Return" << 25 << QStringList{"K (=AMV/O2verb): '' ist kein gültiger Gleitkommawert."};
+    QTest::newRow("K with a unit") << "," << none << k << "Label11" << "F2" << "25" << "20 K" << "Return" << 25 << QStringList{"K (=AMV/O2verb): '20 K' ist kein gültiger Gleitkommawert."};
+    QTest::newRow("K typed, Escape") << "," << none << k << "Label11" << "double-click" << "25" << "18" << "Escape" << 25 << none;
+    // The dump ratio shows 1/r, and its position is 1/r: 5 to 15, at 10.
+    QTest::newRow("1/r typed") << "," << none << r << "Label14" << "double-click" << "10" << "12" << "Return" << 12 << none;
+    QTest::newRow("1/r off its steps") << "," << none << r << "Label14" << "F2" << "10" << "12,5" << "Return" << 10 << QStringList{"Dump ratio (1/r): '12,5' ist keine ganze Zahl; der Regler geht in ganzen Schritten."};
+    QTest::newRow("1/r as r") << "." << none << r << "Label14" << "F2" << "10" << "0.1" << "Return" << 10 << QStringList{"Dump ratio (1/r): '0.1' liegt außerhalb der Grenzen des Reglers, 5 bis 15."};
+    // The minimum consumption: tenths, 0.2 to 0.8 l/min, at 0.3.
+    QTest::newRow("tenths typed, comma") << "," << none << low << "Label24" << "double-click" << "0,3" << "0,5" << "Return" << 5 << none;
+    QTest::newRow("tenths typed, point") << "." << none << low << "Label24" << "F2" << "0.3" << "0.7" << "Enter" << 7 << none;
+    QTest::newRow("tenths with a trailing zero") << "," << none << low << "Label24" << "F2" << "0,3" << "0,50" << "Return" << 5 << none;
+    QTest::newRow("tenths without the leading zero") << "," << none << low << "Label24" << "F2" << "0,3" << ",6" << "Return" << 6 << none;
+    QTest::newRow("tenths as an exponent") << "." << none << low << "Label24" << "F2" << "0.3" << "4e-1" << "Return" << 4 << none;
+    QTest::newRow("tenths at the lower bound") << "," << none << low << "Label24" << "F2" << "0,3" << "0,2" << "Return" << 2 << none;
+    QTest::newRow("tenths at the upper bound") << "," << none << low << "Label24" << "F2" << "0,3" << "0,8" << "Return" << 8 << none;
+    QTest::newRow("tenths below the bounds") << "," << none << low << "Label24" << "F2" << "0,3" << "0,1" << "Return" << 3 << QStringList{outsideLow.arg("0,1", "0,2", "0,8")};
+    QTest::newRow("tenths above the bounds") << "." << none << low << "Label24" << "double-click" << "0.3" << "0.9" << "Return" << 3 << QStringList{outsideLow.arg("0.9", "0.2", "0.8")};
+    QTest::newRow("a whole number above the tenths") << "," << none << low << "Label24" << "F2" << "0,3" << "3" << "Return" << 3 << QStringList{outsideLow.arg("3", "0,2", "0,8")};
+    QTest::newRow("off the tenths") << "," << none << low << "Label24" << "double-click" << "0,3" << "0,45" << "Return" << 3 << QStringList{offStepLow.arg("0,45")};
+    QTest::newRow("a hair off a tenth") << "." << none << low << "Label24" << "F2" << "0.3" << "0.3000000000000000001" << "Return" << 3 << QStringList{offStepLow.arg("0.3000000000000000001")};
+    QTest::newRow("tenths, no number") << "," << none << low << "Label24" << "F2" << "0,3" << "0,3,4" << "Return" << 3 << QStringList{"min. O2 Verbrauch, l/min: '0,3,4' ist kein gültiger Gleitkommawert."};
+    QTest::newRow("tenths, Escape") << "," << none << low << "Label24" << "F2" << "0,3" << "0,6" << "Escape" << 3 << none;
+    QTest::newRow("tenths of the maximum consumption") << "," << none << high << "Label27" << "double-click" << "2,0" << "2,7" << "Return" << 27 << none;
+    // After a new upper bound the bounds are the slider's own.
+    QTest::newRow("tenths beyond a new bound") << "," << QStringList{"overmi_h type 0,6"} << low << "Label24" << "F2" << "0,3" << "0,7" << "Return" << 3 << QStringList{outsideLow.arg("0,7", "0,2", "0,6")};
+    // The maximum depth as a drag there: it puts K back to 25.
+    QTest::newRow("maximum depth puts K back") << "," << QStringList{"Kquot_trackbar press Left"} << maxDepth << "Label7" << "double-click" << "30" << "45" << "Return" << 45 << none;
+    // clang-format on
+}
+
+void TestPassiveWindow::typedSliderValue() { verifyTypedSliderValue<PassiveWindow>(*m_errors); }
+
+void TestPassiveWindow::typedSliderValueExplained()
+{
+    auto f = startWindow(QLatin1Char(','));
+    const QString whole = "Doppelklick auf den Wert oder F2 am Regler öffnet ein Feld, in das sich der Wert tippen "
+                          "lässt: eine ganze Zahl zwischen den Grenzen des Reglers. Die Eingabetaste setzt ihn, "
+                          "Escape bricht ab.";
+    const QString tenths = "Doppelklick auf den Wert oder F2 am Regler öffnet ein Feld, in das sich der Wert tippen "
+                           "lässt: in Zehnteln, mit dem Dezimaltrennzeichen der Ländereinstellung, zwischen den "
+                           "Grenzen des Reglers. Die Eingabetaste setzt ihn, Escape bricht ab.";
+    verifyTypedValueExplained(f.get(), "Tmin", "Label4", whole);
+    verifyTypedValueExplained(f.get(), "Tmax", "Label7", whole);
+    verifyTypedValueExplained(f.get(), "Kquot_trackbar", "Label11", whole);
+    verifyTypedValueExplained(f.get(), "r_trackbar", "Label14", whole);
+    verifyTypedValueExplained(f.get(), "overmin", "Label24", tenths);
+    verifyTypedValueExplained(f.get(), "overmax", "Label27", tenths);
+    // The slider's own tool tip stays in front.
+    QVERIFY(slider(f, "Kquot_trackbar")->toolTip().startsWith("K = Atemminutenvolumen (AMV) / O2-Verbrauch"));
+}
+
+void TestPassiveWindow::typedSliderValueLeftByFocus_data()
+{
+    QTest::addColumn<QString>("leaving");
+    // clang-format off
+    QTest::newRow("Tab") << "Tab";
+    QTest::newRow("a click on another control") << "click";
+    // clang-format on
+}
+
+// Leaving the edit for another control of the window drops the typed text: the slider stays.
+void TestPassiveWindow::typedSliderValueLeftByFocus()
+{
+    QFETCH(QString, leaving);
+    auto f = startWindow(QLatin1Char(','));
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    forms::TrackBar* k = slider(f, "Kquot_trackbar");
+    k->setFocus();
+    QTest::keyClick(k, Qt::Key_F2);
+    auto* typed = f->findChild<QLineEdit*>("Kquot_trackbar_edit");
+    QVERIFY(typed);
+    QCOMPARE(QApplication::focusWidget(), typed);
+    QTest::keyClicks(typed, "18");
+    QSignalSpy announcements(f.get(), &forms::Form::modelChanged);
+    if (leaving == "Tab")
+        QTest::keyClick(typed, Qt::Key_Tab);
+    else
+        QTest::mouseClick(edit(f, "Tmin_h"), Qt::LeftButton);
+    QVERIFY(!typed->isVisible());
+    QVERIFY(QApplication::focusWidget() != typed);
+    QCOMPARE(k->position(), 25);
+    QCOMPARE(announcements.size(), 0);
+    QCOMPARE(m_errors->texts(), QStringList{});
+    // Opened again, it holds the slider's value, not the text dropped.
+    QTest::mouseDClick(label(f, "Label11"), Qt::LeftButton);
+    QCOMPARE(typed->text(), QStringLiteral("25"));
 }
 
 QTEST_MAIN(TestPassiveWindow)

@@ -10,11 +10,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <optional>
+#include <grp.h>
 #include <sys/resource.h>
 #include <unistd.h>
+
+#include <vector>
 
 using core::Calculator;
 
@@ -174,6 +179,50 @@ public:
 private:
     rlimit m_old{};
     void (*m_oldHandler)(int);
+};
+
+// Root reads and writes every file whatever its permissions, and CI runs as root: while this
+// lives, a process started as root acts as the unprivileged user nobody (real and effective user
+// and group, no supplementary groups; root stays the saved user, to return to), owning `paths`.
+// Started as another user, it changes nothing. ok() says whether the switch (or none) succeeded.
+class AsUnprivilegedUser {
+public:
+    static constexpr uid_t kNobody = 65534;
+    static constexpr gid_t kNogroup = 65534;
+
+    explicit AsUnprivilegedUser(const QStringList& paths) : m_ok(::geteuid() != 0)
+    {
+        if (m_ok)
+            return;
+        for (const QString& path : paths)
+            if (::chown(QFile::encodeName(path).constData(), kNobody, kNogroup) != 0)
+                return;
+        m_groups.resize(std::size_t(std::max(0, ::getgroups(0, nullptr))));
+        if (::getgroups(int(m_groups.size()), m_groups.data()) != int(m_groups.size()))
+            return;
+        m_switched = true;
+        m_ok = ::setgroups(0, nullptr) == 0 && ::setresgid(kNogroup, kNogroup, 0) == 0
+               && ::setresuid(kNobody, kNobody, 0) == 0 && ::getuid() == kNobody && ::geteuid() == kNobody
+               && ::getgid() == kNogroup && ::getgroups(0, nullptr) == 0;
+    }
+    ~AsUnprivilegedUser()
+    {
+        if (!m_switched)
+            return;
+        // Back to root: the user first (it may set the groups again), then the groups.
+        if (::setresuid(0, 0, 0) != 0 || ::setresgid(0, 0, 0) != 0
+            || ::setgroups(m_groups.size(), m_groups.data()) != 0)
+            std::abort(); // the tests after this one would run as another user than they started as
+    }
+    AsUnprivilegedUser(const AsUnprivilegedUser&) = delete;
+    AsUnprivilegedUser& operator=(const AsUnprivilegedUser&) = delete;
+
+    bool ok() const { return m_ok; }
+
+private:
+    std::vector<gid_t> m_groups;
+    bool m_switched = false; // started as root, whether or not the switch succeeded
+    bool m_ok;
 };
 
 } // namespace
@@ -539,11 +588,8 @@ void TestPlanFiles::badFile()
     });
     if (kind == QLatin1String("file") || kind == QLatin1String("no permission")) {
         QVERIFY(writeFile(path, bytes));
-        if (kind == QLatin1String("no permission")) {
-            if (geteuid() == 0)
-                QSKIP("root reads every file");
+        if (kind == QLatin1String("no permission"))
             QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
-        }
     } else if (kind == QLatin1String("directory")) {
         QVERIFY(QDir(folder.path()).mkdir("plan.mixolant"));
     } else if (kind == QLatin1String("vanished")) {
@@ -567,7 +613,13 @@ void TestPlanFiles::badFile()
     perform(calculators.passive, "fo2dosi_box pick 45");
     const QStringList before = screenState(calculators.passive) + screenState(calculators.active);
 
-    QVERIFY(!calculators.commands->openPlanFile(path));
+    if (kind == QLatin1String("no permission")) {
+        const AsUnprivilegedUser unprivileged({folder.path(), path});
+        QVERIFY(unprivileged.ok());
+        QVERIFY(!calculators.commands->openPlanFile(path));
+    } else {
+        QVERIFY(!calculators.commands->openPlanFile(path));
+    }
     QCOMPARE(m_errors->texts().size(), 1);
     const QString text = m_errors->texts().constFirst();
     const QString head = QStringLiteral("Der Plan „%1“ lässt sich nicht öffnen.\n").arg(nativePath(path));
@@ -630,8 +682,8 @@ void TestPlanFiles::failedSaveKeepsTheOldFile()
         path = folder.filePath(pdf ? "gone/plan.pdf" : "gone/plan.mixolant");
         save();
     } else if (kind == QLatin1String("read-only folder")) {
-        if (geteuid() == 0)
-            QSKIP("root writes into every folder");
+        const AsUnprivilegedUser unprivileged({folder.path(), path});
+        QVERIFY(unprivileged.ok());
         QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         save();
         QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

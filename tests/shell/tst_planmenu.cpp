@@ -141,6 +141,8 @@ private slots:
     void planThroughTheFileDialogs_data();
     void planThroughTheFileDialogs();
     void sheetThroughThePrintDialogAndAsPdf();
+    void fileDialogsOpenInTheLastPlansFolder_data();
+    void fileDialogsOpenInTheLastPlansFolder();
 };
 
 // The first frame shows the main window only: the active calculator is made when it is first
@@ -575,6 +577,94 @@ void TestPlanMenu::sheetThroughThePrintDialogAndAsPdf()
         QVERIFY2(collapsed(toolOutput("pdftotext", {file, "-"})).contains("Mixolant für aktive SCR"), qPrintable(file));
     }
     QCOMPARE(errors.texts(), QStringList{});
+}
+
+// Each step "<what> <folder>" in the same run: "open" (a plan opened, as from the command line),
+// "refused" (a file that is no plan), "save" (a plan saved), "pdf" (the sheet saved as PDF), each
+// without a dialog; "dialog-open" and "dialog-save" (through the file dialog); "browse" (the open
+// dialog moved to the folder and cancelled). Then each of the three file dialogs opens in `folder`.
+void TestPlanMenu::fileDialogsOpenInTheLastPlansFolder_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("folder");
+    // clang-format off
+    QTest::newRow("before any plan: the working folder") << QStringList{} << "work";
+    QTest::newRow("a plan opened") << QStringList{"open A"} << "A";
+    QTest::newRow("a plan saved") << QStringList{"open A", "save B"} << "B";
+    QTest::newRow("a PDF saved") << QStringList{"save B", "pdf C"} << "C";
+    QTest::newRow("a plan opened through the dialog") << QStringList{"save B", "dialog-open A"} << "A";
+    QTest::newRow("a plan saved through the dialog") << QStringList{"open A", "dialog-save C"} << "C";
+    QTest::newRow("a refused file changes nothing") << QStringList{"open A", "refused D"} << "A";
+    QTest::newRow("a refused file before any plan") << QStringList{"refused D"} << "work";
+    QTest::newRow("a cancelled dialog changes nothing") << QStringList{"save B", "browse E"} << "B";
+    // clang-format on
+}
+
+void TestPlanMenu::fileDialogsOpenInTheLastPlansFolder()
+{
+    QFETCH(QStringList, steps);
+    QTemporaryDir root;
+    const auto canonical = [&](const QString& name) { return QFileInfo(root.filePath(name)).canonicalFilePath(); };
+    for (const char* name : {"work", "A", "B", "C", "D", "E"})
+        QVERIFY(QDir(root.path()).mkdir(name));
+    QByteArray plan;
+    {
+        Calculators maker(QLatin1Char(','));
+        QVERIFY(maker.commands->savePlanFile(Calculator::Passive, root.filePath("made.mixolant")));
+        plan = fileContents(root.filePath("made.mixolant"));
+    }
+    for (const char* name : {"A", "B", "C", "D", "E"}) {
+        QFile good(root.filePath(QString::fromLatin1(name) + "/plan.mixolant"));
+        QVERIFY(good.open(QIODevice::WriteOnly) && good.write(plan) == plan.size());
+        QFile bad(root.filePath(QString::fromLatin1(name) + "/kein Plan.mixolant"));
+        QVERIFY(bad.open(QIODevice::WriteOnly) && bad.write("kein Plan") == 9);
+    }
+    const QString workingFolder = QDir::currentPath();
+    const auto restoreFolder = qScopeGuard([&] { QDir::setCurrent(workingFolder); });
+    QVERIFY(QDir::setCurrent(root.filePath("work")));
+    QStringList errors;
+    const forms::ErrorSink previousSink = forms::setErrorSink([&](const QString& text) { errors << text; });
+    const auto restoreSink = qScopeGuard([&] { forms::setErrorSink(previousSink); });
+
+    Calculators calculators(QLatin1Char(','));
+    for (const QString& step : steps) {
+        const QString what = step.section(' ', 0, 0), in = root.filePath(step.section(' ', 1));
+        if (what == "open") {
+            QVERIFY(calculators.commands->openPlanFile(in + "/plan.mixolant"));
+        } else if (what == "refused") {
+            QVERIFY(!calculators.commands->openPlanFile(in + "/kein Plan.mixolant"));
+            QCOMPARE(errors.size(), 1);
+            errors.clear();
+        } else if (what == "save") {
+            QVERIFY(calculators.commands->savePlanFile(Calculator::Passive, in + "/saved.mixolant"));
+        } else if (what == "pdf") {
+            QVERIFY(calculators.commands->savePdfFile(Calculator::Passive, in + "/sheet.pdf"));
+        } else {
+            OnModal<QFileDialog> answer([&](QFileDialog* dialog) {
+                if (what == "browse") {
+                    dialog->setDirectory(in);
+                    dialog->reject();
+                    return;
+                }
+                chooseFile(dialog, in + (what == "dialog-open" ? "/plan.mixolant" : "/through the dialog.mixolant"));
+                pressOk(dialog);
+            });
+            action(calculators.passive, what == "dialog-save" ? "SavePlan" : "OpenPlan")->trigger();
+            QVERIFY2(answer.seen(), qPrintable(step));
+        }
+    }
+    QCOMPARE(errors, QStringList{});
+    QFETCH(QString, folder);
+    for (const char* entry : {"OpenPlan", "SavePlan", "SavePdf"}) {
+        QString opened;
+        OnModal<QFileDialog> look([&](QFileDialog* dialog) {
+            opened = QFileInfo(dialog->directory().absolutePath()).canonicalFilePath();
+            dialog->reject();
+        });
+        action(calculators.passive, entry)->trigger();
+        QVERIFY2(look.seen(), entry);
+        QCOMPARE(opened, canonical(folder));
+    }
 }
 
 QTEST_MAIN(TestPlanMenu)

@@ -1,6 +1,7 @@
 // Plays random user actions on both windows through the real widgets and checks, after every
-// action, what a diver could read off the screen. MIXOLANT_SOAK_SEED repeats a run;
-// MIXOLANT_SOAK_ACTIONS sets its length.
+// action, what a diver could read off the screen. Each row plays its own fixed seed, so that a run
+// repeats; MIXOLANT_SOAK_SEED=random draws new seeds (make soak-random), a number repeats that seed.
+// MIXOLANT_SOAK_ACTIONS sets a run's length.
 
 #include "active/activewindow.h"
 #include "core/errors.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,6 +35,20 @@ int envInt(const char* name, int fallback)
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok ? value : fallback;
+}
+
+// The seed a run plays: the row's own, or what MIXOLANT_SOAK_SEED asks for (a number, or "random"
+// for a new one); none when it asks for something else.
+std::optional<quint32> soakSeed(quint32 fixed)
+{
+    const QByteArray asked = qgetenv("MIXOLANT_SOAK_SEED");
+    if (asked.isEmpty())
+        return fixed;
+    if (asked == "random")
+        return QRandomGenerator::global()->generate();
+    bool ok = false;
+    const uint seed = asked.toUInt(&ok);
+    return ok ? std::optional<quint32>(seed) : std::nullopt;
 }
 
 // A model input as its value label shows it: the slider position behind a "%.0f" or "%.1f" text.
@@ -370,18 +386,25 @@ private slots:
 void TestSoak::randomActions_data()
 {
     QTest::addColumn<QString>("separator");
+    QTest::addColumn<quint32>("seed");
     // clang-format off
-    QTest::newRow("point") << ".";
-    QTest::newRow("comma") << ",";
+    QTest::newRow("point") << "." << quint32(1868037511);
+    QTest::newRow("comma") << "," << quint32(402365997);
     // clang-format on
 }
 
 void TestSoak::randomActions()
 {
     QFETCH(QString, separator);
-    const quint32 seed =
-        quint32(envInt("MIXOLANT_SOAK_SEED", int(QRandomGenerator::global()->generate() & 0x7fffffff)));
+    QFETCH(quint32, seed);
+    const std::optional<quint32> played = soakSeed(seed);
+    QVERIFY2(played, "MIXOLANT_SOAK_SEED is neither a seed (a whole number from 0 to 4294967295) nor \"random\"");
+    seed = *played;
     const int actions = envInt("MIXOLANT_SOAK_ACTIONS", 20000) / 2; // half under each separator
+    // Said first, so that a run that crashes names its seed too; on stderr, since Qt Test stops
+    // passing messages on after its first 2000 (the offscreen platform warns of every raise()).
+    std::fprintf(stderr, "%s: seed %u (MIXOLANT_SOAK_SEED=%u repeats it)\n", QTest::currentDataTag(), seed, seed);
+    std::fflush(stderr);
     Soak soak(seed, separator.at(0));
     QString history;
     for (int i = 0; i < actions; ++i) {

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "charts/chartwindow.h"
+#include "core/depthprofile.h"
 
 class ActiveWindow;
+
+namespace charts {
+class DepthChart;
+}
 
 // The inspired pO2 of the active calculator over the whole depth range, with its dosage flow and
 // gas, for the lowest and the highest O2 consumption; the tolerated band shaded and the depths
@@ -11,6 +16,11 @@ class ActiveChartWindow : public charts::ChartWindow {
     Q_OBJECT
 public:
     explicit ActiveChartWindow(ActiveWindow& calculator);
+
+    // Draws the core's depth profile into a chart, this window's or one on paper, and says the sentence
+    // below it.
+    static void draw(charts::DepthChart& chart, const core::ActiveDepthProfile& profile);
+    static QString band(const core::ActiveDepthProfile& profile);
 
 protected:
     void redraw() override;

@@ -29,6 +29,8 @@ public:
 
     // Why the results shown no longer belong to the inputs on screen; nothing while they do.
     const std::optional<core::NotCurrent>& notCurrent() const { return m_notCurrent; }
+    // The results with their captions and units, those of the dosage-gas section too.
+    std::vector<const QWidget*> resultControls() const override;
 
 private:
     void createControls();

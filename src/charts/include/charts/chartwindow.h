@@ -26,9 +26,9 @@ public:
 
     // Redraws from the calculator's model, if the window is shown.
     void refresh();
-    // Redraws from the calculator's model whether the window is shown or not: for a chart that
-    // is printed rather than shown.
-    void redrawNow() { redraw(); }
+
+    // The first time, placed before the window system makes the window (see forms::Form::setVisible).
+    void setVisible(bool visible) override;
 
 protected:
     virtual void redraw() = 0;
@@ -39,7 +39,7 @@ protected:
 private:
     void placeBesideCalculator();
 
-    QWidget& m_calculator;
+    forms::Form& m_calculator;
     bool m_placed = false;
     DepthChart* m_chart;
     QLabel* m_summary;

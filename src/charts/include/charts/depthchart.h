@@ -33,7 +33,7 @@ public:
     void setRanges(double maxDepth, double maxPressure);
     // bar, the top of the pO2 axis: maxPressure rounded up to a tick.
     double pressureTop() const { return m_maxPressure; }
-    void setCurve(const QString& key, const QString& name, const QColor& color, const Segments& segments,
+    void setCurve(const QString& key, const QString& name, const QColor& color, const core::DepthCurve& curve,
                   Axis axis = Axis::Pressure);
     void setBand(const QString& key, Role role, const QString& name, double from, double to, const QColor& color);
     // A dashed vertical line; the legend shows the name of the first mark only.

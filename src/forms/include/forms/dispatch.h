@@ -24,6 +24,8 @@ QString errorBoxText(const QString& message);
 // most 40 characters of it, and ends in "…" where it was cut; a short one-line text is quoted whole.
 // An error that names its input is preceded by that input's caption ("Flaschenvolumen: '4,5' …").
 QString boxMessage(const core::Error& error);
+// A refused text as the box quotes it: its first line, at most 40 characters of it, "…" where cut.
+QString shortQuote(const QString& refused);
 // errorBoxText of that message.
 QString errorBoxText(const core::Error& error);
 

@@ -45,6 +45,22 @@ public:
     // Moves a window that has a position of its own (its frame) to its fitted place on the screen
     // it is on; a laid-out window larger than that screen's available area is made smaller first.
     static void keepOnScreen(QWidget* window);
+    // A window's frame margins: its own once the window system has framed it, before that those of
+    // another framed window of the program (the window manager draws them all alike), else none.
+    static QMargins frameMargins(const QWidget* window);
+    // Once the window manager has framed the window (after it is shown), moves its frame onto the
+    // screen if it was placed with other margins than the frame has (keepOnScreen with the real ones).
+    static void keepFramedOnScreen(QWidget* window);
+
+    // Placed on the screen before the window system makes the window: a position given then is the
+    // frame's, which the window manager keeps; one given later is the client area's until it is framed.
+    void setVisible(bool visible) override;
+
+    // The controls that show results, with their captions and units: a window opened over this one
+    // (its chart) keeps clear of them where the screen has room.
+    virtual std::vector<const QWidget*> resultControls() const { return {}; }
+    // The controls of the window of these names (none for a name without one).
+    std::vector<const QWidget*> controlsNamed(const QStringList& names) const;
 
     // The window colour, which labels show when they are not red.
     QColor btnFace() const;

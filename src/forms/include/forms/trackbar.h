@@ -12,6 +12,8 @@ class QStyleOptionSlider;
 
 namespace forms {
 
+class SliderValueEdit;
+
 // A horizontal slider with the classic track-bar rules. The QSlider's own range and value are
 // the one source of truth for Min, Max and Position.
 // - A Min above Max, or a Max below Min, is ignored; otherwise Position is clamped into range.
@@ -47,6 +49,10 @@ public:
     // A move asked for by assistive technology: clamped into the range and announced like a key press.
     void moveByUser(int position);
 
+    // The edit its value can be typed into, if it has one (SliderValueEdit sets itself).
+    SliderValueEdit* valueEdit() const { return m_valueEdit; }
+    void setValueEdit(SliderValueEdit* edit) { m_valueEdit = edit; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -61,6 +67,7 @@ private:
     std::function<void()> m_onChange;
     Scale m_scale = Scale::Whole;
     QString m_spokenValuePattern = QStringLiteral("%1");
+    SliderValueEdit* m_valueEdit = nullptr;
 };
 
 } // namespace forms

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "charts/chartwindow.h"
+#include "core/depthprofile.h"
 
 class PassiveWindow;
+
+namespace charts {
+class DepthChart;
+}
 
 // The inspired pO2 and O2 fraction of the passive calculator over the whole depth range, with the
 // hypoxic and hyperoxic bands shaded and the depth band in between written out.
@@ -10,6 +15,11 @@ class PassiveChartWindow : public charts::ChartWindow {
     Q_OBJECT
 public:
     explicit PassiveChartWindow(PassiveWindow& calculator);
+
+    // Draws the core's depth profile into a chart, this window's or one on paper, and says the sentence
+    // below it.
+    static void draw(charts::DepthChart& chart, const core::PassiveDepthProfile& profile);
+    static QString band(const core::PassiveDepthProfile& profile);
 
 protected:
     void redraw() override;

@@ -30,6 +30,8 @@ public:
 
     // Why the results shown no longer belong to the inputs on screen; nothing while they do.
     const std::optional<core::NotCurrent>& notCurrent() const { return m_notCurrent; }
+    // The results with their captions and units, those of the dosage-gas section too.
+    std::vector<const QWidget*> resultControls() const override;
 
     // What "Aktive SCR" does: the application shows the active-SCR calculator with it.
     void setOnOpenActive(std::function<void()> open) { m_openActive = std::move(open); }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include <memory>
 
 class QChart;
@@ -9,7 +7,7 @@ class QPainter;
 class QRectF;
 
 namespace charts {
-class ChartWindow;
+class DepthChart;
 }
 
 namespace shell {
@@ -19,22 +17,20 @@ namespace shell {
 // the depth marks dashed black. A series' colour on screen plays no part.
 void styleForPaper(QChart& chart);
 
-// A calculator's depth chart for the plan sheet: a chart window of its own, never shown, drawn
-// once for the model as it stands, in black and greys with dash patterns so that the curves and
-// bands stay apart on a black-and-white printer.
+// A calculator's depth chart for the plan sheet: a chart drawn for the model as it stands (never
+// shown), in black and greys with dash patterns so that the curves and bands stay apart on a
+// black-and-white printer.
 class PaperChart {
 public:
-    // Takes a chart window just made for the calculator.
-    explicit PaperChart(std::unique_ptr<charts::ChartWindow> window);
+    // Takes a chart just drawn from the calculator's depth profile.
+    explicit PaperChart(std::unique_ptr<charts::DepthChart> chart);
     ~PaperChart();
 
-    // The sentence below the chart: the depth band in words.
-    QString band() const;
     // Draws the chart into target, in the painter's logical coordinates.
     void paint(QPainter& painter, const QRectF& target) const;
 
 private:
-    std::unique_ptr<charts::ChartWindow> m_window;
+    std::unique_ptr<charts::DepthChart> m_chart;
 };
 
 } // namespace shell

@@ -74,7 +74,10 @@ private:
     std::unique_ptr<CalculatorBinding> m_active; // none until the active calculator is made
     QPointer<ManualViewer> m_manual;
     core::Calculator m_manualCalledFrom = core::Calculator::Passive;
-    QString m_folder; // where the last file dialog ended, for this run only
+    // The file dialogs open in the folder of the plan last opened or saved (a plan, a PDF, a sheet
+    // printed to a file), for this run only; in the working folder before any.
+    void rememberFolderOf(const QString& path);
+    QString m_folder;
 };
 
 } // namespace shell
