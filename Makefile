@@ -178,3 +178,10 @@ WEB_PYTHON = /usr/bin/python3 -W ignore::DeprecationWarning
 web-test: web
 	$(WEB_PYTHON) tests/web/test_web.py --site $(WEB_DIR)/site --browser chromium --screenshots $(WEB_DIR)/screenshots
 	xvfb-run -a $(WEB_PYTHON) tests/web/test_web.py --site $(WEB_DIR)/site --browser webkit --screenshots $(WEB_DIR)/screenshots
+
+# tests/web/shown-states.txt: what the desktop shows over a fixed walk of user steps, which
+# make web-test holds the page to. Written again whenever what a result shows changes on purpose.
+.PHONY: web-golden
+web-golden: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target web_shown_states
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/web/web_shown_states tests/web/shown-states.txt
