@@ -5,6 +5,9 @@ server stopped, is installable, and looks right on a phone and on a desktop.
   tests/web/test_web.py --site build-web/site --browser chromium|webkit [--screenshots DIR]
 """
 import argparse
+import re
+import shutil
+import tempfile
 import sys
 import unittest
 from pathlib import Path
@@ -54,6 +57,32 @@ class PageTest(unittest.TestCase):
             self.assertEqual(self.run_script("return window.mixolantPolicyViolations"), [])
         finally:
             self.server.start()
+
+    def test_a_new_build_replaces_the_cache(self):
+        # A copy of the site, served, then changed as a new build changes it: another content,
+        # another cache name in the service worker.
+        copy = Path(tempfile.mkdtemp(prefix="mixolant-site-")) / "site"
+        shutil.copytree(ARGS.site, copy)
+        server = browsers.SiteServer(str(copy))
+        server.start()
+        try:
+            self.driver.get(server.url)
+            keys = "return caches.keys().then((k) => k.join(' '))"
+            worker = (copy / "sw.js").read_text(encoding="utf-8")
+            old = re.search(r'const VERSION = "([0-9a-f]+)"', worker).group(1)
+            browsers.wait_for(self.driver, f"return caches.keys().then((k) => k.join(' ') === 'mixolant-{old}')", 30)
+            (copy / "style.css").write_text((copy / "style.css").read_text() + "\n/* a new build */\n")
+            (copy / "sw.js").write_text(worker.replace(old, "0" * 16), encoding="utf-8")
+            self.driver.get(server.url)
+            self.run_script("navigator.serviceWorker.getRegistration().then((r) => r && r.update())")
+            browsers.wait_for(self.driver, f"return caches.keys().then((k) => k.join(' ') === 'mixolant-{'0' * 16}')", 30)
+            cached = self.run_script("""return caches.open('mixolant-' + '0'.repeat(16))
+                .then((c) => c.match('style.css')).then((r) => r.text())""")
+            self.assertIn("a new build", cached)
+            self.assertEqual(self.run_script(keys), "mixolant-" + "0" * 16)
+        finally:
+            server.stop()
+            shutil.rmtree(copy.parent, ignore_errors=True)
 
     def test_installable(self):
         if ARGS.browser != "chromium":
