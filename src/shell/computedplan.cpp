@@ -280,6 +280,8 @@ const char* warningKindName(core::DiveWarningKind kind)
         return "bailoutToxic";
     case core::DiveWarningKind::BailoutHypoxic:
         return "bailoutHypoxic";
+    case core::DiveWarningKind::AboveCeiling:
+        return "aboveCeiling";
     }
     return "loopHypoxic";
 }
@@ -364,6 +366,7 @@ Json diveJson(const core::DiveResult& dive)
                             .add("kind", Json::text(warningKindName(warning.kind)))
                             .add("phase", index(warning.phase))
                             .add("depth", Json::number(warning.depth))
+                            .add("depthTo", Json::number(warning.depthTo))
                             .add("po2", Json::number(warning.po2))
                             .add("value", Json::number(warning.value))
                             .add("limit", Json::number(warning.limit)));
