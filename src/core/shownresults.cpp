@@ -36,7 +36,7 @@ int compareDecimals(const QString& a, const QString& b, QChar separator)
 
 ShownResult positiveOrErr(double value, int decimals)
 {
-    if (value > 0)
+    if (isShownAsNumber(value))
         return {formatFixed(value, decimals), false, Concern::None};
     return {errText(), false, Concern::NoValue};
 }
@@ -45,7 +45,7 @@ ShownResult positiveOrErr(double value, int decimals)
 // it is negative.
 ShownResult pio2(double value, int decimals)
 {
-    if (value < 0)
+    if (!isShownPo2(value))
         return {errText(), true, Concern::NoValue};
     switch (po2Verdict(value)) {
     case Po2Verdict::BelowHypoxiaLimit:

@@ -212,19 +212,20 @@ void TestPlanSheet::pdfCarriesTheScreen_data()
         << QStringList{"fo2dosi_box pick 50", "Tmax press End", "divetime_box type 5.5"}
         << QStringList{"WARNUNG: pO2 3,3 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 60 m, der max. "
                        "Einsatztiefe)."}
-        << QStringList{"WARNUNG: CNS – der pO2 von 3,30 bar an der max. Einsatztiefe liegt über 1,6 bar; dafür kennt die "
+        << QStringList{"WARNUNG: CNS – der höchste pO2 des Plans, 3,3 bar, liegt über 1,6 bar; dafür kennt die "
                        "CNS-Tabelle keine Grenze."};
     QTest::newRow("passive, Err: a dosage gas too lean") << Calculator::Passive << ","
         << QStringList{"fo2dosi_box pick 5", "divetime_box type 5"}
         << QStringList{"WARNUNG: inspiratorischer pO2 bei 0 m" + err, "WARNUNG: inspiratorischer pO2 bei 30 m" + err,
                        "WARNUNG: inspiratorischer O2-Anteil bei 0 m" + err,
                        "WARNUNG: inspiratorischer O2-Anteil bei 30 m" + err}
-        << QStringList{"WARNUNG: CNS, OTU nicht berechenbar – der Rechner hat für die max. Einsatztiefe keinen "
+        << QStringList{"WARNUNG: CNS, OTU nicht berechenbar – der Rechner hat für die Einsatztiefen keinen "
                        "inspiratorischen pO2."};
     QTest::newRow("passive, reserve not below the fill pressure") << Calculator::Passive << ","
         << QStringList{"reserve_box type 200", "divetime_box pick 30"}
         << QStringList{"WARNUNG: pO2 0,15 bar – unter 0,16 bar, Hypoxiegefahr (bei 0 m, der min. Einsatztiefe)."}
-        << QStringList{"WARNUNG: nutzbares Dosiergas, reicht für nicht berechenbar – der Reservedruck liegt nicht unter "
+        << QStringList{"WARNUNG: Bedarf 654 l für 30 min – kein nutzbares Dosiergas.",
+                       "WARNUNG: nutzbares Dosiergas, reicht für nicht berechenbar – der Reservedruck liegt nicht unter "
                        "dem Fülldruck."};
     // 45 % O2 and dump ratio 9: the deep pO2 reads 1,6 on screen but lies above it.
     QTest::newRow("passive, just above the upper limit") << Calculator::Passive << ","
@@ -232,7 +233,8 @@ void TestPlanSheet::pdfCarriesTheScreen_data()
         << QStringList{"WARNUNG: pO2 1,6000000000000001 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 30 m, "
                        "der max. Einsatztiefe)."}
         << QStringList{"WARNUNG: Bedarf 1440 l für 60 min – mehr als die 591 l nutzbares Dosiergas.",
-                       "WARNUNG: CNS 134 % – 80 % oder mehr der Grenze für eine einzelne Exposition."};
+                       "WARNUNG: CNS – der höchste pO2 des Plans, 1,6000000000000001 bar, liegt über 1,6 bar; dafür "
+                       "kennt die CNS-Tabelle keine Grenze."};
     QTest::newRow("passive, hypoxic at the maximum depth") << Calculator::Passive << ","
         << QStringList{"fo2dosi_box pick 20", "r_trackbar press End", "Tmax press Home", "Tmax press PgUp",
                        "Tmax press PgUp", "Tmax press PgUp", "Tmax press PgUp", "Tmax press PgUp"}
@@ -246,7 +248,7 @@ void TestPlanSheet::pdfCarriesTheScreen_data()
                        "WARNUNG: pO2 4,0 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 30 m, der max. "
                        "Einsatztiefe)."}
         << QStringList{"WARNUNG: Bedarf 1308 l für 60 min – mehr als die 643 l nutzbares Dosiergas.",
-                       "WARNUNG: CNS – der pO2 von 4,00 bar an der max. Einsatztiefe liegt über 1,6 bar; dafür kennt die "
+                       "WARNUNG: CNS – der höchste pO2 des Plans, 4,0 bar, liegt über 1,6 bar; dafür kennt die "
                        "CNS-Tabelle keine Grenze."};
     QTest::newRow("active, an EAD deeper than the depth, no other warning") << Calculator::Active << ","
         << QStringList{"divetime_box pick 30"}
@@ -266,7 +268,7 @@ void TestPlanSheet::pdfCarriesTheScreen_data()
                        "WARNUNG: pO2 85899346,0 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 2147483647 m, "
                        "der max. Einsatztiefe)."}
         << QStringList{"WARNUNG: Bedarf 64424509818 l für 60 min – mehr als die 587 l nutzbares Dosiergas.",
-                       "WARNUNG: CNS – der pO2 von 85899346,04 bar an der max. Einsatztiefe liegt über 1,6 bar; dafür kennt "
+                       "WARNUNG: CNS – der höchste pO2 des Plans, 85899346,0 bar, liegt über 1,6 bar; dafür kennt "
                        "die CNS-Tabelle keine Grenze."};
     QTest::newRow("passive, a dosage gas of 1e9 % O2") << Calculator::Passive << ","
         << QStringList{"fo2dosi_box type 1000000000"}

@@ -9,6 +9,9 @@ namespace core {
 // bar: below this inspired pO2 a diver risks hypoxia, above the other one oxygen toxicity.
 inline CORE_EXTENDED_CONSTEXPR Extended kHypoxiaPo2 = decimalConstant(16, 2);
 inline CORE_EXTENDED_CONSTEXPR Extended kToxicPo2 = decimalConstant(16, 1);
+// The decimals each limit is written with in a text ("0,16", "1,6").
+inline constexpr int kHypoxiaPo2Decimals = 2;
+inline constexpr int kToxicPo2Decimals = 1;
 
 // Where a stored pO2 (bar) lies against the limits, decided in extended precision.
 enum class Po2Verdict { Safe, BelowHypoxiaLimit, AboveToxicLimit };

@@ -50,6 +50,11 @@ struct ActiveResultsShown {
 // What a result that makes no physical sense reads, in the program's language.
 QString errText();
 
+// Whether a passive window shows a value as a number rather than "Err": an effective dosage (l/min)
+// or an O2 fraction above 0, an inspired pO2 (bar) of 0 or more.
+inline bool isShownAsNumber(double dosageOrFraction) { return dosageOrFraction > 0; }
+inline bool isShownPo2(double po2) { return !(po2 < 0); }
+
 // The results of a model that Recompute has computed.
 PassiveResultsShown showResults(const PassiveScrModel& model);
 ActiveResultsShown showResults(const ActiveScrModel& model);
