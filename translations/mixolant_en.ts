@@ -967,6 +967,10 @@
         <source>Das Dosiergas als reales Gas: Z des Gemischs aus Stickstoff und Sauerstoff nach den Referenz-Zustandsgleichungen (Stickstoff: Span u. a. 2000; Sauerstoff: Schmidt und Wagner 1985), verbunden über Reduktionsfunktionen; gezählt als freies Gas bei %1 bar und der Gastemperatur. %2 CNS nach der Tabelle für eine einzelne Exposition (zwischen zwei Zeilen die Grenze des höheren pO2), OTU = Minuten · ((pO2 − %3) / %3)^%4; beide aufgerundet.</source>
         <translation>The dosage gas as a real gas: Z of the mix of nitrogen and oxygen from the reference equations of state (nitrogen: Span et al. 2000; oxygen: Schmidt and Wagner 1985), joined by reducing functions; counted as free gas at %1 bar and the gas temperature. %2 CNS from the single-exposure table (between two rows the limit of the higher pO2), OTU = minutes · ((pO2 − %3) / %3)^%4; both rounded up.</translation>
     </message>
+    <message>
+        <source>%1 – Seite %2</source>
+        <translation>%1 – page %2</translation>
+    </message>
 </context>
 <context>
     <name>charts::DepthChart</name>
@@ -1082,10 +1086,6 @@
         <translation>the reserve pressure is not below the fill pressure</translation>
     </message>
     <message>
-        <source>der Rechner hat für die max. Einsatztiefe keinen inspiratorischen pO2</source>
-        <translation>the calculator has no inspired pO2 for the max. depth</translation>
-    </message>
-    <message>
         <source>die CNS-Tabelle kennt über %1 bar keine Grenze</source>
         <translation>the CNS table has no limit above %1 bar</translation>
     </message>
@@ -1166,12 +1166,41 @@
         <translation>Warning: pO2 above %1 bar, risk of oxygen toxicity; the CNS table has no limit for it</translation>
     </message>
     <message>
-        <source>WARNUNG: CNS – der pO2 von %1 bar an der max. Einsatztiefe liegt über %2 bar; dafür kennt die CNS-Tabelle keine Grenze.</source>
-        <translation>WARNING: CNS – the pO2 of %1 bar at the max. depth is above %2 bar; the CNS table has no limit for it.</translation>
-    </message>
-    <message>
         <source>WARNUNG: %1 nicht berechenbar – %2.</source>
         <translation>WARNING: %1 cannot be computed – %2.</translation>
+    </message>
+    <message>
+        <source>nicht versorgt</source>
+        <extracomment>A result label that cannot show a number: the dosage does not feed the breathing loop. Short.</extracomment>
+        <translation>not supplied</translation>
+    </message>
+    <message>
+        <source>der Rechner hat für die Einsatztiefen keinen inspiratorischen pO2</source>
+        <translation>the calculator has no inspired pO2 for the depths</translation>
+    </message>
+    <message>
+        <source>die Dosierung übersteigt den max. O2-Verbrauch nicht, der Kreislauf wird nicht versorgt</source>
+        <translation>the dosage flow does not exceed the max. O2 consumption, the loop is not supplied</translation>
+    </message>
+    <message>
+        <source>Warnung: kein nutzbares Dosiergas für diesen Bedarf – %1</source>
+        <translation>Warning: no usable dosage gas for this need – %1</translation>
+    </message>
+    <message>
+        <source>WARNUNG: Bedarf %1 l für %2 min – kein nutzbares Dosiergas.</source>
+        <translation>WARNING: %1 l needed for %2 min – no usable dosage gas.</translation>
+    </message>
+    <message>
+        <source>WARNUNG: CNS – der höchste pO2 des Plans, %1 bar, liegt über %2 bar; dafür kennt die CNS-Tabelle keine Grenze.</source>
+        <translation>WARNING: CNS – the highest pO2 of the plan, %1 bar, is above %2 bar; the CNS table has no limit for it.</translation>
+    </message>
+    <message>
+        <source>Warnung: %1</source>
+        <translation>Warning: %1</translation>
+    </message>
+    <message>
+        <source>Warnung: kein nutzbares Dosiergas – %1</source>
+        <translation>Warning: no usable dosage gas – %1</translation>
     </message>
 </context>
 <context>

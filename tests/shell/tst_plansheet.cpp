@@ -261,6 +261,22 @@ void TestPlanSheet::pdfCarriesTheScreen_data()
                        "der Kreislauf hält dort mehr Stickstoff als Luft."}
         << QStringList{"WARNUNG: Bedarf 698 l für 60 min – mehr als die 581 l nutzbares Dosiergas.",
                        "WARNUNG: CNS 134 % – 80 % oder mehr der Grenze für eine einzelne Exposition."};
+    // The worst case: 85.2 l/min at the 100 m minimum depth with 3.0 l/min, and its pO2 of 4.159 bar.
+    QTest::newRow("passive, the larger dosage and pO2 at the minimum depth") << Calculator::Passive << ","
+        << QStringList{"Tmin_h type 100", "Tmin press End", "overmi_h type 3", "overmin press End"}
+        << QStringList{"WARNUNG: pO2 4,16 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 100 m, der min. "
+                       "Einsatztiefe)."}
+        << QStringList{"WARNUNG: Bedarf 5112 l für 60 min – mehr als die 587 l nutzbares Dosiergas.",
+                       "WARNUNG: CNS – der höchste pO2 des Plans, 4,2 bar, liegt über 1,6 bar; dafür kennt die "
+                       "CNS-Tabelle keine Grenze."};
+    QTest::newRow("active, equal consumptions: the loop is not supplied") << Calculator::Active << ","
+        << QStringList{"overmin press End", "overmax press Home"}
+        << QStringList{"WARNUNG: Die Dosierung 0,8 l/min übersteigt den max. O2-Verbrauch 0,8 l/min nicht: der "
+                       "Kreislauf wird nicht versorgt, die EAD -10 m sagt nichts aus."}
+        << QStringList{"WARNUNG: reicht für, Bedarf für die Tauchzeit nicht berechenbar – die Dosierung übersteigt den "
+                       "max. O2-Verbrauch nicht, der Kreislauf wird nicht versorgt.",
+                       "WARNUNG: CNS, OTU nicht berechenbar – der Rechner hat für die Einsatztiefen keinen "
+                       "inspiratorischen pO2."};
     // Curves far beyond the chart's axes: the page must still be a valid PDF.
     QTest::newRow("passive, the deepest plan") << Calculator::Passive << ","
         << QStringList{"Tmax_h type 2147483647", "Tmax press End"}
