@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTextOption>
 
 #include <algorithm>
 #include <functional>
@@ -35,30 +36,24 @@ const QColor kHeaderFill(232, 232, 232);
 // The calculators' red, light enough that black text on it reads, also when printed grey.
 const QColor kWarningFill(255, 200, 200);
 
-// How a text is drawn in a width: wrapped at blanks, and a word longer than the width (a number of
-// hundreds of digits) wherever the line is full.
-int wrapFlags(QPainter& painter, double width, const QString& text, int alignment)
+// How a text is drawn: wrapped at blanks, and a word longer than its line (a number of hundreds of
+// digits, a 10-digit depth in a narrow column) wherever the line is full.
+QTextOption wrapping(Qt::Alignment alignment)
 {
-    const QRectF words = painter.boundingRect(QRectF(0, 0, width, 1e5), alignment | Qt::TextWordWrap, text);
-    return alignment | (words.width() <= width ? Qt::TextWordWrap : Qt::TextWrapAnywhere);
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
 }
 
 // The height of a text wrapped to the width of area; drawn at the top of area if draw is set.
 double wrappedText(QPainter& painter, const QRectF& area, const QString& text, const QFont& font, bool draw)
 {
     painter.setFont(font);
-    const int flags = wrapFlags(painter, area.width(), text, Qt::AlignLeft | Qt::AlignTop);
-    const QRectF bounds = painter.boundingRect(QRectF(area.left(), area.top(), area.width(), 1e5), flags, text);
+    const QTextOption option = wrapping(Qt::AlignLeft | Qt::AlignTop);
+    const QRectF bounds = painter.boundingRect(QRectF(area.left(), area.top(), area.width(), 1e5), text, option);
     if (draw)
-        painter.drawText(QRectF(area.left(), area.top(), area.width(), bounds.height()), flags, text);
+        painter.drawText(QRectF(area.left(), area.top(), area.width(), bounds.height()), text, option);
     return bounds.height();
-}
-
-// How a cell's text is drawn in a column of this width: on one line where it fits, else wrapped at
-// blanks, and a word longer than the column (a 10-digit depth) wherever the line is full.
-int cellFlags(QPainter& painter, double width, const QString& text)
-{
-    return wrapFlags(painter, width, text, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // A table on the sheet, row by row: a row is one line high, or as high as its tallest wrapped cell.
@@ -83,7 +78,7 @@ public:
         m_painter.fillRect(QRectF(m_area.left(), y, m_area.width(), h), kHeaderFill);
         for (int c = 0; c < m_table.header.size(); ++c) {
             m_painter.setFont(headerFont[c]);
-            m_painter.drawText(textArea(c, y, h), textFlags(c, m_table.header[c]), m_table.header[c]);
+            m_painter.drawText(textArea(c, y, h), m_table.header[c], kCell);
         }
     }
 
@@ -102,7 +97,7 @@ public:
             }
             m_painter.setPen(Qt::black);
             m_painter.setFont(rowFonts[c]);
-            m_painter.drawText(textArea(c, y, h), textFlags(c, rowTexts[c]), rowTexts[c]);
+            m_painter.drawText(textArea(c, y, h), rowTexts[c], kCell);
         }
         m_painter.setPen(QPen(kRule, 0.5));
         m_painter.drawLine(QPointF(m_area.left(), y + h), QPointF(m_area.right(), y + h));
@@ -111,6 +106,8 @@ public:
 
 private:
     static constexpr double kLineRow = 15, kPadding = 4;
+    // A cell's text on one line where it fits, else wrapped.
+    const QTextOption kCell = wrapping(Qt::AlignLeft | Qt::AlignVCenter);
 
     QList<QFont> headerFonts() const { return QList<QFont>(m_table.header.size(), sheetFont(8, forms::Style::Bold)); }
     QStringList texts(int row) const
@@ -132,18 +129,13 @@ private:
     {
         return QRectF(m_lefts[column] + kPadding, y, m_lefts[column + 1] - m_lefts[column] - 2 * kPadding, height);
     }
-    int textFlags(int column, const QString& text) const
-    {
-        return cellFlags(m_painter, textArea(column, 0, 0).width(), text);
-    }
     // One line, or the lines of the tallest cell.
     double height(const QStringList& cellTexts, const QList<QFont>& cellFonts) const
     {
         double h = kLineRow;
         for (int c = 0; c < cellTexts.size(); ++c) {
             m_painter.setFont(cellFonts[c]);
-            const QRectF lines =
-                m_painter.boundingRect(textArea(c, 0, 1e5), textFlags(c, cellTexts[c]), cellTexts[c]);
+            const QRectF lines = m_painter.boundingRect(textArea(c, 0, 1e5), cellTexts[c], kCell);
             h = std::max(h, lines.height() + 3);
         }
         return h;

@@ -3,6 +3,7 @@
 #include "charts/depthchart.h"
 #include "forms/application.h"
 #include "shell/paperchart.h"
+#include "supply/dosagesupplysection.h"
 
 #include <QAreaSeries>
 #include <QDate>
@@ -138,6 +139,55 @@ QStringList expectedLines(const forms::Form* window, Calculator calculator, cons
     return lines + supplyLines(window);
 }
 
+
+// The words pdftotext finds on each page, with their boxes (points).
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+struct PdfPage {
+    QRectF box;
+    QList<PdfWord> words;
+};
+
+QList<PdfPage> pdfWords(const QString& pdf)
+{
+    const QString xml = toolOutput("pdftotext", {"-bbox", pdf, "-"});
+    const QRegularExpression pageTag(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
+    const QRegularExpression wordTag(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<PdfPage> pages;
+    for (const QString& part : xml.split(QStringLiteral("</page>"))) {
+        const QRegularExpressionMatch page = pageTag.match(part);
+        if (!page.hasMatch())
+            continue;
+        PdfPage read{QRectF(0, 0, page.captured(1).toDouble(), page.captured(2).toDouble()), {}};
+        for (auto it = wordTag.globalMatch(part); it.hasNext();) {
+            const QRegularExpressionMatch w = it.next();
+            read.words << PdfWord{w.captured(5), QRectF(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                                                        QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()))};
+        }
+        pages << read;
+    }
+    return pages;
+}
+
+// Two words drawn over each other: their boxes share more than the 2 pt that neighbouring lines'
+// font boxes may.
+QString overprinted(const PdfPage& page)
+{
+    for (int i = 0; i < page.words.size(); ++i) {
+        const PdfWord& a = page.words[i];
+        if (!page.box.contains(a.box))
+            return QStringLiteral("'%1' off the page").arg(a.text);
+        for (int j = i + 1; j < page.words.size(); ++j) {
+            const QRectF common = a.box.intersected(page.words[j].box);
+            if (common.width() > 2 && common.height() > 2)
+                return QStringLiteral("'%1' over '%2'").arg(a.text, page.words[j].text);
+        }
+    }
+    return {};
+}
 } // namespace
 
 class TestPlanSheet : public QObject {
@@ -149,6 +199,8 @@ private slots:
     void paperStyleFollowsWhatASeriesIs();
     void pdfCarriesTheScreen_data();
     void pdfCarriesTheScreen();
+    void absurdValuesKeepEveryLine_data();
+    void absurdValuesKeepEveryLine();
 
 private:
     std::unique_ptr<ErrorBoxes> m_errors;
@@ -382,6 +434,76 @@ void TestPlanSheet::pdfCarriesTheScreen()
             ink += qGray(page.pixel(x, y)) < 160;
     const double share = double(ink) / (page.width() * page.height());
     QVERIFY2(share > 0.02 && share < 0.5, qPrintable(QString::number(share)));
+}
+
+void TestPlanSheet::absurdValuesKeepEveryLine_data()
+{
+    QTest::addColumn<Calculator>("calculator");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("pages");
+    const QStringList absurd{"cylinder_box paste 1.7e308", "divetime_box paste 1.7e308"};
+    // clang-format off
+    QTest::newRow("passive, start values") << Calculator::Passive << QStringList{} << 2;
+    QTest::newRow("active, start values") << Calculator::Active << QStringList{} << 2;
+    // Numbers of some 310 digits in every result cell of the section: its rows flow onto two more pages.
+    QTest::newRow("passive, 1.7e308 l for 1.7e308 min") << Calculator::Passive << absurd << 4;
+    QTest::newRow("active, 1.7e308 l for 1.7e308 min") << Calculator::Active << absurd << 4;
+    QTest::newRow("active, 1.7e308 min alone") << Calculator::Active << QStringList{"divetime_box paste 1.7e308"} << 3;
+    // clang-format on
+}
+
+// Whatever its numbers, the sheet keeps every row, warning and paragraph of the dosage-gas section,
+// and nothing on any page is drawn over anything else.
+void TestPlanSheet::absurdValuesKeepEveryLine()
+{
+    QFETCH(Calculator, calculator);
+    QFETCH(QStringList, steps);
+    QFETCH(int, pages);
+    Calculators calculators(QLatin1Char(','));
+    forms::Form* window = calculators.window(calculator);
+    forms::Form::bringToFront(window);
+    for (QString step : steps)
+        perform(window, step.replace(QLatin1Char('.'), core::decimalSeparator()));
+    QCOMPARE(m_errors->texts(), QStringList{});
+    const auto* section = window->findChild<supply::DosageSupplySection*>("DosageSupply");
+    QVERIFY(section);
+    const QStringList supplyWarnings = section->view().warnings;
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("plan.pdf");
+    QVERIFY(calculators.commands->savePdfFile(calculator, pdf));
+    QCOMPARE(m_errors->texts(), QStringList{});
+
+    const QList<PdfPage> read = pdfWords(pdf);
+    QCOMPARE(read.size(), pages);
+    for (int p = 0; p < read.size(); ++p) {
+        QVERIFY2(!read[p].words.isEmpty(), qPrintable(QString::number(p + 1)));
+        const QString problem = overprinted(read[p]);
+        QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("page %1: %2").arg(p + 1).arg(problem)));
+    }
+
+    // The section's pages: every caption, warning and the model, each once; the disclaimer on the last.
+    QString rest;
+    for (int p = 2; p <= pages; ++p)
+        rest += collapsed(toolOutput("pdftotext", {"-layout", "-f", QString::number(p), "-l", QString::number(p),
+                                                   pdf, "-"}))
+                + QLatin1Char(' ');
+    const QStringList captions = {"Flaschenvolumen", "Fülldruck", "Reserve", "Gastemperatur", "geplante Tauchzeit",
+                                  "nutzbares Dosiergas", "reicht für", "Bedarf für die Tauchzeit", "CNS", "OTU",
+                                  "nutzbar als ideales Gas", "Annahmen des Modells",
+                                  "Das Dosiergas als reales Gas: Z des Gemischs"};
+    for (const QString& caption : captions)
+        QVERIFY2(rest.contains(caption), qPrintable(QStringLiteral("not on the section's pages: %1\n%2").arg(caption, rest)));
+    QCOMPARE(rest.count(QStringLiteral("WARNUNG")), supplyWarnings.size());
+    QCOMPARE(rest.count(QStringLiteral("TESTVERSION")), 1);
+    QVERIFY(collapsed(toolOutput("pdftotext", {"-layout", "-f", QString::number(pages), pdf, "-"}))
+                .contains(QStringLiteral("TESTVERSION")));
+    // A warning's words wrap where its numbers do, but it keeps its start and its end.
+    for (const QString& warning : supplyWarnings) {
+        const QString start = warning.section(QLatin1Char(' '), 0, 1);
+        const QString end = warning.section(QLatin1Char(' '), -3);
+        QVERIFY2(rest.contains(start) && rest.contains(end), qPrintable(warning));
+    }
 }
 
 QTEST_MAIN(TestPlanSheet)
