@@ -28,6 +28,19 @@ QFont unitFont() { return makeFont(Face::SansSerif, 13, Style::Bold); }
 // The input values and the rows of results, captions included.
 QFont valueFont() { return makeFont(Face::SansSerif, 16, Style::Bold); }
 QFont listCaptionFont() { return makeFont(Face::SansSerif, 11); }
+
+// px: the right edge of the frame Bevel1 (8 + 673) and the room a caption keeps from it.
+constexpr int kInputFrameRight = 681;
+constexpr int kFrameMargin = 5;
+
+// A list's caption ends inside the frame: one longer than the German (a translation) moves left
+// by what it would reach into the frame or beyond.
+void keepInsideFrame(QWidget& caption)
+{
+    const int over = caption.x() + caption.width() - (kInputFrameRight - kFrameMargin);
+    if (over > 0)
+        caption.move(caption.x() - over, caption.y());
+}
 QFont warningFont() { return makeFont(Face::SansSerif, 13, Style::Italic); }
 
 } // namespace
@@ -191,6 +204,8 @@ void PassiveWindow::FormActivate()
 {
     // 1. Captions
     showCaptions();
+    if (auto* caption = findChild<QWidget*>(QStringLiteral("Label31")))
+        keepInsideFrame(*caption);
 
     // 2. Model defaults
     ResetToStartValues(m_model);
