@@ -32,18 +32,6 @@
         <translation>EAD at max. depth and max. O2 consumption</translation>
     </message>
     <message>
-        <source>WARNUNG: Dosierung %1 l/min – für diese Grenzen gibt es keine Dosierung, die den pO2 im tolerierten Bereich hält.</source>
-        <translation>WARNING: dosage flow %1 l/min – for these limits no dosage flow keeps the pO2 within the tolerated range.</translation>
-    </message>
-    <message>
-        <source>WARNUNG: O2 im Dosiergas %1 % – kein reales Dosiergas (0 bis 100 % O2).</source>
-        <translation>WARNING: O2 in the dosage gas %1 % – not a real dosage gas (0 to 100 % O2).</translation>
-    </message>
-    <message>
-        <source>WARNUNG: Die Dosierung %1 l/min übersteigt den max. O2-Verbrauch %2 l/min nicht: der Kreislauf wird nicht versorgt, die EAD %3 m sagt nichts aus.</source>
-        <translation>WARNING: the dosage flow %1 l/min does not exceed the max. O2 consumption %2 l/min: the loop is not supplied, and the EAD %3 m means nothing.</translation>
-    </message>
-    <message>
         <source>Der Druck steigt je 10 m Wassertiefe um 1 bar, von 1 bar an der Oberfläche aus.</source>
         <translation>The pressure rises by 1 bar per 10 m of water depth, from 1 bar at the surface.</translation>
     </message>
@@ -60,12 +48,12 @@
         <translation>EAD: the depth at which air (79 % nitrogen) would have the same nitrogen partial pressure as the breathing gas at the max. depth.</translation>
     </message>
     <message>
-        <source>WARNUNG: Für diese Eingaben gibt es keine Lösung: die EAD-Werte gehören zu keiner möglichen Dosierung.</source>
-        <translation>WARNING: These inputs have no solution: the EAD values belong to no possible dosage.</translation>
+        <source>pO2 im Kreislauf an der min. Einsatztiefe beim max. O2-Verbrauch (min. tolerierter pO2)</source>
+        <translation>loop pO2 at the min. depth with the max. O2 consumption (min. tolerated pO2)</translation>
     </message>
     <message>
-        <source>HINWEIS: Die EAD beim max. O2-Verbrauch (%1 m) liegt tiefer als die max. Einsatztiefe (%2 m): der Kreislauf hält dort mehr Stickstoff als Luft.</source>
-        <translation>NOTE: The EAD at the max. O2 consumption (%1 m) lies deeper than the max. depth (%2 m): the loop holds more nitrogen than air there.</translation>
+        <source>pO2 im Kreislauf an der max. Einsatztiefe beim min. O2-Verbrauch (max. tolerierter pO2)</source>
+        <translation>loop pO2 at the max. depth with the min. O2 consumption (max. tolerated pO2)</translation>
     </message>
 </context>
 <context>
@@ -104,6 +92,14 @@
         <source>In keiner Tiefe von 0 bis %1 m bleibt der pO2 bei beiden O2-Verbräuchen %2.</source>
         <extracomment>%1: the deepest depth of the chart in metres; %2: &quot;im tolerierten Bereich (…)&quot;.</extracomment>
         <translation>At no depth from 0 to %1 m does the pO2 stay %2 at both O2 consumptions.</translation>
+    </message>
+    <message>
+        <source>pO2 unter %1 bar</source>
+        <translation>pO2 below %1 bar</translation>
+    </message>
+    <message>
+        <source>pO2 über %1 bar</source>
+        <translation>pO2 above %1 bar</translation>
     </message>
 </context>
 <context>
@@ -295,34 +291,6 @@
     <message>
         <source>Zeigt den inspiratorischen pO2 über der Tiefe als Diagramm, für beide O2-Verbräuche.</source>
         <translation>Shows the inspired pO2 against depth as a chart, for both O2 consumptions.</translation>
-    </message>
-    <message>
-        <source>kein Wert: der Druck bei der max. Einsatztiefe ist 0</source>
-        <translation>no value: the pressure at the max. depth is 0</translation>
-    </message>
-    <message>
-        <source>Warnung: keine Lösung – für diese Tiefen und pO2-Grenzen hält keine konstante Dosierung den pO2 an beiden Grenzen</source>
-        <translation>Warning: no solution – for these depths and pO2 limits no constant dosage flow keeps the pO2 at both limits</translation>
-    </message>
-    <message>
-        <source>Warnung: keine Lösung – keine Dosierung über 0 l/min hält den pO2 an beiden Grenzen</source>
-        <translation>Warning: no solution – no dosage flow above 0 l/min keeps the pO2 at both limits</translation>
-    </message>
-    <message>
-        <source>Warnung: keine Lösung – berechnet aus einer Dosierung, die es nicht gibt</source>
-        <translation>Warning: no solution – calculated from a dosage flow that does not exist</translation>
-    </message>
-    <message>
-        <source>Warnung: keine Lösung – kein mögliches Dosiergas, es gibt nur 0 bis 100 % O2</source>
-        <translation>Warning: no solution – no possible dosage gas, there is only 0 to 100 % O2</translation>
-    </message>
-    <message>
-        <source>Warnung: keine Lösung – die Dosierung übersteigt den max. O2-Verbrauch nicht, der Kreislauf wird nicht versorgt</source>
-        <translation>Warning: no solution – the dosage flow does not exceed the max. O2 consumption, the loop is not supplied</translation>
-    </message>
-    <message>
-        <source>Hinweis: die EAD liegt tiefer als die max. Einsatztiefe – der Kreislauf hält dort mehr Stickstoff als Luft</source>
-        <translation>Note: the EAD lies deeper than the max. depth – the loop holds more nitrogen than air there</translation>
     </message>
 </context>
 <context>
@@ -722,14 +690,6 @@
         <translation>Inspired pO2 in bar at the max. depth. Red means: warning, below %1 bar (risk of hypoxia) or above %2 bar (risk of oxygen toxicity), decided on the unrounded value. “Err” means: no meaningful value for these inputs, also in red.</translation>
     </message>
     <message>
-        <source>Warnung: %1 bar liegt unter %2 bar, Hypoxiegefahr</source>
-        <translation>Warning: %1 bar lies below %2 bar, risk of hypoxia</translation>
-    </message>
-    <message>
-        <source>Warnung: %1 bar liegt über %2 bar, Gefahr einer Sauerstoffvergiftung</source>
-        <translation>Warning: %1 bar lies above %2 bar, risk of oxygen toxicity</translation>
-    </message>
-    <message>
         <source>keine Warnung: zwischen %1 und %2 bar</source>
         <translation>no warning: between %1 and %2 bar</translation>
     </message>
@@ -1044,6 +1004,65 @@
     </message>
 </context>
 <context>
+    <name>core::Concerns</name>
+    <message>
+        <source>%1 bar liegt unter %2 bar, Hypoxiegefahr</source>
+        <translation>%1 bar lies below %2 bar, risk of hypoxia</translation>
+    </message>
+    <message>
+        <source>%1 bar liegt über %2 bar, Gefahr einer Sauerstoffvergiftung</source>
+        <translation>%1 bar lies above %2 bar, risk of oxygen toxicity</translation>
+    </message>
+    <message>
+        <source>keine Lösung – für diese Tiefen und pO2-Grenzen hält keine konstante Dosierung den pO2 an beiden Grenzen</source>
+        <translation>no solution – for these depths and pO2 limits no constant dosage flow keeps the pO2 at both limits</translation>
+    </message>
+    <message>
+        <source>keine Lösung – keine Dosierung über 0 l/min hält den pO2 an beiden Grenzen</source>
+        <translation>no solution – no dosage flow above 0 l/min keeps the pO2 at both limits</translation>
+    </message>
+    <message>
+        <source>keine Lösung – berechnet aus einer Dosierung, die es nicht gibt</source>
+        <translation>no solution – calculated from a dosage flow that does not exist</translation>
+    </message>
+    <message>
+        <source>der Druck bei der max. Einsatztiefe ist 0</source>
+        <translation>the pressure at the max. depth is 0</translation>
+    </message>
+    <message>
+        <source>keine Lösung – kein mögliches Dosiergas, es gibt nur 0 bis 100 % O2</source>
+        <translation>no solution – no possible dosage gas, there is only 0 to 100 % O2</translation>
+    </message>
+    <message>
+        <source>keine Lösung – die Dosierung übersteigt den max. O2-Verbrauch nicht, der Kreislauf wird nicht versorgt</source>
+        <translation>no solution – the dosage flow does not exceed the max. O2 consumption, the loop is not supplied</translation>
+    </message>
+    <message>
+        <source>die EAD liegt tiefer als die max. Einsatztiefe – der Kreislauf hält dort mehr Stickstoff als Luft</source>
+        <translation>the EAD lies deeper than the max. depth – the loop holds more nitrogen than air there</translation>
+    </message>
+    <message>
+        <source>Hinweis: %1</source>
+        <translation>Note: %1</translation>
+    </message>
+    <message>
+        <source>kein Wert: %1</source>
+        <translation>no value: %1</translation>
+    </message>
+    <message>
+        <source>HINWEIS: %1 – %2.</source>
+        <translation>NOTE: %1 – %2.</translation>
+    </message>
+    <message>
+        <source>WARNUNG: %1 – %2.</source>
+        <translation>WARNING: %1 – %2.</translation>
+    </message>
+    <message>
+        <source>Warnung: %1</source>
+        <translation>Warning: %1</translation>
+    </message>
+</context>
+<context>
     <name>core::DosageSupply</name>
     <message>
         <source>keine Dosierung</source>
@@ -1193,10 +1212,6 @@
     <message>
         <source>WARNUNG: CNS – der höchste pO2 des Plans, %1 bar, liegt über %2 bar; dafür kennt die CNS-Tabelle keine Grenze.</source>
         <translation>WARNING: CNS – the highest pO2 of the plan, %1 bar, is above %2 bar; the CNS table has no limit for it.</translation>
-    </message>
-    <message>
-        <source>Warnung: %1</source>
-        <translation>Warning: %1</translation>
     </message>
     <message>
         <source>Warnung: kein nutzbares Dosiergas – %1</source>

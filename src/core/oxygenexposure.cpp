@@ -27,9 +27,7 @@ CORE_EXTENDED_CONSTEXPR CnsRow kCnsTable[] = {{decimalConstant(6, 1), 720},
                                               {kToxicPo2, 45}};
 
 // bar: a solved pO2 this close to a row is on it.
-CORE_EXTENDED_CONSTEXPR Extended kRowSlack = decimalConstant(1, 9);
-
-Extended rowSlack(Po2Origin origin) { return origin == Po2Origin::Solved ? kRowSlack : Extended(0); }
+Extended rowSlack(Po2Origin origin) { return origin == Po2Origin::Solved ? kSolvedPo2Slack : Extended(0); }
 
 bool isDiveTime(double minutes) { return minutes >= 0 && std::isfinite(minutes); }
 

@@ -257,7 +257,7 @@ SupplyView supplyView(const Figure<UsableGas>& cylinderGas, const SupplySource& 
     const auto warnShortfall = [&](SupplyResultView& result, Unavailable reason) {
         result.red = true;
         result.description = reason == Unavailable::LoopNotSupplied
-                                 ? Texts::tr("Warnung: %1").arg(longReason(reason))
+                                 ? warningWords(longReason(reason))
                                  : Texts::tr("Warnung: kein nutzbares Dosiergas – %1").arg(longReason(reason));
     };
     if (noUsableGas)

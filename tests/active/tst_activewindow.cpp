@@ -589,6 +589,17 @@ void TestActiveWindow::resultDescriptions_data()
     const QStringList equal{"overmin press End", "overmax press Home"};
     QTest::newRow("equal consumptions: flow") << equal << "Edit13" << "0.8" << false << "";
     QTest::newRow("equal consumptions: EAD max") << equal << "Label20" << "-10" << true << noSupply;
+    // The tolerated pO2s are the loop's at the two ends: red outside 0.16 to 1.6 bar, in words too; the
+    // start's 1.6 bar, a tenth solved for, is on the limit.
+    QTest::newRow("start: min. tolerated pO2") << QStringList{} << "Label15" << "0.2" << false << "";
+    QTest::newRow("start: max. tolerated pO2 on the limit") << QStringList{} << "Label16" << "1.6" << false << "";
+    QTest::newRow("min. tolerated pO2 0.1 bar") << QStringList{"pomi_l type 0.1", "pomin press Home"} << "Label15"
+        << "0.1" << true << "Warnung: 0.1 bar liegt unter 0.16 bar, Hypoxiegefahr";
+    QTest::newRow("max. tolerated pO2 1.7 bar") << QStringList{"poma_h type 1.7", "pomax press End"} << "Label16"
+        << "1.7" << true << "Warnung: 1.7 bar liegt über 1.6 bar, Gefahr einer Sauerstoffvergiftung";
+    QTest::newRow("min. tolerated pO2 back to 0.2 bar") << QStringList{"pomi_l type 0.1", "pomin press Home",
+                                                                       "pomin press Right"}
+        << "Label15" << "0.2" << false << "";
     QTest::newRow("back to the start values") << QStringList{"Tmax_h type 30", "pomin press End", "Startwerte click"}
         << "Label20" << "41" << false << deeper;
     QTest::newRow("back to the start values: flow") << QStringList{"Tmax_h type 30", "pomin press End", "Startwerte click"}
@@ -667,6 +678,11 @@ void TestActiveWindow::dosageSupply_data()
         << SupplyShown{"kein pO2", false} << "kein pO2";
     // Maximum tolerated pO2 1.0 bar with 0.2 l/min: no flow solves the limits (-1.0 l/min), the gas
     // computed from it, 1.2 / 5 - 0.2 = 4 %, is no solution either: no usable gas of it to count.
+    // 0 to 60 m with at most 1.2 bar: a negative flow, the gas computed from it 16.6 %: no solution.
+    QTest::newRow("a negative flow, its gas within 0 to 100 %") << QStringList{"Tmax press End", "pomax press Home",
+                                                                               "pomax press Right", "pomax press Right"}
+        << SupplyShown{"keine Dosierung"} << SupplyShown{"keine Dosierung"} << SupplyShown{"keine Dosierung", false}
+        << SupplyShown{"keine Dosierung", false} << "keine Dosierung";
     QTest::newRow("no solution, its gas within 0 to 100 %") << QStringList{"pomax press Home", "overmin press Left"}
         << SupplyShown{"keine Dosierung"} << SupplyShown{"keine Dosierung"} << SupplyShown{"keine Dosierung", false}
         << SupplyShown{"keine Dosierung", false} << "keine Dosierung";

@@ -304,12 +304,12 @@ void TestPlanSheet::pdfCarriesTheScreen_data()
                        "CNS-Tabelle keine Grenze."};
     QTest::newRow("active, an EAD deeper than the depth, no other warning") << Calculator::Active << ","
         << QStringList{"divetime_box pick 30"}
-        << QStringList{"HINWEIS: Die EAD beim max. O2-Verbrauch (41 m) liegt tiefer als die max. Einsatztiefe (40 m): "
+        << QStringList{"HINWEIS: EAD bei max. Einsatztiefe und max. O2-Verbrauch 41 m – die EAD liegt tiefer als die max. Einsatztiefe – "
                        "der Kreislauf hält dort mehr Stickstoff als Luft."}
         << QStringList{};
     // 581 l of the active start's 33.8 % gas; 11.63 l/min for 60 min; 60 of the 45 min at 1.6 bar.
     QTest::newRow("active, start values: an EAD deeper than the depth") << Calculator::Active << "," << QStringList{}
-        << QStringList{"HINWEIS: Die EAD beim max. O2-Verbrauch (41 m) liegt tiefer als die max. Einsatztiefe (40 m): "
+        << QStringList{"HINWEIS: EAD bei max. Einsatztiefe und max. O2-Verbrauch 41 m – die EAD liegt tiefer als die max. Einsatztiefe – "
                        "der Kreislauf hält dort mehr Stickstoff als Luft."}
         << QStringList{"WARNUNG: Bedarf 698 l für 60 min – mehr als die 581 l nutzbares Dosiergas.",
                        "WARNUNG: CNS 134 % – 80 % oder mehr der Grenze für eine einzelne Exposition."};
@@ -323,8 +323,8 @@ void TestPlanSheet::pdfCarriesTheScreen_data()
                        "CNS-Tabelle keine Grenze."};
     QTest::newRow("active, equal consumptions: the loop is not supplied") << Calculator::Active << ","
         << QStringList{"overmin press End", "overmax press Home"}
-        << QStringList{"WARNUNG: Die Dosierung 0,8 l/min übersteigt den max. O2-Verbrauch 0,8 l/min nicht: der "
-                       "Kreislauf wird nicht versorgt, die EAD -10 m sagt nichts aus."}
+        << QStringList{"WARNUNG: EAD bei max. Einsatztiefe und max. O2-Verbrauch -10 m – keine Lösung – die Dosierung "
+                       "übersteigt den max. O2-Verbrauch nicht, der Kreislauf wird nicht versorgt."}
         << QStringList{"WARNUNG: reicht für, Bedarf für die Tauchzeit nicht berechenbar – die Dosierung übersteigt den "
                        "max. O2-Verbrauch nicht, der Kreislauf wird nicht versorgt.",
                        "WARNUNG: CNS, OTU nicht berechenbar – der Rechner hat für die Einsatztiefen keinen "
@@ -347,31 +347,49 @@ void TestPlanSheet::pdfCarriesTheScreen_data()
         << QStringList{"WARNUNG: nutzbares Dosiergas, reicht für, Bedarf für die Tauchzeit, CNS, OTU nicht berechenbar – "
                        + noDosage};
     QTest::newRow("active, no solution") << Calculator::Active << "," << QStringList{"pomax press Home"}
-        << QStringList{"WARNUNG: Dosierung -1,0 l/min – für diese Grenzen gibt es keine Dosierung, die den pO2 im "
-                       "tolerierten Bereich hält.",
-                       "WARNUNG: O2 im Dosiergas -4,0 % – kein reales Dosiergas (0 bis 100 % O2).",
-                       "WARNUNG: Für diese Eingaben gibt es keine Lösung: die EAD-Werte gehören zu keiner möglichen "
-                       "Dosierung."}
+        << QStringList{"WARNUNG: Dosierung (konstanter Massenstrom) -1,0 l/min – keine Lösung – für diese Tiefen und "
+                       "pO2-Grenzen hält keine konstante Dosierung den pO2 an beiden Grenzen.",
+                       "WARNUNG: O2 im Dosiergas -4,0 %, EAD bei max. Einsatztiefe und min. O2-Verbrauch 41 m, EAD bei "
+                       "max. Einsatztiefe und max. O2-Verbrauch -10 m – keine Lösung – berechnet aus einer Dosierung, "
+                       "die es nicht gibt."}
         << QStringList{"WARNUNG: nutzbares Dosiergas, reicht für, Bedarf für die Tauchzeit, CNS, OTU nicht berechenbar – "
                        + noDosage};
     QTest::newRow("active, a flow below the maximum consumption") << Calculator::Active << ","
         << QStringList{"overmin press End", "overmax press Home", "overmax press Right", "pomin press End"}
-        << QStringList{"WARNUNG: O2 im Dosiergas 1120,0 % – kein reales Dosiergas (0 bis 100 % O2).",
-                       "WARNUNG: Für diese Eingaben gibt es keine Lösung: die EAD-Werte gehören zu keiner möglichen "
-                       "Dosierung.",
-                       "WARNUNG: Die Dosierung 0,1 l/min übersteigt den max. O2-Verbrauch 0,9 l/min nicht: der "
-                       "Kreislauf wird nicht versorgt, die EAD -10 m sagt nichts aus."}
+        << QStringList{"WARNUNG: O2 im Dosiergas 1120,0 % – keine Lösung – kein mögliches Dosiergas, es gibt nur 0 bis "
+                       "100 % O2.",
+                       "WARNUNG: EAD bei max. Einsatztiefe und min. O2-Verbrauch 33 m, EAD bei max. Einsatztiefe und "
+                       "max. O2-Verbrauch -10 m – keine Lösung – berechnet aus einer Dosierung, die es nicht gibt."}
         << QStringList{"WARNUNG: nutzbares Dosiergas, reicht für, Bedarf für die Tauchzeit, CNS, OTU nicht berechenbar – "
                        + noDosage};
     QTest::newRow("active, a tolerated pO2 of 1e8 bar") << Calculator::Active << ","
         << QStringList{"poma_h type 100000000", "pomax press End"}
-        << QStringList{"WARNUNG: O2 im Dosiergas 553,3 % – kein reales Dosiergas (0 bis 100 % O2).",
-                       "WARNUNG: Für diese Eingaben gibt es keine Lösung: die EAD-Werte gehören zu keiner möglichen "
-                       "Dosierung.",
-                       "WARNUNG: Die Dosierung 0,3 l/min übersteigt den max. O2-Verbrauch 2,0 l/min nicht: der "
-                       "Kreislauf wird nicht versorgt, die EAD -10 m sagt nichts aus."}
+        << QStringList{"WARNUNG: O2 im Dosiergas 553,3 % – keine Lösung – kein mögliches Dosiergas, es gibt nur 0 bis "
+                       "100 % O2.",
+                       "WARNUNG: EAD bei max. Einsatztiefe und min. O2-Verbrauch -1265822732 m, EAD bei max. "
+                       "Einsatztiefe und max. O2-Verbrauch -10 m – keine Lösung – berechnet aus einer Dosierung, die es "
+                       "nicht gibt.",
+                       "WARNUNG: pO2 im Kreislauf an der max. Einsatztiefe beim min. O2-Verbrauch (max. tolerierter "
+                       "pO2) – 100000000,0 bar liegt über 1,6 bar, Gefahr einer Sauerstoffvergiftung."}
         << QStringList{"WARNUNG: nutzbares Dosiergas, reicht für, Bedarf für die Tauchzeit, CNS, OTU nicht berechenbar – "
                        + noDosage};
+    // A maximum depth of -10 m (its lower bound typed): no pressure there; the sheet says what the window says.
+    QTest::newRow("active, a maximum depth of -10 m") << Calculator::Active << ","
+        << QStringList{"Tmax_l paste -10", "Tmax press Home"}
+        << QStringList{"WARNUNG: O2 im Dosiergas -100,0 % – kein Wert: der Druck bei der max. Einsatztiefe ist 0.",
+                       "WARNUNG: EAD bei max. Einsatztiefe und min. O2-Verbrauch -30 m, EAD bei max. Einsatztiefe und "
+                       "max. O2-Verbrauch -10 m – keine Lösung – berechnet aus einer Dosierung, die es nicht gibt."}
+        << QStringList{"WARNUNG: nutzbares Dosiergas, reicht für, Bedarf für die Tauchzeit, CNS, OTU nicht berechenbar – "
+                       + noDosage};
+    // A minimum tolerated pO2 of 0.1 bar (its lower bound typed): the loop at the surface with the highest
+    // consumption is hypoxic.
+    QTest::newRow("active, a tolerated pO2 of 0.1 bar") << Calculator::Active << ","
+        << QStringList{"pomi_l type 0.1", "pomin press Home"}
+        << QStringList{"HINWEIS: EAD bei max. Einsatztiefe und max. O2-Verbrauch 47 m – die EAD liegt tiefer als die max. "
+                       "Einsatztiefe – der Kreislauf hält dort mehr Stickstoff als Luft.",
+                       "WARNUNG: pO2 im Kreislauf an der min. Einsatztiefe beim max. O2-Verbrauch (min. tolerierter "
+                       "pO2) – 0,1 bar liegt unter 0,16 bar, Hypoxiegefahr."}
+        << QStringList{"WARNUNG: CNS 134 % – 80 % oder mehr der Grenze für eine einzelne Exposition."};
     // clang-format on
 }
 

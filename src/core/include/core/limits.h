@@ -25,6 +25,18 @@ inline Po2Verdict po2Verdict(double po2)
 }
 inline bool isPo2Safe(double po2) { return po2Verdict(po2) == Po2Verdict::Safe; }
 
+// bar: a pO2 solved for a limit (the active loop's at a tolerated pO2) lands on it only up to its
+// last bit; within this of a limit it counts as on it.
+inline CORE_EXTENDED_CONSTEXPR Extended kSolvedPo2Slack = decimalConstant(1, 9);
+inline Po2Verdict solvedPo2Verdict(double po2)
+{
+    if (Extended(po2) < kHypoxiaPo2 - kSolvedPo2Slack)
+        return Po2Verdict::BelowHypoxiaLimit;
+    if (Extended(po2) > kToxicPo2 + kSolvedPo2Slack)
+        return Po2Verdict::AboveToxicLimit;
+    return Po2Verdict::Safe;
+}
+
 // l/min: the surplus of dosage flow over the O2 consumption that feeding the loop takes.
 inline CORE_EXTENDED_CONSTEXPR Extended kMinimumSurplus = decimalConstant(1, 5);
 
