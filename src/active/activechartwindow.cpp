@@ -47,7 +47,8 @@ void ActiveChartWindow::redraw()
     }
     std::vector<double> turns; // m, where a curve meets a limit: its pO2 is proportional to the pressure
     for (const double vo2 : {m.vo2min, m.vo2max})
-        for (const double limit : {bandFrom - slack, bandFrom, bandFrom + slack, bandTo - slack, bandTo, bandTo + slack})
+        for (const double limit :
+             {bandFrom - slack, bandFrom, bandFrom + slack, bandTo - slack, bandTo, bandTo + slack})
             if (const std::optional<double> pressure = core::pressureForPo2(m, vo2, limit))
                 turns.push_back(core::depthAtPressure(*pressure, core::kActiveSurfacePressure));
     const auto toleratedAt = [&](double depth) {
@@ -69,8 +70,8 @@ void ActiveChartWindow::redraw()
         chart()->removeBand(QStringLiteral("low"));
     if (m.po2max > bandTo)
         chart()->setBand(QStringLiteral("high"), charts::DepthChart::Role::BandAbove,
-                         tr("pO2 über %1 bar").arg(core::formatFixed(core::kToxicPo2, core::kToxicPo2Decimals)),
-                         bandTo, m.po2max, danger);
+                         tr("pO2 über %1 bar").arg(core::formatFixed(core::kToxicPo2, core::kToxicPo2Decimals)), bandTo,
+                         m.po2max, danger);
     else
         chart()->removeBand(QStringLiteral("high"));
     chart()->setCurve(QStringLiteral("vo2min"), tr("O2-Verbrauch %1 l/min").arg(core::formatFixed(m.vo2min, 1)),

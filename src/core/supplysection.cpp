@@ -235,9 +235,8 @@ SupplyView supplyView(const Figure<UsableGas>& cylinderGas, const SupplySource& 
     }
     if (cns.available()) {
         view.cns.red = isCnsRed(cns.value());
-        view.cns.description = view.cns.red
-                                   ? Texts::tr("Warnung: %1 % oder mehr der CNS-Grenze").arg(kCnsRedPercent)
-                                   : Texts::tr("keine Warnung: unter %1 % der CNS-Grenze").arg(kCnsRedPercent);
+        view.cns.description = view.cns.red ? Texts::tr("Warnung: %1 % oder mehr der CNS-Grenze").arg(kCnsRedPercent)
+                                            : Texts::tr("keine Warnung: unter %1 % der CNS-Grenze").arg(kCnsRedPercent);
         if (view.cns.red)
             view.warnings << Texts::tr("WARNUNG: CNS %1 % – %2 % oder mehr der Grenze für eine einzelne Exposition.")
                                  .arg(view.cns.text)

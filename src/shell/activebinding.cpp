@@ -53,11 +53,11 @@ protected:
             {tr("Dosierung (konstanter Massenstrom)") + QLatin1Char(' ') + flow + QStringLiteral(" l/min"),
              &shown.dosageFlow},
             {tr("O2 im Dosiergas") + QLatin1Char(' ') + gas + QStringLiteral(" %"), &shown.dosageGasO2},
-            {tr("EAD bei max. Einsatztiefe und min. O2-Verbrauch") + QLatin1Char(' ')
-                 + shown.eadAtMinConsumption.text + QStringLiteral(" m"),
+            {tr("EAD bei max. Einsatztiefe und min. O2-Verbrauch") + QLatin1Char(' ') + shown.eadAtMinConsumption.text
+                 + QStringLiteral(" m"),
              &shown.eadAtMinConsumption},
-            {tr("EAD bei max. Einsatztiefe und max. O2-Verbrauch") + QLatin1Char(' ')
-                 + shown.eadAtMaxConsumption.text + QStringLiteral(" m"),
+            {tr("EAD bei max. Einsatztiefe und max. O2-Verbrauch") + QLatin1Char(' ') + shown.eadAtMaxConsumption.text
+                 + QStringLiteral(" m"),
              &shown.eadAtMaxConsumption},
             {tr("pO2 im Kreislauf an der min. Einsatztiefe beim max. O2-Verbrauch (min. tolerierter pO2)"),
              &shown.loopPo2AtMinDepth},

@@ -273,8 +273,8 @@ public:
 private:
     struct Piece {
         double height;
-        double after;   // room below it
-        bool tableRow;  // the table's header goes above it at the top of a page
+        double after;  // room below it
+        bool tableRow; // the table's header goes above it at the top of a page
         std::function<void(double y)> draw;
     };
 
@@ -289,9 +289,8 @@ private:
                                wrappedText(painter, QRectF(area.left(), y, area.width(), 0), t, font, true);
                            }});
         };
-        all.push_back({19, 0, false, [&painter, area, this](double y) {
-                           sectionTitle(painter, area, y, m_sheet.supplyTitle);
-                       }});
+        all.push_back(
+            {19, 0, false, [&painter, area, this](double y) { sectionTitle(painter, area, y, m_sheet.supplyTitle); }});
         for (int r = 0; r < m_sheet.supply.rows.size(); ++r)
             all.push_back({m_table.rowHeight(r), r + 1 == m_sheet.supply.rows.size() ? 6.0 : 0.0, true,
                            [this, r](double y) { m_table.drawRow(r, y); }});

@@ -139,7 +139,6 @@ QStringList expectedLines(const forms::Form* window, Calculator calculator, cons
     return lines + supplyLines(window);
 }
 
-
 // The words pdftotext finds on each page, with their boxes (points).
 struct PdfWord {
     QString text;
@@ -503,15 +502,25 @@ void TestPlanSheet::absurdValuesKeepEveryLine()
     // The section's pages: every caption, warning and the model, each once; the disclaimer on the last.
     QString rest;
     for (int p = 2; p <= pages; ++p)
-        rest += collapsed(toolOutput("pdftotext", {"-layout", "-f", QString::number(p), "-l", QString::number(p),
-                                                   pdf, "-"}))
+        rest += collapsed(
+                    toolOutput("pdftotext", {"-layout", "-f", QString::number(p), "-l", QString::number(p), pdf, "-"}))
                 + QLatin1Char(' ');
-    const QStringList captions = {"Flaschenvolumen", "Fülldruck", "Reserve", "Gastemperatur", "geplante Tauchzeit",
-                                  "nutzbares Dosiergas", "reicht für", "Bedarf für die Tauchzeit", "CNS", "OTU",
-                                  "nutzbar als ideales Gas", "Annahmen des Modells",
+    const QStringList captions = {"Flaschenvolumen",
+                                  "Fülldruck",
+                                  "Reserve",
+                                  "Gastemperatur",
+                                  "geplante Tauchzeit",
+                                  "nutzbares Dosiergas",
+                                  "reicht für",
+                                  "Bedarf für die Tauchzeit",
+                                  "CNS",
+                                  "OTU",
+                                  "nutzbar als ideales Gas",
+                                  "Annahmen des Modells",
                                   "Das Dosiergas als reales Gas: Z des Gemischs"};
     for (const QString& caption : captions)
-        QVERIFY2(rest.contains(caption), qPrintable(QStringLiteral("not on the section's pages: %1\n%2").arg(caption, rest)));
+        QVERIFY2(rest.contains(caption),
+                 qPrintable(QStringLiteral("not on the section's pages: %1\n%2").arg(caption, rest)));
     QCOMPARE(rest.count(QStringLiteral("WARNUNG")), supplyWarnings.size());
     QCOMPARE(rest.count(QStringLiteral("TESTVERSION")), 1);
     QVERIFY(collapsed(toolOutput("pdftotext", {"-layout", "-f", QString::number(pages), pdf, "-"}))

@@ -50,7 +50,7 @@ SupplyInputs supplyStartValues();
 // pO2 the exposure is counted at (nothing where the calculator has none).
 struct SupplySource {
     Dosage dosage;
-    std::optional<double> po2;           // bar
+    std::optional<double> po2;               // bar
     Po2Origin po2Origin = Po2Origin::Solved; // how that pO2 meets the CNS table's rows
     // Why the flow, although a number, gives no supply time or need: where the window reads the
     // dosage "Err" (NoRealDosage) or says that it does not feed the loop (LoopNotSupplied).
