@@ -32,10 +32,6 @@
         <translation>EAD at max. depth and max. O2 consumption</translation>
     </message>
     <message>
-        <source>Der Druck steigt je 10 m Wassertiefe um 1 bar, von 1 bar an der Oberfläche aus.</source>
-        <translation>The pressure rises by 1 bar per 10 m of water depth, from 1 bar at the surface.</translation>
-    </message>
-    <message>
         <source>Der Atemkreislauf ist im Gleichgewicht.</source>
         <translation>The breathing loop is in equilibrium.</translation>
     </message>
@@ -44,16 +40,20 @@
         <translation>Active SCR with constant mass flow dosage: the dosage flow holds the pO2 at the max. tolerated pO2 at the max. depth with the min. O2 consumption, and at the min. tolerated pO2 at the min. depth with the max. O2 consumption.</translation>
     </message>
     <message>
-        <source>EAD: die Tiefe, in der Luft (79 % Stickstoff) denselben Stickstoff-Partialdruck hätte wie das Atemgas an der max. Einsatztiefe.</source>
-        <translation>EAD: the depth at which air (79 % nitrogen) would have the same nitrogen partial pressure as the breathing gas at the max. depth.</translation>
-    </message>
-    <message>
         <source>pO2 im Kreislauf an der min. Einsatztiefe beim max. O2-Verbrauch (min. tolerierter pO2)</source>
         <translation>loop pO2 at the min. depth with the max. O2 consumption (min. tolerated pO2)</translation>
     </message>
     <message>
         <source>pO2 im Kreislauf an der max. Einsatztiefe beim min. O2-Verbrauch (max. tolerierter pO2)</source>
         <translation>loop pO2 at the max. depth with the min. O2 consumption (max. tolerated pO2)</translation>
+    </message>
+    <message>
+        <source>Der Druck steigt je 10 m Wassertiefe um 1 bar, von %1 bar an der Oberfläche aus.</source>
+        <translation>The pressure rises by 1 bar per 10 m of water depth, from %1 bar at the surface.</translation>
+    </message>
+    <message>
+        <source>EAD: die Tiefe, in der Luft (%1 % Stickstoff) denselben Stickstoff-Partialdruck hätte wie das Atemgas an der max. Einsatztiefe.</source>
+        <translation>EAD: the depth at which air (%1 % nitrogen) would have the same nitrogen partial pressure as the breathing gas at the max. depth.</translation>
     </message>
 </context>
 <context>
@@ -916,20 +916,20 @@
         <translation>usable as an ideal gas</translation>
     </message>
     <message>
-        <source>Dosierung: die effektive Dosierung an der max. Einsatztiefe beim max. O2-Verbrauch, der ungünstigste Fall; CNS und OTU beim inspiratorischen pO2 an der max. Einsatztiefe.</source>
-        <translation>Dosage: the effective dosage at the max. depth with the max. O2 consumption, the worst case; CNS and OTU at the inspired pO2 at the max. depth.</translation>
-    </message>
-    <message>
-        <source>Dosierung: die konstante Dosierung; CNS und OTU beim pO2 im Kreislauf an der max. Einsatztiefe mit dem min. O2-Verbrauch.</source>
-        <translation>Dosage: the constant dosage; CNS and OTU at the loop pO2 at the max. depth with the min. O2 consumption.</translation>
-    </message>
-    <message>
         <source>Das Dosiergas als reales Gas: Z des Gemischs aus Stickstoff und Sauerstoff nach den Referenz-Zustandsgleichungen (Stickstoff: Span u. a. 2000; Sauerstoff: Schmidt und Wagner 1985), verbunden über Reduktionsfunktionen; gezählt als freies Gas bei %1 bar und der Gastemperatur. %2 CNS nach der Tabelle für eine einzelne Exposition (zwischen zwei Zeilen die Grenze des höheren pO2), OTU = Minuten · ((pO2 − %3) / %3)^%4; beide aufgerundet.</source>
         <translation>The dosage gas as a real gas: Z of the mix of nitrogen and oxygen from the reference equations of state (nitrogen: Span et al. 2000; oxygen: Schmidt and Wagner 1985), joined by reducing functions; counted as free gas at %1 bar and the gas temperature. %2 CNS from the single-exposure table (between two rows the limit of the higher pO2), OTU = minutes · ((pO2 − %3) / %3)^%4; both rounded up.</translation>
     </message>
     <message>
         <source>%1 – Seite %2</source>
         <translation>%1 – page %2</translation>
+    </message>
+    <message>
+        <source>Dosierung: die größere der beiden effektiven Dosierungen des Rechners, der ungünstigste Fall; CNS und OTU beim höheren der beiden inspiratorischen pO2.</source>
+        <translation>Dosage: the larger of the calculator&apos;s two effective dosages, the worst case; CNS and OTU at the higher of the two inspired pO2s.</translation>
+    </message>
+    <message>
+        <source>Dosierung: die konstante Dosierung; CNS und OTU beim pO2 im Kreislauf mit dem min. O2-Verbrauch an der tieferen der beiden Einsatztiefen (an der max. Einsatztiefe der max. tolerierte pO2).</source>
+        <translation>Dosage: the constant dosage; CNS and OTU at the loop pO2 with the min. O2 consumption at the deeper of the two depths (at the max. depth the max. tolerated pO2).</translation>
     </message>
 </context>
 <context>
@@ -1516,20 +1516,8 @@ An existing file of this name is unchanged.</translation>
         <translation>A word instead of a number says why nothing can be computed.</translation>
     </message>
     <message>
-        <source>der effektiven Dosierung an der max. Einsatztiefe mit dem max. O2-Verbrauch (der größeren Dosierung des Rechners, dem ungünstigsten Fall)</source>
-        <translation>the effective dosage at the max. depth with the max. O2 consumption (the calculator&apos;s larger dosage, the worst case)</translation>
-    </message>
-    <message>
         <source>der konstanten Dosierung</source>
         <translation>the constant dosage</translation>
-    </message>
-    <message>
-        <source>beim inspiratorischen pO2 an der max. Einsatztiefe</source>
-        <translation>at the inspired pO2 at the max. depth</translation>
-    </message>
-    <message>
-        <source>beim pO2 im Kreislauf an der max. Einsatztiefe mit dem min. O2-Verbrauch</source>
-        <translation>at the loop pO2 at the max. depth with the min. O2 consumption</translation>
     </message>
     <message>
         <source>Flaschenvolumen, l</source>
@@ -1610,6 +1598,18 @@ An existing file of this name is unchanged.</translation>
     <message>
         <source>Sauerstoff-Toleranzeinheiten (OTU) der geplanten Tauchzeit %1: Minuten mal ((pO2 − %2) / %2) hoch %3 über %2 bar, aufgerundet.</source>
         <translation>Oxygen tolerance units (OTU) of the planned dive time %1: minutes times ((pO2 − %2) / %2) to the power %3 above %2 bar, rounded up.</translation>
+    </message>
+    <message>
+        <source>der größeren der beiden effektiven Dosierungen des Rechners (dem ungünstigsten Fall)</source>
+        <translation>the larger of the calculator&apos;s two effective dosages (the worst case)</translation>
+    </message>
+    <message>
+        <source>beim höheren der beiden inspiratorischen pO2 des Rechners</source>
+        <translation>at the higher of the calculator&apos;s two inspired pO2s</translation>
+    </message>
+    <message>
+        <source>beim pO2 im Kreislauf mit dem min. O2-Verbrauch an der tieferen der beiden Einsatztiefen (an der max. Einsatztiefe der max. tolerierte pO2)</source>
+        <translation>at the loop pO2 with the min. O2 consumption at the deeper of the two depths (at the max. depth the max. tolerated pO2)</translation>
     </message>
 </context>
 </TS>

@@ -248,7 +248,8 @@ void PassiveWindow::takeSliderInput(const SliderInput& input)
 
 void PassiveWindow::maxDepthChanged()
 {
-    m_k.slider()->setPosition(25); // moving the maximum depth puts K back to 25
+    // Moving the maximum depth puts K back to its start value, 25.
+    m_k.slider()->setPosition(core::passiveDescription().slider("k").start);
     takeSliderInput(m_maxDepth);
 }
 

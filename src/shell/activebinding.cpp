@@ -84,13 +84,15 @@ protected:
             sheet.warnings << core::concernSentence(concern, whats.join(QStringLiteral(", ")), beyond(concern));
 
         sheet.assumptions
-            << tr("Der Druck steigt je 10 m Wassertiefe um 1 bar, von 1 bar an der Oberfläche aus.")
+            << tr("Der Druck steigt je 10 m Wassertiefe um 1 bar, von %1 bar an der Oberfläche aus.")
+                   .arg(core::formatFixed(core::kActiveSurfacePressure, 0))
             << tr("Der Atemkreislauf ist im Gleichgewicht.")
             << tr("Aktives SCR mit konstanter Massenstromdosierung: die Dosierung hält den pO2 an der max. "
                   "Einsatztiefe beim min. O2-Verbrauch auf dem max. tolerierten pO2 und an der min. Einsatztiefe beim "
                   "max. O2-Verbrauch auf dem min. tolerierten pO2.")
-            << tr("EAD: die Tiefe, in der Luft (79 % Stickstoff) denselben Stickstoff-Partialdruck hätte wie das "
-                  "Atemgas an der max. Einsatztiefe.");
+            << tr("EAD: die Tiefe, in der Luft (%1 % Stickstoff) denselben Stickstoff-Partialdruck hätte wie das "
+                  "Atemgas an der max. Einsatztiefe.")
+                   .arg(core::formatFixed(core::kN2FractionOfAir * 100, 0));
 
         auto chart = std::make_shared<PaperChart>(std::make_unique<ActiveChartWindow>(m_window));
         sheet.band = chart->band();

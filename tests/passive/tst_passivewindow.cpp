@@ -804,12 +804,11 @@ void TestPassiveWindow::toolTips_data()
            "Als ideales Gas gerechnet wären es 592 l.";
     QTest::newRow("usable gas: free gas at 1.01325 bar") << "," << "gas_usable" << "in Litern freien Gases bei 1,01325 bar";
     QTest::newRow("minutes: the worst-case flow") << "." << "gas_minutes"
-        << "bei der effektiven Dosierung an der max. Einsatztiefe mit dem max. O2-Verbrauch (der größeren Dosierung des "
-           "Rechners, dem ungünstigsten Fall), abgerundet.";
+        << "bei der größeren der beiden effektiven Dosierungen des Rechners (dem ungünstigsten Fall), abgerundet.";
     QTest::newRow("need: red") << "." << "gas_needed" << "Rot heißt: Warnung, mehr als das nutzbare Dosiergas.";
-    QTest::newRow("CNS: the pO2 at the maximum depth") << "," << "cns_value"
-        << "beim inspiratorischen pO2 an der max. Einsatztiefe, aufgerundet. Rot heißt: Warnung, 80 % oder mehr, oder ein "
-           "pO2 über 1,6 bar";
+    QTest::newRow("CNS: the higher pO2 of the two depths") << "," << "cns_value"
+        << "beim höheren der beiden inspiratorischen pO2 des Rechners, aufgerundet. Rot heißt: Warnung, 80 % oder mehr, "
+           "oder ein pO2 über 1,6 bar";
     QTest::newRow("OTU") << "," << "otu_value" << "Minuten mal ((pO2 − 0,5) / 0,5) hoch 0,83 über 0,5 bar";
     QTest::newRow("a list") << "," << "temperature_box" << "von -5 bis 45 °C";
     // clang-format on

@@ -40,6 +40,9 @@ inline Po2Verdict solvedPo2Verdict(double po2)
 // l/min: the surplus of dosage flow over the O2 consumption that feeding the loop takes.
 inline CORE_EXTENDED_CONSTEXPR Extended kMinimumSurplus = decimalConstant(1, 5);
 
+// The N2 fraction of air, which an equivalent air depth compares the loop with.
+inline CORE_EXTENDED_CONSTEXPR Extended kN2FractionOfAir = decimalConstant(79, 2);
+
 // bar: the surface pressure of the active calculator, which has no list for it.
 inline constexpr double kActiveSurfacePressure = 1.0;
 
