@@ -375,14 +375,6 @@
         <translation>effective dosage flow</translation>
     </message>
     <message>
-        <source>WARNUNG: pO2 %1 bar – unter %2 bar, Hypoxiegefahr (bei %3 m, der min. Einsatztiefe).</source>
-        <translation>WARNING: pO2 %1 bar – below %2 bar, risk of hypoxia (at %3 m, the min. depth).</translation>
-    </message>
-    <message>
-        <source>WARNUNG: pO2 %1 bar – über %2 bar, Gefahr einer Sauerstoffvergiftung (bei %3 m, der max. Einsatztiefe).</source>
-        <translation>WARNING: pO2 %1 bar – above %2 bar, risk of oxygen toxicity (at %3 m, the max. depth).</translation>
-    </message>
-    <message>
         <source>WARNUNG: %1 bei %2 m: Err – für diese Eingaben gibt es keinen sinnvollen Wert.</source>
         <translation>WARNING: %1 at %2 m: Err – these inputs give no meaningful value.</translation>
     </message>
@@ -399,16 +391,16 @@
         <translation>Passive SCR with constant volume ratio: of every exhaled breath the part r is dumped and replaced by dosage gas; K is the respiratory minute volume divided by the O2 consumption.</translation>
     </message>
     <message>
-        <source>WARNUNG: pO2 %1 bar – über %2 bar, Gefahr einer Sauerstoffvergiftung (bei %3 m, der min. Einsatztiefe).</source>
-        <translation>WARNING: pO2 %1 bar – above %2 bar, risk of oxygen toxicity (at %3 m, the min. depth).</translation>
-    </message>
-    <message>
-        <source>WARNUNG: pO2 %1 bar – unter %2 bar, Hypoxiegefahr (bei %3 m, der max. Einsatztiefe).</source>
-        <translation>WARNING: pO2 %1 bar – below %2 bar, risk of hypoxia (at %3 m, the max. depth).</translation>
-    </message>
-    <message>
         <source>Der Rechner zeigt einen pO2 unter %1 oder über %2 bar rot (hier umrahmt), entschieden am ungerundeten Wert; „Err“ steht, wo ein Ergebnis keinen Sinn ergibt, bei einem pO2 ebenfalls rot.</source>
         <translation>The calculator shows a pO2 below %1 or above %2 bar in red (framed here), decided on the unrounded value; “Err” stands where a result makes no sense, for a pO2 in red as well.</translation>
+    </message>
+    <message>
+        <source>inspiratorischer pO2 bei %1 m (min. Einsatztiefe)</source>
+        <translation>inspired pO2 at %1 m (min. depth)</translation>
+    </message>
+    <message>
+        <source>inspiratorischer pO2 bei %1 m (max. Einsatztiefe)</source>
+        <translation>inspired pO2 at %1 m (max. depth)</translation>
     </message>
 </context>
 <context>

@@ -67,8 +67,8 @@ struct PassiveResultRule {
 };
 
 const PassiveResultRule kPassiveResults[] = {
-    {&PassiveScrModel::pio2min, &PassiveResultsShown::pio2AtMinDepth, pio2, 2},
-    {&PassiveScrModel::pio2max, &PassiveResultsShown::pio2AtMaxDepth, pio2, 1},
+    {&PassiveScrModel::pio2min, &PassiveResultsShown::pio2AtMinDepth, pio2, kPio2AtMinDepthDecimals},
+    {&PassiveScrModel::pio2max, &PassiveResultsShown::pio2AtMaxDepth, pio2, kPio2AtMaxDepthDecimals},
     {&PassiveScrModel::fio2min, &PassiveResultsShown::fio2AtMinDepth, positiveOrErr, 1},
     {&PassiveScrModel::fio2max, &PassiveResultsShown::fio2AtMaxDepth, positiveOrErr, 1},
     {&PassiveScrModel::doseffmin, &PassiveResultsShown::dosageAtMinDepth, positiveOrErr, 1},

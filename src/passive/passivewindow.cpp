@@ -287,9 +287,9 @@ void PassiveWindow::showResults()
     // Each result also says in words what its colour or its "Err" means; a pO2 beyond a limit with
     // as many digits as it takes to see that it lies beyond.
     showResult(*m_pio2AtMinDepth, shown.pio2AtMinDepth,
-               m_pio2WordsAtMin.of(m_texts, shown.pio2AtMinDepth, m_model.pio2min, 2));
+               m_pio2WordsAtMin.of(m_texts, shown.pio2AtMinDepth, m_model.pio2min, core::kPio2AtMinDepthDecimals));
     showResult(*m_pio2AtMaxDepth, shown.pio2AtMaxDepth,
-               m_pio2WordsAtMax.of(m_texts, shown.pio2AtMaxDepth, m_model.pio2max, 1));
+               m_pio2WordsAtMax.of(m_texts, shown.pio2AtMaxDepth, m_model.pio2max, core::kPio2AtMaxDepthDecimals));
     showResult(*m_fio2AtMinDepth, shown.fio2AtMinDepth, m_texts.resultWords(shown.fio2AtMinDepth.concern));
     showResult(*m_fio2AtMaxDepth, shown.fio2AtMaxDepth, m_texts.resultWords(shown.fio2AtMaxDepth.concern));
     showResult(*m_dosageAtMinDepth, shown.dosageAtMinDepth, m_texts.resultWords(shown.dosageAtMinDepth.concern));

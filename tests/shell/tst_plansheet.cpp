@@ -254,15 +254,17 @@ void TestPlanSheet::pdfCarriesTheScreen_data()
     // clang-format off
     // 587 l of EAN40 at the passive start (4 l, 200 to 50 bar, 15 °C; see tst_dosagesupply); 21.8 l/min for 60 min.
     QTest::newRow("passive, start values: pO2 red at the minimum depth") << Calculator::Passive << "," << QStringList{}
-        << QStringList{"WARNUNG: pO2 0,15 bar – unter 0,16 bar, Hypoxiegefahr (bei 0 m, der min. Einsatztiefe)."}
+        << QStringList{"WARNUNG: inspiratorischer pO2 bei 0 m (min. Einsatztiefe) – 0,15 bar liegt unter 0,16 bar, "
+                       "Hypoxiegefahr."}
         << QStringList{"WARNUNG: Bedarf 1308 l für 60 min – mehr als die 587 l nutzbares Dosiergas."};
     QTest::newRow("passive, start values, decimal point") << Calculator::Passive << "." << QStringList{}
-        << QStringList{"WARNUNG: pO2 0.15 bar – unter 0.16 bar, Hypoxiegefahr (bei 0 m, der min. Einsatztiefe)."}
+        << QStringList{"WARNUNG: inspiratorischer pO2 bei 0 m (min. Einsatztiefe) – 0.15 bar liegt unter 0.16 bar, "
+                       "Hypoxiegefahr."}
         << QStringList{"WARNUNG: Bedarf 1308 l für 60 min – mehr als die 587 l nutzbares Dosiergas."};
     QTest::newRow("passive, pO2 red at the maximum depth, no CNS limit") << Calculator::Passive << ","
         << QStringList{"fo2dosi_box pick 50", "Tmax press End", "divetime_box type 5.5"}
-        << QStringList{"WARNUNG: pO2 3,3 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 60 m, der max. "
-                       "Einsatztiefe)."}
+        << QStringList{"WARNUNG: inspiratorischer pO2 bei 60 m (max. Einsatztiefe) – 3,3 bar liegt über 1,6 bar, Gefahr "
+                       "einer Sauerstoffvergiftung."}
         << QStringList{"WARNUNG: CNS – der höchste pO2 des Plans, 3,3 bar, liegt über 1,6 bar; dafür kennt die "
                        "CNS-Tabelle keine Grenze."};
     QTest::newRow("passive, Err: a dosage gas too lean") << Calculator::Passive << ","
@@ -274,30 +276,32 @@ void TestPlanSheet::pdfCarriesTheScreen_data()
                        "inspiratorischen pO2."};
     QTest::newRow("passive, reserve not below the fill pressure") << Calculator::Passive << ","
         << QStringList{"reserve_box type 200", "divetime_box pick 30"}
-        << QStringList{"WARNUNG: pO2 0,15 bar – unter 0,16 bar, Hypoxiegefahr (bei 0 m, der min. Einsatztiefe)."}
+        << QStringList{"WARNUNG: inspiratorischer pO2 bei 0 m (min. Einsatztiefe) – 0,15 bar liegt unter 0,16 bar, "
+                       "Hypoxiegefahr."}
         << QStringList{"WARNUNG: Bedarf 654 l für 30 min – kein nutzbares Dosiergas.",
                        "WARNUNG: nutzbares Dosiergas, reicht für nicht berechenbar – der Reservedruck liegt nicht unter "
                        "dem Fülldruck."};
     // 45 % O2 and dump ratio 9: the deep pO2 reads 1,6 on screen but lies above it.
     QTest::newRow("passive, just above the upper limit") << Calculator::Passive << ","
         << QStringList{"fo2dosi_box pick 45", "r_trackbar press Left"}
-        << QStringList{"WARNUNG: pO2 1,6000000000000001 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 30 m, "
-                       "der max. Einsatztiefe)."}
+        << QStringList{"WARNUNG: inspiratorischer pO2 bei 30 m (max. Einsatztiefe) – 1,6000000000000001 bar liegt über "
+                       "1,6 bar, Gefahr einer Sauerstoffvergiftung."}
         << QStringList{"WARNUNG: Bedarf 1440 l für 60 min – mehr als die 591 l nutzbares Dosiergas.",
                        "WARNUNG: CNS – der höchste pO2 des Plans, 1,6000000000000001 bar, liegt über 1,6 bar; dafür "
                        "kennt die CNS-Tabelle keine Grenze."};
     QTest::newRow("passive, hypoxic at the maximum depth") << Calculator::Passive << ","
         << QStringList{"fo2dosi_box pick 20", "r_trackbar press End", "Tmax press Home", "Tmax press PgUp",
                        "Tmax press PgUp", "Tmax press PgUp", "Tmax press PgUp", "Tmax press PgUp"}
-        << QStringList{"WARNUNG: pO2 0,1 bar – unter 0,16 bar, Hypoxiegefahr (bei 20 m, der max. Einsatztiefe).",
+        << QStringList{"WARNUNG: inspiratorischer pO2 bei 20 m (max. Einsatztiefe) – 0,1 bar liegt unter 0,16 bar, "
+                       "Hypoxiegefahr.",
                        "WARNUNG: inspiratorischer pO2 bei 0 m" + err, "WARNUNG: inspiratorischer O2-Anteil bei 0 m" + err}
         << QStringList{"WARNUNG: Bedarf 712 l für 60 min – mehr als die 570 l nutzbares Dosiergas."};
     QTest::newRow("passive, hyperoxic at the minimum depth") << Calculator::Passive << ","
         << QStringList{"fo2dosi_box type 100", "Tmin press End"}
-        << QStringList{"WARNUNG: pO2 2,00 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 10 m, der min. "
-                       "Einsatztiefe).",
-                       "WARNUNG: pO2 4,0 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 30 m, der max. "
-                       "Einsatztiefe)."}
+        << QStringList{"WARNUNG: inspiratorischer pO2 bei 10 m (min. Einsatztiefe) – 2,00 bar liegt über 1,6 bar, Gefahr "
+                       "einer Sauerstoffvergiftung.",
+                       "WARNUNG: inspiratorischer pO2 bei 30 m (max. Einsatztiefe) – 4,0 bar liegt über 1,6 bar, Gefahr "
+                       "einer Sauerstoffvergiftung."}
         << QStringList{"WARNUNG: Bedarf 1308 l für 60 min – mehr als die 643 l nutzbares Dosiergas.",
                        "WARNUNG: CNS – der höchste pO2 des Plans, 4,0 bar, liegt über 1,6 bar; dafür kennt die "
                        "CNS-Tabelle keine Grenze."};
@@ -315,8 +319,8 @@ void TestPlanSheet::pdfCarriesTheScreen_data()
     // The worst case: 85.2 l/min at the 100 m minimum depth with 3.0 l/min, and its pO2 of 4.159 bar.
     QTest::newRow("passive, the larger dosage and pO2 at the minimum depth") << Calculator::Passive << ","
         << QStringList{"Tmin_h type 100", "Tmin press End", "overmi_h type 3", "overmin press End"}
-        << QStringList{"WARNUNG: pO2 4,16 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 100 m, der min. "
-                       "Einsatztiefe)."}
+        << QStringList{"WARNUNG: inspiratorischer pO2 bei 100 m (min. Einsatztiefe) – 4,16 bar liegt über 1,6 bar, "
+                       "Gefahr einer Sauerstoffvergiftung."}
         << QStringList{"WARNUNG: Bedarf 5112 l für 60 min – mehr als die 587 l nutzbares Dosiergas.",
                        "WARNUNG: CNS – der höchste pO2 des Plans, 4,2 bar, liegt über 1,6 bar; dafür kennt die "
                        "CNS-Tabelle keine Grenze."};
@@ -331,18 +335,19 @@ void TestPlanSheet::pdfCarriesTheScreen_data()
     // Curves far beyond the chart's axes: the page must still be a valid PDF.
     QTest::newRow("passive, the deepest plan") << Calculator::Passive << ","
         << QStringList{"Tmax_h type 2147483647", "Tmax press End"}
-        << QStringList{"WARNUNG: pO2 0,15 bar – unter 0,16 bar, Hypoxiegefahr (bei 0 m, der min. Einsatztiefe).",
-                       "WARNUNG: pO2 85899346,0 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 2147483647 m, "
-                       "der max. Einsatztiefe)."}
+        << QStringList{"WARNUNG: inspiratorischer pO2 bei 0 m (min. Einsatztiefe) – 0,15 bar liegt unter 0,16 bar, "
+                       "Hypoxiegefahr.",
+                       "WARNUNG: inspiratorischer pO2 bei 2147483647 m (max. Einsatztiefe) – 85899346,0 bar liegt über "
+                       "1,6 bar, Gefahr einer Sauerstoffvergiftung."}
         << QStringList{"WARNUNG: Bedarf 64424509818 l für 60 min – mehr als die 587 l nutzbares Dosiergas.",
                        "WARNUNG: CNS – der höchste pO2 des Plans, 85899346,0 bar, liegt über 1,6 bar; dafür kennt "
                        "die CNS-Tabelle keine Grenze."};
     QTest::newRow("passive, a dosage gas of 1e9 % O2") << Calculator::Passive << ","
         << QStringList{"fo2dosi_box type 1000000000"}
-        << QStringList{"WARNUNG: pO2 14166666,25 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 0 m, der "
-                       "min. Einsatztiefe).",
-                       "WARNUNG: pO2 44040403,6 bar – über 1,6 bar, Gefahr einer Sauerstoffvergiftung (bei 30 m, der max. "
-                       "Einsatztiefe)."}
+        << QStringList{"WARNUNG: inspiratorischer pO2 bei 0 m (min. Einsatztiefe) – 14166666,25 bar liegt über 1,6 bar, "
+                       "Gefahr einer Sauerstoffvergiftung.",
+                       "WARNUNG: inspiratorischer pO2 bei 30 m (max. Einsatztiefe) – 44040403,6 bar liegt über 1,6 bar, "
+                       "Gefahr einer Sauerstoffvergiftung."}
         << QStringList{"WARNUNG: nutzbares Dosiergas, reicht für, Bedarf für die Tauchzeit, CNS, OTU nicht berechenbar – "
                        + noDosage};
     QTest::newRow("active, no solution") << Calculator::Active << "," << QStringList{"pomax press Home"}

@@ -31,6 +31,10 @@ struct ShownResult {
     Concern concern = Concern::None;
 };
 
+// The decimals the passive window writes its inspired pO2s with.
+inline constexpr int kPio2AtMinDepthDecimals = 2;
+inline constexpr int kPio2AtMaxDepthDecimals = 1;
+
 struct PassiveResultsShown {
     ShownResult pio2AtMinDepth;   // Label18, bar
     ShownResult pio2AtMaxDepth;   // Label21, bar
