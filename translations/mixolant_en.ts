@@ -32,22 +32,6 @@
         <translation>EAD at max. depth and max. O2 consumption</translation>
     </message>
     <message>
-        <source>WARNUNG: Dosierung %1 l/min – für diese Grenzen gibt es keine Dosierung, die den pO2 im tolerierten Bereich hält.</source>
-        <translation>WARNING: dosage flow %1 l/min – for these limits no dosage flow keeps the pO2 within the tolerated range.</translation>
-    </message>
-    <message>
-        <source>WARNUNG: O2 im Dosiergas %1 % – kein reales Dosiergas (0 bis 100 % O2).</source>
-        <translation>WARNING: O2 in the dosage gas %1 % – not a real dosage gas (0 to 100 % O2).</translation>
-    </message>
-    <message>
-        <source>WARNUNG: Die Dosierung %1 l/min übersteigt den max. O2-Verbrauch %2 l/min nicht: der Kreislauf wird nicht versorgt, die EAD %3 m sagt nichts aus.</source>
-        <translation>WARNING: the dosage flow %1 l/min does not exceed the max. O2 consumption %2 l/min: the loop is not supplied, and the EAD %3 m means nothing.</translation>
-    </message>
-    <message>
-        <source>Der Druck steigt je 10 m Wassertiefe um 1 bar, von 1 bar an der Oberfläche aus.</source>
-        <translation>The pressure rises by 1 bar per 10 m of water depth, from 1 bar at the surface.</translation>
-    </message>
-    <message>
         <source>Der Atemkreislauf ist im Gleichgewicht.</source>
         <translation>The breathing loop is in equilibrium.</translation>
     </message>
@@ -56,16 +40,20 @@
         <translation>Active SCR with constant mass flow dosage: the dosage flow holds the pO2 at the max. tolerated pO2 at the max. depth with the min. O2 consumption, and at the min. tolerated pO2 at the min. depth with the max. O2 consumption.</translation>
     </message>
     <message>
-        <source>EAD: die Tiefe, in der Luft (79 % Stickstoff) denselben Stickstoff-Partialdruck hätte wie das Atemgas an der max. Einsatztiefe.</source>
-        <translation>EAD: the depth at which air (79 % nitrogen) would have the same nitrogen partial pressure as the breathing gas at the max. depth.</translation>
+        <source>pO2 im Kreislauf an der min. Einsatztiefe beim max. O2-Verbrauch (min. tolerierter pO2)</source>
+        <translation>loop pO2 at the min. depth with the max. O2 consumption (min. tolerated pO2)</translation>
     </message>
     <message>
-        <source>WARNUNG: Für diese Eingaben gibt es keine Lösung: die EAD-Werte gehören zu keiner möglichen Dosierung.</source>
-        <translation>WARNING: These inputs have no solution: the EAD values belong to no possible dosage.</translation>
+        <source>pO2 im Kreislauf an der max. Einsatztiefe beim min. O2-Verbrauch (max. tolerierter pO2)</source>
+        <translation>loop pO2 at the max. depth with the min. O2 consumption (max. tolerated pO2)</translation>
     </message>
     <message>
-        <source>HINWEIS: Die EAD beim max. O2-Verbrauch (%1 m) liegt tiefer als die max. Einsatztiefe (%2 m): der Kreislauf hält dort mehr Stickstoff als Luft.</source>
-        <translation>NOTE: The EAD at the max. O2 consumption (%1 m) lies deeper than the max. depth (%2 m): the loop holds more nitrogen than air there.</translation>
+        <source>Der Druck steigt je 10 m Wassertiefe um 1 bar, von %1 bar an der Oberfläche aus.</source>
+        <translation>The pressure rises by 1 bar per 10 m of water depth, from %1 bar at the surface.</translation>
+    </message>
+    <message>
+        <source>EAD: die Tiefe, in der Luft (%1 % Stickstoff) denselben Stickstoff-Partialdruck hätte wie das Atemgas an der max. Einsatztiefe.</source>
+        <translation>EAD: the depth at which air (%1 % nitrogen) would have the same nitrogen partial pressure as the breathing gas at the max. depth.</translation>
     </message>
 </context>
 <context>
@@ -109,6 +97,14 @@
         <source>Das Diagramm ist nicht aktuell und zeigt keine Kurven: %1.</source>
         <extracomment>Below the chart while the calculator&apos;s results are not current; %1 says why.</extracomment>
         <translation>The chart is not current and shows no curves: %1.</translation>
+    </message>
+    <message>
+        <source>pO2 unter %1 bar</source>
+        <translation>pO2 below %1 bar</translation>
+    </message>
+    <message>
+        <source>pO2 über %1 bar</source>
+        <translation>pO2 above %1 bar</translation>
     </message>
 </context>
 <context>
@@ -301,34 +297,6 @@
         <source>Zeigt den inspiratorischen pO2 über der Tiefe als Diagramm, für beide O2-Verbräuche.</source>
         <translation>Shows the inspired pO2 against depth as a chart, for both O2 consumptions.</translation>
     </message>
-    <message>
-        <source>kein Wert: der Druck bei der max. Einsatztiefe ist 0</source>
-        <translation>no value: the pressure at the max. depth is 0</translation>
-    </message>
-    <message>
-        <source>Warnung: keine Lösung – für diese Tiefen und pO2-Grenzen hält keine konstante Dosierung den pO2 an beiden Grenzen</source>
-        <translation>Warning: no solution – for these depths and pO2 limits no constant dosage flow keeps the pO2 at both limits</translation>
-    </message>
-    <message>
-        <source>Warnung: keine Lösung – keine Dosierung über 0 l/min hält den pO2 an beiden Grenzen</source>
-        <translation>Warning: no solution – no dosage flow above 0 l/min keeps the pO2 at both limits</translation>
-    </message>
-    <message>
-        <source>Warnung: keine Lösung – berechnet aus einer Dosierung, die es nicht gibt</source>
-        <translation>Warning: no solution – calculated from a dosage flow that does not exist</translation>
-    </message>
-    <message>
-        <source>Warnung: keine Lösung – kein mögliches Dosiergas, es gibt nur 0 bis 100 % O2</source>
-        <translation>Warning: no solution – no possible dosage gas, there is only 0 to 100 % O2</translation>
-    </message>
-    <message>
-        <source>Warnung: keine Lösung – die Dosierung übersteigt den max. O2-Verbrauch nicht, der Kreislauf wird nicht versorgt</source>
-        <translation>Warning: no solution – the dosage flow does not exceed the max. O2 consumption, the loop is not supplied</translation>
-    </message>
-    <message>
-        <source>Hinweis: die EAD liegt tiefer als die max. Einsatztiefe – der Kreislauf hält dort mehr Stickstoff als Luft</source>
-        <translation>Note: the EAD lies deeper than the max. depth – the loop holds more nitrogen than air there</translation>
-    </message>
 </context>
 <context>
     <name>CalculatorBinding</name>
@@ -427,14 +395,6 @@
         <translation>effective dosage flow</translation>
     </message>
     <message>
-        <source>WARNUNG: pO2 %1 bar – unter %2 bar, Hypoxiegefahr (bei %3 m, der min. Einsatztiefe).</source>
-        <translation>WARNING: pO2 %1 bar – below %2 bar, risk of hypoxia (at %3 m, the min. depth).</translation>
-    </message>
-    <message>
-        <source>WARNUNG: pO2 %1 bar – über %2 bar, Gefahr einer Sauerstoffvergiftung (bei %3 m, der max. Einsatztiefe).</source>
-        <translation>WARNING: pO2 %1 bar – above %2 bar, risk of oxygen toxicity (at %3 m, the max. depth).</translation>
-    </message>
-    <message>
         <source>WARNUNG: %1 bei %2 m: Err – für diese Eingaben gibt es keinen sinnvollen Wert.</source>
         <translation>WARNING: %1 at %2 m: Err – these inputs give no meaningful value.</translation>
     </message>
@@ -451,16 +411,16 @@
         <translation>Passive SCR with constant volume ratio: of every exhaled breath the part r is dumped and replaced by dosage gas; K is the respiratory minute volume divided by the O2 consumption.</translation>
     </message>
     <message>
-        <source>WARNUNG: pO2 %1 bar – über %2 bar, Gefahr einer Sauerstoffvergiftung (bei %3 m, der min. Einsatztiefe).</source>
-        <translation>WARNING: pO2 %1 bar – above %2 bar, risk of oxygen toxicity (at %3 m, the min. depth).</translation>
-    </message>
-    <message>
-        <source>WARNUNG: pO2 %1 bar – unter %2 bar, Hypoxiegefahr (bei %3 m, der max. Einsatztiefe).</source>
-        <translation>WARNING: pO2 %1 bar – below %2 bar, risk of hypoxia (at %3 m, the max. depth).</translation>
-    </message>
-    <message>
         <source>Der Rechner zeigt einen pO2 unter %1 oder über %2 bar rot (hier umrahmt), entschieden am ungerundeten Wert; „Err“ steht, wo ein Ergebnis keinen Sinn ergibt, bei einem pO2 ebenfalls rot.</source>
         <translation>The calculator shows a pO2 below %1 or above %2 bar in red (framed here), decided on the unrounded value; “Err” stands where a result makes no sense, for a pO2 in red as well.</translation>
+    </message>
+    <message>
+        <source>inspiratorischer pO2 bei %1 m (min. Einsatztiefe)</source>
+        <translation>inspired pO2 at %1 m (min. depth)</translation>
+    </message>
+    <message>
+        <source>inspiratorischer pO2 bei %1 m (max. Einsatztiefe)</source>
+        <translation>inspired pO2 at %1 m (max. depth)</translation>
     </message>
 </context>
 <context>
@@ -747,14 +707,6 @@
         <translation>Inspired pO2 in bar at the max. depth. Red means: warning, below %1 bar (risk of hypoxia) or above %2 bar (risk of oxygen toxicity), decided on the unrounded value. “Err” means: no meaningful value for these inputs, also in red.</translation>
     </message>
     <message>
-        <source>Warnung: %1 bar liegt unter %2 bar, Hypoxiegefahr</source>
-        <translation>Warning: %1 bar lies below %2 bar, risk of hypoxia</translation>
-    </message>
-    <message>
-        <source>Warnung: %1 bar liegt über %2 bar, Gefahr einer Sauerstoffvergiftung</source>
-        <translation>Warning: %1 bar lies above %2 bar, risk of oxygen toxicity</translation>
-    </message>
-    <message>
         <source>keine Warnung: zwischen %1 und %2 bar</source>
         <translation>no warning: between %1 and %2 bar</translation>
     </message>
@@ -1025,16 +977,20 @@
         <translation>usable as an ideal gas</translation>
     </message>
     <message>
-        <source>Dosierung: die effektive Dosierung an der max. Einsatztiefe beim max. O2-Verbrauch, der ungünstigste Fall; CNS und OTU beim inspiratorischen pO2 an der max. Einsatztiefe.</source>
-        <translation>Dosage: the effective dosage at the max. depth with the max. O2 consumption, the worst case; CNS and OTU at the inspired pO2 at the max. depth.</translation>
-    </message>
-    <message>
-        <source>Dosierung: die konstante Dosierung; CNS und OTU beim pO2 im Kreislauf an der max. Einsatztiefe mit dem min. O2-Verbrauch.</source>
-        <translation>Dosage: the constant dosage; CNS and OTU at the loop pO2 at the max. depth with the min. O2 consumption.</translation>
-    </message>
-    <message>
         <source>Das Dosiergas als reales Gas: Z des Gemischs aus Stickstoff und Sauerstoff nach den Referenz-Zustandsgleichungen (Stickstoff: Span u. a. 2000; Sauerstoff: Schmidt und Wagner 1985), verbunden über Reduktionsfunktionen; gezählt als freies Gas bei %1 bar und der Gastemperatur. %2 CNS nach der Tabelle für eine einzelne Exposition (zwischen zwei Zeilen die Grenze des höheren pO2), OTU = Minuten · ((pO2 − %3) / %3)^%4; beide aufgerundet.</source>
         <translation>The dosage gas as a real gas: Z of the mix of nitrogen and oxygen from the reference equations of state (nitrogen: Span et al. 2000; oxygen: Schmidt and Wagner 1985), joined by reducing functions; counted as free gas at %1 bar and the gas temperature. %2 CNS from the single-exposure table (between two rows the limit of the higher pO2), OTU = minutes · ((pO2 − %3) / %3)^%4; both rounded up.</translation>
+    </message>
+    <message>
+        <source>%1 – Seite %2</source>
+        <translation>%1 – page %2</translation>
+    </message>
+    <message>
+        <source>Dosierung: die größere der beiden effektiven Dosierungen des Rechners, der ungünstigste Fall; CNS und OTU beim höheren der beiden inspiratorischen pO2.</source>
+        <translation>Dosage: the larger of the calculator&apos;s two effective dosages, the worst case; CNS and OTU at the higher of the two inspired pO2s.</translation>
+    </message>
+    <message>
+        <source>Dosierung: die konstante Dosierung; CNS und OTU beim pO2 im Kreislauf mit dem min. O2-Verbrauch an der tieferen der beiden Einsatztiefen (an der max. Einsatztiefe der max. tolerierte pO2).</source>
+        <translation>Dosage: the constant dosage; CNS and OTU at the loop pO2 with the min. O2 consumption at the deeper of the two depths (at the max. depth the max. tolerated pO2).</translation>
     </message>
 </context>
 <context>
@@ -1106,6 +1062,65 @@
     <message>
         <source>max. tolerierter pO2</source>
         <translation>max. tolerated pO2</translation>
+    </message>
+</context>
+<context>
+    <name>core::Concerns</name>
+    <message>
+        <source>%1 bar liegt unter %2 bar, Hypoxiegefahr</source>
+        <translation>%1 bar lies below %2 bar, risk of hypoxia</translation>
+    </message>
+    <message>
+        <source>%1 bar liegt über %2 bar, Gefahr einer Sauerstoffvergiftung</source>
+        <translation>%1 bar lies above %2 bar, risk of oxygen toxicity</translation>
+    </message>
+    <message>
+        <source>keine Lösung – für diese Tiefen und pO2-Grenzen hält keine konstante Dosierung den pO2 an beiden Grenzen</source>
+        <translation>no solution – for these depths and pO2 limits no constant dosage flow keeps the pO2 at both limits</translation>
+    </message>
+    <message>
+        <source>keine Lösung – keine Dosierung über 0 l/min hält den pO2 an beiden Grenzen</source>
+        <translation>no solution – no dosage flow above 0 l/min keeps the pO2 at both limits</translation>
+    </message>
+    <message>
+        <source>keine Lösung – berechnet aus einer Dosierung, die es nicht gibt</source>
+        <translation>no solution – calculated from a dosage flow that does not exist</translation>
+    </message>
+    <message>
+        <source>der Druck bei der max. Einsatztiefe ist 0</source>
+        <translation>the pressure at the max. depth is 0</translation>
+    </message>
+    <message>
+        <source>keine Lösung – kein mögliches Dosiergas, es gibt nur 0 bis 100 % O2</source>
+        <translation>no solution – no possible dosage gas, there is only 0 to 100 % O2</translation>
+    </message>
+    <message>
+        <source>keine Lösung – die Dosierung übersteigt den max. O2-Verbrauch nicht, der Kreislauf wird nicht versorgt</source>
+        <translation>no solution – the dosage flow does not exceed the max. O2 consumption, the loop is not supplied</translation>
+    </message>
+    <message>
+        <source>die EAD liegt tiefer als die max. Einsatztiefe – der Kreislauf hält dort mehr Stickstoff als Luft</source>
+        <translation>the EAD lies deeper than the max. depth – the loop holds more nitrogen than air there</translation>
+    </message>
+    <message>
+        <source>Hinweis: %1</source>
+        <translation>Note: %1</translation>
+    </message>
+    <message>
+        <source>kein Wert: %1</source>
+        <translation>no value: %1</translation>
+    </message>
+    <message>
+        <source>HINWEIS: %1 – %2.</source>
+        <translation>NOTE: %1 – %2.</translation>
+    </message>
+    <message>
+        <source>WARNUNG: %1 – %2.</source>
+        <translation>WARNING: %1 – %2.</translation>
+    </message>
+    <message>
+        <source>Warnung: %1</source>
+        <translation>Warning: %1</translation>
     </message>
 </context>
 <context>
@@ -1185,10 +1200,6 @@
     <message>
         <source>der Reservedruck liegt nicht unter dem Fülldruck</source>
         <translation>the reserve pressure is not below the fill pressure</translation>
-    </message>
-    <message>
-        <source>der Rechner hat für die max. Einsatztiefe keinen inspiratorischen pO2</source>
-        <translation>the calculator has no inspired pO2 for the max. depth</translation>
     </message>
     <message>
         <source>die CNS-Tabelle kennt über %1 bar keine Grenze</source>
@@ -1271,10 +1282,6 @@
         <translation>Warning: pO2 above %1 bar, risk of oxygen toxicity; the CNS table has no limit for it</translation>
     </message>
     <message>
-        <source>WARNUNG: CNS – der pO2 von %1 bar an der max. Einsatztiefe liegt über %2 bar; dafür kennt die CNS-Tabelle keine Grenze.</source>
-        <translation>WARNING: CNS – the pO2 of %1 bar at the max. depth is above %2 bar; the CNS table has no limit for it.</translation>
-    </message>
-    <message>
         <source>WARNUNG: %1 nicht berechenbar – %2.</source>
         <translation>WARNING: %1 cannot be computed – %2.</translation>
     </message>
@@ -1287,6 +1294,35 @@
         <source>&apos;%1&apos; in %2 ist keine Zahl</source>
         <extracomment>Why a result has no number: %1 the text in a list, %2 the list&apos;s caption.</extracomment>
         <translation>&apos;%1&apos; in %2 is not a number</translation>
+    </message>
+    <message>
+        <source>nicht versorgt</source>
+        <extracomment>A result label that cannot show a number: the dosage does not feed the breathing loop. Short.</extracomment>
+        <translation>not supplied</translation>
+    </message>
+    <message>
+        <source>der Rechner hat für die Einsatztiefen keinen inspiratorischen pO2</source>
+        <translation>the calculator has no inspired pO2 for the depths</translation>
+    </message>
+    <message>
+        <source>die Dosierung übersteigt den max. O2-Verbrauch nicht, der Kreislauf wird nicht versorgt</source>
+        <translation>the dosage flow does not exceed the max. O2 consumption, the loop is not supplied</translation>
+    </message>
+    <message>
+        <source>Warnung: kein nutzbares Dosiergas für diesen Bedarf – %1</source>
+        <translation>Warning: no usable dosage gas for this need – %1</translation>
+    </message>
+    <message>
+        <source>WARNUNG: Bedarf %1 l für %2 min – kein nutzbares Dosiergas.</source>
+        <translation>WARNING: %1 l needed for %2 min – no usable dosage gas.</translation>
+    </message>
+    <message>
+        <source>WARNUNG: CNS – der höchste pO2 des Plans, %1 bar, liegt über %2 bar; dafür kennt die CNS-Tabelle keine Grenze.</source>
+        <translation>WARNING: CNS – the highest pO2 of the plan, %1 bar, is above %2 bar; the CNS table has no limit for it.</translation>
+    </message>
+    <message>
+        <source>Warnung: kein nutzbares Dosiergas – %1</source>
+        <translation>Warning: no usable dosage gas – %1</translation>
     </message>
 </context>
 <context>
@@ -1640,20 +1676,8 @@ An existing file of this name is unchanged.</translation>
         <translation>A word instead of a number says why nothing can be computed.</translation>
     </message>
     <message>
-        <source>der effektiven Dosierung an der max. Einsatztiefe mit dem max. O2-Verbrauch (der größeren Dosierung des Rechners, dem ungünstigsten Fall)</source>
-        <translation>the effective dosage at the max. depth with the max. O2 consumption (the calculator&apos;s larger dosage, the worst case)</translation>
-    </message>
-    <message>
         <source>der konstanten Dosierung</source>
         <translation>the constant dosage</translation>
-    </message>
-    <message>
-        <source>beim inspiratorischen pO2 an der max. Einsatztiefe</source>
-        <translation>at the inspired pO2 at the max. depth</translation>
-    </message>
-    <message>
-        <source>beim pO2 im Kreislauf an der max. Einsatztiefe mit dem min. O2-Verbrauch</source>
-        <translation>at the loop pO2 at the max. depth with the min. O2 consumption</translation>
     </message>
     <message>
         <source>Flaschenvolumen, l</source>
@@ -1734,6 +1758,18 @@ An existing file of this name is unchanged.</translation>
     <message>
         <source>Sauerstoff-Toleranzeinheiten (OTU) der geplanten Tauchzeit %1: Minuten mal ((pO2 − %2) / %2) hoch %3 über %2 bar, aufgerundet.</source>
         <translation>Oxygen tolerance units (OTU) of the planned dive time %1: minutes times ((pO2 − %2) / %2) to the power %3 above %2 bar, rounded up.</translation>
+    </message>
+    <message>
+        <source>der größeren der beiden effektiven Dosierungen des Rechners (dem ungünstigsten Fall)</source>
+        <translation>the larger of the calculator&apos;s two effective dosages (the worst case)</translation>
+    </message>
+    <message>
+        <source>beim höheren der beiden inspiratorischen pO2 des Rechners</source>
+        <translation>at the higher of the calculator&apos;s two inspired pO2s</translation>
+    </message>
+    <message>
+        <source>beim pO2 im Kreislauf mit dem min. O2-Verbrauch an der tieferen der beiden Einsatztiefen (an der max. Einsatztiefe der max. tolerierte pO2)</source>
+        <translation>at the loop pO2 with the min. O2 consumption at the deeper of the two depths (at the max. depth the max. tolerated pO2)</translation>
     </message>
 </context>
 </TS>

@@ -203,6 +203,33 @@ void openCircuitCases(std::ostringstream& out, Section& section)
             << " | " << (same ? "yes" : "**no**") << " |\n";
     }
 
+    // GasPlanner's pSCR tests (algorithm/BuhlmannAlgorithm.pscr.spec.ts, ccr/PscrBreathing.spec.ts): a semi-closed
+    // loop decompresses longer than open circuit on the same supply gas, and EAN32 at 30 m gives a leaner loop.
+    {
+        DivePlan loop = openCircuitPlan(0.32, 1.0, {{30, 28, 0.5, 1.5}}, 40, 85, 15, 10);
+        loop.rig = {DiveRigKind::Passive, 0.32, 25, 0.1, 1.0, 0};
+        const DivePlan open = openCircuitPlan(0.32, 1.0, {{30, 28, 1, 1}}, 40, 85, 15, 10);
+        const auto loopOutcome = core::computeDive(loop);
+        const auto openOutcome = core::computeDive(open);
+        const DiveResult* onLoop = resultOf(loopOutcome);
+        const DiveResult* onOpen = resultOf(openOutcome);
+        const bool longer = onLoop && onOpen && onLoop->timeToSurface > onOpen->timeToSurface;
+        section.passed = section.passed && longer;
+        out << "\nGasPlanner's pSCR tests: 30 m for 30 min on EAN32 including a 2-minute descent, GF 40/85, must "
+               "decompress longer on the pSCR loop than on open circuit with the same supply gas; and its loop at 30 m "
+               "(injection ratio 8, 20 l/min breathed) holds 24.4444 % O2. The engine on the passive calculator's "
+               "start values (K 25, r 1/10, surface 1 bar), ascent 10 m/min:\n\n"
+               "| | GasPlanner | this program | same |\n|---|---|---|---|\n";
+        out << "| time to surface, loop against open circuit | longer | "
+            << (onLoop && onOpen ? clock(onLoop->timeToSurface) + " (" + stopsText(onLoop->stops) + ") against "
+                                       + clock(onOpen->timeToSurface) + " (" + stopsText(onOpen->stops) + ")"
+                                 : "refused")
+            << " | " << (longer ? "yes" : "**no**") << " |\n";
+        out << "| loop O2 at 30 m | 24.4444 % (its own model: a fixed ratio of supply to breathed gas) | "
+            << (onLoop ? fixed(onLoop->phases[1].loopO2Lowest, 4) + " % (K 25, r 1/10)" : "refused")
+            << " | a different model, no tolerance |\n";
+    }
+
     // GasPlanner's no-stop limits for air in fresh water (GF 100/100 and 40/85).
     struct Limit {
         double depth;

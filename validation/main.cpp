@@ -121,13 +121,14 @@ std::string report(const Section& literals, const Section& exact, const Section&
 
     md += "## 5. Oxygen exposure\n\n" + exposure.markdown + "\n";
 
-    md += "## 6. The same digits on every target\n\n"
-          "The arithmetic's results that decide a shown digit or colour (the operations at the edges of the "
-          "format and 32,000 random ones each, conversions, exp/log/cbrt/pow, text read and written, both "
-          "calculators over 100,000 random states each, the real gas and the dosage-gas figures), written on "
-          "x86-64 with the x87 unit into `portability/golden.txt` and compared bit for bit on each target by "
-          "`make portability-check`:\n\n"
-          + portability.markdown + "\n";
+    md +=
+        "## 6. The same digits on every target\n\n"
+        "The arithmetic's results that decide a shown digit or colour (the operations at the edges of the "
+        "format and 32,000 random ones each, conversions, exp/log/cbrt/pow, text read and written, both "
+        "calculators over 100,000 random states each, the real gas, the dosage-gas figures and dive plans), written on "
+        "x86-64 with the x87 unit into `portability/golden.txt` and compared bit for bit on each target by "
+        "`make portability-check`:\n\n"
+        + portability.markdown + "\n";
 
     md += "## 7. The whole dive\n\n" + dive.markdown + "\n";
 

@@ -3,6 +3,7 @@
 #include "active/activewindow.h"
 #include "charts/depthchart.h"
 #include "charts/depthscan.h"
+#include "core/limits.h"
 #include "core/numbertext.h"
 
 ActiveChartWindow::ActiveChartWindow(ActiveWindow& calculator)
@@ -30,6 +31,20 @@ void ActiveChartWindow::draw(charts::DepthChart& chart, const core::ActiveDepthP
     chart.setRanges(profile.deepest, profile.pressureTop);
     chart.setBand(QStringLiteral("tolerated"), charts::DepthChart::Role::ToleratedBand, tr("tolerierter pO2"),
                   profile.toleratedLow, profile.toleratedHigh, QColor(0, 170, 70, 60));
+    // A tolerated pO2 set beyond a limit: that part is marked as the passive chart marks it.
+    const QColor danger(255, 0, 0, 70);
+    if (profile.setLow < profile.toleratedLow)
+        chart.setBand(QStringLiteral("low"), charts::DepthChart::Role::BandBelow,
+                      tr("pO2 unter %1 bar").arg(core::formatFixed(core::kHypoxiaPo2, core::kHypoxiaPo2Decimals)),
+                      profile.setLow, profile.toleratedLow, danger);
+    else
+        chart.removeBand(QStringLiteral("low"));
+    if (profile.setHigh > profile.toleratedHigh)
+        chart.setBand(QStringLiteral("high"), charts::DepthChart::Role::BandAbove,
+                      tr("pO2 über %1 bar").arg(core::formatFixed(core::kToxicPo2, core::kToxicPo2Decimals)),
+                      profile.toleratedHigh, profile.setHigh, danger);
+    else
+        chart.removeBand(QStringLiteral("high"));
     chart.setCurve(QStringLiteral("vo2min"),
                    tr("O2-Verbrauch %1 l/min").arg(core::formatFixed(profile.minConsumption, 1)), QColor(0, 70, 200),
                    profile.atMinConsumption);
@@ -48,7 +63,9 @@ QString ActiveChartWindow::band(const core::ActiveDepthProfile& profile)
     //: %1 and %2: the tolerated pO2 limits in bar.
     const QString band =
         tr("im tolerierten Bereich (%1 bis %2 bar)")
-            .arg(core::formatFixed(profile.toleratedLow, 1), core::formatFixed(profile.toleratedHigh, 1));
+            .arg(core::formatFixed(profile.toleratedLow,
+                                   profile.setLow < profile.toleratedLow ? core::kHypoxiaPo2Decimals : 1),
+                 core::formatFixed(profile.toleratedHigh, 1));
     //: Followed by the runs of depth ("von 0,0 m bis 40,0 m") and a full stop; %1: "im tolerierten Bereich (…)".
     const QString lead = tr("Der pO2 bleibt bei beiden O2-Verbräuchen %1").arg(band);
     //: %1: the deepest depth of the chart in metres; %2: "im tolerierten Bereich (…)".

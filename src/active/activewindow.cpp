@@ -297,4 +297,13 @@ void ActiveWindow::showResults()
     explain(*m_dosageGasO2, shown.dosageGasO2);
     explain(*m_eadAtMinConsumption, shown.eadAtMinConsumption);
     explain(*m_eadAtMaxConsumption, shown.eadAtMaxConsumption);
+    // A tolerated pO2 outside 0.16 to 1.6 bar is the loop's at one end of the plan: red as a result.
+    const auto warnPo2 = [](Label& value, const core::ShownResult& po2) {
+        value.setColor(po2.red ? Label::Color::Red : Label::Color::BtnFace);
+        const QString words = ActiveWindowTexts::words(po2.concern, po2.text);
+        forms::describe(value, words);
+        forms::warnInToolTip(value, words);
+    };
+    warnPo2(*m_minPo2.value(), shown.loopPo2AtMinDepth);
+    warnPo2(*m_maxPo2.value(), shown.loopPo2AtMaxDepth);
 }

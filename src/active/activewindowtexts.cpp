@@ -74,28 +74,7 @@ std::vector<ControlTexts> ActiveWindowTexts::controls()
     return rows;
 }
 
-QString ActiveWindowTexts::words(core::Concern concern)
+QString ActiveWindowTexts::words(core::Concern concern, const QString& beyondText)
 {
-    using core::Concern;
-    switch (concern) {
-    case Concern::NoSolution:
-        return tr("Warnung: keine Lösung – für diese Tiefen und pO2-Grenzen hält keine konstante Dosierung den pO2 an "
-                  "beiden Grenzen");
-    case Concern::FlowNotAboveZero:
-        return tr("Warnung: keine Lösung – keine Dosierung über 0 l/min hält den pO2 an beiden Grenzen");
-    case Concern::NoDosage:
-        return tr("Warnung: keine Lösung – berechnet aus einer Dosierung, die es nicht gibt");
-    case Concern::NoPressure:
-        return tr("kein Wert: der Druck bei der max. Einsatztiefe ist 0");
-    case Concern::NotARealGas:
-        return tr("Warnung: keine Lösung – kein mögliches Dosiergas, es gibt nur 0 bis 100 % O2");
-    case Concern::NoSupply:
-        return tr("Warnung: keine Lösung – die Dosierung übersteigt den max. O2-Verbrauch nicht, der Kreislauf wird "
-                  "nicht versorgt");
-    case Concern::DeeperThanMaxDepth:
-        return tr("Hinweis: die EAD liegt tiefer als die max. Einsatztiefe – der Kreislauf hält dort mehr Stickstoff "
-                  "als Luft");
-    default:
-        return {};
-    }
+    return core::concernWords(concern, beyondText);
 }

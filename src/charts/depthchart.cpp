@@ -169,6 +169,15 @@ void DepthChart::setBand(const QString& key, Role role, const QString& name, dou
     replaceIfChanged(band->lowerSeries(), {QPointF(left, from), QPointF(right, from)});
 }
 
+void DepthChart::removeBand(const QString& key)
+{
+    QAreaSeries* band = m_bands.take(key);
+    if (!band)
+        return;
+    chart()->removeSeries(band);
+    delete band;
+}
+
 void DepthChart::setMark(const QString& key, const QString& name, double depth)
 {
     QLineSeries*& mark = m_marks[key];

@@ -11,8 +11,6 @@ namespace {
 
 // The divisor of the dosage flow below which no flow is solved (-1 stands for none).
 CORE_EXTENDED_CONSTEXPR Extended kSmallestDivisor = decimalConstant(1, 5);
-// The N2 fraction of air.
-CORE_EXTENDED_CONSTEXPR Extended kN2FractionOfAir = decimalConstant(79, 2);
 
 } // namespace
 

@@ -167,8 +167,11 @@ ActiveDepthProfile activeDepthProfile(const ActiveScrModel& m, double maxDepth)
     const std::vector<double> grid = depthGrid(maxDepth);
     std::vector<std::optional<double>> low(grid.size()), high(grid.size());
     std::vector<bool> tolerated(grid.size());
-    const auto inBand = [&m](const std::optional<double>& po2) {
-        return po2 && withinLimits(*po2, m.po2min, m.po2max, kToleratedSlack);
+    // What is tolerated is what the diver set, but never below 0.16 or above 1.6 bar.
+    const double bandFrom = std::max(m.po2min, double(kHypoxiaPo2));
+    const double bandTo = std::min(m.po2max, double(kToxicPo2));
+    const auto inBand = [bandFrom, bandTo](const std::optional<double>& po2) {
+        return po2 && withinLimits(*po2, bandFrom, bandTo, kToleratedSlack);
     };
     // The pO2 at one depth for both consumptions; a depth whose pressure is no double is a gap.
     const auto po2At = [&m](double depth) -> std::pair<std::optional<double>, std::optional<double>> {
@@ -189,7 +192,7 @@ ActiveDepthProfile activeDepthProfile(const ActiveScrModel& m, double maxDepth)
     const double slack = kToleratedSlack;
     for (const double vo2 : {m.vo2min, m.vo2max})
         for (const double limit :
-             {m.po2min - slack, m.po2min, m.po2min + slack, m.po2max - slack, m.po2max, m.po2max + slack})
+             {bandFrom - slack, bandFrom, bandFrom + slack, bandTo - slack, bandTo, bandTo + slack})
             if (const std::optional<double> pressure = pressureForPo2(m, vo2, limit))
                 turns.push_back(depthAtPressure(*pressure, kActiveSurfacePressure));
     const auto toleratedAt = [&](double depth) {
@@ -208,8 +211,10 @@ ActiveDepthProfile activeDepthProfile(const ActiveScrModel& m, double maxDepth)
     profile.maxDepth = m.tmax;
     profile.minConsumption = m.vo2min;
     profile.maxConsumption = m.vo2max;
-    profile.toleratedLow = m.po2min;
-    profile.toleratedHigh = m.po2max;
+    profile.toleratedLow = bandFrom;
+    profile.toleratedHigh = bandTo;
+    profile.setLow = m.po2min;
+    profile.setHigh = m.po2max;
     return profile;
 }
 

@@ -44,6 +44,9 @@ struct PhaseTrack {
     bool toxic = false;
     double toxicDepth = 0;
     double toxicPo2 = 0;
+    bool aboveCeiling = false;
+    double aboveCeilingDepth = 0;
+    double aboveCeilingCeiling = 0; // m, at GF high
 };
 
 // A few decays kept: the 1 m steps at the two rates and the stop minute recur on every ascent.
@@ -245,6 +248,15 @@ private:
             track.toxicDepth = gas.depth;
             track.toxicPo2 = rich.po2;
         }
+        // Between and at the segments nothing holds the diver below the ceiling but the plan itself.
+        if (!m_breathing.bailout && (phase.kind == DivePhaseKind::Travel || phase.kind == DivePhaseKind::Segment)) {
+            const Extended ceilingHigh = ceiling(m_settings.gfHigh);
+            if (deeperThan(ceilingHigh, gas.depth) && (!track.aboveCeiling || gas.depth < track.aboveCeilingDepth)) {
+                track.aboveCeiling = true;
+                track.aboveCeilingDepth = gas.depth;
+                track.aboveCeilingCeiling = storeDouble(ceilingHigh);
+            }
+        }
     }
 
     // Oxygen at the richest loop's pO2, the dosage gas at the deeper end's flow with the highest
@@ -401,8 +413,9 @@ std::optional<DiveRefusal> refusal(const DivePlan& plan, const LoopGas& loop)
     for (std::size_t i = 0; i < plan.segments.size(); ++i) {
         const DiveSegment& segment = plan.segments[i];
         if (!(finite(segment.depth) && segment.depth >= 0 && segment.depth <= kMaxDiveDepth && finite(segment.minutes)
-              && segment.minutes >= 0 && finite(segment.consumptionMin) && segment.consumptionMin > 0
-              && finite(segment.consumptionMax) && segment.consumptionMin <= segment.consumptionMax))
+              && segment.minutes >= 0 && segment.minutes <= kMaxSegmentMinutes && finite(segment.consumptionMin)
+              && segment.consumptionMin > 0 && finite(segment.consumptionMax)
+              && segment.consumptionMin <= segment.consumptionMax))
             return DiveRefusal{DiveRefusalKind::InputOutOfRange, static_cast<int>(i), segment.depth};
     }
     for (std::size_t i = 0; i < plan.segments.size(); ++i) {
@@ -558,6 +571,13 @@ std::variant<DiveResult, DiveRefusal> computeDive(const DivePlan& plan)
             w.depth = tracks[i].hypoxicDeepest;
             w.depthTo = tracks[i].hypoxicShallowest;
             w.po2 = tracks[i].hypoxicPo2;
+            result.warnings.push_back(w);
+        }
+        if (tracks[i].aboveCeiling) {
+            DiveWarning w = warning(DiveWarningKind::AboveCeiling);
+            w.phase = phase;
+            w.depth = w.depthTo = tracks[i].aboveCeilingDepth;
+            w.value = tracks[i].aboveCeilingCeiling;
             result.warnings.push_back(w);
         }
         if (tracks[i].toxic) {

@@ -26,36 +26,33 @@ CORE_EXTENDED_CONSTEXPR CnsRow kCnsTable[] = {{decimalConstant(6, 1), 720},
                                               {decimalConstant(15, 1), 120},
                                               {kToxicPo2, 45}};
 
-// bar: a pO2 this close to a row is on it.
-CORE_EXTENDED_CONSTEXPR Extended kRowSlack = decimalConstant(1, 9);
-
-// bar: the pO2 from which the units count, and their exponent.
-CORE_EXTENDED_CONSTEXPR Extended kOtuThreshold = decimalConstant(5, 1);
-CORE_EXTENDED_CONSTEXPR Extended kOtuExponent = decimalConstant(83, 2);
+// bar: a solved pO2 this close to a row is on it.
+Extended rowSlack(Po2Origin origin) { return origin == Po2Origin::Solved ? kSolvedPo2Slack : Extended(0); }
 
 bool isDiveTime(double minutes) { return minutes >= 0 && std::isfinite(minutes); }
 
 } // namespace
 
-std::optional<int> cnsLimitMinutes(double po2)
+std::optional<int> cnsLimitMinutes(double po2, Po2Origin origin)
 {
-    if (!(Extended(po2) >= kCnsTable[0].po2 - kRowSlack))
+    const Extended slack = rowSlack(origin);
+    if (!(Extended(po2) >= kCnsTable[0].po2 - slack))
         return std::nullopt;
     for (const CnsRow& row : kCnsTable)
-        if (Extended(po2) <= row.po2 + kRowSlack)
+        if (Extended(po2) <= row.po2 + slack)
             return row.minutes;
     return std::nullopt;
 }
 
-Figure<Extended> cnsPercent(std::optional<double> po2, double diveTime)
+Figure<Extended> cnsPercent(std::optional<double> po2, double diveTime, Po2Origin origin)
 {
     if (!po2 || !(*po2 >= 0))
         return Unavailable::NoPo2;
     if (!isDiveTime(diveTime))
         return Unavailable::OutsideRange;
-    if (Extended(*po2) < kCnsTable[0].po2 - kRowSlack)
+    if (Extended(*po2) < kCnsTable[0].po2 - rowSlack(origin))
         return Extended(0);
-    const std::optional<int> limit = cnsLimitMinutes(*po2);
+    const std::optional<int> limit = cnsLimitMinutes(*po2, origin);
     if (!limit)
         return Unavailable::Po2AboveTable;
     return Extended(diveTime) * 100 / *limit;
@@ -72,6 +69,6 @@ Figure<Extended> oxygenToleranceUnits(std::optional<double> po2, double diveTime
     return Extended(diveTime) * pow((Extended(*po2) - kOtuThreshold) / kOtuThreshold, kOtuExponent);
 }
 
-bool isCnsRed(Extended cnsPercent) { return wholeUp(cnsPercent) >= 80; }
+bool isCnsRed(Extended cnsPercent) { return wholeUp(cnsPercent) >= kCnsRedPercent; }
 
 } // namespace core

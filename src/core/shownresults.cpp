@@ -38,7 +38,7 @@ int compareDecimals(const QString& a, const QString& b, QChar separator)
 
 ShownResult positiveOrErr(double value, int decimals)
 {
-    if (value > 0)
+    if (isShownAsNumber(value))
         return {formatFixed(value, decimals), false, Concern::None};
     return {errText(), false, Concern::NoValue};
 }
@@ -47,7 +47,7 @@ ShownResult positiveOrErr(double value, int decimals)
 // it is negative.
 ShownResult pio2(double value, int decimals)
 {
-    if (value < 0)
+    if (!isShownPo2(value))
         return {errText(), true, Concern::NoValue};
     switch (po2Verdict(value)) {
     case Po2Verdict::BelowHypoxiaLimit:
@@ -69,8 +69,8 @@ struct PassiveResultRule {
 };
 
 const PassiveResultRule kPassiveResults[] = {
-    {&PassiveScrModel::pio2min, &PassiveResultsShown::pio2AtMinDepth, pio2, 2},
-    {&PassiveScrModel::pio2max, &PassiveResultsShown::pio2AtMaxDepth, pio2, 1},
+    {&PassiveScrModel::pio2min, &PassiveResultsShown::pio2AtMinDepth, pio2, kPio2AtMinDepthDecimals},
+    {&PassiveScrModel::pio2max, &PassiveResultsShown::pio2AtMaxDepth, pio2, kPio2AtMaxDepthDecimals},
     {&PassiveScrModel::fio2min, &PassiveResultsShown::fio2AtMinDepth, positiveOrErr, 1},
     {&PassiveScrModel::fio2max, &PassiveResultsShown::fio2AtMaxDepth, positiveOrErr, 1},
     {&PassiveScrModel::doseffmin, &PassiveResultsShown::dosageAtMinDepth, positiveOrErr, 1},
@@ -78,6 +78,86 @@ const PassiveResultRule kPassiveResults[] = {
 };
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// A tolerated pO2 the loop is held at, judged as a solved pO2.
+ShownResult loopPo2(double po2)
+{
+    switch (solvedPo2Verdict(po2)) {
+    case Po2Verdict::BelowHypoxiaLimit:
+        return {formatFixed(po2, 1), true, Concern::BelowHypoxiaLimit};
+    case Po2Verdict::AboveToxicLimit:
+        return {formatFixed(po2, 1), true, Concern::AboveToxicLimit};
+    case Po2Verdict::Safe:
+        break;
+    }
+    return {formatFixed(po2, 1), false, Concern::None};
+}
+
+class Concerns {
+    Q_DECLARE_TR_FUNCTIONS(core::Concerns)
+public:
+    // How a concern is introduced: a warning, a fact to know, or a result without a value.
+    enum class Kind { Warning, Note, NoValue };
+    struct Words {
+        Kind kind;
+        QString clause;
+    };
+
+    static Words of(Concern concern, const QString& beyondText)
+    {
+        switch (concern) {
+        case Concern::BelowHypoxiaLimit:
+            return {Kind::Warning, tr("%1 bar liegt unter %2 bar, Hypoxiegefahr")
+                                       .arg(beyondText, formatFixed(kHypoxiaPo2, kHypoxiaPo2Decimals))};
+        case Concern::AboveToxicLimit:
+            return {Kind::Warning, tr("%1 bar liegt über %2 bar, Gefahr einer Sauerstoffvergiftung")
+                                       .arg(beyondText, formatFixed(kToxicPo2, kToxicPo2Decimals))};
+        case Concern::NoSolution:
+            return {Kind::Warning, tr("keine Lösung – für diese Tiefen und pO2-Grenzen hält keine konstante "
+                                      "Dosierung den pO2 an beiden Grenzen")};
+        case Concern::FlowNotAboveZero:
+            return {Kind::Warning, tr("keine Lösung – keine Dosierung über 0 l/min hält den pO2 an beiden Grenzen")};
+        case Concern::NoDosage:
+            return {Kind::Warning, tr("keine Lösung – berechnet aus einer Dosierung, die es nicht gibt")};
+        case Concern::NoPressure:
+            return {Kind::NoValue, tr("der Druck bei der max. Einsatztiefe ist 0")};
+        case Concern::NotARealGas:
+            return {Kind::Warning, tr("keine Lösung – kein mögliches Dosiergas, es gibt nur 0 bis 100 % O2")};
+        case Concern::NoSupply:
+            return {Kind::Warning, tr("keine Lösung – die Dosierung übersteigt den max. O2-Verbrauch nicht, der "
+                                      "Kreislauf wird nicht versorgt")};
+        case Concern::DeeperThanMaxDepth:
+            return {Kind::Note, tr("die EAD liegt tiefer als die max. Einsatztiefe – der Kreislauf hält dort mehr "
+                                   "Stickstoff als Luft")};
+        case Concern::None:
+        case Concern::NoValue: // its words depend on the result: the window's texts say them
+            break;
+        }
+        return {Kind::Warning, QString()};
+    }
+
+    static QString spoken(const Words& words)
+    {
+        switch (words.kind) {
+        case Kind::Warning:
+            return warning(words.clause);
+        case Kind::Note:
+            return tr("Hinweis: %1").arg(words.clause);
+        case Kind::NoValue:
+            return tr("kein Wert: %1").arg(words.clause);
+        }
+        return {};
+    }
+
+    static QString printed(const Words& words, const QString& what)
+    {
+        if (words.kind == Kind::Note)
+            return tr("HINWEIS: %1 – %2.").arg(what, words.clause);
+        return tr("WARNUNG: %1 – %2.").arg(what, words.kind == Kind::NoValue ? spoken(words) : words.clause);
+    }
+
+    static QString warning(const QString& clause) { return tr("Warnung: %1").arg(clause); }
+};
 
 } // namespace
 
@@ -142,6 +222,8 @@ ActiveResultsShown showResults(const ActiveScrModel& m)
     } else if (m.eadmax > m.tmax) {
         shown.eadAtMaxConsumption.concern = Concern::DeeperThanMaxDepth;
     }
+    shown.loopPo2AtMinDepth = loopPo2(m.po2min);
+    shown.loopPo2AtMaxDepth = loopPo2(m.po2max);
     return shown;
 }
 
@@ -160,6 +242,20 @@ NotCurrent notCurrentAfter(const Error& error, const QString& listCaption)
             QCoreApplication::translate("core::ShownResults", "'%1' in %2 ist keine Zahl").arg(subject, listCaption)};
     return {errorMessage(error.code(), subject)};
 }
+
+QString concernWords(Concern concern, const QString& beyondText)
+{
+    const Concerns::Words words = Concerns::of(concern, beyondText);
+    return words.clause.isEmpty() ? QString() : Concerns::spoken(words);
+}
+
+QString concernSentence(Concern concern, const QString& what, const QString& beyondText)
+{
+    const Concerns::Words words = Concerns::of(concern, beyondText);
+    return words.clause.isEmpty() ? QString() : Concerns::printed(words, what);
+}
+
+QString warningWords(const QString& clause) { return Concerns::warning(clause); }
 
 QString po2BeyondLimitText(double po2, int decimals, const QString& shown)
 {

@@ -4,10 +4,13 @@
 #include "core/numbertext.h"
 #include "core/oxygenexposure.h"
 #include "core/planfile.h"
+#include "core/realgas.h"
+#include "core/shownresults.h"
 
 #include <QCoreApplication>
 
 #include <iterator>
+#include <algorithm>
 
 namespace core {
 
@@ -37,10 +40,13 @@ QString shortReason(Unavailable reason)
         return Texts::tr("kein pO2");
     case Unavailable::Po2AboveTable:
         //: The CNS label where the pO2 lies above 1.6 bar: %1 is 1.6 as the user writes numbers.
-        return Texts::tr("pO2 über %1 bar").arg(formatFixed(kToxicPo2, 1));
+        return Texts::tr("pO2 über %1 bar").arg(formatFixed(kToxicPo2, kToxicPo2Decimals));
     case Unavailable::OutsideRange:
         //: A result label that cannot show a number: an input lies outside what is computed.
         return Texts::tr("außerhalb");
+    case Unavailable::LoopNotSupplied:
+        //: A result label that cannot show a number: the dosage does not feed the breathing loop. Short.
+        return Texts::tr("nicht versorgt");
     }
     return {};
 }
@@ -56,18 +62,29 @@ QString longReason(Unavailable reason)
     case Unavailable::ReserveNotBelowFill:
         return Texts::tr("der Reservedruck liegt nicht unter dem Fülldruck");
     case Unavailable::NoPo2:
-        return Texts::tr("der Rechner hat für die max. Einsatztiefe keinen inspiratorischen pO2");
+        return Texts::tr("der Rechner hat für die Einsatztiefen keinen inspiratorischen pO2");
     case Unavailable::Po2AboveTable:
-        return Texts::tr("die CNS-Tabelle kennt über %1 bar keine Grenze").arg(formatFixed(kToxicPo2, 1));
+        return Texts::tr("die CNS-Tabelle kennt über %1 bar keine Grenze")
+            .arg(formatFixed(kToxicPo2, kToxicPo2Decimals));
     case Unavailable::OutsideRange:
         return Texts::tr("eine Eingabe liegt außerhalb des Rechenbereichs (Drücke 0 bis %1 bar, Gastemperatur %2 bis "
                          "%3 °C, Volumen, Reserve und Tauchzeit nicht negativ)")
-            .arg(formatFixed(300, 0), formatFixed(-5, 0), formatFixed(45, 0));
+            .arg(formatFixed(kRealGasMaxPressure, 0), formatFixed(kRealGasMinCelsius, 0),
+                 formatFixed(kRealGasMaxCelsius, 0));
+    case Unavailable::LoopNotSupplied:
+        return Texts::tr("die Dosierung übersteigt den max. O2-Verbrauch nicht, der Kreislauf wird nicht versorgt");
     }
     return {};
 }
 
 SupplyResultView numberView(Extended whole) { return {formatFixed(whole, 0), true, false, QString()}; }
+
+// No usable gas, or a flow that feeds no loop: the dive is short of gas, whatever it takes.
+bool isShortfall(Unavailable reason)
+{
+    return reason == Unavailable::ReserveNotBelowFill || reason == Unavailable::OutsideRange
+           || reason == Unavailable::LoopNotSupplied;
+}
 
 SupplyResultView reasonView(Unavailable reason)
 {
@@ -137,33 +154,66 @@ SupplyInputs supplyStartValues()
 
 SupplySource supplySource(const PassiveScrModel& m)
 {
-    // The window shows a negative pO2 as "Err".
-    return {{m.doseffmax, m.fo2dosi}, m.pio2max >= 0 ? std::optional<double>(m.pio2max) : std::nullopt};
+    SupplySource source;
+    source.dosage = {std::max(m.doseffmin, m.doseffmax), m.fo2dosi};
+    if (!isShownAsNumber(m.doseffmin) || !isShownAsNumber(m.doseffmax))
+        source.flowUnusable = Unavailable::NoRealDosage;
+    // A pO2 that reads "Err" is the formula gone below zero, a loop without oxygen: the higher one is
+    // the other.
+    if (isShownPo2(m.pio2min) && isShownPo2(m.pio2max))
+        source.po2 = std::max(m.pio2min, m.pio2max);
+    else if (isShownPo2(m.pio2min))
+        source.po2 = m.pio2min;
+    else if (isShownPo2(m.pio2max))
+        source.po2 = m.pio2max;
+    source.po2Origin = Po2Origin::Judged;
+    return source;
 }
 
 SupplySource supplySource(const ActiveScrModel& m)
 {
-    return {{m.dosierung, m.fo2dosi}, inspiredPo2At(m, m.pmax, m.vo2min)};
+    SupplySource source;
+    source.dosage = {m.dosierung, m.fo2dosi};
+    if (showResults(m).eadAtMaxConsumption.concern == Concern::NoSupply)
+        source.flowUnusable = Unavailable::LoopNotSupplied;
+    source.po2 = inspiredPo2At(m, m.pmax, m.vo2min);
+    // With the depths crossed the minimum depth is the deeper one, where the solved pO2 is not.
+    const std::optional<double> atMinDepth = inspiredPo2At(m, m.pmin, m.vo2min);
+    if (source.po2 && atMinDepth && *atMinDepth > *source.po2) {
+        source.po2 = atMinDepth;
+        source.po2Origin = Po2Origin::Judged;
+    }
+    return source;
 }
 
-SupplyFigures supplyFigures(const Figure<UsableGas>& usable, const SupplySource& source, double diveTime)
+SupplyFigures supplyFigures(const Figure<UsableGas>& cylinderGas, const SupplySource& source, double diveTime)
 {
+    // A dosage gas the calculator has none of (no real dosage: the window calls it no solution) has
+    // no usable gas to count either.
+    const Figure<UsableGas> usable =
+        isSupplyDosage(source.dosage) ? cylinderGas : Figure<UsableGas>(Unavailable::NoRealDosage);
     // A pO2 that comes from no real dosage (a gas outside 0 to 100 % O2, a flow below zero) counts for
     // nothing: that is the reason to name, also where the calculator shows a number for it.
     const auto exposure = [&](Figure<Extended> figure) {
         return isSupplyDosage(source.dosage) ? figure : Figure<Extended>(Unavailable::NoRealDosage);
     };
-    return {gasMinutes(usable, source.dosage), gasNeeded(source.dosage, diveTime),
-            exposure(cnsPercent(source.po2, diveTime)), exposure(oxygenToleranceUnits(source.po2, diveTime))};
+    return {usable,
+            source.flowUnusable ? Figure<Extended>(*source.flowUnusable) : gasMinutes(usable, source.dosage),
+            source.flowUnusable ? Figure<Extended>(*source.flowUnusable) : gasNeeded(source.dosage, diveTime),
+            exposure(cnsPercent(source.po2, diveTime, source.po2Origin)),
+            exposure(oxygenToleranceUnits(source.po2, diveTime))};
 }
 
-SupplyView supplyView(const Figure<UsableGas>& usable, const SupplySource& source, double diveTime)
+SupplyView supplyView(const Figure<UsableGas>& cylinderGas, const SupplySource& source, double diveTime)
 {
-    const SupplyFigures figures = supplyFigures(usable, source, diveTime);
+    const SupplyFigures figures = supplyFigures(cylinderGas, source, diveTime);
+    const Figure<UsableGas>& usable = figures.usable;
     const Figure<Extended>& minutes = figures.minutes;
     const Figure<Extended>& needed = figures.needed;
     const Figure<Extended>& cns = figures.cns;
     const Figure<Extended>& otu = figures.otu;
+    // No usable gas between fill and reserve pressure, or none the model counts, is a shortfall.
+    const bool noUsableGas = !usable.available() && isShortfall(usable.reason());
 
     SupplyView view;
     const auto shown = [](const auto& figure, Extended (*round)(Extended)) {
@@ -177,6 +227,7 @@ SupplyView supplyView(const Figure<UsableGas>& usable, const SupplySource& sourc
     if (usable.available())
         view.idealUsable = formatFixed(wholeDown(usable.value().ideal), 0);
 
+    const QString diveMinutes = shortestNumberText(diveTime, decimalSeparator());
     if (needed.available() && usable.available()) {
         view.needed.red = exceedsUsableGas(needed, usable);
         view.needed.description =
@@ -184,26 +235,46 @@ SupplyView supplyView(const Figure<UsableGas>& usable, const SupplySource& sourc
                             : Texts::tr("keine Warnung: nicht mehr als das nutzbare Dosiergas");
         if (view.needed.red)
             view.warnings << Texts::tr("WARNUNG: Bedarf %1 l für %2 min – mehr als die %3 l nutzbares Dosiergas.")
-                                 .arg(view.needed.text, shortestNumberText(diveTime, decimalSeparator()),
-                                      view.usable.text);
+                                 .arg(view.needed.text, diveMinutes, view.usable.text);
+    } else if (needed.available() && noUsableGas) {
+        view.needed.red = true;
+        view.needed.description =
+            Texts::tr("Warnung: kein nutzbares Dosiergas für diesen Bedarf – %1").arg(longReason(usable.reason()));
+        view.warnings << Texts::tr("WARNUNG: Bedarf %1 l für %2 min – kein nutzbares Dosiergas.")
+                             .arg(view.needed.text, diveMinutes);
     }
     if (cns.available()) {
         view.cns.red = isCnsRed(cns.value());
-        view.cns.description = view.cns.red ? Texts::tr("Warnung: %1 % oder mehr der CNS-Grenze").arg(80)
-                                            : Texts::tr("keine Warnung: unter %1 % der CNS-Grenze").arg(80);
+        view.cns.description = view.cns.red ? Texts::tr("Warnung: %1 % oder mehr der CNS-Grenze").arg(kCnsRedPercent)
+                                            : Texts::tr("keine Warnung: unter %1 % der CNS-Grenze").arg(kCnsRedPercent);
         if (view.cns.red)
             view.warnings << Texts::tr("WARNUNG: CNS %1 % – %2 % oder mehr der Grenze für eine einzelne Exposition.")
                                  .arg(view.cns.text)
-                                 .arg(80);
+                                 .arg(kCnsRedPercent);
     } else if (cns.reason() == Unavailable::Po2AboveTable) {
         view.cns.red = true;
         view.cns.description = Texts::tr("Warnung: pO2 über %1 bar, Gefahr einer Sauerstoffvergiftung; die "
                                          "CNS-Tabelle kennt dafür keine Grenze")
-                                   .arg(formatFixed(kToxicPo2, 1));
-        view.warnings << Texts::tr("WARNUNG: CNS – der pO2 von %1 bar an der max. Einsatztiefe liegt über %2 bar; "
-                                   "dafür kennt die CNS-Tabelle keine Grenze.")
-                             .arg(formatFixed(*source.po2, 2), formatFixed(kToxicPo2, 1));
+                                   .arg(formatFixed(kToxicPo2, kToxicPo2Decimals));
+        // Written with as many digits as it takes to read above the limit, as the window writes it.
+        view.warnings << Texts::tr("WARNUNG: CNS – der höchste pO2 des Plans, %1 bar, liegt über %2 bar; dafür kennt "
+                                   "die CNS-Tabelle keine Grenze.")
+                             .arg(po2BeyondLimitText(*source.po2, kToxicPo2Decimals),
+                                  formatFixed(kToxicPo2, kToxicPo2Decimals));
     }
+    // A result in words that stands for a shortfall is red and says so as a warning.
+    const auto warnShortfall = [&](SupplyResultView& result, Unavailable reason) {
+        result.red = true;
+        result.description = reason == Unavailable::LoopNotSupplied
+                                 ? warningWords(longReason(reason))
+                                 : Texts::tr("Warnung: kein nutzbares Dosiergas – %1").arg(longReason(reason));
+    };
+    if (noUsableGas)
+        warnShortfall(view.usable, usable.reason());
+    if (!minutes.available() && isShortfall(minutes.reason()))
+        warnShortfall(view.minutes, minutes.reason());
+    if (!needed.available() && needed.reason() == Unavailable::LoopNotSupplied)
+        warnShortfall(view.needed, needed.reason());
 
     // The results without a number, by reason, each reason once.
     const std::pair<Result, const Figure<Extended>*> others[] = {

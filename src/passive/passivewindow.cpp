@@ -30,6 +30,19 @@ QFont unitFont() { return makeFont(Face::SansSerif, 13, Style::Bold); }
 // The input values and the rows of results, captions included.
 QFont valueFont() { return makeFont(Face::SansSerif, 16, Style::Bold); }
 QFont listCaptionFont() { return makeFont(Face::SansSerif, 11); }
+
+// px: the right edge of the frame Bevel1 (8 + 673) and the room a caption keeps from it.
+constexpr int kInputFrameRight = 681;
+constexpr int kFrameMargin = 5;
+
+// A list's caption ends inside the frame: one longer than the German (a translation) moves left
+// by what it would reach into the frame or beyond.
+void keepInsideFrame(QWidget& caption)
+{
+    const int over = caption.x() + caption.width() - (kInputFrameRight - kFrameMargin);
+    if (over > 0)
+        caption.move(caption.x() - over, caption.y());
+}
 QFont warningFont() { return makeFont(Face::SansSerif, 13, Style::Italic); }
 
 } // namespace
@@ -206,6 +219,8 @@ void PassiveWindow::FormActivate()
 {
     // 1. Captions
     showCaptions();
+    if (auto* caption = findChild<QWidget*>(QStringLiteral("Label31")))
+        keepInsideFrame(*caption);
 
     // 2. Model defaults
     ResetToStartValues(m_model);
@@ -248,7 +263,8 @@ void PassiveWindow::takeSliderInput(const SliderInput& input)
 
 void PassiveWindow::maxDepthChanged()
 {
-    m_k.slider()->setPosition(25); // moving the maximum depth puts K back to 25
+    // Moving the maximum depth puts K back to its start value, 25.
+    m_k.slider()->setPosition(core::passiveDescription().slider("k").start);
     takeSliderInput(m_maxDepth);
 }
 
@@ -324,9 +340,9 @@ void PassiveWindow::showResults()
     // Each result also says in words what its colour or its "Err" means; a pO2 beyond a limit with
     // as many digits as it takes to see that it lies beyond.
     showResult(*m_pio2AtMinDepth, shown.pio2AtMinDepth,
-               m_pio2WordsAtMin.of(m_texts, shown.pio2AtMinDepth, m_model.pio2min, 2));
+               m_pio2WordsAtMin.of(m_texts, shown.pio2AtMinDepth, m_model.pio2min, core::kPio2AtMinDepthDecimals));
     showResult(*m_pio2AtMaxDepth, shown.pio2AtMaxDepth,
-               m_pio2WordsAtMax.of(m_texts, shown.pio2AtMaxDepth, m_model.pio2max, 1));
+               m_pio2WordsAtMax.of(m_texts, shown.pio2AtMaxDepth, m_model.pio2max, core::kPio2AtMaxDepthDecimals));
     showResult(*m_fio2AtMinDepth, shown.fio2AtMinDepth, m_texts.resultWords(shown.fio2AtMinDepth.concern));
     showResult(*m_fio2AtMaxDepth, shown.fio2AtMaxDepth, m_texts.resultWords(shown.fio2AtMaxDepth.concern));
     showResult(*m_dosageAtMinDepth, shown.dosageAtMinDepth, m_texts.resultWords(shown.dosageAtMinDepth.concern));

@@ -109,9 +109,8 @@ std::vector<ControlTexts> PassiveWindowTexts::controls()
 }
 
 PassiveWindowTexts::PassiveWindowTexts()
-    : m_pio2BelowLimit(tr("Warnung: %1 bar liegt unter %2 bar, Hypoxiegefahr").arg(QStringLiteral("%1"), lowLimit())),
-      m_pio2AboveLimit(tr("Warnung: %1 bar liegt über %2 bar, Gefahr einer Sauerstoffvergiftung")
-                           .arg(QStringLiteral("%1"), highLimit())),
+    : m_pio2BelowLimit(core::concernWords(core::Concern::BelowHypoxiaLimit, QStringLiteral("%1"))),
+      m_pio2AboveLimit(core::concernWords(core::Concern::AboveToxicLimit, QStringLiteral("%1"))),
       m_pio2WithinLimits(tr("keine Warnung: zwischen %1 und %2 bar").arg(lowLimit(), highLimit())),
       m_pio2NoValue(tr("Warnung: kein sinnvoller pO2 für diese Eingaben")), m_noValue(tr("kein sinnvoller Wert"))
 {}

@@ -13,6 +13,10 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace shell {
 
 namespace {
@@ -46,35 +50,51 @@ protected:
                                                cell(shown.eadAtMaxConsumption),
                                                {QStringLiteral("m")}};
 
-        using core::Concern;
-        const bool noDosage = shown.dosageFlow.concern != Concern::None;
-        if (noDosage)
-            sheet.warnings << tr("WARNUNG: Dosierung %1 l/min – für diese Grenzen gibt es keine Dosierung, die den pO2 "
-                                 "im tolerierten Bereich hält.")
-                                  .arg(flow);
-        const core::ActiveScrModel& m = m_window.model();
-        if (!core::isRealGas(m.fo2dosi))
-            sheet.warnings << tr("WARNUNG: O2 im Dosiergas %1 % – kein reales Dosiergas (0 bis 100 % O2).").arg(gas);
-        if (shown.eadAtMinConsumption.concern == Concern::NoDosage)
-            sheet.warnings << tr("WARNUNG: Für diese Eingaben gibt es keine Lösung: die EAD-Werte gehören zu keiner "
-                                 "möglichen Dosierung.");
-        if (!noDosage && !core::flowExceeds(m.dosierung, m.vo2max)) // without a dosage the first warning says it all
-            sheet.warnings << tr("WARNUNG: Die Dosierung %1 l/min übersteigt den max. O2-Verbrauch %2 l/min nicht: der "
-                                 "Kreislauf wird nicht versorgt, die EAD %3 m sagt nichts aus.")
-                                  .arg(flow, shownText("Label14"), shown.eadAtMaxConsumption.text);
-        if (shown.eadAtMaxConsumption.concern == Concern::DeeperThanMaxDepth)
-            sheet.warnings << tr("HINWEIS: Die EAD beim max. O2-Verbrauch (%1 m) liegt tiefer als die max. "
-                                 "Einsatztiefe (%2 m): der Kreislauf hält dort mehr Stickstoff als Luft.")
-                                  .arg(shown.eadAtMaxConsumption.text, shownText("Label12"));
+        // Each concern in the words the window has for it, once for all the results that show it.
+        const std::pair<QString, const core::ShownResult*> shownRows[] = {
+            {tr("Dosierung (konstanter Massenstrom)") + QLatin1Char(' ') + flow + QStringLiteral(" l/min"),
+             &shown.dosageFlow},
+            {tr("O2 im Dosiergas") + QLatin1Char(' ') + gas + QStringLiteral(" %"), &shown.dosageGasO2},
+            {tr("EAD bei max. Einsatztiefe und min. O2-Verbrauch") + QLatin1Char(' ') + shown.eadAtMinConsumption.text
+                 + QStringLiteral(" m"),
+             &shown.eadAtMinConsumption},
+            {tr("EAD bei max. Einsatztiefe und max. O2-Verbrauch") + QLatin1Char(' ') + shown.eadAtMaxConsumption.text
+                 + QStringLiteral(" m"),
+             &shown.eadAtMaxConsumption},
+            {tr("pO2 im Kreislauf an der min. Einsatztiefe beim max. O2-Verbrauch (min. tolerierter pO2)"),
+             &shown.loopPo2AtMinDepth},
+            {tr("pO2 im Kreislauf an der max. Einsatztiefe beim min. O2-Verbrauch (max. tolerierter pO2)"),
+             &shown.loopPo2AtMaxDepth}};
+        std::vector<std::pair<core::Concern, QStringList>> concerns;
+        for (const auto& [what, result] : shownRows) {
+            if (result->concern == core::Concern::None)
+                continue;
+            const auto known = std::find_if(concerns.begin(), concerns.end(),
+                                            [&](const auto& entry) { return entry.first == result->concern; });
+            if (known != concerns.end())
+                known->second << what;
+            else
+                concerns.push_back({result->concern, {what}});
+        }
+        const auto beyond = [&](core::Concern concern) {
+            for (const core::ShownResult* po2 : {&shown.loopPo2AtMinDepth, &shown.loopPo2AtMaxDepth})
+                if (po2->concern == concern)
+                    return po2->text;
+            return QString();
+        };
+        for (const auto& [concern, whats] : concerns)
+            sheet.warnings << core::concernSentence(concern, whats.join(QStringLiteral(", ")), beyond(concern));
 
         sheet.assumptions
-            << tr("Der Druck steigt je 10 m Wassertiefe um 1 bar, von 1 bar an der Oberfläche aus.")
+            << tr("Der Druck steigt je 10 m Wassertiefe um 1 bar, von %1 bar an der Oberfläche aus.")
+                   .arg(core::formatFixed(core::kActiveSurfacePressure, 0))
             << tr("Der Atemkreislauf ist im Gleichgewicht.")
             << tr("Aktives SCR mit konstanter Massenstromdosierung: die Dosierung hält den pO2 an der max. "
                   "Einsatztiefe beim min. O2-Verbrauch auf dem max. tolerierten pO2 und an der min. Einsatztiefe beim "
                   "max. O2-Verbrauch auf dem min. tolerierten pO2.")
-            << tr("EAD: die Tiefe, in der Luft (79 % Stickstoff) denselben Stickstoff-Partialdruck hätte wie das "
-                  "Atemgas an der max. Einsatztiefe.");
+            << tr("EAD: die Tiefe, in der Luft (%1 % Stickstoff) denselben Stickstoff-Partialdruck hätte wie das "
+                  "Atemgas an der max. Einsatztiefe.")
+                   .arg(core::formatFixed(core::kN2FractionOfAir * 100, 0));
 
         // The chart window's drawing and sentence, of the profile the core gives.
         const core::ActiveDepthProfile profile = core::activeDepthProfile(m_window.model(), m_window.depthRangeEnd());

@@ -161,6 +161,8 @@ const char* reasonName(core::Unavailable reason)
         return "po2AboveTable";
     case core::Unavailable::OutsideRange:
         return "outsideRange";
+    case core::Unavailable::LoopNotSupplied:
+        return "loopNotSupplied";
     }
     return "outsideRange";
 }
@@ -210,9 +212,11 @@ Json calculatorResults(const Model& model, const ResultRow<Model, Shown> (&rows)
 
 Json sectionResults(const core::SupplyInputs& inputs, const core::SupplySource& source)
 {
-    const core::Figure<core::UsableGas> usable = core::usableGas(inputs.cylinder(), source.dosage.oxygenFraction);
-    const core::SupplyView view = core::supplyView(usable, source, inputs.diveTime);
-    const core::SupplyFigures figures = core::supplyFigures(usable, source, inputs.diveTime);
+    const core::Figure<core::UsableGas> cylinderGas =
+        core::usableGas(inputs.cylinder(), source.dosage.oxygenFraction);
+    const core::SupplyView view = core::supplyView(cylinderGas, source, inputs.diveTime);
+    const core::SupplyFigures figures = core::supplyFigures(cylinderGas, source, inputs.diveTime);
+    const core::Figure<core::UsableGas>& usable = figures.usable;
     const core::Figure<core::Extended> usableReal =
         usable.available() ? core::Figure<core::Extended>(usable.value().real) : usable.reason();
     const std::pair<const core::SupplyResultView*, const core::Figure<core::Extended>*> shown[] = {
@@ -280,6 +284,8 @@ const char* warningKindName(core::DiveWarningKind kind)
         return "bailoutToxic";
     case core::DiveWarningKind::BailoutHypoxic:
         return "bailoutHypoxic";
+    case core::DiveWarningKind::AboveCeiling:
+        return "aboveCeiling";
     }
     return "loopHypoxic";
 }
@@ -364,6 +370,7 @@ Json diveJson(const core::DiveResult& dive)
                             .add("kind", Json::text(warningKindName(warning.kind)))
                             .add("phase", index(warning.phase))
                             .add("depth", Json::number(warning.depth))
+                            .add("depthTo", Json::number(warning.depthTo))
                             .add("po2", Json::number(warning.po2))
                             .add("value", Json::number(warning.value))
                             .add("limit", Json::number(warning.limit)));

@@ -47,24 +47,25 @@ protected:
             sheet.results.rows << QList<SheetCell>{
                 {row.caption}, {row.atMin.text, row.atMin.red}, {row.atMax.text, row.atMax.red}, {row.unit}};
 
-        // A pO2 beyond a limit is written with as many digits as it takes to read beyond it.
-        const QString low = core::formatFixed(core::kHypoxiaPo2, 2), high = core::formatFixed(core::kToxicPo2, 1);
-        const QString pio2AtMin = core::po2BeyondLimitText(m.pio2min, 2);
-        const QString pio2AtMax = core::po2BeyondLimitText(m.pio2max, 1);
-        if (shown.pio2AtMinDepth.concern == core::Concern::BelowHypoxiaLimit)
-            sheet.warnings << tr("WARNUNG: pO2 %1 bar – unter %2 bar, Hypoxiegefahr (bei %3 m, der min. Einsatztiefe).")
-                                  .arg(pio2AtMin, low, atMin);
-        if (shown.pio2AtMinDepth.concern == core::Concern::AboveToxicLimit)
-            sheet.warnings << tr("WARNUNG: pO2 %1 bar – über %2 bar, Gefahr einer Sauerstoffvergiftung (bei %3 m, der "
-                                 "min. Einsatztiefe).")
-                                  .arg(pio2AtMin, high, atMin);
-        if (shown.pio2AtMaxDepth.concern == core::Concern::BelowHypoxiaLimit)
-            sheet.warnings << tr("WARNUNG: pO2 %1 bar – unter %2 bar, Hypoxiegefahr (bei %3 m, der max. Einsatztiefe).")
-                                  .arg(pio2AtMax, low, atMax);
-        if (shown.pio2AtMaxDepth.concern == core::Concern::AboveToxicLimit)
-            sheet.warnings << tr("WARNUNG: pO2 %1 bar – über %2 bar, Gefahr einer Sauerstoffvergiftung (bei %3 m, der "
-                                 "max. Einsatztiefe).")
-                                  .arg(pio2AtMax, high, atMax);
+        // A pO2 beyond a limit in the words the window has for it, its value written with as many
+        // digits as it takes to read beyond the limit.
+        const QString low = core::formatFixed(core::kHypoxiaPo2, core::kHypoxiaPo2Decimals);
+        const QString high = core::formatFixed(core::kToxicPo2, core::kToxicPo2Decimals);
+        const struct {
+            const core::ShownResult& shown;
+            double value;
+            int decimals;
+            QString where;
+        } pio2s[] = {{shown.pio2AtMinDepth, m.pio2min, core::kPio2AtMinDepthDecimals,
+                      tr("inspiratorischer pO2 bei %1 m (min. Einsatztiefe)").arg(atMin)},
+                     {shown.pio2AtMaxDepth, m.pio2max, core::kPio2AtMaxDepthDecimals,
+                      tr("inspiratorischer pO2 bei %1 m (max. Einsatztiefe)").arg(atMax)}};
+        for (const auto& pio2 : pio2s)
+            if (pio2.shown.concern == core::Concern::BelowHypoxiaLimit
+                || pio2.shown.concern == core::Concern::AboveToxicLimit)
+                sheet.warnings << core::concernSentence(
+                    pio2.shown.concern, pio2.where,
+                    core::po2BeyondLimitText(pio2.value, pio2.decimals, pio2.shown.text));
         for (const Row& row : rows) {
             if (row.atMin.concern == core::Concern::NoValue)
                 sheet.warnings << tr("WARNUNG: %1 bei %2 m: Err – für diese Eingaben gibt es keinen sinnvollen Wert.")

@@ -11,8 +11,10 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTextOption>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace shell {
@@ -29,91 +31,132 @@ QFont sheetFont(int points, forms::Style style = forms::Style::Regular)
     return forms::makeFont(forms::Face::SansSerif, points, style);
 }
 
-constexpr int kWrap = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
 const QColor kRule(150, 150, 150);
 const QColor kHeaderFill(232, 232, 232);
 // The calculators' red, light enough that black text on it reads, also when printed grey.
 const QColor kWarningFill(255, 200, 200);
 
+// How a text is drawn: wrapped at blanks, and a word longer than its line (a number of hundreds of
+// digits, a 10-digit depth in a narrow column) wherever the line is full.
+QTextOption wrapping(Qt::Alignment alignment)
+{
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
 // The height of a text wrapped to the width of area; drawn at the top of area if draw is set.
 double wrappedText(QPainter& painter, const QRectF& area, const QString& text, const QFont& font, bool draw)
 {
     painter.setFont(font);
-    const QRectF bounds = painter.boundingRect(QRectF(area.left(), area.top(), area.width(), 1e5), kWrap, text);
+    const QTextOption option = wrapping(Qt::AlignLeft | Qt::AlignTop);
+    const QRectF bounds = painter.boundingRect(QRectF(area.left(), area.top(), area.width(), 1e5), text, option);
     if (draw)
-        painter.drawText(QRectF(area.left(), area.top(), area.width(), bounds.height()), kWrap, text);
+        painter.drawText(QRectF(area.left(), area.top(), area.width(), bounds.height()), text, option);
     return bounds.height();
 }
 
-// How a cell's text is drawn in a column of this width: on one line where it fits, else wrapped at
-// blanks, and a word longer than the column (a 10-digit depth) wherever the line is full.
-int cellFlags(QPainter& painter, double width, const QString& text)
-{
-    constexpr int kCell = Qt::AlignLeft | Qt::AlignVCenter;
-    const QRectF words = painter.boundingRect(QRectF(0, 0, width, 1e5), kCell | Qt::TextWordWrap, text);
-    return kCell | (words.width() <= width ? Qt::TextWordWrap : Qt::TextWrapAnywhere);
-}
+// A table on the sheet, row by row: a row is one line high, or as high as its tallest wrapped cell.
+class TablePainter {
+public:
+    TablePainter(QPainter& painter, const QRectF& area, const SheetTable& table)
+        : m_painter(painter), m_area(area), m_table(table)
+    {
+        const double total = std::accumulate(table.columnWeights.begin(), table.columnWeights.end(), 0.0);
+        m_lefts << area.left();
+        for (double weight : table.columnWeights)
+            m_lefts << m_lefts.back() + area.width() * weight / total;
+    }
 
-// Draws a table from top and returns its height. A row is one line high, or as high as its
-// tallest wrapped cell.
+    double headerHeight() const { return height(m_table.header, headerFonts()); }
+    double rowHeight(int row) const { return height(texts(row), fonts(row)); }
+
+    void drawHeader(double y) const
+    {
+        const double h = headerHeight();
+        const QList<QFont> headerFont = headerFonts();
+        m_painter.fillRect(QRectF(m_area.left(), y, m_area.width(), h), kHeaderFill);
+        for (int c = 0; c < m_table.header.size(); ++c) {
+            m_painter.setFont(headerFont[c]);
+            m_painter.drawText(textArea(c, y, h), m_table.header[c], kCell);
+        }
+    }
+
+    void drawRow(int row, double y) const
+    {
+        const QList<SheetCell>& cells = m_table.rows[row];
+        const QStringList rowTexts = texts(row);
+        const QList<QFont> rowFonts = fonts(row);
+        const double h = rowHeight(row);
+        for (int c = 0; c < cells.size(); ++c) {
+            const QRectF cell(m_lefts[c], y, m_lefts[c + 1] - m_lefts[c], h);
+            if (cells[c].warning) {
+                m_painter.fillRect(cell.adjusted(1, 1, -1, -1), kWarningFill);
+                m_painter.setPen(QPen(Qt::black, 1.2));
+                m_painter.drawRect(cell.adjusted(1, 1, -1, -1));
+            }
+            m_painter.setPen(Qt::black);
+            m_painter.setFont(rowFonts[c]);
+            m_painter.drawText(textArea(c, y, h), rowTexts[c], kCell);
+        }
+        m_painter.setPen(QPen(kRule, 0.5));
+        m_painter.drawLine(QPointF(m_area.left(), y + h), QPointF(m_area.right(), y + h));
+        m_painter.setPen(Qt::black);
+    }
+
+private:
+    static constexpr double kLineRow = 15, kPadding = 4;
+    // A cell's text on one line where it fits, else wrapped.
+    const QTextOption kCell = wrapping(Qt::AlignLeft | Qt::AlignVCenter);
+
+    QList<QFont> headerFonts() const { return QList<QFont>(m_table.header.size(), sheetFont(8, forms::Style::Bold)); }
+    QStringList texts(int row) const
+    {
+        QStringList all;
+        for (const SheetCell& cell : m_table.rows[row])
+            all << cell.text;
+        return all;
+    }
+    QList<QFont> fonts(int row) const
+    {
+        QList<QFont> all;
+        for (const SheetCell& cell : m_table.rows[row])
+            all << sheetFont(10, cell.warning || all.isEmpty() ? forms::Style::Bold : forms::Style::Regular);
+        return all;
+    }
+    // Where a cell's text goes, and how it is drawn there, in the painter's font.
+    QRectF textArea(int column, double y, double height) const
+    {
+        return QRectF(m_lefts[column] + kPadding, y, m_lefts[column + 1] - m_lefts[column] - 2 * kPadding, height);
+    }
+    // One line, or the lines of the tallest cell.
+    double height(const QStringList& cellTexts, const QList<QFont>& cellFonts) const
+    {
+        double h = kLineRow;
+        for (int c = 0; c < cellTexts.size(); ++c) {
+            m_painter.setFont(cellFonts[c]);
+            const QRectF lines = m_painter.boundingRect(textArea(c, 0, 1e5), cellTexts[c], kCell);
+            h = std::max(h, lines.height() + 3);
+        }
+        return h;
+    }
+
+    QPainter& m_painter;
+    QRectF m_area;
+    const SheetTable& m_table;
+    QList<double> m_lefts;
+};
+
+// Draws a table from top and returns its height.
 double drawTable(QPainter& painter, const QRectF& area, double top, const SheetTable& table)
 {
-    constexpr double lineRow = 15, padding = 4;
-    const double total = std::accumulate(table.columnWeights.begin(), table.columnWeights.end(), 0.0);
-    QList<double> lefts{area.left()};
-    for (double weight : table.columnWeights)
-        lefts << lefts.back() + area.width() * weight / total;
-
-    // Where a cell's text goes, and how it is drawn there, in the painter's font.
-    const auto textArea = [&](int column, double y, double height) {
-        return QRectF(lefts[column] + padding, y, lefts[column + 1] - lefts[column] - 2 * padding, height);
-    };
-    const auto textFlags = [&](int column, const QString& text) {
-        return cellFlags(painter, textArea(column, 0, 0).width(), text);
-    };
-    // One line, or the lines of the tallest cell.
-    const auto rowHeight = [&](const QStringList& texts, const QList<QFont>& fonts) {
-        double height = lineRow;
-        for (int c = 0; c < texts.size(); ++c) {
-            painter.setFont(fonts[c]);
-            const QRectF lines = painter.boundingRect(textArea(c, 0, 1e5), textFlags(c, texts[c]), texts[c]);
-            height = std::max(height, lines.height() + 3);
-        }
-        return height;
-    };
-
+    const TablePainter rows(painter, area, table);
     double y = top;
-    const QList<QFont> headerFonts(table.header.size(), sheetFont(8, forms::Style::Bold));
-    const double headerHeight = rowHeight(table.header, headerFonts);
-    painter.fillRect(QRectF(area.left(), y, area.width(), headerHeight), kHeaderFill);
-    for (int c = 0; c < table.header.size(); ++c) {
-        painter.setFont(headerFonts[c]);
-        painter.drawText(textArea(c, y, headerHeight), textFlags(c, table.header[c]), table.header[c]);
-    }
-    y += headerHeight;
-    for (const QList<SheetCell>& row : table.rows) {
-        QStringList texts;
-        QList<QFont> fonts;
-        for (const SheetCell& cell : row) {
-            texts << cell.text;
-            fonts << sheetFont(10, cell.warning || fonts.isEmpty() ? forms::Style::Bold : forms::Style::Regular);
-        }
-        const double height = rowHeight(texts, fonts);
-        for (int c = 0; c < row.size(); ++c) {
-            const QRectF cell(lefts[c], y, lefts[c + 1] - lefts[c], height);
-            if (row[c].warning) {
-                painter.fillRect(cell.adjusted(1, 1, -1, -1), kWarningFill);
-                painter.setPen(QPen(Qt::black, 1.2));
-                painter.drawRect(cell.adjusted(1, 1, -1, -1));
-            }
-            painter.setPen(Qt::black);
-            painter.setFont(fonts[c]);
-            painter.drawText(textArea(c, y, height), textFlags(c, texts[c]), texts[c]);
-        }
-        y += height;
-        painter.setPen(QPen(kRule, 0.5));
-        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-        painter.setPen(Qt::black);
+    rows.drawHeader(y);
+    y += rows.headerHeight();
+    for (int r = 0; r < table.rows.size(); ++r) {
+        rows.drawRow(r, y);
+        y += rows.rowHeight(r);
     }
     return y - top;
 }
@@ -180,19 +223,22 @@ bool isWholePdf(const QByteArray& pdf)
     return number && offset >= 0 && offset < pdf.size() && pdf.mid(offset, 4) == "xref";
 }
 
-// The head of a page: program, date and the calculator. Returns its height.
-double pageHead(QPainter& painter, const QRectF& area, const PlanSheet& sheet, const QString& calculator)
+// The head of a page: program, date and the calculator. Returns its height; draws only if draw is set.
+double pageHead(QPainter& painter, const QRectF& area, const PlanSheet& sheet, const QString& calculator,
+                bool draw = true)
 {
     double y = area.top();
-    painter.setFont(sheetFont(15, forms::Style::Bold));
-    painter.drawText(QRectF(area.left(), y, area.width(), 20), Qt::AlignLeft | Qt::AlignVCenter, sheet.program);
-    painter.setFont(sheetFont(9));
-    painter.drawText(QRectF(area.left(), y, area.width(), 20), Qt::AlignRight | Qt::AlignVCenter,
-                     PlanSheetTexts::tr("erstellt am %1")
-                         .arg(sheet.created.toString(PlanSheetTexts::tr("dd.MM.yyyy 'um' HH:mm 'Uhr'"))));
+    if (draw) {
+        painter.setFont(sheetFont(15, forms::Style::Bold));
+        painter.drawText(QRectF(area.left(), y, area.width(), 20), Qt::AlignLeft | Qt::AlignVCenter, sheet.program);
+        painter.setFont(sheetFont(9));
+        painter.drawText(QRectF(area.left(), y, area.width(), 20), Qt::AlignRight | Qt::AlignVCenter,
+                         PlanSheetTexts::tr("erstellt am %1")
+                             .arg(sheet.created.toString(PlanSheetTexts::tr("dd.MM.yyyy 'um' HH:mm 'Uhr'"))));
+    }
     y += 22;
     y += wrappedText(painter, QRectF(area.left(), y, area.width(), 0), calculator, sheetFont(12, forms::Style::Bold),
-                     true)
+                     draw)
          + 4;
     return y - area.top();
 }
@@ -207,35 +253,137 @@ double warningLines(QPainter& painter, const QRectF& area, double top, const QSt
     return y - top;
 }
 
-// The second page: the dosage-gas section with its warnings and its model, the disclaimer below.
-void paintSupplyPage(QPainter& painter, const QRectF& area, const PlanSheet& sheet)
+// The dosage-gas section from the second page on, as pieces that each stay whole on one page: the
+// title, the table's rows (its header again at the top of every page it continues on), each
+// warning, the model, and the disclaimer at the foot of the last page. A piece that does not fit
+// below the last one goes onto the next page, so that a row holding a number of some hundred digits
+// pushes what follows on instead of drawing over it.
+class SupplyPages {
+public:
+    SupplyPages(QPainter& painter, const QRectF& area, const PlanSheet& sheet)
+        : m_painter(painter), m_area(area), m_sheet(sheet), m_table(painter, area, sheet.supply)
+    {
+        lay(-1);
+    }
+
+    int count() const { return m_pages; }
+    // Draws page `page` of them (0 the first, the sheet's second).
+    void paint(int page) { lay(page); }
+
+private:
+    struct Piece {
+        double height;
+        double after;  // room below it
+        bool tableRow; // the table's header goes above it at the top of a page
+        std::function<void(double y)> draw;
+    };
+
+    std::vector<Piece> pieces() const
+    {
+        std::vector<Piece> all;
+        const QRectF& area = m_area;
+        QPainter& painter = m_painter;
+        const auto text = [&](const QString& t, const QFont& font, double after) {
+            const double h = wrappedText(painter, area, t, font, false);
+            all.push_back({h, after, false, [&painter, area, t, font](double y) {
+                               wrappedText(painter, QRectF(area.left(), y, area.width(), 0), t, font, true);
+                           }});
+        };
+        all.push_back(
+            {19, 0, false, [&painter, area, this](double y) { sectionTitle(painter, area, y, m_sheet.supplyTitle); }});
+        for (int r = 0; r < m_sheet.supply.rows.size(); ++r)
+            all.push_back({m_table.rowHeight(r), r + 1 == m_sheet.supply.rows.size() ? 6.0 : 0.0, true,
+                           [this, r](double y) { m_table.drawRow(r, y); }});
+        for (const QString& warning : m_sheet.supplyWarnings)
+            text(warning, sheetFont(10, forms::Style::Bold), 2);
+        if (!all.empty())
+            all.back().after += 6;
+        text(PlanSheetTexts::tr("Annahmen des Modells"), sheetFont(9, forms::Style::Bold), 2);
+        text(m_sheet.supplyModel, sheetFont(8), 0);
+        return all;
+    }
+
+    double head(int page, bool draw) const
+    {
+        const QString title = page == 0 ? PlanSheetTexts::tr("%1 – Seite 2").arg(m_sheet.calculator)
+                                        : PlanSheetTexts::tr("%1 – Seite %2").arg(m_sheet.calculator).arg(page + 2);
+        return pageHead(m_painter, m_area, m_sheet, title, draw);
+    }
+
+    // Places every piece; draws those of page `drawn` (none for -1) and counts the pages.
+    void lay(int drawn)
+    {
+        int page = 0;
+        double y = m_area.top() + head(0, drawn == 0);
+        bool empty = true;         // nothing on this page yet but its head
+        bool tableStarted = false; // the table's header stands above its first row
+        const auto newPage = [&] {
+            ++page;
+            y = m_area.top() + head(page, drawn == page);
+            empty = true;
+        };
+        for (const Piece& piece : pieces()) {
+            const auto headerAbove = [&] { return piece.tableRow && (empty || !tableStarted); };
+            const double needed = piece.height + (headerAbove() ? m_table.headerHeight() : 0);
+            if (!empty && y + needed > m_area.bottom())
+                newPage();
+            if (headerAbove()) {
+                if (drawn == page)
+                    m_table.drawHeader(y);
+                y += m_table.headerHeight();
+            }
+            if (drawn == page)
+                piece.draw(y);
+            y += piece.height + piece.after;
+            empty = false;
+            tableStarted = tableStarted || piece.tableRow;
+        }
+        // The disclaimer closes the last page, at its foot.
+        const double disclaimer = disclaimerBlock(m_painter, m_area, m_sheet, false);
+        if (y + 8 + disclaimer > m_area.bottom())
+            newPage();
+        if (drawn == page)
+            disclaimerBlock(m_painter, QRectF(m_area.left(), m_area.bottom() - disclaimer, m_area.width(), 0), m_sheet,
+                            true);
+        m_pages = page + 1;
+    }
+
+    QPainter& m_painter;
+    QRectF m_area;
+    const PlanSheet& m_sheet;
+    TablePainter m_table;
+    int m_pages = 1;
+};
+
+// The painter set up for a page of the sheet: points from the top left of the page rectangle.
+QRectF sheetArea(QPainter& painter, const QRectF& page)
 {
-    double y = area.top() + pageHead(painter, area, sheet, PlanSheetTexts::tr("%1 – Seite 2").arg(sheet.calculator));
-    y += sectionTitle(painter, area, y, sheet.supplyTitle);
-    y += drawTable(painter, area, y, sheet.supply) + 6;
-    y += warningLines(painter, area, y, sheet.supplyWarnings) + 6;
-    y += wrappedText(painter, QRectF(area.left(), y, area.width(), 0), PlanSheetTexts::tr("Annahmen des Modells"),
-                     sheetFont(9, forms::Style::Bold), true)
-         + 2;
-    wrappedText(painter, QRectF(area.left(), y, area.width(), 0), sheet.supplyModel, sheetFont(8), true);
-    const QRectF bottom(area.left(), area.bottom() - disclaimerBlock(painter, area, sheet, false), area.width(), 0);
-    disclaimerBlock(painter, bottom, sheet, true);
+    const double scale = painter.device()->logicalDpiX() / 72.0;
+    painter.translate(page.topLeft());
+    painter.scale(scale, scale);
+    return QRectF(0, 0, page.width() / scale, page.height() / scale);
 }
 
 } // namespace
 
-int planSheetPageCount(const PlanSheet& sheet) { return sheet.supply.rows.isEmpty() ? 1 : 2; }
+int planSheetPageCount(const PlanSheet& sheet, QPainter& painter, const QRectF& page)
+{
+    if (sheet.supply.rows.isEmpty())
+        return 1;
+    painter.save();
+    const QRectF area = sheetArea(painter, page);
+    const int supply = SupplyPages(painter, area, sheet).count();
+    painter.restore();
+    return 1 + supply;
+}
 
 void paintPlanSheet(QPainter& painter, const QRectF& page, const PlanSheet& sheet, int pageIndex)
 {
     painter.save();
-    const double scale = painter.device()->logicalDpiX() / 72.0;
-    painter.translate(page.topLeft());
-    painter.scale(scale, scale);
-    const QRectF area(0, 0, page.width() / scale, page.height() / scale);
+    const QRectF area = sheetArea(painter, page);
     painter.setPen(Qt::black);
-    if (pageIndex == 1) {
-        paintSupplyPage(painter, area, sheet);
+    if (pageIndex >= 1) {
+        SupplyPages(painter, area, sheet).paint(pageIndex - 1);
         painter.restore();
         return;
     }
@@ -250,7 +398,7 @@ void paintPlanSheet(QPainter& painter, const QRectF& page, const PlanSheet& shee
     const QStringList warnings = sheet.warnings + sheet.supplyWarnings;
     y += warningLines(painter, area, y,
                       warnings.isEmpty() ? QStringList{PlanSheetTexts::tr("Keine Warnung des Rechners.")} : warnings);
-    if (planSheetPageCount(sheet) > 1)
+    if (!sheet.supply.rows.isEmpty())
         y += wrappedText(painter, QRectF(area.left(), y, area.width(), 0),
                          PlanSheetTexts::tr("%1: Seite 2.").arg(sheet.supplyTitle), sheetFont(9), true)
              + 2;
@@ -288,7 +436,8 @@ bool writePlanSheetPdf(const PlanSheet& sheet, QIODevice& device)
     if (!painter.begin(&writer))
         return false;
     const QRectF page(QPointF(), writer.pageLayout().paintRectPixels(writer.resolution()).size());
-    for (int i = 0; i < planSheetPageCount(sheet); ++i) {
+    const int pages = planSheetPageCount(sheet, painter, page);
+    for (int i = 0; i < pages; ++i) {
         if (i > 0 && !writer.newPage())
             return false;
         paintPlanSheet(painter, page, sheet, i);
@@ -302,7 +451,8 @@ bool printPlanSheet(const PlanSheet& sheet, QPrinter& printer)
     if (!painter.begin(&printer))
         return false;
     const QRectF page(QPointF(), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    for (int i = 0; i < planSheetPageCount(sheet); ++i) {
+    const int pages = planSheetPageCount(sheet, painter, page);
+    for (int i = 0; i < pages; ++i) {
         if (i > 0 && !printer.newPage())
             return false;
         paintPlanSheet(painter, page, sheet, i);

@@ -1,6 +1,8 @@
 #include "supplysheet.h"
 
+#include "core/dosagesupply.h"
 #include "core/numbertext.h"
+#include "core/oxygenexposure.h"
 #include "core/supplysection.h"
 #include "supply/dosagesupplysection.h"
 #include "supply/dosagesupplytexts.h"
@@ -53,17 +55,19 @@ void addSupplySection(PlanSheet& sheet, const supply::DosageSupplySection& secti
     sheet.supplyWarnings = view.warnings;
     const QString flow =
         calculator == core::Calculator::Passive
-            ? Texts::tr("Dosierung: die effektive Dosierung an der max. Einsatztiefe beim max. O2-Verbrauch, der "
-                        "ungünstigste Fall; CNS und OTU beim inspiratorischen pO2 an der max. Einsatztiefe.")
-            : Texts::tr("Dosierung: die konstante Dosierung; CNS und OTU beim pO2 im Kreislauf an der max. "
-                        "Einsatztiefe mit dem min. O2-Verbrauch.");
+            ? Texts::tr("Dosierung: die größere der beiden effektiven Dosierungen des Rechners, der ungünstigste Fall; "
+                        "CNS und OTU beim höheren der beiden inspiratorischen pO2.")
+            : Texts::tr("Dosierung: die konstante Dosierung; CNS und OTU beim pO2 im Kreislauf mit dem min. "
+                        "O2-Verbrauch an der tieferen der beiden Einsatztiefen (an der max. Einsatztiefe der max. "
+                        "tolerierte pO2).");
     sheet.supplyModel =
         Texts::tr("Das Dosiergas als reales Gas: Z des Gemischs aus Stickstoff und Sauerstoff nach den "
                   "Referenz-Zustandsgleichungen (Stickstoff: Span u. a. 2000; Sauerstoff: Schmidt und Wagner 1985), "
                   "verbunden über Reduktionsfunktionen; gezählt als freies Gas bei %1 bar und der Gastemperatur. %2 "
                   "CNS nach der Tabelle für eine einzelne Exposition (zwischen zwei Zeilen die Grenze des höheren "
                   "pO2), OTU = Minuten · ((pO2 − %3) / %3)^%4; beide aufgerundet.")
-            .arg(core::formatFixed(1.01325L, 5), flow, core::formatFixed(0.5L, 1), core::formatFixed(0.83L, 2));
+            .arg(core::formatFixed(core::kFreeGasPressure, 5), flow, core::formatFixed(core::kOtuThreshold, 1),
+                 core::formatFixed(core::kOtuExponent, 2));
 }
 
 } // namespace shell

@@ -1,7 +1,10 @@
 #include "supply/dosagesupplytexts.h"
 
+#include "core/dosagesupply.h"
 #include "core/limits.h"
 #include "core/numbertext.h"
+#include "core/oxygenexposure.h"
+#include "core/realgas.h"
 
 using forms::ControlTexts;
 
@@ -32,27 +35,30 @@ std::vector<ControlTexts> DosageSupplyTexts::controls(core::Calculator calculato
     const QString typed = tr("Ein Eintrag der Liste oder eine getippte Zahl mit dem Dezimaltrennzeichen der "
                              "Ländereinstellung.");
     const QString noNumber = tr("Ein Wort statt einer Zahl sagt, warum sich nichts berechnen lässt.");
-    const QString flow = passive ? tr("der effektiven Dosierung an der max. Einsatztiefe mit dem max. O2-Verbrauch "
-                                      "(der größeren Dosierung des Rechners, dem ungünstigsten Fall)")
+    const QString flow = passive ? tr("der größeren der beiden effektiven Dosierungen des Rechners (dem ungünstigsten "
+                                      "Fall)")
                                  : tr("der konstanten Dosierung");
-    const QString po2 = passive ? tr("beim inspiratorischen pO2 an der max. Einsatztiefe")
-                                : tr("beim pO2 im Kreislauf an der max. Einsatztiefe mit dem min. O2-Verbrauch");
+    const QString po2 = passive ? tr("beim höheren der beiden inspiratorischen pO2 des Rechners")
+                                : tr("beim pO2 im Kreislauf mit dem min. O2-Verbrauch an der tieferen der beiden "
+                                     "Einsatztiefen (an der max. Einsatztiefe der max. tolerierte pO2)");
     const QString highLimit = core::formatFixed(core::kToxicPo2, 1);
 
     return {
         list("cylinder_box", "cylinder_box_caption", tr("Flaschenvolumen, l"),
              tr("Wasservolumen der Dosiergasflasche in Litern.") + QLatin1Char(' ') + typed),
         list("fill_box", "fill_box_caption", tr("Fülldruck, bar"),
-             tr("Fülldruck der Dosiergasflasche in bar, bis %1 bar.").arg(core::formatFixed(300, 0)) + QLatin1Char(' ')
-                 + typed),
+             tr("Fülldruck der Dosiergasflasche in bar, bis %1 bar.")
+                     .arg(core::formatFixed(core::kRealGasMaxPressure, 0))
+                 + QLatin1Char(' ') + typed),
         list("reserve_box", "reserve_box_caption", tr("Reserve, bar"),
              tr("Reservedruck in bar, der in der Flasche bleiben soll: nutzbar ist das Gas zwischen Füll- und "
                 "Reservedruck.")
                  + QLatin1Char(' ') + typed),
-        list("temperature_box", "temperature_box_caption", tr("Gastemperatur, °C"),
-             tr("Temperatur des Gases in der Flasche in °C, von %1 bis %2 °C: beim Tauchen die des Wassers.")
-                     .arg(core::formatFixed(-5, 0), core::formatFixed(45, 0))
-                 + QLatin1Char(' ') + typed),
+        list(
+            "temperature_box", "temperature_box_caption", tr("Gastemperatur, °C"),
+            tr("Temperatur des Gases in der Flasche in °C, von %1 bis %2 °C: beim Tauchen die des Wassers.")
+                    .arg(core::formatFixed(core::kRealGasMinCelsius, 0), core::formatFixed(core::kRealGasMaxCelsius, 0))
+                + QLatin1Char(' ') + typed),
         list("divetime_box", "divetime_box_caption", tr("geplante Tauchzeit, min"),
              tr("Geplante Tauchzeit in Minuten: für sie werden der Dosiergasbedarf, CNS und OTU berechnet.")
                  + QLatin1Char(' ') + typed),
@@ -60,7 +66,7 @@ std::vector<ControlTexts> DosageSupplyTexts::controls(core::Calculator calculato
          tr("Nutzbares Dosiergas zwischen Füll- und Reservedruck in Litern freien Gases bei %1 bar und der "
             "Gastemperatur, abgerundet. Als reales Gas gerechnet: mit dem Realgasfaktor Z des Gemischs aus Stickstoff "
             "und Sauerstoff nach den Referenz-Zustandsgleichungen beider Gase.")
-                 .arg(core::formatFixed(1.01325L, 5))
+                 .arg(core::formatFixed(core::kFreeGasPressure, 5))
              + QLatin1Char(' ') + noNumber},
         {"gas_minutes", tr("reicht für, min: %1"),
          tr("So viele Minuten reicht das nutzbare Dosiergas bei %1, abgerundet.").arg(flow) + QLatin1Char(' ')
@@ -75,13 +81,13 @@ std::vector<ControlTexts> DosageSupplyTexts::controls(core::Calculator calculato
             "aufgerundet. Rot heißt: Warnung, %2 % oder mehr, oder ein pO2 über %3 bar, für den die Tabelle keine "
             "Grenze kennt.")
                  .arg(po2)
-                 .arg(80)
+                 .arg(core::kCnsRedPercent)
                  .arg(highLimit)
              + QLatin1Char(' ') + noNumber},
         {"otu_value", tr("OTU: %1"),
          tr("Sauerstoff-Toleranzeinheiten (OTU) der geplanten Tauchzeit %1: Minuten mal ((pO2 − %2) / %2) hoch "
             "%3 über %2 bar, aufgerundet.")
-                 .arg(po2, core::formatFixed(0.5L, 1), core::formatFixed(0.83L, 2))
+                 .arg(po2, core::formatFixed(core::kOtuThreshold, 1), core::formatFixed(core::kOtuExponent, 2))
              + QLatin1Char(' ') + noNumber},
     };
 }

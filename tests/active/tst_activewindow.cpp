@@ -599,6 +599,17 @@ void TestActiveWindow::resultDescriptions_data()
     const QStringList equal{"overmin press End", "overmax press Home"};
     QTest::newRow("equal consumptions: flow") << equal << "Edit13" << "0.8" << false << "";
     QTest::newRow("equal consumptions: EAD max") << equal << "Label20" << "-10" << true << noSupply;
+    // The tolerated pO2s are the loop's at the two ends: red outside 0.16 to 1.6 bar, in words too; the
+    // start's 1.6 bar, a tenth solved for, is on the limit.
+    QTest::newRow("start: min. tolerated pO2") << QStringList{} << "Label15" << "0.2" << false << "";
+    QTest::newRow("start: max. tolerated pO2 on the limit") << QStringList{} << "Label16" << "1.6" << false << "";
+    QTest::newRow("min. tolerated pO2 0.1 bar") << QStringList{"pomi_l type 0.1", "pomin press Home"} << "Label15"
+        << "0.1" << true << "Warnung: 0.1 bar liegt unter 0.16 bar, Hypoxiegefahr";
+    QTest::newRow("max. tolerated pO2 1.7 bar") << QStringList{"poma_h type 1.7", "pomax press End"} << "Label16"
+        << "1.7" << true << "Warnung: 1.7 bar liegt über 1.6 bar, Gefahr einer Sauerstoffvergiftung";
+    QTest::newRow("min. tolerated pO2 back to 0.2 bar") << QStringList{"pomi_l type 0.1", "pomin press Home",
+                                                                       "pomin press Right"}
+        << "Label15" << "0.2" << false << "";
     QTest::newRow("back to the start values") << QStringList{"Tmax_h type 30", "pomin press End", "Startwerte click"}
         << "Label20" << "41" << false << deeper;
     QTest::newRow("back to the start values: flow") << QStringList{"Tmax_h type 30", "pomin press End", "Startwerte click"}
@@ -643,34 +654,50 @@ void TestActiveWindow::dosageSupply_data()
     // 1.6 bar 2.2^0.83 = 1.924025, at 1.5 bar 1.777685, at 1.4 bar 1.628832.
     // clang-format off
     QTest::newRow("start values: 1.6 bar, 11.63 l/min") << QStringList{}
-        << "581" << "50" << SupplyShown{"698", true} << SupplyShown{"134", true} << "116";
+        << SupplyShown{"581"} << SupplyShown{"50"} << SupplyShown{"698", true} << SupplyShown{"134", true} << "116";
     QTest::newRow("CNS 80 % at 1.6 bar: red") << QStringList{"divetime_box type 36"}
-        << "581" << "50" << SupplyShown{"419", false} << SupplyShown{"80", true} << "70";
+        << SupplyShown{"581"} << SupplyShown{"50"} << SupplyShown{"419", false} << SupplyShown{"80", true} << "70";
     QTest::newRow("CNS 77.8 %, shown 78: not red") << QStringList{"divetime_box type 35"}
-        << "581" << "50" << SupplyShown{"408", false} << SupplyShown{"78", false} << "68";
+        << SupplyShown{"581"} << SupplyShown{"50"} << SupplyShown{"408", false} << SupplyShown{"78", false} << "68";
     // 13.9 l/min of 31.51 %: 580.07 l; 60 of the 120 min at 1.5 bar.
     QTest::newRow("on the 1.5 bar row") << QStringList{"pomax press Left"}
-        << "580" << "41" << SupplyShown{"834", true} << SupplyShown{"50", false} << "107";
+        << SupplyShown{"580"} << SupplyShown{"41"} << SupplyShown{"834", true} << SupplyShown{"50", false} << "107";
     // 17.3 l/min of 29.25 %: 578.18 l; 60 of the 150 min at 1.4 bar.
     QTest::newRow("on the 1.4 bar row") << QStringList{"pomax press Left", "pomax press Left"}
-        << "578" << "33" << SupplyShown{"1038", true} << SupplyShown{"40", false} << "98";
+        << SupplyShown{"578"} << SupplyShown{"33"} << SupplyShown{"1038", true} << SupplyShown{"40", false} << "98";
     // 10 l from 232 to 30 bar at 20 °C: 1916.21 l, 164.7 min.
     QTest::newRow("a bigger cylinder") << QStringList{"cylinder_box type 10", "fill_box pick 232", "reserve_box pick 30",
                                                       "temperature_box pick 20"}
-        << "1916" << "164" << SupplyShown{"698", false} << SupplyShown{"134", true} << "116";
+        << SupplyShown{"1916"} << SupplyShown{"164"} << SupplyShown{"698", false} << SupplyShown{"134", true} << "116";
+    // No usable gas is a shortfall: red, and a warning in words.
     QTest::newRow("reserve = fill") << QStringList{"fill_box type 50"}
-        << "Reserve ≥ Fülldruck" << "Reserve ≥ Fülldruck" << SupplyShown{"698", false} << SupplyShown{"134", true} << "116";
+        << SupplyShown{"Reserve ≥ Fülldruck", true} << SupplyShown{"Reserve ≥ Fülldruck", true} << SupplyShown{"698", true} << SupplyShown{"134", true} << "116";
     QTest::newRow("no dosage solves the limits") << QStringList{"pomax press Home"}
-        << "keine Dosierung" << "keine Dosierung" << SupplyShown{"keine Dosierung", false}
+        << SupplyShown{"keine Dosierung"} << SupplyShown{"keine Dosierung"} << SupplyShown{"keine Dosierung", false}
         << SupplyShown{"keine Dosierung", false} << "keine Dosierung";
     QTest::newRow("a dosage gas above 100 % O2") << QStringList{"overmin press End", "overmax press Home",
                                                                  "overmax press Right", "pomin press End"}
-        << "keine Dosierung" << "keine Dosierung" << SupplyShown{"keine Dosierung", false}
+        << SupplyShown{"keine Dosierung"} << SupplyShown{"keine Dosierung"} << SupplyShown{"keine Dosierung", false}
         << SupplyShown{"keine Dosierung", false} << "keine Dosierung";
     QTest::newRow("colder than the model's range") << QStringList{"temperature_box type 6", "temperature_box type -6"}
-        << "außerhalb" << "außerhalb" << SupplyShown{"698", false} << SupplyShown{"134", true} << "116";
+        << SupplyShown{"außerhalb", true} << SupplyShown{"außerhalb", true} << SupplyShown{"698", true} << SupplyShown{"134", true} << "116";
+    // Equal consumptions: the flow, 0.8 l/min of oxygen, does not exceed the maximum consumption, the
+    // window says the loop is not supplied. 643 l of oxygen in the start's cylinder; no steady loop pO2.
+    QTest::newRow("equal consumptions: the loop is not supplied") << QStringList{"overmin press End", "overmax press Home"}
+        << SupplyShown{"643"} << SupplyShown{"nicht versorgt", true} << SupplyShown{"nicht versorgt", true}
+        << SupplyShown{"kein pO2", false} << "kein pO2";
+    // Maximum tolerated pO2 1.0 bar with 0.2 l/min: no flow solves the limits (-1.0 l/min), the gas
+    // computed from it, 1.2 / 5 - 0.2 = 4 %, is no solution either: no usable gas of it to count.
+    // 0 to 60 m with at most 1.2 bar: a negative flow, the gas computed from it 16.6 %: no solution.
+    QTest::newRow("a negative flow, its gas within 0 to 100 %") << QStringList{"Tmax press End", "pomax press Home",
+                                                                               "pomax press Right", "pomax press Right"}
+        << SupplyShown{"keine Dosierung"} << SupplyShown{"keine Dosierung"} << SupplyShown{"keine Dosierung", false}
+        << SupplyShown{"keine Dosierung", false} << "keine Dosierung";
+    QTest::newRow("no solution, its gas within 0 to 100 %") << QStringList{"pomax press Home", "overmin press Left"}
+        << SupplyShown{"keine Dosierung"} << SupplyShown{"keine Dosierung"} << SupplyShown{"keine Dosierung", false}
+        << SupplyShown{"keine Dosierung", false} << "keine Dosierung";
     QTest::newRow("no dive time") << QStringList{"divetime_box type 0"}
-        << "581" << "50" << SupplyShown{"0", false} << SupplyShown{"0", false} << "0";
+        << SupplyShown{"581"} << SupplyShown{"50"} << SupplyShown{"0", false} << SupplyShown{"0", false} << "0";
     // clang-format on
 }
 
@@ -680,13 +707,13 @@ void TestActiveWindow::dosageSupply()
     verifyDosageSupply(f.get(), *m_errors);
     if (QTest::currentTestFailed())
         return;
-    QFETCH(QString, usable);
+    QFETCH(SupplyShown, usable);
     // The tool tip shows the usable gas as an ideal gas beside the real one: V (p_fill - p_reserve) /
     // 1.01325 rounded down, 592 l at the start (600 / 1.01325 = 592.15), 1993 l for 10 l from 232 to
     // 30 bar (2020 / 1.01325 = 1993.58).
     const QString toolTip = label(f, "gas_usable")->toolTip();
-    const QString ideal = usable == QLatin1String("1916") ? QStringLiteral("1993") : QStringLiteral("592");
-    if (usable.at(0).isDigit())
+    const QString ideal = usable.text == QLatin1String("1916") ? QStringLiteral("1993") : QStringLiteral("592");
+    if (usable.text.at(0).isDigit())
         QVERIFY2(toolTip.endsWith(QStringLiteral(" Als ideales Gas gerechnet wären es %1 l.").arg(ideal)),
                  qPrintable(toolTip));
     else

@@ -93,6 +93,7 @@ private slots:
     void chartFollowsTheCalculator();
     void passiveGapsInTheDrawing();
     void activeChartBandAndLiveUpdate();
+    void activeToleratedBeyondALimit();
     void beendenHidesTheChartDiagrammShowsIt();
     void activeBand_data();
     void activeBand();
@@ -339,6 +340,45 @@ void TestDepthCurves::activeChartBandAndLiveUpdate()
     QVERIFY(chart->summary().startsWith(QStringLiteral("Für diese Eingaben gibt es keine Dosierung")));
     QTest::mouseClick(button(&active, "Startwerte"), Qt::LeftButton);
     QVERIFY(!chart->chart()->curve("vo2min").empty());
+}
+
+// A tolerated pO2 set beyond a limit is not called tolerated: the band stops at 0.16 and 1.6 bar, and
+// what lies beyond is marked as the passive chart marks it.
+void TestDepthCurves::activeToleratedBeyondALimit()
+{
+    core::setDecimalSeparator(QLatin1Char('.'));
+    ActiveWindow active;
+    active.show();
+    QTest::mouseClick(button(&active, "Diagramm"), Qt::LeftButton);
+    auto* chart = active.findChild<ActiveChartWindow*>();
+    QVERIFY(chart && chart->isVisible());
+    const auto bandNames = [&] {
+        QStringList names;
+        for (const QAbstractSeries* series : chart->chart()->chart()->series())
+            if (charts::DepthChart::roleOf(*series) == charts::DepthChart::Role::BandBelow
+                || charts::DepthChart::roleOf(*series) == charts::DepthChart::Role::BandAbove)
+                names << series->name();
+        return names;
+    };
+    QCOMPARE(bandNames(), QStringList{});
+    // 0.1 bar at the surface with 2.0 l/min, proportional to the pressure: 0.16 bar at 1.6 bar, 6 m.
+    typeInto(edit(&active, "pomi_l"), "0.1");
+    QTest::keyClick(slider(&active, "pomin"), Qt::Key_Home);
+    QCOMPARE(chart->summary(),
+             QStringLiteral("Der pO2 bleibt bei beiden O2-Verbräuchen im tolerierten Bereich (0.16 bis 1.6 bar) "
+                            "von 6.0 m bis 40.0 m."));
+    QCOMPARE(bandNames(), QStringList{"pO2 unter 0.16 bar"});
+    // 1.7 bar at 40 m with 0.3 l/min, proportional to the pressure: above 1.6 bar from 5 * 1.6 / 1.7 =
+    // 4.706 bar on, 37.06 m.
+    typeInto(edit(&active, "poma_h"), "1.7");
+    QTest::keyClick(slider(&active, "pomax"), Qt::Key_End);
+    QCOMPARE(chart->summary(),
+             QStringLiteral("Der pO2 bleibt bei beiden O2-Verbräuchen im tolerierten Bereich (0.16 bis 1.6 bar) "
+                            "von 6.0 m bis 37.0 m."));
+    QCOMPARE(bandNames(), (QStringList{"pO2 unter 0.16 bar", "pO2 über 1.6 bar"}));
+    QTest::mouseClick(button(&active, "Startwerte"), Qt::LeftButton);
+    QCOMPARE(bandNames(), QStringList{});
+    QCOMPARE(m_errors->texts(), QStringList{});
 }
 
 void TestDepthCurves::beendenHidesTheChartDiagrammShowsIt()

@@ -40,37 +40,50 @@ private slots:
 void TestOxygenExposure::cnsLimit_data()
 {
     QTest::addColumn<double>("po2");
-    QTest::addColumn<int>("minutes"); // 0: no limit
+    QTest::addColumn<int>("minutes"); // 0: no limit; a solved pO2, within 1e-9 bar of a row on it
+    // A pO2 a window judges itself is taken as it is: the double nearest a tenth that lies above it
+    // (0.8, 0.9, 1.1, 1.3, 1.6) is above that row, as the window calls 1.6000000000000001 above 1.6 bar.
+    QTest::addColumn<int>("judgedMinutes");
     const double above = 1e-6;
-    QTest::newRow("below 0.6 bar") << 0.59 << 0;
-    QTest::newRow("on 0.6 bar") << 0.6 << 720;
-    QTest::newRow("a bit below 0.6 bar, within 1e-9") << 0.6 - 1e-12 << 720;
-    QTest::newRow("just above 0.6 bar") << 0.6 + above << 570;
-    QTest::newRow("between 0.6 and 0.7") << 0.65 << 570;
-    QTest::newRow("on 0.7 bar") << 0.7 << 570;
-    QTest::newRow("on 0.8 bar") << 0.8 << 450;
-    QTest::newRow("on 0.9 bar") << 0.9 << 360;
-    QTest::newRow("on 1.0 bar") << 1.0 << 300;
-    QTest::newRow("on 1.1 bar") << 1.1 << 240;
-    QTest::newRow("on 1.2 bar") << 1.2 << 210;
-    QTest::newRow("just above 1.2 bar") << 1.2 + above << 180;
-    QTest::newRow("on 1.3 bar") << 1.3 << 180;
-    QTest::newRow("on 1.4 bar") << 1.4 << 150;
-    QTest::newRow("1.4 bar, 1e-12 above it") << 1.4 + 1e-12 << 150;
-    QTest::newRow("1.4 bar, 1e-8 above it") << 1.4 + 1e-8 << 120;
-    QTest::newRow("on 1.5 bar") << 1.5 << 120;
-    QTest::newRow("between 1.5 and 1.6") << 1.55 << 45;
-    QTest::newRow("on 1.6 bar") << 1.6 << 45;
-    QTest::newRow("1.6 bar, one bit above") << std::nextafter(1.6, 2.0) << 45;
-    QTest::newRow("just above 1.6 bar") << 1.6 + above << 0;
-    QTest::newRow("above 1.6 bar") << 2.0 << 0;
+    QTest::newRow("below 0.6 bar") << 0.59 << 0 << 0;
+    QTest::newRow("on 0.6 bar") << 0.6 << 720 << 0; // the double lies below 0.6
+    QTest::newRow("a bit below 0.6 bar, within 1e-9") << 0.6 - 1e-12 << 720 << 0;
+    QTest::newRow("just above 0.6 bar") << 0.6 + above << 570 << 570;
+    QTest::newRow("between 0.6 and 0.7") << 0.65 << 570 << 570;
+    QTest::newRow("on 0.7 bar") << 0.7 << 570 << 570;
+    QTest::newRow("on 0.8 bar") << 0.8 << 450 << 360;
+    QTest::newRow("on 0.9 bar") << 0.9 << 360 << 300;
+    QTest::newRow("on 1.0 bar") << 1.0 << 300 << 300;
+    QTest::newRow("on 1.1 bar") << 1.1 << 240 << 210;
+    QTest::newRow("on 1.2 bar") << 1.2 << 210 << 210;
+    QTest::newRow("just above 1.2 bar") << 1.2 + above << 180 << 180;
+    QTest::newRow("on 1.3 bar") << 1.3 << 180 << 150;
+    QTest::newRow("on 1.4 bar") << 1.4 << 150 << 150;
+    QTest::newRow("1.4 bar, 1e-12 above it") << 1.4 + 1e-12 << 150 << 120;
+    QTest::newRow("1.4 bar, 1e-8 above it") << 1.4 + 1e-8 << 120 << 120;
+    QTest::newRow("on 1.5 bar") << 1.5 << 120 << 120;
+    QTest::newRow("between 1.5 and 1.6") << 1.55 << 45 << 45;
+    QTest::newRow("on 1.6 bar") << 1.6 << 45 << 0;
+    QTest::newRow("1.6 bar, one bit above") << std::nextafter(1.6, 2.0) << 45 << 0;
+    QTest::newRow("1.6 bar, one bit below") << std::nextafter(1.6, 1.0) << 45 << 45;
+    QTest::newRow("just above 1.6 bar") << 1.6 + above << 0 << 0;
+    QTest::newRow("above 1.6 bar") << 2.0 << 0 << 0;
 }
 
 void TestOxygenExposure::cnsLimit()
 {
     QFETCH(double, po2);
     QFETCH(int, minutes);
+    QFETCH(int, judgedMinutes);
     QCOMPARE(core::cnsLimitMinutes(po2).value_or(0), minutes);
+    QCOMPARE(core::cnsLimitMinutes(po2, core::Po2Origin::Solved).value_or(0), minutes);
+    QCOMPARE(core::cnsLimitMinutes(po2, core::Po2Origin::Judged).value_or(0), judgedMinutes);
+    // The percentage follows the same limit; the table's end is said as such.
+    const core::Figure<core::Extended> judged = core::cnsPercent(po2, 45, core::Po2Origin::Judged);
+    if (judgedMinutes == 0 && po2 > 1)
+        QVERIFY(!judged.available() && judged.reason() == core::Unavailable::Po2AboveTable);
+    else if (judgedMinutes > 0)
+        QCOMPARE(double(judged.value()), double(core::Extended(45) * 100 / judgedMinutes));
 }
 
 void TestOxygenExposure::exposure_data()

@@ -267,9 +267,10 @@ void walkSheet(shell::PlanCommands& plans, core::Calculator calculator, const QS
     sheet.created = QDateTime(QDate(2026, 1, 2), QTime(3, 4));
     TextPage page;
     QPainter painter(&page);
-    for (int i = 0; i < shell::planSheetPageCount(sheet); ++i) // every page's texts, one after the other
-        shell::paintPlanSheet(painter, QRectF(QPointF(), shell::planSheetPdfLayout().paintRectPoints().size()), sheet,
-                              i);
+    const QRectF area(QPointF(), shell::planSheetPdfLayout().paintRectPoints().size());
+    const int pages = shell::planSheetPageCount(sheet, painter, area);
+    for (int i = 0; i < pages; ++i) // every page's texts, one after the other
+        shell::paintPlanSheet(painter, area, sheet, i);
     painter.end();
     Walker walker(QStringLiteral("plan sheets"));
     walker.addTexts(path, page.texts());

@@ -354,6 +354,11 @@ void TestLanguage::englishFitsTheLayout()
         window->show();
         return window;
     };
+    // The controls stand in the window's client area, below its menu bar.
+    const auto area = [](const QWidget& window) -> const QWidget& {
+        const auto* client = window.findChild<QWidget*>(QStringLiteral("ClientArea"));
+        return client ? *client : window;
+    };
     const auto overlaps = [](const QWidget& window) {
         QSet<QString> pairs;
         const std::vector<const QWidget*> controls = drawingControls(window);
@@ -363,16 +368,28 @@ void TestLanguage::englishFitsTheLayout()
                     pairs.insert(a->objectName() + QLatin1Char('+') + b->objectName());
         return pairs;
     };
+    // Which control's ink lies inside which frame, clear of its border (two pixels of a sunken box).
+    const auto framed = [](const QWidget& window) {
+        QSet<QString> inside;
+        for (const QWidget* frame : window.findChildren<forms::Bevel*>(Qt::FindDirectChildrenOnly))
+            for (const QWidget* control : drawingControls(window))
+                if (frame->geometry().adjusted(2, 2, -2, -2).contains(inkOf(control)))
+                    inside.insert(frame->objectName() + QLatin1Char('>') + control->objectName());
+        return inside;
+    };
     const std::unique_ptr<QWidget> german = open();
-    const QSet<QString> germanOverlaps = overlaps(*german);
+    const QSet<QString> germanOverlaps = overlaps(area(*german));
+    const QSet<QString> germanFramed = framed(area(*german));
+    QVERIFY(germanFramed.contains(QStringLiteral("Bevel1>Label31")) || calculator != QLatin1String("passive"));
 
     const shell::Translations english(shell::Language::English);
     QVERIFY(english.loaded());
     const std::unique_ptr<QWidget> window = open();
     QVERIFY(window->findChild<QLabel*>("Label1")->text() != german->findChild<QLabel*>("Label1")->text());
-    QCOMPARE(overlaps(*window) - germanOverlaps, QSet<QString>{});
-    for (const QWidget* control : drawingControls(*window))
-        QVERIFY2(window->rect().contains(inkOf(control)), qPrintable(control->objectName()));
+    QCOMPARE(overlaps(area(*window)) - germanOverlaps, QSet<QString>{});
+    QCOMPARE(germanFramed - framed(area(*window)), QSet<QString>{});
+    for (const QWidget* control : drawingControls(area(*window)))
+        QVERIFY2(area(*window).rect().contains(inkOf(control)), qPrintable(control->objectName()));
     for (const QPushButton* button : window->findChildren<QPushButton*>()) {
         QStyleOptionButton option;
         option.initFrom(button);

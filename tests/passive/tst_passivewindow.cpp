@@ -820,12 +820,11 @@ void TestPassiveWindow::toolTips_data()
            "Als ideales Gas gerechnet wären es 592 l.";
     QTest::newRow("usable gas: free gas at 1.01325 bar") << "," << "gas_usable" << "in Litern freien Gases bei 1,01325 bar";
     QTest::newRow("minutes: the worst-case flow") << "." << "gas_minutes"
-        << "bei der effektiven Dosierung an der max. Einsatztiefe mit dem max. O2-Verbrauch (der größeren Dosierung des "
-           "Rechners, dem ungünstigsten Fall), abgerundet.";
+        << "bei der größeren der beiden effektiven Dosierungen des Rechners (dem ungünstigsten Fall), abgerundet.";
     QTest::newRow("need: red") << "." << "gas_needed" << "Rot heißt: Warnung, mehr als das nutzbare Dosiergas.";
-    QTest::newRow("CNS: the pO2 at the maximum depth") << "," << "cns_value"
-        << "beim inspiratorischen pO2 an der max. Einsatztiefe, aufgerundet. Rot heißt: Warnung, 80 % oder mehr, oder ein "
-           "pO2 über 1,6 bar";
+    QTest::newRow("CNS: the higher pO2 of the two depths") << "," << "cns_value"
+        << "beim höheren der beiden inspiratorischen pO2 des Rechners, aufgerundet. Rot heißt: Warnung, 80 % oder mehr, "
+           "oder ein pO2 über 1,6 bar";
     QTest::newRow("OTU") << "," << "otu_value" << "Minuten mal ((pO2 − 0,5) / 0,5) hoch 0,83 über 0,5 bar";
     QTest::newRow("a list") << "," << "temperature_box" << "von -5 bis 45 °C";
     // clang-format on
@@ -922,8 +921,18 @@ void TestPassiveWindow::resultDescriptions_data()
         << "pO2 über 1,6 bar" << true
         << "Warnung: pO2 über 1,6 bar, Gefahr einer Sauerstoffvergiftung; die CNS-Tabelle kennt dafür keine Grenze";
     QTest::newRow("usable gas not computable") << "," << QStringList{"reserve_box pick 20", "fill_box type 20"}
-        << "gas_usable" << "Reserve ≥ Fülldruck" << false
-        << "nicht berechenbar: der Reservedruck liegt nicht unter dem Fülldruck";
+        << "gas_usable" << "Reserve ≥ Fülldruck" << true
+        << "Warnung: kein nutzbares Dosiergas – der Reservedruck liegt nicht unter dem Fülldruck";
+    QTest::newRow("need without usable gas") << "," << QStringList{"fill_box type 40"}
+        << "gas_needed" << "1308" << true
+        << "Warnung: kein nutzbares Dosiergas für diesen Bedarf – der Reservedruck liegt nicht unter dem Fülldruck";
+    QTest::newRow("gas outside the model's range") << "," << QStringList{"fill_box type 301"}
+        << "gas_minutes" << "außerhalb" << true
+        << "Warnung: kein nutzbares Dosiergas – eine Eingabe liegt außerhalb des Rechenbereichs (Drücke 0 bis 300 bar, "
+           "Gastemperatur -5 bis 45 °C, Volumen, Reserve und Tauchzeit nicht negativ)";
+    QTest::newRow("a dosage that reads Err") << "," << QStringList{"overma_l type 0", "overmax press Home"}
+        << "gas_needed" << "keine Dosierung" << false
+        << "nicht berechenbar: keine reale Dosierung (eine Dosierung über 0 l/min mit 0 bis 100 % O2)";
     // clang-format on
 }
 
@@ -967,53 +976,69 @@ void TestPassiveWindow::dosageSupply_data()
     // limit is the 1.4 bar row's 150 min; OTU per minute (1.3576 / 0.5 - 1)^0.83 = 1.564837.
     // clang-format off
     QTest::newRow("start values") << "," << QStringList{}
-        << "587" << "26" << SupplyShown{"1308", true} << SupplyShown{"40", false} << "94";
+        << SupplyShown{"587"} << SupplyShown{"26"} << SupplyShown{"1308", true} << SupplyShown{"40", false} << "94";
     QTest::newRow("a short dive: the gas lasts") << "," << QStringList{"divetime_box pick 30"}
-        << "587" << "26" << SupplyShown{"654", true} << SupplyShown{"20", false} << "47";
+        << SupplyShown{"587"} << SupplyShown{"26"} << SupplyShown{"654", true} << SupplyShown{"20", false} << "47";
     QTest::newRow("20 min: need below the gas") << "," << QStringList{"divetime_box type 20"}
-        << "587" << "26" << SupplyShown{"436", false} << SupplyShown{"14", false} << "32";
+        << SupplyShown{"587"} << SupplyShown{"26"} << SupplyShown{"436", false} << SupplyShown{"14", false} << "32";
     QTest::newRow("a typed decimal dive time") << "," << QStringList{"divetime_box type 45,5"}
-        << "587" << "26" << SupplyShown{"992", true} << SupplyShown{"31", false} << "72";
+        << SupplyShown{"587"} << SupplyShown{"26"} << SupplyShown{"992", true} << SupplyShown{"31", false} << "72";
     QTest::newRow("a typed decimal dive time, point") << "." << QStringList{"divetime_box type 45.5"}
-        << "587" << "26" << SupplyShown{"992", true} << SupplyShown{"31", false} << "72";
+        << SupplyShown{"587"} << SupplyShown{"26"} << SupplyShown{"992", true} << SupplyShown{"31", false} << "72";
     // 10 l from 232 to 50 bar: 1741.04 l, 79.86 min at 21.8 l/min.
     QTest::newRow("a bigger cylinder") << "," << QStringList{"cylinder_box pick 10", "fill_box pick 232"}
-        << "1741" << "79" << SupplyShown{"1308", false} << SupplyShown{"40", false} << "94";
+        << SupplyShown{"1741"} << SupplyShown{"79"} << SupplyShown{"1308", false} << SupplyShown{"40", false} << "94";
+    // No usable gas is a shortfall, whatever the need: red, and a warning in words.
     QTest::newRow("reserve = fill") << "," << QStringList{"reserve_box type 200"}
-        << "Reserve ≥ Fülldruck" << "Reserve ≥ Fülldruck" << SupplyShown{"1308", false} << SupplyShown{"40", false} << "94";
+        << SupplyShown{"Reserve ≥ Fülldruck", true} << SupplyShown{"Reserve ≥ Fülldruck", true} << SupplyShown{"1308", true} << SupplyShown{"40", false} << "94";
     QTest::newRow("reserve above the fill") << "," << QStringList{"fill_box type 40"}
-        << "Reserve ≥ Fülldruck" << "Reserve ≥ Fülldruck" << SupplyShown{"1308", false} << SupplyShown{"40", false} << "94";
+        << SupplyShown{"Reserve ≥ Fülldruck", true} << SupplyShown{"Reserve ≥ Fülldruck", true} << SupplyShown{"1308", true} << SupplyShown{"40", false} << "94";
+    QTest::newRow("reserve above the fill, a short dive") << "," << QStringList{"fill_box type 40", "divetime_box type 1"}
+        << SupplyShown{"Reserve ≥ Fülldruck", true} << SupplyShown{"Reserve ≥ Fülldruck", true} << SupplyShown{"22", true} << SupplyShown{"1", false} << "2";
     QTest::newRow("warmer than the model's range") << "," << QStringList{"temperature_box type 46"}
-        << "außerhalb" << "außerhalb" << SupplyShown{"1308", false} << SupplyShown{"40", false} << "94";
+        << SupplyShown{"außerhalb", true} << SupplyShown{"außerhalb", true} << SupplyShown{"1308", true} << SupplyShown{"40", false} << "94";
     QTest::newRow("a fill above 300 bar") << "," << QStringList{"fill_box type 301"}
-        << "außerhalb" << "außerhalb" << SupplyShown{"1308", false} << SupplyShown{"40", false} << "94";
+        << SupplyShown{"außerhalb", true} << SupplyShown{"außerhalb", true} << SupplyShown{"1308", true} << SupplyShown{"40", false} << "94";
     // Typed key by key, "-" alone is refused with the error box first.
     QTest::newRow("a negative dive time") << "," << QStringList{"divetime_box type -5"}
-        << "587" << "26" << SupplyShown{"außerhalb", false} << SupplyShown{"außerhalb", false} << "außerhalb";
-    // A maximum consumption of 0 l/min: the effective dosage is 0 ("Err" in the window).
-    QTest::newRow("a flow of zero") << "," << QStringList{"overma_l type 0", "overmax press Home"}
-        << "587" << "Dosierung 0" << SupplyShown{"0", false} << SupplyShown{"40", false} << "94";
+        << SupplyShown{"587"} << SupplyShown{"26"} << SupplyShown{"außerhalb", false} << SupplyShown{"außerhalb", false} << "außerhalb";
+    // A maximum consumption of 0 l/min: the effective dosage there is 0, "Err" in the window: no flow
+    // to count the supply with, however large the other dosage. The pO2 does not depend on it.
+    QTest::newRow("a dosage that reads Err") << "," << QStringList{"overma_l type 0", "overmax press Home"}
+        << SupplyShown{"587"} << SupplyShown{"keine Dosierung"} << SupplyShown{"keine Dosierung", false} << SupplyShown{"40", false} << "94";
+    QTest::newRow("both dosages read Err") << "," << QStringList{"overma_l type 0", "overmax press Home", "overmi_l type 0", "overmin press Home"}
+        << SupplyShown{"587"} << SupplyShown{"keine Dosierung"} << SupplyShown{"keine Dosierung", false} << SupplyShown{"40", false} << "94";
+    // The worst case is the larger dosage and the higher pO2 of the two ends. At 100 m minimum depth
+    // with 3.0 l/min: 85.2 l/min there (0.9 + 25 * 11 * 0.1 = 28.4 per l/min) against 21.8 at 30 m;
+    // 587.25 / 85.2 = 6.9 min, 85.2 * 60 = 5112 l. The pO2 at 100 m: 11 * 10.36 / 27.4 = 4.159 bar,
+    // above the table; OTU 60 (4.159124 / 0.5 - 1)^0.83 = 313.05.
+    QTest::newRow("the larger dosage and pO2 at the minimum depth") << "," << QStringList{"Tmin_h type 100", "Tmin press End", "overmi_h type 3", "overmin press End"}
+        << SupplyShown{"587"} << SupplyShown{"6"} << SupplyShown{"5112", true} << SupplyShown{"pO2 über 1,6 bar", true} << "314";
     QTest::newRow("a gas above 100 % O2") << "," << QStringList{"fo2dosi_box type 101"}
-        << "keine Dosierung" << "keine Dosierung" << SupplyShown{"keine Dosierung", false}
+        << SupplyShown{"keine Dosierung"} << SupplyShown{"keine Dosierung"} << SupplyShown{"keine Dosierung", false}
         << SupplyShown{"keine Dosierung", false} << "keine Dosierung";
     // 5 % O2: the pO2 at the maximum depth reads "Err"; 558.48 l of the lean gas, 25.6 min.
     QTest::newRow("pO2 Err") << "," << QStringList{"fo2dosi_box pick 5"}
-        << "558" << "25" << SupplyShown{"1308", true} << SupplyShown{"kein pO2", false} << "kein pO2";
-    // 45 %, 1/r = 9: the pO2 at 30 m is the double nearest 1.6, on the table's last row (45 min);
-    // 24 l/min, 591.55 l; OTU per minute 2.2^0.83 = 1.924025.
-    QTest::newRow("pO2 on the 1.6 bar row") << "," << QStringList{"fo2dosi_box pick 45", "r_trackbar press Left"}
-        << "591" << "24" << SupplyShown{"1440", true} << SupplyShown{"134", true} << "116";
-    QTest::newRow("CNS 80 %: red") << "," << QStringList{"fo2dosi_box pick 45", "r_trackbar press Left", "divetime_box type 36"}
-        << "591" << "24" << SupplyShown{"864", true} << SupplyShown{"80", true} << "70";
-    QTest::newRow("CNS 77.8 %, shown 78: not red") << "," << QStringList{"fo2dosi_box pick 45", "r_trackbar press Left", "divetime_box type 35"}
-        << "591" << "24" << SupplyShown{"840", true} << SupplyShown{"78", false} << "68";
+        << SupplyShown{"558"} << SupplyShown{"25"} << SupplyShown{"1308", true} << SupplyShown{"kein pO2", false} << "kein pO2";
+    // 45 %, 1/r = 9: the pO2 at 30 m is the double nearest 1.6, which lies above 1.6 bar, red in the
+    // window: above the table here too, also for a short dive. 24 l/min, 591.55 l; OTU per minute
+    // 2.2^0.83 = 1.924025.
+    QTest::newRow("pO2 the double above 1.6 bar") << "," << QStringList{"fo2dosi_box pick 45", "r_trackbar press Left"}
+        << SupplyShown{"591"} << SupplyShown{"24"} << SupplyShown{"1440", true} << SupplyShown{"pO2 über 1,6 bar", true} << "116";
+    QTest::newRow("pO2 the double above 1.6 bar, 30 min") << "," << QStringList{"fo2dosi_box pick 45", "r_trackbar press Left", "divetime_box pick 30"}
+        << SupplyShown{"591"} << SupplyShown{"24"} << SupplyShown{"720", true} << SupplyShown{"pO2 über 1,6 bar", true} << "58";
+    // At the start's 1.3576 bar (150 min): 120 min are 80 %, 117 min 78 %.
+    QTest::newRow("CNS 80 %: red") << "," << QStringList{"divetime_box type 120"}
+        << SupplyShown{"587"} << SupplyShown{"26"} << SupplyShown{"2616", true} << SupplyShown{"80", true} << "188";
+    QTest::newRow("CNS 78 %: not red") << "," << QStringList{"divetime_box type 117"}
+        << SupplyShown{"587"} << SupplyShown{"26"} << SupplyShown{"2551", true} << SupplyShown{"78", false} << "184";
     // 50 % at 60 m: pO2 3.2989 bar, above the table; OTU 60 (3.2989 / 0.5 - 1)^0.83 = 250.6;
     // 595.91 l at 36.8 l/min.
     QTest::newRow("pO2 above 1.6 bar") << "," << QStringList{"fo2dosi_box pick 50", "Tmax press End"}
-        << "595" << "16" << SupplyShown{"2208", true} << SupplyShown{"pO2 über 1,6 bar", true} << "251";
+        << SupplyShown{"595"} << SupplyShown{"16"} << SupplyShown{"2208", true} << SupplyShown{"pO2 über 1,6 bar", true} << "251";
     // 21 % at 10 m: pO2 0.0976 bar, below 0.6 (no CNS) and 0.5 bar (no OTU); 571.37 l at 11.8 l/min.
     QTest::newRow("pO2 below 0.5 bar") << "," << QStringList{"fo2dosi_box type 21", "Tmax press Home"}
-        << "571" << "48" << SupplyShown{"708", true} << SupplyShown{"0", false} << "0";
+        << SupplyShown{"571"} << SupplyShown{"48"} << SupplyShown{"708", true} << SupplyShown{"0", false} << "0";
     // clang-format on
 }
 

@@ -12,7 +12,13 @@
 namespace {
 
 // What a calculator hands the section: l/min, O2 fraction, bar.
-core::SupplySource source(double flow, double oxygenFraction, double po2) { return {{flow, oxygenFraction}, po2}; }
+core::SupplySource source(double flow, double oxygenFraction, double po2)
+{
+    core::SupplySource from;
+    from.dosage = {flow, oxygenFraction};
+    from.po2 = po2;
+    return from;
+}
 
 // A section as its window has it: shown, its lists wired to their own change, fed by a calculator.
 std::unique_ptr<supply::DosageSupplySection> shownSection(const core::SupplySource& from)

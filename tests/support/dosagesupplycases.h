@@ -5,6 +5,7 @@
 
 #include "core/supplysection.h"
 #include "forms/label.h"
+#include "support/screenreader.h"
 #include "support/windowdriver.h"
 
 #include <QTest>
@@ -23,8 +24,8 @@ Q_DECLARE_METATYPE(SupplyShown)
 inline void addDosageSupplyColumns()
 {
     QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("usable");  // l
-    QTest::addColumn<QString>("minutes"); // min
+    QTest::addColumn<SupplyShown>("usable");  // l
+    QTest::addColumn<SupplyShown>("minutes"); // min
     QTest::addColumn<SupplyShown>("needed");
     QTest::addColumn<SupplyShown>("cns");
     QTest::addColumn<QString>("otu");
@@ -35,8 +36,8 @@ inline void addDosageSupplyColumns()
 inline void verifyDosageSupply(QWidget* window, const ErrorBoxes& errors)
 {
     QFETCH(QStringList, steps);
-    QFETCH(QString, usable);
-    QFETCH(QString, minutes);
+    QFETCH(SupplyShown, usable);
+    QFETCH(SupplyShown, minutes);
     QFETCH(SupplyShown, needed);
     QFETCH(SupplyShown, cns);
     QFETCH(QString, otu);
@@ -51,8 +52,8 @@ inline void verifyDosageSupply(QWidget* window, const ErrorBoxes& errors)
                                  .arg(QString::fromUtf8(row.caption));
     }
     QCOMPARE(errors.texts(), boxes);
-    const QList<std::tuple<const char*, QString, bool>> expected = {{"gas_usable", usable, false},
-                                                                    {"gas_minutes", minutes, false},
+    const QList<std::tuple<const char*, QString, bool>> expected = {{"gas_usable", usable.text, usable.red},
+                                                                    {"gas_minutes", minutes.text, minutes.red},
                                                                     {"gas_needed", needed.text, needed.red},
                                                                     {"cns_value", cns.text, cns.red},
                                                                     {"otu_value", otu, false}};
@@ -60,5 +61,8 @@ inline void verifyDosageSupply(QWidget* window, const ErrorBoxes& errors)
         forms::Label* result = label(window, name);
         QCOMPARE(result->caption(), text);
         QCOMPARE(paintedBackground(result) == forms::clRed, red);
+        // Red says so in words too, for a screen reader; a word that is no warning is not red.
+        QVERIFY2(heardDescription(result).startsWith(QStringLiteral("Warnung")) == red,
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name), heardDescription(result))));
     }
 }

@@ -121,6 +121,7 @@ inline QColor paintedBackground(QWidget* widget) { return widget->grab().toImage
 //   "Tmin press Right"       one key on a slider
 //   "Tmin_h stroke 2"        the whole text of a box (or list) replaced by one typed character
 //   "Tmax_h type 60"         the whole text typed anew, key by key (one action per key)
+//   "cylinder_box paste 1e9" the whole text replaced by pasting (one action)
 //   "fo2dosi_box pick 45"    a list entry picked
 //   "Startwerte click"       a button clicked
 inline void perform(QWidget* window, const QString& step)
@@ -133,7 +134,7 @@ inline void perform(QWidget* window, const QString& step)
     QLineEdit* box = nullptr;
     if (auto* combo = window->findChild<QComboBox*>(parts[0]))
         box = combo->lineEdit();
-    else if (verb == QLatin1String("stroke") || verb == QLatin1String("type"))
+    else if (verb == QLatin1String("stroke") || verb == QLatin1String("type") || verb == QLatin1String("paste"))
         box = edit(window, name.constData());
 
     if (verb == QLatin1String("press")) {
@@ -147,6 +148,8 @@ inline void perform(QWidget* window, const QString& step)
         QTest::keyClick(box, argument.at(0).toLatin1());
     } else if (verb == QLatin1String("type")) {
         typeInto(box, argument);
+    } else if (verb == QLatin1String("paste")) {
+        pasteInto(box, argument);
     } else if (verb == QLatin1String("pick")) {
         pick(list(window, name.constData()), argument);
     } else if (verb == QLatin1String("click")) {

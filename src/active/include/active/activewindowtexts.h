@@ -14,6 +14,7 @@ class ActiveWindowTexts {
 public:
     static std::vector<forms::ControlTexts> controls();
 
-    // What a result's red or placeholder stands for, in words; empty where the number says it all.
-    static QString words(core::Concern concern);
+    // What a result's red or placeholder stands for, in words (the core's, as the plan sheet has
+    // them); empty where the number says it all. A pO2 beyond a limit: beyondText is its value.
+    static QString words(core::Concern concern, const QString& beyondText = QString());
 };

@@ -36,6 +36,8 @@ public:
     void setCurve(const QString& key, const QString& name, const QColor& color, const core::DepthCurve& curve,
                   Axis axis = Axis::Pressure);
     void setBand(const QString& key, Role role, const QString& name, double from, double to, const QColor& color);
+    // Takes a band off the chart, with its legend entry; nothing if there is none of that key.
+    void removeBand(const QString& key);
     // A dashed vertical line; the legend shows the name of the first mark only.
     void setMark(const QString& key, const QString& name, double depth);
 

@@ -86,8 +86,10 @@ struct ActiveDepthProfile {
     double maxDepth = 0;
     double minConsumption = 0; // l/min, the curves' O2 consumptions
     double maxConsumption = 0;
-    double toleratedLow = 0; // bar, the tolerated pO2
+    double toleratedLow = 0; // bar, the tolerated pO2: as set, but within 0.16 to 1.6 bar
     double toleratedHigh = 0;
+    double setLow = 0; // bar, the tolerated pO2 as set, which may lie beyond a limit
+    double setHigh = 0;
 };
 ActiveDepthProfile activeDepthProfile(const ActiveScrModel& model, double maxDepth);
 

@@ -14,6 +14,7 @@ enum class Unavailable {
     Po2AboveTable,       // an inspired pO2 above 1.6 bar, where the CNS table has no limit
     OutsideRange,        // an input outside what is computed: a negative volume, reserve or dive time,
                          // a pressure above 300 bar or a temperature outside -5 to 45 °C
+    LoopNotSupplied,     // active: the flow does not exceed the highest O2 consumption, the loop is not fed
 };
 
 // A computed figure, or the reason it cannot be computed.

@@ -9,6 +9,9 @@ namespace core {
 // bar: below this inspired pO2 a diver risks hypoxia, above the other one oxygen toxicity.
 inline CORE_EXTENDED_CONSTEXPR Extended kHypoxiaPo2 = decimalConstant(16, 2);
 inline CORE_EXTENDED_CONSTEXPR Extended kToxicPo2 = decimalConstant(16, 1);
+// The decimals each limit is written with in a text ("0,16", "1,6").
+inline constexpr int kHypoxiaPo2Decimals = 2;
+inline constexpr int kToxicPo2Decimals = 1;
 
 // Where a stored pO2 (bar) lies against the limits, decided in extended precision.
 enum class Po2Verdict { Safe, BelowHypoxiaLimit, AboveToxicLimit };
@@ -22,8 +25,23 @@ inline Po2Verdict po2Verdict(double po2)
 }
 inline bool isPo2Safe(double po2) { return po2Verdict(po2) == Po2Verdict::Safe; }
 
+// bar: a pO2 solved for a limit (the active loop's at a tolerated pO2) lands on it only up to its
+// last bit; within this of a limit it counts as on it.
+inline CORE_EXTENDED_CONSTEXPR Extended kSolvedPo2Slack = decimalConstant(1, 9);
+inline Po2Verdict solvedPo2Verdict(double po2)
+{
+    if (Extended(po2) < kHypoxiaPo2 - kSolvedPo2Slack)
+        return Po2Verdict::BelowHypoxiaLimit;
+    if (Extended(po2) > kToxicPo2 + kSolvedPo2Slack)
+        return Po2Verdict::AboveToxicLimit;
+    return Po2Verdict::Safe;
+}
+
 // l/min: the surplus of dosage flow over the O2 consumption that feeding the loop takes.
 inline CORE_EXTENDED_CONSTEXPR Extended kMinimumSurplus = decimalConstant(1, 5);
+
+// The N2 fraction of air, which an equivalent air depth compares the loop with.
+inline CORE_EXTENDED_CONSTEXPR Extended kN2FractionOfAir = decimalConstant(79, 2);
 
 // bar: the surface pressure of the active calculator, which has no list for it.
 inline constexpr double kActiveSurfacePressure = 1.0;

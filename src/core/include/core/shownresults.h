@@ -31,6 +31,10 @@ struct ShownResult {
     Concern concern = Concern::None;
 };
 
+// The decimals the passive window writes its inspired pO2s with.
+inline constexpr int kPio2AtMinDepthDecimals = 2;
+inline constexpr int kPio2AtMaxDepthDecimals = 1;
+
 struct PassiveResultsShown {
     ShownResult pio2AtMinDepth;   // Label18, bar
     ShownResult pio2AtMaxDepth;   // Label21, bar
@@ -45,10 +49,29 @@ struct ActiveResultsShown {
     ShownResult dosageGasO2;         // Edit14, %
     ShownResult eadAtMinConsumption; // Label18, m
     ShownResult eadAtMaxConsumption; // Label20, m
+    // The loop pO2s the dosage is solved for, the tolerated pO2s (Label15, Label16, bar): the loop's
+    // at the minimum depth with the maximum consumption and at the maximum depth with the minimum
+    // one. Red below 0.16 and above 1.6 bar, within 1e-9 bar of a limit on it.
+    ShownResult loopPo2AtMinDepth;
+    ShownResult loopPo2AtMaxDepth;
 };
 
 // What a result that makes no physical sense reads, in the program's language.
 QString errText();
+
+// The words of each concern, written once for every front end: what a window's tool tip ends with
+// and a screen reader hears ("Warnung: keine Lösung – …", "Hinweis: …"; empty for None), and the
+// sentence the plan sheet prints for the results that show it ("WARNUNG: <what> – <the same>.").
+// A pO2 beyond a limit names its value: beyondText, written to read beyond it.
+QString concernWords(Concern concern, const QString& beyondText = QString());
+QString concernSentence(Concern concern, const QString& what, const QString& beyondText = QString());
+// A warning in words on screen: "Warnung: " and the clause.
+QString warningWords(const QString& clause);
+
+// Whether a passive window shows a value as a number rather than "Err": an effective dosage (l/min)
+// or an O2 fraction above 0, an inspired pO2 (bar) of 0 or more.
+inline bool isShownAsNumber(double dosageOrFraction) { return dosageOrFraction > 0; }
+inline bool isShownPo2(double po2) { return !(po2 < 0); }
 
 // The results of a model that Recompute has computed.
 PassiveResultsShown showResults(const PassiveScrModel& model);

@@ -3,6 +3,7 @@
 #include "core/activescrmodel.h"
 #include "core/dosagesupply.h"
 #include "core/figure.h"
+#include "core/oxygenexposure.h"
 #include "core/passivescrmodel.h"
 #include "core/shownresults.h"
 
@@ -50,20 +51,26 @@ SupplyInputs supplyStartValues();
 // pO2 the exposure is counted at (nothing where the calculator has none).
 struct SupplySource {
     Dosage dosage;
-    std::optional<double> po2; // bar
+    std::optional<double> po2;               // bar
+    Po2Origin po2Origin = Po2Origin::Solved; // how that pO2 meets the CNS table's rows
+    // Why the flow, although a number, gives no supply time or need: where the window reads the
+    // dosage "Err" (NoRealDosage) or says that it does not feed the loop (LoopNotSupplied).
+    std::optional<Unavailable> flowUnusable;
 
     bool operator==(const SupplySource& o) const
     {
-        return dosage.flow == o.dosage.flow && dosage.oxygenFraction == o.dosage.oxygenFraction && po2 == o.po2;
+        return dosage.flow == o.dosage.flow && dosage.oxygenFraction == o.dosage.oxygenFraction && po2 == o.po2
+               && po2Origin == o.po2Origin && flowUnusable == o.flowUnusable;
     }
 };
 
-// Passive: the effective dosage at the maximum depth with the maximum consumption (the larger
-// dosage, the worst case), the dosage gas, and the pO2 the window shows at the maximum depth
-// (none where it reads "Err").
+// Passive: the larger of the two effective dosages the window shows (the worst case; none where
+// either reads "Err"), the dosage gas, and the higher of the two inspired pO2s the window shows,
+// judged as the window judges it (none where both read "Err").
 SupplySource supplySource(const PassiveScrModel& model);
-// Active: the constant dosage flow and gas, and the loop pO2 at the maximum depth with the minimum
-// consumption (the value the maximum tolerated pO2 solves for).
+// Active: the constant dosage flow and gas (no supply where the window says the flow does not feed
+// the loop at the maximum consumption), and the higher loop pO2 of the two depths with the minimum
+// consumption: at the maximum depth the maximum tolerated pO2 the flow is solved for.
 SupplySource supplySource(const ActiveScrModel& model);
 
 // The results: the objectName of the label, caption and unit (German, translated in the context
@@ -111,6 +118,7 @@ struct SupplyView {
 // The section's figures behind its results, unrounded: how long the usable gas lasts, what the
 // planned dive time takes, and its CNS and OTU (counted for nothing where the dosage is no real one).
 struct SupplyFigures {
+    Figure<UsableGas> usable; // the cylinder's, where the calculator has a dosage gas to count it for
     Figure<Extended> minutes;
     Figure<Extended> needed;
     Figure<Extended> cns;

@@ -52,9 +52,10 @@ struct PlanSheet {
     std::function<void(QPainter&, const QRectF&)> paintChart;
 };
 
-// The sheet's pages: the calculator with its chart and every warning, then the dosage-gas section
-// where the sheet has one.
-int planSheetPageCount(const PlanSheet& sheet);
+// The sheet's pages, as laid out on a page rectangle of the painter's device (device pixels): the
+// calculator with its chart and every warning, then the dosage-gas section where the sheet has one,
+// on one page, or on as many as its rows and warnings take (a number of some hundred digits).
+int planSheetPageCount(const PlanSheet& sheet, QPainter& painter, const QRectF& page);
 
 // Paints one page of the sheet (0 the first) into the page rectangle (device pixels of the painter's
 // device): black text on white, on the first page the chart taking the room the texts leave.
