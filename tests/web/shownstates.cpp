@@ -7,10 +7,13 @@
 //   start <passive|active> <de|en>     a fresh window in that language (its separator: "," or ".")
 //   move <slider> <position>           a slider moved to a position (one user step)
 //   enter <box or list> <text>         a box's or list's whole text replaced in one user action
+//   click <button>                     a button clicked
 //   error <text>                       an error box that step showed
 //   look <id> <text> <red|-> <current|stale> <name> <description>
-//                                      what a result (or a slider: its position) shows now; written
-//                                      after a step only where it differs from the last look
+//                                      what a result shows now
+//   look <id> <text>                   a slider's position, a value label's text
+//                                      (a look is written after a step only where it differs from
+//                                      the last one)
 //   state                              the end of a step: the page must show every last look
 
 #include "active/activewindow.h"
@@ -51,6 +54,7 @@ private:
 
 struct Controls {
     QStringList sliders;
+    QStringList valueLabels;
     QStringList bounds;
     std::map<QString, QStringList> lists; // the entries each list offers
     QStringList results;
@@ -62,6 +66,7 @@ Controls controlsOf(const core::Description<Model>& description, const QStringLi
     Controls c;
     for (const auto& row : description.sliders) {
         c.sliders << QString::fromLatin1(row.slider);
+        c.valueLabels << QString::fromLatin1(row.valueLabel);
         c.bounds << QString::fromLatin1(row.lowerBox) << QString::fromLatin1(row.upperBox);
     }
     for (const auto& row : description.lists) {
@@ -90,9 +95,25 @@ public:
         : m_out(out), m_window(window), m_controls(controls), m_random(seed)
     {}
 
-    void run(int steps)
+    // Fixed steps first (each "verb id [text]"), then `steps` random ones.
+    void run(const QStringList& fixed, int steps)
     {
         record();
+        for (const QString& line : fixed) {
+            const QStringList parts = line.split(QLatin1Char(' '));
+            m_out << parts.join(QLatin1Char('\t')) << '\n';
+            const QByteArray name = parts[1].toLatin1();
+            if (parts[0] == QLatin1String("move"))
+                slider(m_window, name.constData())->moveByUser(parts[2].toInt());
+            else if (parts[0] == QLatin1String("click"))
+                QTest::mouseClick(button(m_window, name.constData()), Qt::LeftButton);
+            else if (auto* box = m_window->findChild<QComboBox*>(parts[1]))
+                enterListText(box, parts.value(2));
+            else
+                pasteInto(edit(m_window, name.constData()), parts.value(2));
+            settle();
+            record();
+        }
         for (int i = 0; i < steps; ++i) {
             step();
             record();
@@ -128,6 +149,11 @@ private:
             m_out << "enter\t" << it->first << '\t' << text << '\n';
             enterListText(list(m_window, it->first.toLatin1().constData()), text);
         }
+        settle();
+    }
+
+    void settle()
+    {
         QApplication::processEvents();
         for (const QString& text : m_errors.texts())
             m_out << "error\t" << oneLine(text) << '\n';
@@ -140,6 +166,8 @@ private:
             const QString line = QString::number(slider(m_window, name.toLatin1().constData())->position());
             write(name, line);
         }
+        for (const QString& name : m_controls.valueLabels)
+            write(name, oneLine(label(m_window, name.toLatin1().constData())->caption()));
         for (const QString& name : m_controls.results) {
             QWidget* result = m_window->findChild<QWidget*>(name);
             const ResultLook look = lookOf(m_window, name.toLatin1().constData());
@@ -194,13 +222,19 @@ int main(int argc, char** argv)
             PassiveWindow window;
             window.show();
             out << "start\tpassive\t" << code << '\n';
-            Walk(out, &window, passive, ++seed).run(steps);
+            // K times the pressure 1 (a division by zero), a dump ratio of 0, and back.
+            Walk(out, &window, passive, ++seed)
+                .run({"enter kquot_trackbar_l 1", "move Kquot_trackbar 1", "move Kquot_trackbar 25",
+                      "enter r_trackbar_l 0", "move r_trackbar 0", "move r_trackbar 10", "enter Tmax_h 250",
+                      "move Tmax 250", "enter fo2dosi_box 1e400", "enter fo2dosi_box 40"},
+                     steps);
         }
         {
             ActiveWindow window;
             window.show();
             out << "start\tactive\t" << code << '\n';
-            Walk(out, &window, active, ++seed).run(steps);
+            Walk(out, &window, active, ++seed)
+                .run({"move overmax 3", "move overmin 40", "enter poma_h 40", "move pomax 40", "click Startwerte"}, steps);
         }
     }
     return 0;
