@@ -166,7 +166,7 @@ web: web-deps
 	emcmake cmake -S . -B $(WEB_DIR) -DMIXOLANT_ARITHMETIC_ONLY=ON -DMIXOLANT_WERROR=$(WERROR) \
 	  -DCMAKE_BUILD_TYPE=Release -DBoost_NO_BOOST_CMAKE=ON -DBoost_INCLUDE_DIR=$(CURDIR)/$(WEB_DIR)/boost-include >/dev/null
 	cmake --build $(WEB_DIR) -j $(JOBS) --target mixolant_core_web
-	python3 scripts/web-site --core $(WEB_DIR)/web --source web --icon data/mixolant.svg --translations translations/mixolant_en.ts --output $(WEB_DIR)/site
+	python3 scripts/web-site --core $(WEB_DIR)/web --source web --texts $(WEB_DIR)/texts.json --icon data/mixolant.svg --output $(WEB_DIR)/site
 
 # Serves the site on this machine only, for trying it in a browser (PORT, default 8031).
 PORT ?= 8031

@@ -1,5 +1,5 @@
 // The program's texts in the language the page shows: German as written in the sources, English
-// from the translators' file (texts.json is generated from it at build time).
+// from the translators' file (texts.json, which the core's build generates from it: {"en": {context: {source: text}}}).
 let table = {};
 let language = "de";
 
@@ -28,7 +28,8 @@ export function currentLanguage() {
 // The text of `source` in the context it is translated in, in the page's language.
 export function tr(context, source) {
   if (language === "de") return source;
-  const translated = table[context] && table[context][source];
+  const english = table.en || {};
+  const translated = english[context] && english[context][source];
   return translated || source;
 }
 
