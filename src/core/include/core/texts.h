@@ -13,6 +13,12 @@
 #include <string>
 #include <string_view>
 
+// A text marked for translation where it is written and translated where it is shown (lupdate finds
+// it by this name); as Qt defines it.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
 namespace core {
 
 enum class Language { German, English };
