@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 
 namespace core {
@@ -217,6 +219,59 @@ SupplyFigures supplyFigures(const Figure<UsableGas>& cylinderGas, const SupplySo
             exposure(oxygenToleranceUnits(source.po2, diveTime))};
 }
 
+namespace detail {
+
+std::string shortestDoubleText(double value)
+{
+    if (value == 0)
+        return std::signbit(value) ? "-0" : "0";
+    // The fewest significant digits that read back as the same double: "%.*e" from 1 to 17 digits.
+    char buffer[64];
+    int digitsWanted = 1;
+    for (; digitsWanted < 17; ++digitsWanted) {
+        std::snprintf(buffer, sizeof buffer, "%.*e", digitsWanted - 1, value);
+        if (std::strtod(buffer, nullptr) == value)
+            break;
+    }
+    std::snprintf(buffer, sizeof buffer, "%.*e", digitsWanted - 1, value);
+    const std::string scientific(buffer);
+    const bool negative = scientific[0] == '-';
+    const std::size_t mantissaStart = negative ? 1 : 0;
+    const std::size_t e = scientific.find('e');
+    std::string digits;
+    for (std::size_t i = mantissaStart; i < e; ++i)
+        if (scientific[i] != '.')
+            digits += scientific[i];
+    const int exponent = std::atoi(scientific.c_str() + e + 1); // value = d.ddd * 10^exponent
+    const std::string sign = negative ? "-" : "";
+
+    std::string fixed;
+    const int point = exponent + 1; // digits before the decimal point
+    if (point <= 0)
+        fixed = "0." + std::string(std::size_t(-point), '0') + digits;
+    else if (std::size_t(point) >= digits.size()) {
+        // A whole number reads with all its digits, as it is exactly (std::to_chars does the same).
+        std::vector<char> whole(std::size_t(point) + 8);
+        std::snprintf(whole.data(), whole.size(), "%.0f", std::fabs(value));
+        fixed = whole.data();
+    }
+    else
+        fixed = digits.substr(0, std::size_t(point)) + "." + digits.substr(std::size_t(point));
+
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1e-6 && magnitude < 1e21)
+        return sign + fixed;
+    // The exponent form "1.5e-07", "1e+21", unless the plain one is no longer.
+    std::string exponentText = std::to_string(exponent < 0 ? -exponent : exponent);
+    if (exponentText.size() < 2)
+        exponentText = "0" + exponentText;
+    const std::string mantissa = digits.size() == 1 ? digits : digits.substr(0, 1) + "." + digits.substr(1);
+    const std::string withExponent = mantissa + "e" + (exponent < 0 ? "-" : "+") + exponentText;
+    return sign + (fixed.size() <= withExponent.size() ? fixed : withExponent);
+}
+
+} // namespace detail
+
 namespace u8 {
 
 SupplyView supplyView(const Figure<UsableGas>& cylinderGas, const SupplySource& source, double diveTime,
@@ -380,14 +435,20 @@ void showNotCurrent(SupplyView& view, std::string_view words)
 
 std::string shortestNumberText(double value, std::string_view separator)
 {
+#if defined(__EMSCRIPTEN__)
+    // Its C++ library has no std::to_chars for double: the same text, written digit by digit.
+    const std::string text = detail::shortestDoubleText(value);
+#else
     // Plain digits where they stay short (0.0001 rather than 1e-04), otherwise the exponent form;
     // either way the "C" notation, whatever the locale.
     const double magnitude = std::fabs(value);
     const bool plain = magnitude == 0 || (magnitude >= 1e-6 && magnitude < 1e21);
-    char text[64];
-    const auto end = plain ? std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr
-                           : std::to_chars(text, text + sizeof text, value).ptr;
-    return localizedDecimal(std::string_view(text, std::size_t(end - text)), separator);
+    char buffer[64];
+    const auto end = plain ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr
+                           : std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    const std::string text(buffer, std::size_t(end - buffer));
+#endif
+    return localizedDecimal(text, separator);
 }
 
 } // namespace u8

@@ -1,6 +1,12 @@
 #include "core/numbertext.h"
 #include "core/shownresults.h"
 #include "core/showntexts.h"
+#include "core/planfile.h"
+#include "core/supplymodel.h"
+
+#include <cmath>
+#include <cstring>
+#include <random>
 
 #include <QTest>
 
@@ -39,6 +45,8 @@ private slots:
     void concernWordsNameTheLimitWithTheSeparator();
     void po2BeyondLimit_data();
     void po2BeyondLimit();
+    void shortestTextWithoutToChars_data();
+    void shortestTextWithoutToChars();
 };
 
 void TestShownTexts::passiveResult_data()
@@ -207,6 +215,50 @@ void TestShownTexts::po2BeyondLimit()
     QCOMPARE(QString::fromStdString(u8::po2BeyondLimitText(po2, decimals, ",")), expected);
     core::setDecimalSeparator(QLatin1Char(','));
     QCOMPARE(core::po2BeyondLimitText(po2, decimals), expected);
+}
+
+void TestShownTexts::shortestTextWithoutToChars_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::newRow("whole") << 60.0;
+    QTest::newRow("tenths") << 0.1;
+    QTest::newRow("negative") << -12.5;
+    QTest::newRow("negative zero") << -0.0;
+    QTest::newRow("zero") << 0.0;
+    QTest::newRow("1e-6") << 1e-6;
+    QTest::newRow("just below 1e-6") << std::nextafter(1e-6, 0.0);
+    QTest::newRow("1e-7") << 1e-7;
+    QTest::newRow("1.5e-7") << 1.5e-7;
+    QTest::newRow("1e20") << 1e20;
+    QTest::newRow("just below 1e21") << std::nextafter(1e21, 0.0);
+    QTest::newRow("1e21") << 1e21;
+    QTest::newRow("1e300") << 1e300;
+    QTest::newRow("smallest subnormal") << 4.9e-324;
+    QTest::newRow("largest") << 1.7976931348623157e308;
+    QTest::newRow("2^53 + 2") << 9007199254740994.0;
+    QTest::newRow("one third") << 1.0 / 3.0;
+    QTest::newRow("0.1 + 0.2") << 0.1 + 0.2;
+}
+
+// The text the web build writes for a list number (its C++ library has no std::to_chars for double)
+// is the one std::to_chars writes here.
+void TestShownTexts::shortestTextWithoutToChars()
+{
+    QFETCH(double, value);
+    QCOMPARE(QString::fromStdString(core::detail::shortestDoubleText(value)),
+             core::shortestNumberText(value, QLatin1Char('.')));
+    // And a fixed sample of doubles around it, of every magnitude.
+    std::mt19937_64 bits(std::hash<double>{}(value));
+    for (int i = 0; i < 2000; ++i) {
+        const std::uint64_t word = bits();
+        double sample;
+        std::memcpy(&sample, &word, sizeof sample);
+        if (!std::isfinite(sample))
+            continue;
+        const QString expected = core::shortestNumberText(sample, QLatin1Char('.'));
+        const QString actual = QString::fromStdString(core::detail::shortestDoubleText(sample));
+        QVERIFY2(actual == expected, qPrintable(actual + QStringLiteral(" instead of ") + expected));
+    }
 }
 
 QTEST_MAIN(TestShownTexts)

@@ -147,4 +147,10 @@ std::string shortestNumberText(double value, std::string_view separator);
 
 } // namespace u8
 
+namespace detail {
+// shortestNumberText's digits with '.', for a C++ library without std::to_chars for double (the
+// web build): the fewest significant digits that read back as the same double.
+std::string shortestDoubleText(double value);
+} // namespace detail
+
 } // namespace core
