@@ -51,13 +51,20 @@ export class CalculatorView {
     const upper = element("input", { id: input.upperId, class: "bound", inputmode: "decimal", autocomplete: "off" });
     lower.addEventListener("input", () => this.ops.typeBound(input.lowerId, lower.value));
     upper.addEventListener("input", () => this.ops.typeBound(input.upperId, upper.value));
-    const value = element("input", { id: input.valueId, class: "value", inputmode: "decimal", autocomplete: "off" });
-    value.addEventListener("input", () => this.ops.typeValue(input.valueId, value.value));
+    // The value label, and the slider's value typed directly: Enter moves the slider there.
+    const value = element("output", { id: input.valueId, class: "value-label", for: input.id });
+    const typed = element("input", { id: input.editId, class: "value", inputmode: "decimal", autocomplete: "off", enterkeyhint: "done" });
+    typed.addEventListener("keydown", (event) => {
+      if (event.key === "Enter") {
+        event.preventDefault();
+        this.ops.typeValue(input.id, typed.value);
+      }
+    });
     const caption = element("label", { for: input.id, id: `${input.id}-caption` }, input.caption);
     const unit = element("span", { class: "unit" }, input.unit);
     return element("div", { class: "input slider", "data-key": input.key }, caption,
       element("div", { class: "track" }, lower, range, upper),
-      element("div", { class: "reading" }, value, unit));
+      element("div", { class: "reading" }, value, unit, typed));
   }
 
   list(input) {
@@ -88,13 +95,14 @@ export class CalculatorView {
         range.setAttribute("aria-valuetext", input.spokenValue || input.valueText);
         const lower = document.getElementById(input.lowerId);
         const upper = document.getElementById(input.upperId);
-        const value = document.getElementById(input.valueId);
         setValue(lower, input.lowerText);
         setValue(upper, input.upperText);
-        setValue(value, input.valueText);
+        setText(document.getElementById(input.valueId), input.valueText);
+        const typed = document.getElementById(input.editId);
+        setValue(typed, input.valueText);
         setSpoken(lower, input.lowerName, input.lowerDescription);
         setSpoken(upper, input.upperName, input.upperDescription);
-        setSpoken(value, input.valueName, input.valueDescription);
+        setSpoken(typed, input.editName, input.editDescription);
       } else {
         const box = document.getElementById(input.id);
         setValue(box, input.text);

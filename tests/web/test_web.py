@@ -17,7 +17,9 @@ import browsers
 ARGS = None
 
 
-class PageTest(unittest.TestCase):
+class BrowserCase(unittest.TestCase):
+    """The site served, one browser for all tests of a class, and ways to drive the page."""
+
     @classmethod
     def setUpClass(cls):
         cls.server = browsers.SiteServer(ARGS.site)
@@ -36,6 +38,9 @@ class PageTest(unittest.TestCase):
     def run_script(self, script, *args):
         return self.driver.execute_script(script, *args)
 
+
+
+class PageTest(BrowserCase):
     def test_page_loads_under_its_policy_without_a_violation(self):
         self.open()
         policy = self.run_script(
@@ -115,14 +120,14 @@ class PageTest(unittest.TestCase):
             self.driver.set_window_size(width, height)
 
 
-def main():
+def main(module=None):
     global ARGS
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
     parser.add_argument("--browser", required=True, choices=sorted(browsers.BROWSERS))
     parser.add_argument("--screenshots")
     ARGS, rest = parser.parse_known_args()
-    unittest.main(argv=[sys.argv[0], "-v"] + rest)
+    unittest.main(module=module or "__main__", argv=[sys.argv[0], "-v"] + rest)
 
 
 if __name__ == "__main__":
