@@ -59,6 +59,10 @@ class PageTest(BrowserCase):
             self.open()
             self.assertEqual(self.run_script("return window.mixolantOffline"), True,
                              "the page was not served by its service worker")
+            # The core, from the cache, computes: a number text with the German separator, rounded
+            # half away from zero as the desktop rounds it.
+            self.assertEqual(self.run_script("return window.mixolantCore.fixedText(1.25, 1, ',')"), "1,3")
+            self.assertEqual(self.run_script("return window.mixolantCore.fixedText(-0.04, 1, '.')"), "0.0")
             self.assertEqual(self.run_script("return window.mixolantPolicyViolations"), [])
         finally:
             self.server.start()
