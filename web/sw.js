@@ -6,8 +6,10 @@ const VERSION = "@VERSION@";
 const FILES = ["@FILES@"];
 const CACHE = `mixolant-${VERSION}`;
 
+// Each file fetched past the browser's HTTP cache, which may still hold the files of the last build.
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  const fresh = FILES.map((file) => new Request(file, { cache: "reload" }));
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(fresh)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {

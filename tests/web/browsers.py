@@ -8,6 +8,7 @@ import contextlib
 import functools
 import http.server
 import os
+import shutil
 import socket
 import tempfile
 import threading
@@ -74,7 +75,17 @@ def chromium():
         options.add_argument(flag)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root
-    return webdriver.Chrome(service=ChromeService(CHROMEDRIVER), options=options)
+    driver = webdriver.Chrome(service=ChromeService(CHROMEDRIVER), options=options)
+    driver.mixolant_profile = profile  # removed by quit()
+    return driver
+
+
+def quit(driver):
+    """Ends the browser and removes the fresh profile it was started with."""
+    driver.quit()
+    profile = getattr(driver, "mixolant_profile", None)
+    if profile:
+        shutil.rmtree(profile, ignore_errors=True)
 
 
 def webkit():

@@ -28,7 +28,7 @@ class BrowserCase(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        cls.driver.quit()
+        browsers.quit(cls.driver)
         cls.server.stop()
 
     def open(self, query=""):
