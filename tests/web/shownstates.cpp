@@ -71,8 +71,8 @@ Controls controlsOf(const core::Description<Model>& description, const QStringLi
     }
     for (const auto& row : description.lists) {
         QStringList entries;
-        for (const QString& item : row.items)
-            entries << core::localizedDecimal(item);
+        for (const std::string& item : row.items)
+            entries << core::localizedDecimal(QString::fromStdString(item));
         c.lists[QString::fromLatin1(row.list)] = entries;
     }
     for (const auto& row : core::supplyInputRows()) {
