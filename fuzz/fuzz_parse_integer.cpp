@@ -37,8 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const core::ConversionError& e) {
         // The message names the text as typed wherever the bytes are UTF-8.
         const bool sameText = QString::fromStdString(bytes).toStdString() == bytes;
-        if (expected
-            || (sameText && core::u8::errorMessage(e) != "'" + bytes + "' ist kein gültiger Integerwert")) {
+        if (expected || (sameText && core::u8::errorMessage(e) != "'" + bytes + "' ist kein gültiger Integerwert")) {
             std::fprintf(stderr, "UTF-8: rejected '%s' (%s)\n", qPrintable(text), core::u8::errorMessage(e).c_str());
             std::abort();
         }

@@ -646,8 +646,9 @@ void addShown(Checks& checks)
             a.po2max = stored(Extended(random.between(0, 30)) / 10);
             line = recomputed(a);
             const core::u8::ActiveResultsShown as = core::u8::showResults(a, separator);
-            for (const core::u8::ShownResult* r : {&as.dosageFlow, &as.dosageGasO2, &as.eadAtMinConsumption,
-                                                   &as.eadAtMaxConsumption, &as.loopPo2AtMinDepth, &as.loopPo2AtMaxDepth})
+            for (const core::u8::ShownResult* r :
+                 {&as.dosageFlow, &as.dosageGasO2, &as.eadAtMinConsumption, &as.eadAtMaxConsumption,
+                  &as.loopPo2AtMinDepth, &as.loopPo2AtMaxDepth})
                 line += " " + shownText(*r, separator);
             active.add(line);
 
@@ -659,16 +660,16 @@ void addShown(Checks& checks)
             const double diveTime = double(random.between(0, 300));
             const bool fromPassive = i % 3 != 0;
             const core::SupplySource source = fromPassive ? core::supplySource(p) : core::supplySource(a);
-            core::u8::SupplyView view = core::u8::supplyView(
-                core::usableGas(cylinder, source.dosage.oxygenFraction), source, diveTime, separator);
+            core::u8::SupplyView view = core::u8::supplyView(core::usableGas(cylinder, source.dosage.oxygenFraction),
+                                                             source, diveTime, separator);
             if (i % 7 == 0)
-                core::u8::showListsWithoutNumber(view, {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                                        std::string("x")});
+                core::u8::showListsWithoutNumber(
+                    view, {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::string("x")});
             if (i % 11 == 0)
                 core::u8::showNotCurrent(view, core::u8::notCurrentWords("Gleitkommadivision durch Null"));
             line = supplyResultText(view.usable) + " " + supplyResultText(view.minutes) + " "
-                   + supplyResultText(view.needed) + " " + supplyResultText(view.cns) + " "
-                   + supplyResultText(view.otu) + " " + view.idealUsable;
+                   + supplyResultText(view.needed) + " " + supplyResultText(view.cns) + " " + supplyResultText(view.otu)
+                   + " " + view.idealUsable;
             for (const std::string& warning : view.warnings)
                 line += " " + warning;
             supply.add(line);

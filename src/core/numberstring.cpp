@@ -135,8 +135,9 @@ std::u32string decodeUtf8(std::string_view text)
             c = (c << 6) | (next & 0x3F);
         }
         // Overlong forms, surrogates and values beyond U+10FFFF are no text.
-        if (valid && ((length == 3 && c < 0x800) || (length == 4 && c < 0x10000) || (c >= 0xD800 && c <= 0xDFFF)
-                      || c > 0x10FFFF))
+        if (valid
+            && ((length == 3 && c < 0x800) || (length == 4 && c < 0x10000) || (c >= 0xD800 && c <= 0xDFFF)
+                || c > 0x10FFFF))
             valid = false;
         if (!valid) {
             out += U'\uFFFD';

@@ -101,9 +101,8 @@ Words wordsOf(Concern concern, std::string_view beyondText, std::string_view sep
 {
     switch (concern) {
     case Concern::BelowHypoxiaLimit:
-        return {Kind::Warning,
-                substitute(translate("core::Concerns", "%1 bar liegt unter %2 bar, Hypoxiegefahr"),
-                           {beyondText, formatFixed(kHypoxiaPo2, kHypoxiaPo2Decimals, separator)})};
+        return {Kind::Warning, substitute(translate("core::Concerns", "%1 bar liegt unter %2 bar, Hypoxiegefahr"),
+                                          {beyondText, formatFixed(kHypoxiaPo2, kHypoxiaPo2Decimals, separator)})};
     case Concern::AboveToxicLimit:
         return {Kind::Warning,
                 substitute(translate("core::Concerns", "%1 bar liegt über %2 bar, Gefahr einer Sauerstoffvergiftung"),
@@ -112,10 +111,11 @@ Words wordsOf(Concern concern, std::string_view beyondText, std::string_view sep
         return {Kind::Warning, translate("core::Concerns", "keine Lösung – für diese Tiefen und pO2-Grenzen hält "
                                                            "keine konstante Dosierung den pO2 an beiden Grenzen")};
     case Concern::FlowNotAboveZero:
-        return {Kind::Warning,
-                translate("core::Concerns", "keine Lösung – keine Dosierung über 0 l/min hält den pO2 an beiden Grenzen")};
+        return {Kind::Warning, translate("core::Concerns",
+                                         "keine Lösung – keine Dosierung über 0 l/min hält den pO2 an beiden Grenzen")};
     case Concern::NoDosage:
-        return {Kind::Warning, translate("core::Concerns", "keine Lösung – berechnet aus einer Dosierung, die es nicht gibt")};
+        return {Kind::Warning,
+                translate("core::Concerns", "keine Lösung – berechnet aus einer Dosierung, die es nicht gibt")};
     case Concern::NoPressure:
         return {Kind::NoValue, translate("core::Concerns", "der Druck bei der max. Einsatztiefe ist 0")};
     case Concern::NotARealGas:

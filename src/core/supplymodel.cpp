@@ -49,7 +49,7 @@ std::string shortReason(Unavailable reason, std::string_view separator)
     case Unavailable::Po2AboveTable:
         //: The CNS label where the pO2 lies above 1.6 bar: %1 is 1.6 as the user writes numbers.
         return substitute(translate("core::DosageSupply", "pO2 über %1 bar"),
-                              {u8::formatFixed(kToxicPo2, kToxicPo2Decimals, separator)});
+                          {u8::formatFixed(kToxicPo2, kToxicPo2Decimals, separator)});
     case Unavailable::OutsideRange:
         //: A result label that cannot show a number: an input lies outside what is computed.
         return translate("core::DosageSupply", "außerhalb");
@@ -65,7 +65,8 @@ std::string longReason(Unavailable reason, std::string_view separator)
 {
     switch (reason) {
     case Unavailable::NoRealDosage:
-        return translate("core::DosageSupply", "keine reale Dosierung (eine Dosierung über 0 l/min mit 0 bis 100 % O2)");
+        return translate("core::DosageSupply",
+                         "keine reale Dosierung (eine Dosierung über 0 l/min mit 0 bis 100 % O2)");
     case Unavailable::ZeroFlow:
         return translate("core::DosageSupply", "die Dosierung ist 0 l/min");
     case Unavailable::ReserveNotBelowFill:
@@ -74,13 +75,14 @@ std::string longReason(Unavailable reason, std::string_view separator)
         return translate("core::DosageSupply", "der Rechner hat für die Einsatztiefen keinen inspiratorischen pO2");
     case Unavailable::Po2AboveTable:
         return substitute(translate("core::DosageSupply", "die CNS-Tabelle kennt über %1 bar keine Grenze"),
-                              {u8::formatFixed(kToxicPo2, kToxicPo2Decimals, separator)});
+                          {u8::formatFixed(kToxicPo2, kToxicPo2Decimals, separator)});
     case Unavailable::OutsideRange:
-        return substitute(
-            translate("core::DosageSupply", "eine Eingabe liegt außerhalb des Rechenbereichs (Drücke 0 bis %1 bar, "
-                                            "Gastemperatur %2 bis %3 °C, Volumen, Reserve und Tauchzeit nicht negativ)"),
-            {u8::formatFixed(kRealGasMaxPressure, 0, separator), u8::formatFixed(kRealGasMinCelsius, 0, separator),
-             u8::formatFixed(kRealGasMaxCelsius, 0, separator)});
+        return substitute(translate("core::DosageSupply",
+                                    "eine Eingabe liegt außerhalb des Rechenbereichs (Drücke 0 bis %1 bar, "
+                                    "Gastemperatur %2 bis %3 °C, Volumen, Reserve und Tauchzeit nicht negativ)"),
+                          {u8::formatFixed(kRealGasMaxPressure, 0, separator),
+                           u8::formatFixed(kRealGasMinCelsius, 0, separator),
+                           u8::formatFixed(kRealGasMaxCelsius, 0, separator)});
     case Unavailable::LoopNotSupplied:
         return translate("core::DosageSupply",
                          "die Dosierung übersteigt den max. O2-Verbrauch nicht, der Kreislauf wird nicht versorgt");
@@ -212,8 +214,7 @@ SupplyFigures supplyFigures(const Figure<UsableGas>& cylinderGas, const SupplySo
     const auto exposure = [&](Figure<Extended> figure) {
         return isSupplyDosage(source.dosage) ? figure : Figure<Extended>(Unavailable::NoRealDosage);
     };
-    return {usable,
-            source.flowUnusable ? Figure<Extended>(*source.flowUnusable) : gasMinutes(usable, source.dosage),
+    return {usable, source.flowUnusable ? Figure<Extended>(*source.flowUnusable) : gasMinutes(usable, source.dosage),
             source.flowUnusable ? Figure<Extended>(*source.flowUnusable) : gasNeeded(source.dosage, diveTime),
             exposure(cnsPercent(source.po2, diveTime, source.po2Origin)),
             exposure(oxygenToleranceUnits(source.po2, diveTime))};
@@ -254,8 +255,7 @@ std::string shortestDoubleText(double value)
         std::vector<char> whole(std::size_t(point) + 8);
         std::snprintf(whole.data(), whole.size(), "%.0f", std::fabs(value));
         fixed = whole.data();
-    }
-    else
+    } else
         fixed = digits.substr(0, std::size_t(point)) + "." + digits.substr(std::size_t(point));
 
     const double magnitude = std::fabs(value);
@@ -306,15 +306,14 @@ SupplyView supplyView(const Figure<UsableGas>& cylinderGas, const SupplySource& 
     if (needed.available() && usable.available()) {
         view.needed.red = exceedsUsableGas(needed, usable);
         view.needed.description =
-            view.needed.red
-                ? substitute(translate("core::DosageSupply", "Warnung: mehr als das nutzbare Dosiergas (%1 l)"),
-                             {view.usable.text})
-                : translate("core::DosageSupply", "keine Warnung: nicht mehr als das nutzbare Dosiergas");
+            view.needed.red ? substitute(
+                translate("core::DosageSupply", "Warnung: mehr als das nutzbare Dosiergas (%1 l)"), {view.usable.text})
+                            : translate("core::DosageSupply", "keine Warnung: nicht mehr als das nutzbare Dosiergas");
         if (view.needed.red)
-            view.warnings.push_back(substitute(
-                translate("core::DosageSupply",
-                          "WARNUNG: Bedarf %1 l für %2 min – mehr als die %3 l nutzbares Dosiergas."),
-                {view.needed.text, diveMinutes, view.usable.text}));
+            view.warnings.push_back(
+                substitute(translate("core::DosageSupply",
+                                     "WARNUNG: Bedarf %1 l für %2 min – mehr als die %3 l nutzbares Dosiergas."),
+                           {view.needed.text, diveMinutes, view.usable.text}));
     } else if (needed.available() && noUsableGas) {
         view.needed.red = true;
         view.needed.description =
@@ -327,13 +326,14 @@ SupplyView supplyView(const Figure<UsableGas>& cylinderGas, const SupplySource& 
     if (cns.available()) {
         view.cns.red = isCnsRed(cns.value());
         view.cns.description =
-            view.cns.red ? substitute(translate("core::DosageSupply", "Warnung: %1 % oder mehr der CNS-Grenze"), {cnsRed})
-                         : substitute(translate("core::DosageSupply", "keine Warnung: unter %1 % der CNS-Grenze"), {cnsRed});
+            view.cns.red
+                ? substitute(translate("core::DosageSupply", "Warnung: %1 % oder mehr der CNS-Grenze"), {cnsRed})
+                : substitute(translate("core::DosageSupply", "keine Warnung: unter %1 % der CNS-Grenze"), {cnsRed});
         if (view.cns.red)
-            view.warnings.push_back(substitute(
-                translate("core::DosageSupply",
-                          "WARNUNG: CNS %1 % – %2 % oder mehr der Grenze für eine einzelne Exposition."),
-                {view.cns.text, cnsRed}));
+            view.warnings.push_back(
+                substitute(translate("core::DosageSupply",
+                                     "WARNUNG: CNS %1 % – %2 % oder mehr der Grenze für eine einzelne Exposition."),
+                           {view.cns.text, cnsRed}));
     } else if (cns.reason() == Unavailable::Po2AboveTable) {
         view.cns.red = true;
         view.cns.description = substitute(translate("core::DosageSupply",
@@ -349,11 +349,10 @@ SupplyView supplyView(const Figure<UsableGas>& cylinderGas, const SupplySource& 
     // A result in words that stands for a shortfall is red and says so as a warning.
     const auto warnShortfall = [&](SupplyResultView& result, Unavailable reason) {
         result.red = true;
-        result.description =
-            reason == Unavailable::LoopNotSupplied
-                ? warningWords(longReason(reason, separator))
-                : substitute(translate("core::DosageSupply", "Warnung: kein nutzbares Dosiergas – %1"),
-                             {longReason(reason, separator)});
+        result.description = reason == Unavailable::LoopNotSupplied
+                                 ? warningWords(longReason(reason, separator))
+                                 : substitute(translate("core::DosageSupply", "Warnung: kein nutzbares Dosiergas – %1"),
+                                              {longReason(reason, separator)});
     };
     if (noUsableGas)
         warnShortfall(view.usable, usable.reason());
@@ -410,8 +409,8 @@ void showListsWithoutNumber(SupplyView& view, const std::vector<std::optional<st
                 shown = {substitute(translate("core::DosageSupply", "%1: keine Zahl"), {listCaption}), false, false,
                          std::string(), shown.notCurrent};
             //: Why a result has no number: %1 the text in a list, %2 the list's caption.
-            causes[result].push_back(
-                substitute(translate("core::DosageSupply", "'%1' in %2 ist keine Zahl"), {*refused[list], listCaption}));
+            causes[result].push_back(substitute(translate("core::DosageSupply", "'%1' in %2 ist keine Zahl"),
+                                                {*refused[list], listCaption}));
         }
     }
     for (std::size_t result = 0; result < causes.size(); ++result)

@@ -21,8 +21,13 @@ u8::SupplyResultView toU8(const SupplyResultView& v)
 
 SupplyView toQt(const u8::SupplyView& v)
 {
-    SupplyView view{toQt(v.usable), toQt(v.minutes), toQt(v.needed), toQt(v.cns), toQt(v.otu),
-                    QString::fromStdString(v.idealUsable), {}};
+    SupplyView view{toQt(v.usable),
+                    toQt(v.minutes),
+                    toQt(v.needed),
+                    toQt(v.cns),
+                    toQt(v.otu),
+                    QString::fromStdString(v.idealUsable),
+                    {}};
     for (const std::string& warning : v.warnings)
         view.warnings << QString::fromStdString(warning);
     return view;
@@ -30,8 +35,8 @@ SupplyView toQt(const u8::SupplyView& v)
 
 u8::SupplyView toU8(const SupplyView& v)
 {
-    u8::SupplyView view{toU8(v.usable), toU8(v.minutes), toU8(v.needed), toU8(v.cns), toU8(v.otu),
-                        v.idealUsable.toStdString(), {}};
+    u8::SupplyView view{
+        toU8(v.usable), toU8(v.minutes), toU8(v.needed), toU8(v.cns), toU8(v.otu), v.idealUsable.toStdString(), {}};
     for (const QString& warning : v.warnings)
         view.warnings.push_back(warning.toStdString());
     return view;

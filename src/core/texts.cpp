@@ -26,8 +26,8 @@ std::string translate(const char* context, const char* german, const char* disam
 {
     if (g_language == Language::German)
         return german;
-    const std::tuple<std::string_view, std::string_view, std::string_view> key{
-        context, german, disambiguation ? disambiguation : ""};
+    const std::tuple<std::string_view, std::string_view, std::string_view> key{context, german,
+                                                                               disambiguation ? disambiguation : ""};
     const detail::TextEntry* begin = detail::kTextTable;
     const detail::TextEntry* end = detail::kTextTable + detail::kTextTableSize;
     const detail::TextEntry* found = std::lower_bound(

@@ -34,9 +34,8 @@ protected:
     {
         QList<ListRow> rows;
         for (const auto& row : m_description.lists)
-            rows.append(
-                {QString::fromLatin1(row.key), row.list, QString::fromStdString(row.translatedCaption()),
-                 QString::fromLatin1(row.unit)});
+            rows.append({QString::fromLatin1(row.key), row.list, QString::fromStdString(row.translatedCaption()),
+                         QString::fromLatin1(row.unit)});
         return rows;
     }
 

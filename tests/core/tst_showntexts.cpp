@@ -1,7 +1,7 @@
 #include "core/numbertext.h"
+#include "core/planfile.h"
 #include "core/shownresults.h"
 #include "core/showntexts.h"
-#include "core/planfile.h"
 #include "core/supplymodel.h"
 
 #include <cmath>
@@ -85,9 +85,9 @@ void TestShownTexts::passiveResult()
     PassiveScrModel m;
     m.pio2min = m.pio2max = 1.0;
     m.fio2min = m.fio2max = m.doseffmin = m.doseffmax = 10.0;
-    double PassiveScrModel::*const fields[] = {&PassiveScrModel::pio2min, &PassiveScrModel::pio2max,
-                                                     &PassiveScrModel::fio2min, &PassiveScrModel::fio2max,
-                                                     &PassiveScrModel::doseffmin, &PassiveScrModel::doseffmax};
+    double PassiveScrModel::*const fields[] = {&PassiveScrModel::pio2min,   &PassiveScrModel::pio2max,
+                                               &PassiveScrModel::fio2min,   &PassiveScrModel::fio2max,
+                                               &PassiveScrModel::doseffmin, &PassiveScrModel::doseffmax};
     m.*fields[index] = value;
     QCOMPARE(u8::passiveResultValue(m, index), value);
 

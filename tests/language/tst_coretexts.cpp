@@ -14,7 +14,8 @@ std::string translatedByCore(const TsMessage& m)
     const QByteArray context = m.context.toUtf8();
     const QByteArray source = m.source.toUtf8();
     const QByteArray comment = m.comment.toUtf8();
-    return core::translate(context.constData(), source.constData(), m.comment.isEmpty() ? nullptr : comment.constData());
+    return core::translate(context.constData(), source.constData(),
+                           m.comment.isEmpty() ? nullptr : comment.constData());
 }
 
 QString translatedByQt(const TsMessage& m)

@@ -13,7 +13,7 @@ struct TsMessage {
     QString context;
     QString source;
     QString translation;
-    QString type; // "" (finished), "unfinished", "vanished" or "obsolete"
+    QString type;    // "" (finished), "unfinished", "vanished" or "obsolete"
     QString comment; // the disambiguation of two equal texts in one context, "" for none
 };
 

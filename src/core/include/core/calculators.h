@@ -44,7 +44,7 @@ struct SliderDescription {
     int valueDecimals;   // what the value label shows after a move
     const char* caption; // on the plan sheet, German; translated in the context "core::Calculators"
     const char* unit;
-    std::int32_t start;          // the start position
+    std::int32_t start;    // the start position
     const char* lowerText; // the start texts of the bound boxes, with a decimal point
     const char* upperText; //
     double Model::*field;  // the input it sets
