@@ -87,7 +87,10 @@ Controls controlsOf(const core::Description<Model>& description, const QStringLi
     return c;
 }
 
-QString oneLine(QString text) { return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QStringLiteral("\\n")); }
+QString oneLine(QString text)
+{
+    return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+}
 
 class Walk {
 public:
@@ -210,8 +213,8 @@ int main(int argc, char** argv)
     out << "# What the desktop shows over a fixed walk of user steps (make web-golden); do not edit.\n";
 
     std::uint64_t seed = 31000;
-    for (const auto& [code, language, separator] :
-         {std::tuple{"de", shell::Language::German, QLatin1Char(',')}, std::tuple{"en", shell::Language::English, QLatin1Char('.')}}) {
+    for (const auto& [code, language, separator] : {std::tuple{"de", shell::Language::German, QLatin1Char(',')},
+                                                    std::tuple{"en", shell::Language::English, QLatin1Char('.')}}) {
         shell::Translations translations(language);
         core::setDecimalSeparator(separator);
         // The lists' entries as the windows spell them, with this separator.
@@ -234,7 +237,8 @@ int main(int argc, char** argv)
             window.show();
             out << "start\tactive\t" << code << '\n';
             Walk(out, &window, active, ++seed)
-                .run({"move overmax 3", "move overmin 40", "enter poma_h 40", "move pomax 40", "click Startwerte"}, steps);
+                .run({"move overmax 3", "move overmin 40", "enter poma_h 40", "move pomax 40", "click Startwerte"},
+                     steps);
         }
     }
     return 0;
