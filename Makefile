@@ -176,6 +176,7 @@ web-serve: web
 # The page in headless Chromium and in WebKitGTK (under Xvfb); screenshots in $(WEB_DIR)/screenshots.
 WEB_PYTHON = /usr/bin/python3 -W ignore::DeprecationWarning
 web-test: web
+	node tests/web/texts.test.mjs
 	$(WEB_PYTHON) tests/web/test_web.py --site $(WEB_DIR)/site --browser chromium --screenshots $(WEB_DIR)/screenshots
 	xvfb-run -a $(WEB_PYTHON) tests/web/test_web.py --site $(WEB_DIR)/site --browser webkit --screenshots $(WEB_DIR)/screenshots
 

@@ -48,6 +48,17 @@ class PageTest(BrowserCase):
         self.assertEqual(policy, "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'")
         self.assertEqual(self.run_script("return window.mixolantPolicyViolations"), [])
 
+    def test_language_by_address_and_switch(self):
+        for query, language in (("?lang=de", "de"), ("?lang=en", "en")):
+            with self.subTest(query):
+                self.open(query)
+                self.assertEqual(self.run_script("return document.documentElement.lang"), language)
+        self.open("?lang=de")
+        self.driver.find_element("id", "language").click()
+        browsers.wait_for(self.driver, "return document.documentElement.lang === 'en'")
+        self.assertIn("lang=en", self.driver.current_url)
+        self.assertEqual(self.driver.find_element("id", "language").text, "DE")
+
     def test_page_loads_and_computes_with_its_server_stopped(self):
         self.open()
         browsers.wait_for(self.driver, "return navigator.serviceWorker.controller !== null"
