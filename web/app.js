@@ -1,6 +1,7 @@
 // The page: loads the core and renders what it describes and computes; hands it what the user
 // does. No rule, limit or sentence of its own lives here.
 import createCore from "./mixolant-core.js";
+import { CalculatorView } from "./render.js";
 import { chosenLanguage, currentLanguage, loadTexts } from "./texts.js";
 
 // What the policy refused, for the tests (and the console): it must stay empty.
@@ -24,12 +25,11 @@ function applyLanguage() {
   button.dataset.language = other;
 }
 
-async function setLanguage(lang) {
-  await loadTexts(lang);
+// Another language starts the page anew in it, as the desktop program starts in one language.
+function setLanguage(lang) {
   const url = new URL(location.href);
   url.searchParams.set("lang", lang);
-  history.replaceState(null, "", url);
-  applyLanguage();
+  location.assign(url);
 }
 
 const language = document.createElement("button");
@@ -40,7 +40,59 @@ document.getElementById("switches").append(language);
 document.getElementById("Label1").textContent = "Mixolant";
 applyLanguage();
 
+// The decimal separator of the page's language.
+const separator = currentLanguage() === "de" ? "," : ".";
 const page = document.getElementById("page");
+
+// One calculator: its state in the core and its view on the page, which follows every operation.
+function calculator(kind, id) {
+  const state = new core.CalculatorState(kind, separator);
+  const root = document.createElement("section");
+  root.id = id;
+  root.className = "calculator";
+  const body = document.createElement("div");
+  body.className = "form";
+  root.append(body);
+  let view;
+  const apply = (operation) => {
+    operation();
+    view.update(state.view());
+  };
+  view = new CalculatorView(body, {
+    moveSlider: (control, position) => apply(() => state.moveSlider(control, position)),
+    typeBound: (control, text) => apply(() => state.typeBound(control, text)),
+    typeValue: (control, text) => apply(() => state.typeValue(control, text)),
+    setList: (control, text) => apply(() => state.setList(control, text)),
+  });
+  view.update(state.view());
+  if (kind === "active") {
+    // The start values again, as the desktop's button of that name puts them back.
+    const reset = document.createElement("button");
+    reset.type = "button";
+    reset.id = "Startwerte";
+    reset.textContent = "Startwerte";
+    reset.addEventListener("click", () => apply(() => state.reset()));
+    root.append(reset);
+  }
+  return root;
+}
+
+const calculators = { passive: calculator("passive", "Form2"), active: calculator("active", "Form1") };
+function show(kind) {
+  // Only the calculator shown is in the page, so that each objectName names one element.
+  page.replaceChildren(calculators[kind]);
+  document.getElementById("AktiveScr").setAttribute("aria-pressed", String(kind === "active"));
+  document.getElementById("PassiveScr").setAttribute("aria-pressed", String(kind === "passive"));
+}
+for (const [id, kind, label] of [["PassiveScr", "passive", "Passive SCR"], ["AktiveScr", "active", "Aktive SCR"]]) {
+  const button = document.createElement("button");
+  button.type = "button";
+  button.id = id;
+  button.textContent = label;
+  button.addEventListener("click", () => show(kind));
+  document.getElementById("switches").prepend(button);
+}
+show("passive");
 page.setAttribute("aria-busy", "false");
 page.dataset.ready = "true";
 

@@ -1,14 +1,20 @@
 // The core as the web page sees it: embind functions over the core's own types, returning plain
 // JavaScript objects. The page renders what these return and hands back what the user did; it
 // computes nothing itself.
+#include "core/calculators.h"
+#include "core/calculatorstate.h"
 #include "core/extended.h"
 #include "core/numberstring.h"
+#include "core/showntexts.h"
 #include "core/texts.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 using emscripten::val;
 
@@ -26,10 +32,271 @@ std::string fixedText(double value, int decimals, const std::string& separator)
     return core::u8::formatFixed(core::Extended(value), decimals, separator);
 }
 
+val result(const char* id, const core::u8::ShownResult& shown, const std::optional<std::string>& notCurrent,
+           const std::string& separator)
+{
+    val v = val::object();
+    v.set("id", std::string(id));
+    v.set("text", shown.text);
+    v.set("red", notCurrent ? false : shown.red);
+    v.set("notCurrent", bool(notCurrent));
+    v.set("description", notCurrent ? core::u8::notCurrentWords(*notCurrent)
+                                    : core::u8::concernWords(shown.concern, shown.text, separator));
+    return v;
+}
+
+val results(const core::PassiveScrModel& model, const std::optional<std::string>& stale, const std::string& sep)
+{
+    const core::u8::PassiveResultsShown s = core::u8::showResults(model, sep);
+    val list = val::array();
+    list.call<void>("push", result("Label18", s.pio2AtMinDepth, stale, sep));
+    list.call<void>("push", result("Label21", s.pio2AtMaxDepth, stale, sep));
+    list.call<void>("push", result("Label39", s.fio2AtMinDepth, stale, sep));
+    list.call<void>("push", result("Label42", s.fio2AtMaxDepth, stale, sep));
+    list.call<void>("push", result("Label33", s.dosageAtMinDepth, stale, sep));
+    list.call<void>("push", result("Label36", s.dosageAtMaxDepth, stale, sep));
+    return list;
+}
+
+val results(const core::ActiveScrModel& model, const std::optional<std::string>& stale, const std::string& sep)
+{
+    const core::u8::ActiveResultsShown s = core::u8::showResults(model, sep);
+    val list = val::array();
+    list.call<void>("push", result("Edit13", s.dosageFlow, stale, sep));
+    list.call<void>("push", result("Edit14", s.dosageGasO2, stale, sep));
+    list.call<void>("push", result("Label18", s.eadAtMinConsumption, stale, sep));
+    list.call<void>("push", result("Label20", s.eadAtMaxConsumption, stale, sep));
+    return list;
+}
+
+const core::Description<core::PassiveScrModel>& description(const core::PassiveScrModel*)
+{
+    return core::passiveDescription();
+}
+const core::Description<core::ActiveScrModel>& description(const core::ActiveScrModel*)
+{
+    return core::activeDescription();
+}
+
+// One calculator's state in the core, addressed by the desktop's objectNames, with the texts its
+// bound boxes and value labels show.
+class Calculator {
+public:
+    virtual ~Calculator() = default;
+    virtual val view() const = 0;
+    virtual void moveSlider(const std::string& id, int position) = 0;
+    virtual void typeBound(const std::string& id, const std::string& text) = 0;
+    virtual void typeValue(const std::string& id, const std::string& text) = 0;
+    virtual void setList(const std::string& id, const std::string& text) = 0;
+};
+
+template <class Model>
+class CalculatorOf : public Calculator {
+public:
+    explicit CalculatorOf(std::string separator)
+        : m_separator(std::move(separator)), m_description(description(static_cast<const Model*>(nullptr))),
+          m_state(m_description, m_separator)
+    {
+        for (const auto& row : m_description.sliders) {
+            m_lowerTexts.push_back(core::u8::localizedDecimal(row.lowerText, m_separator));
+            m_upperTexts.push_back(core::u8::localizedDecimal(row.upperText, m_separator));
+            m_valueTexts.push_back(valueAtStart(row));
+        }
+    }
+
+    val view() const override
+    {
+        val inputs = val::array();
+        for (std::size_t i = 0; i < m_description.sliders.size(); ++i) {
+            const auto& row = m_description.sliders[i];
+            const core::SliderState& slider = m_state.slider(row.key);
+            val v = val::object();
+            v.set("kind", std::string("slider"));
+            v.set("key", std::string(row.key));
+            v.set("id", std::string(row.slider));
+            v.set("lowerId", std::string(row.lowerBox));
+            v.set("upperId", std::string(row.upperBox));
+            v.set("valueId", std::string(row.valueLabel));
+            v.set("editId", std::string(row.slider) + "_edit");
+            v.set("caption", row.translatedCaption());
+            v.set("unit", std::string(row.unit));
+            v.set("min", slider.min());
+            v.set("max", slider.max());
+            v.set("position", slider.position());
+            v.set("lowerText", m_lowerTexts[i]);
+            v.set("upperText", m_upperTexts[i]);
+            v.set("valueText", m_valueTexts[i]);
+            inputs.call<void>("push", v);
+        }
+        for (const auto& row : m_description.lists) {
+            val v = val::object();
+            v.set("kind", std::string("list"));
+            v.set("key", std::string(row.key));
+            v.set("id", std::string(row.list));
+            v.set("caption", row.translatedCaption());
+            v.set("unit", std::string(row.unit));
+            val items = val::array();
+            for (const std::string& item : row.items)
+                items.call<void>("push", core::u8::localizedDecimal(item, m_separator));
+            v.set("items", items);
+            v.set("text", m_state.listText(row.key));
+            inputs.call<void>("push", v);
+        }
+        val view = val::object();
+        view.set("inputs", inputs);
+        view.set("results", results(m_state.shownModel(), m_state.notCurrent(), m_separator));
+        return view;
+    }
+
+    void moveSlider(const std::string& id, int position) override
+    {
+        const std::size_t i = sliderIndex(id);
+        const auto positions = positionsNow();
+        m_state.moveSlider(m_description.sliders[i].key, position);
+        m_moved[i] = true;
+        showMoves(positions);
+    }
+
+    void typeBound(const std::string& id, const std::string& text) override
+    {
+        for (std::size_t i = 0; i < m_description.sliders.size(); ++i) {
+            const auto& row = m_description.sliders[i];
+            const bool lower = id == row.lowerBox;
+            if (!lower && id != row.upperBox)
+                continue;
+            (lower ? m_lowerTexts : m_upperTexts)[i] = text;
+            std::int32_t steps = 0;
+            try {
+                steps = row.steps() == core::Steps::Whole ? core::u8::parseInteger(text)
+                                                          : core::u8::parseTenths(text, m_separator);
+            } catch (const core::Error&) {
+                return; // the box says its text is no number; the slider keeps its bounds
+            }
+            const auto positions = positionsNow();
+            if (lower)
+                m_state.setLowerBound(row.key, steps);
+            else
+                m_state.setUpperBound(row.key, steps);
+            showMoves(positions);
+            return;
+        }
+    }
+
+    void typeValue(const std::string& id, const std::string& text) override
+    {
+        const std::size_t i = sliderIndex(id);
+        const auto& row = m_description.sliders[i];
+        try {
+            const std::int32_t steps = row.steps() == core::Steps::Whole ? core::u8::parseInteger(text)
+                                                                         : core::u8::parseTenths(text, m_separator);
+            const core::SliderState& slider = m_state.slider(row.key);
+            if (steps < slider.min() || steps > slider.max())
+                return;
+            moveSlider(id, steps);
+        } catch (const core::Error&) {
+        }
+    }
+
+    void setList(const std::string& id, const std::string& text) override
+    {
+        for (const auto& row : m_description.lists)
+            if (id == row.list)
+                m_state.setListText(row.key, text);
+    }
+
+private:
+    std::string valueAtStart(const core::SliderDescription<Model>& row) const
+    {
+        try {
+            return row.startValueText(m_state.model(), m_separator);
+        } catch (const core::Error&) {
+            return core::u8::errText();
+        }
+    }
+
+    std::size_t sliderIndex(const std::string& id) const
+    {
+        for (std::size_t i = 0; i < m_description.sliders.size(); ++i)
+            if (id == m_description.sliders[i].slider)
+                return i;
+        return 0;
+    }
+
+    std::vector<std::int32_t> positionsNow() const
+    {
+        std::vector<std::int32_t> positions;
+        for (const auto& row : m_description.sliders)
+            positions.push_back(m_state.slider(row.key).position());
+        return positions;
+    }
+
+    // The value label of each slider that moved (or that the user moved) shows its input now.
+    void showMoves(const std::vector<std::int32_t>& before)
+    {
+        m_moved.resize(m_description.sliders.size(), false);
+        for (std::size_t i = 0; i < m_description.sliders.size(); ++i) {
+            const auto& row = m_description.sliders[i];
+            const std::int32_t position = m_state.slider(row.key).position();
+            if (position == before[i] && !m_moved[i])
+                continue;
+            m_moved[i] = false;
+            if (row.reading == core::Reading::Reciprocal)
+                m_valueTexts[i] = core::u8::formatFixed(core::Extended(position), 0, m_separator);
+            else
+                m_valueTexts[i] =
+                    core::u8::formatFixed(core::Extended(m_state.model().*row.field), row.valueDecimals, m_separator);
+        }
+    }
+
+    std::string m_separator;
+    const core::Description<Model>& m_description;
+    core::CalculatorState<Model> m_state;
+    std::vector<std::string> m_lowerTexts;
+    std::vector<std::string> m_upperTexts;
+    std::vector<std::string> m_valueTexts;
+    std::vector<bool> m_moved = std::vector<bool>(8, false);
+};
+
+// new core.CalculatorState("passive" | "active", separator)
+class CalculatorState {
+public:
+    CalculatorState(const std::string& kind, const std::string& separator)
+        : m_active(kind == "active"), m_separator(separator)
+    {
+        reset();
+    }
+    val view() const { return m_calculator->view(); }
+    void moveSlider(const std::string& id, int position) { m_calculator->moveSlider(id, position); }
+    void typeBound(const std::string& id, const std::string& text) { m_calculator->typeBound(id, text); }
+    void typeValue(const std::string& id, const std::string& text) { m_calculator->typeValue(id, text); }
+    void setList(const std::string& id, const std::string& text) { m_calculator->setList(id, text); }
+    // "Startwerte": the calculator as it starts.
+    void reset()
+    {
+        if (m_active)
+            m_calculator = std::make_unique<CalculatorOf<core::ActiveScrModel>>(m_separator);
+        else
+            m_calculator = std::make_unique<CalculatorOf<core::PassiveScrModel>>(m_separator);
+    }
+
+private:
+    bool m_active = false;
+    std::string m_separator;
+    std::unique_ptr<Calculator> m_calculator;
+};
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(mixolant)
 {
     emscripten::function("setLanguage", &setLanguage);
     emscripten::function("fixedText", &fixedText);
+    emscripten::class_<CalculatorState>("CalculatorState")
+        .constructor<std::string, std::string>()
+        .function("view", &CalculatorState::view)
+        .function("moveSlider", &CalculatorState::moveSlider)
+        .function("typeBound", &CalculatorState::typeBound)
+        .function("typeValue", &CalculatorState::typeValue)
+        .function("setList", &CalculatorState::setList)
+        .function("reset", &CalculatorState::reset);
 }

@@ -34,6 +34,11 @@ export class CalculatorView {
     this.built = false;
   }
 
+  // Both calculators carry the desktop's names (Tmax, Label18, …): look only in this one.
+  find(id) {
+    return this.container.querySelector(`[id="${id}"]`);
+  }
+
   build(view) {
     this.container.replaceChildren();
     const inputs = element("div", { class: "inputs" });
@@ -87,31 +92,31 @@ export class CalculatorView {
     if (!this.built) this.build(view);
     for (const input of view.inputs) {
       if (input.kind === "slider") {
-        const range = document.getElementById(input.id);
+        const range = this.find(input.id);
         range.min = String(input.min);
         range.max = String(input.max);
         range.value = String(input.position);
         setSpoken(range, input.name, input.description);
         range.setAttribute("aria-valuetext", input.spokenValue || input.valueText);
-        const lower = document.getElementById(input.lowerId);
-        const upper = document.getElementById(input.upperId);
+        const lower = this.find(input.lowerId);
+        const upper = this.find(input.upperId);
         setValue(lower, input.lowerText);
         setValue(upper, input.upperText);
-        setText(document.getElementById(input.valueId), input.valueText);
-        const typed = document.getElementById(input.editId);
+        setText(this.find(input.valueId), input.valueText);
+        const typed = this.find(input.editId);
         setValue(typed, input.valueText);
         setSpoken(lower, input.lowerName, input.lowerDescription);
         setSpoken(upper, input.upperName, input.upperDescription);
         setSpoken(typed, input.editName, input.editDescription);
       } else {
-        const box = document.getElementById(input.id);
+        const box = this.find(input.id);
         setValue(box, input.text);
         setSpoken(box, input.name, input.description);
         box.dataset.refused = input.refused ? "true" : "false";
       }
     }
     for (const result of view.results) {
-      const shown = document.getElementById(result.id);
+      const shown = this.find(result.id);
       setText(shown, result.text);
       shown.dataset.red = result.red ? "true" : "false";
       shown.dataset.current = result.notCurrent ? "false" : "true";

@@ -13,6 +13,12 @@ import unittest
 from pathlib import Path
 
 import browsers
+import shownstates
+
+WALK = Path(__file__).with_name("walk.js").read_text(encoding="utf-8")
+# What the page does not show yet: the dosage-gas section (its lists and results).
+NOT_YET = ["cylinder_box", "fill_box", "reserve_box", "temperature_box", "divetime_box",
+           "gas_usable", "gas_minutes", "gas_needed", "cns_value", "otu_value"]
 
 ARGS = None
 
@@ -47,6 +53,23 @@ class PageTest(BrowserCase):
             "return document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]').content")
         self.assertEqual(policy, "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'")
         self.assertEqual(self.run_script("return window.mixolantPolicyViolations"), [])
+
+    def test_results_text_and_red_equal_the_desktops_over_its_walk(self):
+        # Every slider's position and value label, and every calculator result's text, red and
+        # whether it is current, after each of the desktop's steps.
+        for walk in shownstates.walks():
+            with self.subTest(f"{walk['calculator']} {walk['language']}"):
+                self.open(f"?lang={walk['language']}")
+                if walk["calculator"] == "active":
+                    self.driver.find_element("id", "AktiveScr").click()
+                states = walk["states"]
+                differences = []
+                for start in range(0, len(states), 250):
+                    differences += self.run_script(WALK, states[start:start + 250], start == 0,
+                                                   {"skip": NOT_YET, "fields": 3})
+                    if differences:
+                        break
+                self.assertEqual(differences, [])
 
     def test_language_by_address_and_switch(self):
         for query, language in (("?lang=de", "de"), ("?lang=en", "en")):
