@@ -32,10 +32,37 @@ std::string fixedText(double value, int decimals, const std::string& separator)
     return core::u8::formatFixed(core::Extended(value), decimals, separator);
 }
 
-val result(const char* id, const core::u8::ShownResult& shown, const std::optional<std::string>& notCurrent,
-           const std::string& separator)
+// What a screen reader names a result by on the desktop: the window's pattern (its "%1" the shown
+// text), and the caption beside the result: that pattern up to its value.
+struct ResultName {
+    const char* id;
+    const char* context;
+    const char* pattern;
+};
+constexpr ResultName kResultNames[] = {
+    {"Label18", "PassiveWindowTexts", "inspiratorischer pO2 min, bar: %1"},
+    {"Label21", "PassiveWindowTexts", "inspiratorischer pO2 max, bar: %1"},
+    {"Label39", "PassiveWindowTexts", "insp. O2 Anteil min, %: %1"},
+    {"Label42", "PassiveWindowTexts", "insp. O2 Anteil max, %: %1"},
+    {"Label33", "PassiveWindowTexts", "Effektive Dosierung min, l/min: %1"},
+    {"Label36", "PassiveWindowTexts", "Effektive Dosierung max, l/min: %1"},
+    {"Edit13", "ActiveWindowTexts", "Dosierung, l/min"},
+    {"Edit14", "ActiveWindowTexts", "%O2 Dosiergas, %"},
+    {"Label18", "ActiveWindowTexts", "EAD min, m: %1"},
+    {"Label20", "ActiveWindowTexts", "EAD max, m: %1"},
+};
+
+val result(const char* context, const char* id, const core::u8::ShownResult& shown,
+           const std::optional<std::string>& notCurrent, const std::string& separator)
 {
     val v = val::object();
+    for (const ResultName& name : kResultNames)
+        if (std::strcmp(name.id, id) == 0 && std::strcmp(name.context, context) == 0) {
+            const std::string pattern = core::translate(name.context, name.pattern);
+            v.set("name", core::substitute(pattern, {shown.text}));
+            v.set("caption", pattern.substr(0, pattern.find(": %1")));
+        }
+    v.set("unit", std::string());
     v.set("id", std::string(id));
     v.set("text", shown.text);
     v.set("red", notCurrent ? false : shown.red);
@@ -45,16 +72,19 @@ val result(const char* id, const core::u8::ShownResult& shown, const std::option
     return v;
 }
 
+constexpr const char* kPassive = "PassiveWindowTexts";
+constexpr const char* kActive = "ActiveWindowTexts";
+
 val results(const core::PassiveScrModel& model, const std::optional<std::string>& stale, const std::string& sep)
 {
     const core::u8::PassiveResultsShown s = core::u8::showResults(model, sep);
     val list = val::array();
-    list.call<void>("push", result("Label18", s.pio2AtMinDepth, stale, sep));
-    list.call<void>("push", result("Label21", s.pio2AtMaxDepth, stale, sep));
-    list.call<void>("push", result("Label39", s.fio2AtMinDepth, stale, sep));
-    list.call<void>("push", result("Label42", s.fio2AtMaxDepth, stale, sep));
-    list.call<void>("push", result("Label33", s.dosageAtMinDepth, stale, sep));
-    list.call<void>("push", result("Label36", s.dosageAtMaxDepth, stale, sep));
+    list.call<void>("push", result(kPassive, "Label18", s.pio2AtMinDepth, stale, sep));
+    list.call<void>("push", result(kPassive, "Label21", s.pio2AtMaxDepth, stale, sep));
+    list.call<void>("push", result(kPassive, "Label39", s.fio2AtMinDepth, stale, sep));
+    list.call<void>("push", result(kPassive, "Label42", s.fio2AtMaxDepth, stale, sep));
+    list.call<void>("push", result(kPassive, "Label33", s.dosageAtMinDepth, stale, sep));
+    list.call<void>("push", result(kPassive, "Label36", s.dosageAtMaxDepth, stale, sep));
     return list;
 }
 
@@ -62,10 +92,10 @@ val results(const core::ActiveScrModel& model, const std::optional<std::string>&
 {
     const core::u8::ActiveResultsShown s = core::u8::showResults(model, sep);
     val list = val::array();
-    list.call<void>("push", result("Edit13", s.dosageFlow, stale, sep));
-    list.call<void>("push", result("Edit14", s.dosageGasO2, stale, sep));
-    list.call<void>("push", result("Label18", s.eadAtMinConsumption, stale, sep));
-    list.call<void>("push", result("Label20", s.eadAtMaxConsumption, stale, sep));
+    list.call<void>("push", result(kActive, "Edit13", s.dosageFlow, stale, sep));
+    list.call<void>("push", result(kActive, "Edit14", s.dosageGasO2, stale, sep));
+    list.call<void>("push", result(kActive, "Label18", s.eadAtMinConsumption, stale, sep));
+    list.call<void>("push", result(kActive, "Label20", s.eadAtMaxConsumption, stale, sep));
     return list;
 }
 

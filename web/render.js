@@ -83,9 +83,9 @@ export class CalculatorView {
   }
 
   result(result) {
-    const name = element("dt", { id: `${result.id}-caption` }, result.caption);
+    const name = element("dt", { id: `${result.id}-caption` }, result.caption || "");
     const shown = element("output", { id: result.id, "data-red": "false" });
-    return [name, element("dd", {}, shown, element("span", { class: "unit" }, result.unit))];
+    return [name, element("dd", {}, shown, element("span", { class: "unit" }, result.unit || ""))];
   }
 
   update(view) {
@@ -121,6 +121,7 @@ export class CalculatorView {
       shown.dataset.red = result.red ? "true" : "false";
       shown.dataset.current = result.notCurrent ? "false" : "true";
       setSpoken(shown, result.name, result.description);
+      setText(this.find(`${result.id}-caption`), result.caption || "");
     }
   }
 }

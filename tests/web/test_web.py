@@ -54,9 +54,9 @@ class PageTest(BrowserCase):
         self.assertEqual(policy, "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'")
         self.assertEqual(self.run_script("return window.mixolantPolicyViolations"), [])
 
-    def test_results_text_and_red_equal_the_desktops_over_its_walk(self):
-        # Every slider's position and value label, and every calculator result's text, red and
-        # whether it is current, after each of the desktop's steps.
+    def test_results_text_red_and_name_equal_the_desktops_over_its_walk(self):
+        # Every slider's position and value label, and every calculator result's text, red,
+        # whether it is current and its screen-reader name, after each of the desktop's steps.
         for walk in shownstates.walks():
             with self.subTest(f"{walk['calculator']} {walk['language']}"):
                 self.open(f"?lang={walk['language']}")
@@ -66,7 +66,7 @@ class PageTest(BrowserCase):
                 differences = []
                 for start in range(0, len(states), 250):
                     differences += self.run_script(WALK, states[start:start + 250], start == 0,
-                                                   {"skip": NOT_YET, "fields": 3})
+                                                   {"skip": NOT_YET, "fields": 4})
                     if differences:
                         break
                 self.assertEqual(differences, [])
