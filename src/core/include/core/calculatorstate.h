@@ -5,12 +5,20 @@
 // carry. The web page drives it; the windows still hold these in their widgets (forms::TrackBar
 // keeps the same bound rule).
 //
-// What a front end calls:
+// The Qt-free core a front end links (library core_model; every text UTF-8, the separator passed in):
+//   core::setLanguage(core::Language::English)           core/texts.h, once at start; translate()
 //   core::CalculatorState<core::PassiveScrModel> state(core::passiveDescription(), ",");
-//   state.moveSlider("maxDepth", 35);          // K back to its start, then the depth taken
-//   state.setLowerBound("k", 20);              // ignored if it would cross the upper bound
+//   state.moveSlider("maxDepth", 35);                     K back to its start, then the depth taken
+//   state.setLowerBound("k", 20);                         ignored if it would cross the upper bound
 //   state.setListText("surfacePressure", "0,9");
-//   core::u8::showResults(state.shownModel(), ",");  state.notCurrent(): why they are stale, if so
+//   state.slider("k").min()/max()/position(), state.listText(key), state.notCurrent()
+//   core::u8::showResults(state.shownModel(), ",")       core/showntexts.h: text, red, concern
+//   core::u8::concernWords(concern, text, ","), concernSentence(...), notCurrentWords(cause)
+//   core::supplySource(state.shownModel()); core::u8::supplyView(gas, source, diveTime, ",")
+//                                                         core/supplymodel.h: the dosage-gas section
+//   core::u8::parseDecimal(text, ","), formatFixed(value, 1, ",")   core/numberstring.h
+//   core::passiveDescription().sliders[i].translatedCaption(), .unit, .key   core/calculators.h
+// The build writes <build>/texts.json (every German text with its English translation) beside it.
 
 #include "core/calculators.h"
 
