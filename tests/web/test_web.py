@@ -71,6 +71,58 @@ class PageTest(BrowserCase):
                         break
                 self.assertEqual(differences, [])
 
+    def look(self, ids):
+        return self.run_script("""return arguments[0].map((id) => {
+            const e = document.getElementById(id);
+            return e.tagName === 'INPUT' ? e.value : [e.textContent, e.dataset.red];
+        });""", ids)
+
+    def step(self, id, value):
+        self.run_script("""const e = document.getElementById(arguments[0]); e.value = arguments[1];
+            e.dispatchEvent(new Event('input', {bubbles: true}));""", id, value)
+
+    def test_controls_through_keys_and_typing(self):
+        from selenium.webdriver.common.keys import Keys
+        results = ["Label21", "Label42", "Label36"]
+        # Three presses of the right arrow are three steps of one metre, as on the desktop; what the
+        # results then show is what the slider at that position shows.
+        self.open("?lang=de")
+        start = int(self.look(["Tmax"])[0])
+        tmax = self.driver.find_element("id", "Tmax")
+        tmax.send_keys(Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT)
+        keyed = self.look(["Tmax"] + results)
+        self.assertEqual(keyed[0], str(start + 3))
+        self.open("?lang=de")
+        self.step("Tmax", str(start + 3))
+        self.assertEqual(self.look(["Tmax"] + results), keyed)
+        self.open("?lang=de")
+        self.assertNotEqual(self.look(results), keyed[1:], "three steps deeper changed no result")
+
+        # A bound typed key by key limits the slider: End then takes it there.
+        upper = self.driver.find_element("id", "Tmax_h")
+        upper.send_keys(Keys.CONTROL, "a")
+        upper.send_keys("45")
+        self.driver.find_element("id", "Tmax").send_keys(Keys.END)
+        self.assertEqual(self.look(["Tmax"])[0], "45")
+        self.assertEqual(self.run_script("return document.getElementById('Tmax').max"), "45")
+
+        # A list's text typed: the results follow it; text that is no number is said, in place.
+        before = self.look(results)
+        box = self.driver.find_element("id", "fo2dosi_box")
+        box.send_keys(Keys.CONTROL, "a")
+        box.send_keys("50")
+        after = self.look(results)
+        self.assertNotEqual(before, after)
+        box.send_keys(Keys.CONTROL, "a")
+        box.send_keys("x")
+        # Text that is no number: the results keep their texts, none of them current and none red
+        # (a result that no longer belongs to its inputs is never shown as a verdict).
+        self.assertEqual([text for text, red in self.look(results)], [text for text, red in after])
+        self.assertIn("true", [red for text, red in after])
+        self.assertEqual([red for text, red in self.look(results)], ["false"] * len(results))
+        self.assertEqual(self.run_script(
+            "return ['Label18', 'Label21'].map((id) => document.getElementById(id).dataset.current)"), ["false", "false"])
+
     def test_language_by_address_and_switch(self):
         for query, language in (("?lang=de", "de"), ("?lang=en", "en")):
             with self.subTest(query):
