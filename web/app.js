@@ -2,7 +2,7 @@
 // does. No rule, limit or sentence of its own lives here.
 import createCore from "./mixolant-core.js";
 import { CalculatorView } from "./render.js";
-import { chosenLanguage, currentLanguage, loadTexts } from "./texts.js";
+import { chosenLanguage, currentLanguage, loadTexts, tr } from "./texts.js";
 
 // What the policy refused, for the tests (and the console): it must stay empty.
 window.mixolantPolicyViolations = [];
@@ -70,7 +70,7 @@ function calculator(kind, id) {
     const reset = document.createElement("button");
     reset.type = "button";
     reset.id = "Startwerte";
-    reset.textContent = "Startwerte";
+    reset.textContent = tr("ActiveWindow", "Startwerte");
     reset.addEventListener("click", () => apply(() => state.reset()));
     root.append(reset);
   }
@@ -84,7 +84,10 @@ function show(kind) {
   document.getElementById("AktiveScr").setAttribute("aria-pressed", String(kind === "active"));
   document.getElementById("PassiveScr").setAttribute("aria-pressed", String(kind === "passive"));
 }
-for (const [id, kind, label] of [["PassiveScr", "passive", "Passive SCR"], ["AktiveScr", "active", "Aktive SCR"]]) {
+// The passive calculator is the desktop's main window, named by its title.
+const names = [["PassiveScr", "passive", tr("PassiveWindow", "Mixolant für passive SCR")],
+  ["AktiveScr", "active", tr("PassiveWindow", "Aktive SCR")]];
+for (const [id, kind, label] of names) {
   const button = document.createElement("button");
   button.type = "button";
   button.id = id;
