@@ -24,14 +24,14 @@ inline Quotient inspiredO2Percent(const PassiveScrModel& m, double p)
 
 inline Extended inspiredPo2(double p, double fio2) { return Extended(p) / 100 * fio2; }
 
+} // namespace
+
 // Effective dosage flow per litre of O2 consumed at p, times the consumption.
-inline Extended effectiveDosage(const PassiveScrModel& m, double p, double vo2)
+Extended effectiveDosageAt(const PassiveScrModel& m, double p, double vo2)
 {
     const Extended r = m.dumpratio;
     return ((1 - r) + (Extended(m.kquot) * p) * r) * vo2;
 }
-
-} // namespace
 
 void Recompute(PassiveScrModel& m)
 {
@@ -43,8 +43,8 @@ void Recompute(PassiveScrModel& m)
     m.fio2max = storeDouble(checkedQuotient(atMax.n, atMax.d));
     m.pio2min = storeDouble(inspiredPo2(m.pmin, m.fio2min));
     m.pio2max = storeDouble(inspiredPo2(m.pmax, m.fio2max));
-    m.doseffmin = storeDouble(effectiveDosage(m, m.pmin, m.vo2min));
-    m.doseffmax = storeDouble(effectiveDosage(m, m.pmax, m.vo2max));
+    m.doseffmin = storeDouble(effectiveDosageAt(m, m.pmin, m.vo2min));
+    m.doseffmax = storeDouble(effectiveDosageAt(m, m.pmax, m.vo2max));
 }
 
 std::optional<InspiredGas> inspiredGasAt(const PassiveScrModel& inputs, double pressure)

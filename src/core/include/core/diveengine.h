@@ -27,6 +27,11 @@ const std::array<TissueCompartment, 16>& zhl16cNitrogen();
 inline CORE_EXTENDED_CONSTEXPR Extended kWaterVapourPressure = decimalConstant(627, 4); // bar
 inline CORE_EXTENDED_CONSTEXPR Extended kAirNitrogenFraction = decimalConstant(79, 2);
 inline constexpr int kMaxStopMinutes = 999; // a stop that has not cleared by then refuses the plan
+// m: the deepest segment computed (well below any semi-closed dive; it bounds the 1 m steps).
+inline constexpr double kMaxDiveDepth = 200;
+// m/min: the slowest and fastest descent and ascent rates computed.
+inline constexpr double kMinDiveRate = 0.1;
+inline constexpr double kMaxDiveRate = 100;
 
 enum class DivePhaseKind {
     Descent, // from the surface to the first segment
@@ -40,22 +45,27 @@ enum class DivePhaseKind {
 // nitrogen is counted with F = 0 and `hypoxic` says so.
 struct DivePhase {
     DivePhaseKind kind = DivePhaseKind::Segment;
-    int segment = -1;       // the segment (0-based) of a Segment or of the Travel/Descent to it; -1 else
-    double depthFrom = 0;   // m
-    double depthTo = 0;     // m
-    double minutes = 0;     // min
-    double runtimeEnd = 0;  // min since leaving the surface
+    int segment = -1;      // the segment (0-based) of a Segment or of the Travel/Descent to it; -1 else
+    double depthFrom = 0;  // m
+    double depthTo = 0;    // m
+    double minutes = 0;    // min
+    double runtimeEnd = 0; // min since leaving the surface
+    // Over the depths the phase is computed at (its ends and the whole metres between); 0 where the
+    // loop has no real O2 fraction. On a bailout phase, the bailout gas.
     double loopO2Lowest = 0;  // %, leanest loop (highest consumption; passive: the one loop)
     double loopO2Highest = 0; // %, richest loop
-    double po2Lowest = 0;     // bar, leanest loop at the phase's shallower end
-    double po2Highest = 0;    // bar, richest loop at the phase's deeper end
-    double ceiling = 0;       // m at the phase's end, with the gradient factor in force there
-    bool hypoxic = false;     // no real O2 fraction somewhere in the phase
+    double po2Lowest = 0;     // bar, leanest loop, lowest (for a loop that grows richer with depth: the shallower end)
+    double po2Highest = 0;    // bar, richest loop, highest (the deeper end)
+    // m at the phase's end, with the gradient factor in force there: GF low before the first stop
+    // (what the first stop is found with), GF high on a no-stop ascent, from the first stop s1 the
+    // line g(d) at the depth reached, at a stop the g of the next stop up that it waits for.
+    double ceiling = 0;
+    bool hypoxic = false; // no real O2 fraction somewhere in the phase
 };
 
 struct DiveStop {
-    double depth = 0;   // m
-    int minutes = 0;    // whole minutes
+    double depth = 0; // m
+    int minutes = 0;  // whole minutes
 };
 
 // Where on the profile a pO2 occurs.
@@ -67,35 +77,37 @@ struct Po2Where {
 };
 
 enum class DiveWarningKind {
-    LoopHypoxic,        // loop pO2 below 0.16 bar (or no real O2 fraction): phase, depth, po2
-    LoopToxic,          // loop pO2 above 1.6 bar: phase, depth, po2
-    CnsHigh,            // CNS at 80 % or more (as shown, rounded up): value
-    CnsAboveTable,      // a pO2 above 1.6 bar where the CNS table has no limit: po2
-    DosageGasShort,     // dosage gas used exceeds the usable gas (or there is none): value, limit
-    BailoutGasShort,    // bailout gas needed exceeds its usable gas (or there is none): value, limit
-    BailoutToxic,       // bailout gas above 1.6 bar at the depth it is breathed: depth, po2
-    BailoutHypoxic,     // bailout gas below 0.16 bar at the surface: po2
+    LoopHypoxic,     // loop pO2 below 0.16 bar (or no real O2 fraction): phase, depth, po2
+    LoopToxic,       // loop pO2 above 1.6 bar: phase, depth, po2
+    CnsHigh,         // CNS at 80 % or more (as shown, rounded up): value
+    CnsAboveTable,   // a pO2 above 1.6 bar where the CNS table has no limit: po2
+    DosageGasShort,  // dosage gas used exceeds the usable gas (or there is none): value, limit
+    BailoutGasShort, // bailout gas needed exceeds its usable gas (or there is none): value, limit
+    BailoutToxic,    // bailout gas above 1.6 bar at the depth it is breathed: depth, po2
+    BailoutHypoxic,  // bailout gas below 0.16 bar at the surface: po2
 };
 
 struct DiveWarning {
     DiveWarningKind kind;
-    int phase = -1;    // index into DiveResult::phases (or the bailout's phases), -1 where none
-    double depth = 0;  // m
-    double po2 = 0;    // bar
-    double value = 0;  // the figure the warning is about (CNS %, litres)
-    double limit = 0;  // what it is held against (litres usable)
+    int phase = -1;     // index into DiveResult::phases (or the bailout's phases), -1 where none
+    double depth = 0;   // m; LoopHypoxic: the deepest depth of the phase where it is
+    double depthTo = 0; // m, LoopHypoxic: the shallowest such depth of the phase (else as depth)
+    double po2 = 0;     // bar
+    double value = 0;   // the figure the warning is about (CNS %, litres)
+    double limit = 0;   // what it is held against (litres usable)
 };
 
 struct DiveBailoutResult {
     int fromSegment = 0;           // 0-based: the segment end that needs the most gas (earliest of equal)
     std::vector<DivePhase> phases; // ascent and stops on the bailout gas
     std::vector<DiveStop> stops;
-    double minutes = 0;            // from that segment's end to the surface
-    double runtimeEnd = 0;         // min since leaving the surface
-    double gasNeeded = 0;          // l of free gas, SAC · P · t summed
+    double minutes = 0;                                   // from that segment's end to the surface
+    double runtimeEnd = 0;                                // min since leaving the surface
+    double gasNeeded = 0;                                 // l of free gas, SAC · P · t summed
     Figure<UsableGas> usable = Unavailable::OutsideRange; // the bailout cylinder's, real gas
-    double po2AtDepth = 0;         // bar, the bailout gas at that segment's depth
-    double po2AtSurface = 0;       // bar
+    Figure<Extended> gasLeft = Unavailable::OutsideRange; // l, usable real gas less gasNeeded (may be below 0)
+    double po2AtDepth = 0;                                // bar, the bailout gas at that segment's depth
+    double po2AtSurface = 0;                              // bar
 };
 
 struct DiveResult {
@@ -111,8 +123,10 @@ struct DiveResult {
     double otu = 0;
     double dosageGasUsed = 0; // l of free gas
     Figure<UsableGas> dosageGasUsable = Unavailable::OutsideRange;
-    Po2Where lowestPo2;  // leanest loop anywhere, ascent and stops included
-    Po2Where highestPo2; // richest loop anywhere
+    Figure<Extended> dosageGasLeft =
+        Unavailable::OutsideRange; // l, usable real gas less dosageGasUsed (may be below 0)
+    Po2Where lowestPo2;            // leanest loop anywhere, ascent and stops included
+    Po2Where highestPo2;           // richest loop anywhere
     DiveBailoutResult bailout;
     std::vector<DiveWarning> warnings;
 };
@@ -120,17 +134,20 @@ struct DiveResult {
 // Why a plan cannot be computed.
 enum class DiveRefusalKind {
     NoSegments,           // none, or more than kMaxDiveSegments
-    InputOutOfRange,      // a negative depth or time, a rate not above 0, GF outside 0 < low <= high <= 100,
-                          // a last stop other than 3 or 6 m, a consumption not above 0 or min above max,
-                          // a gas outside 0 to 100 % O2, a passive rig the calculator cannot compute
+    InputOutOfRange,      // a depth outside 0 to kMaxDiveDepth or a negative time (segment), a rate outside
+                          // kMinDiveRate to kMaxDiveRate, GF outside 0 < low <= high <= 100, a last stop
+                          // other than 3 or 6 m, a consumption not above 0 or min above max (segment), a gas
+                          // outside 0 to 100 % O2, a negative SAC, a passive rig the calculator cannot
+                          // compute (K not above 0, r outside 0 < r <= 1, a surface pressure not above the
+                          // water vapour's), an active flow not above 0; anything not finite
     SegmentNoRealLoopGas, // the loop has no real O2 fraction at a segment's depth: segment
     StopDoesNotClear,     // a stop has not cleared after kMaxStopMinutes: depth (bailout too)
 };
 
 struct DiveRefusal {
     DiveRefusalKind kind;
-    int segment = -1;  // 0-based, where it concerns one
-    double depth = 0;  // m, where it concerns one
+    int segment = -1;     // 0-based, where it concerns one
+    double depth = 0;     // m, where it concerns one
     bool bailout = false; // the refusal concerns the bailout ascent
 };
 

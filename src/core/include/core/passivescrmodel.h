@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/extended.h"
+
 #include <optional>
 #include <vector>
 
@@ -43,6 +45,10 @@ struct InspiredGas {
 // Evaluated exactly as Recompute evaluates the maximum depth, so at pmax it equals fio2max and
 // pio2max. Nothing where Recompute would fail there or the window would show "Err".
 std::optional<InspiredGas> inspiredGasAt(const PassiveScrModel& inputs, double pressure);
+
+// The effective dosage flow (l/min) at an absolute pressure for an O2 consumption (l/min), unrounded,
+// evaluated as Recompute evaluates doseffmin and doseffmax: ((1 - r) + K p r) vo2.
+Extended effectiveDosageAt(const PassiveScrModel& inputs, double pressure, double vo2);
 
 // Absolute pressures (bar) near which the inspired pO2 of inspiredGasAt can cross 0.16 or 1.6 bar or
 // lose its value: where the formula's divisor or dividend is zero, where p is zero, where the pO2
