@@ -46,6 +46,9 @@ CellProblem rangeProblem(DiveSetting s, double v)
     switch (s) {
     case DiveSetting::DescentRate:
     case DiveSetting::AscentRate:
+        if (v < kMinDiveRate || v > kMaxDiveRate)
+            return CellProblem::RateOutOfRange;
+        break;
     case DiveSetting::GfLow:
     case DiveSetting::BailoutCylinder:
     case DiveSetting::BailoutSac:

@@ -124,7 +124,7 @@ QString unavailableWords(core::Unavailable reason)
 // Gas needed against the usable gas of its cylinder: needed (rounded up), usable (rounded down) and
 // what is left; red where the need exceeds what is usable, or nothing is usable.
 void addGasRows(std::vector<ShownRow>& rows, const QString& neededCaption, double needed,
-                const core::Figure<core::UsableGas>& usable, bool withLeft)
+                const core::Figure<core::UsableGas>& usable, const core::Figure<core::Extended>* left)
 {
     const QString l = DiveTexts::tr("l");
     const bool short_ = !usable.available() || core::exceedsUsableGas(core::Figure<core::Extended>(needed), usable);
@@ -136,10 +136,9 @@ void addGasRows(std::vector<ShownRow>& rows, const QString& neededCaption, doubl
         return;
     }
     rows.push_back({DiveTexts::tr("nutzbar"), {litresDown(usable.value().real), false, {}}, l});
-    if (withLeft) {
-        const core::Extended left = usable.value().real - core::Extended(needed);
-        rows.push_back({DiveTexts::tr("übrig"), {litresDown(left), short_, short_ ? shortWords : QString()}, l});
-    }
+    if (left && left->available())
+        rows.push_back(
+            {DiveTexts::tr("übrig"), {litresDown(left->value()), short_, short_ ? shortWords : QString()}, l});
 }
 
 QString phaseAt(const std::vector<core::DivePhase>& phases, int index)
@@ -397,6 +396,8 @@ QString DiveTexts::cellProblem(core::CellProblem problem)
         return tr("über 100 %");
     case core::CellProblem::TooDeep:
         return tr("tiefer als %1 m").arg(formatFixed(core::kMaxDiveDepth, 0));
+    case core::CellProblem::RateOutOfRange:
+        return tr("nicht %1 bis %2 m/min").arg(formatFixed(core::kMinDiveRate, 1), formatFixed(core::kMaxDiveRate, 0));
     case core::CellProblem::TooLong:
         return tr("länger als %1 min").arg(formatFixed(core::kMaxSegmentMinutes, 0));
     case core::CellProblem::MinAboveMax:
@@ -509,7 +510,7 @@ DiveView diveView(const core::DivePlan& plan, const std::variant<core::DiveResul
         t.push_back({DiveTexts::tr("CNS"), {why, true, why}, QString()});
     }
     t.push_back({DiveTexts::tr("OTU"), {formatFixed(core::wholeUp(r.otu), 0), false, {}}, QString()});
-    addGasRows(t, DiveTexts::tr("Dosiergas verbraucht"), r.dosageGasUsed, r.dosageGasUsable, true);
+    addGasRows(t, DiveTexts::tr("Dosiergas verbraucht"), r.dosageGasUsed, r.dosageGasUsable, &r.dosageGasLeft);
     const auto where = [](const core::Po2Where& w) {
         const QString words = po2Words(w.po2);
         return Shown{DiveTexts::tr("%1 bar in %2 m, Laufzeit %3 min").arg(po2Text(w.po2), metres(w.depth),
@@ -527,7 +528,7 @@ DiveView diveView(const core::DivePlan& plan, const std::variant<core::DiveResul
     bo.push_back({DiveTexts::tr("Stopps"), {stopsText(b.stops), false, {}}, QString()});
     bo.push_back({DiveTexts::tr("Dauer bis zur Oberfläche"), {minutesText(b.minutes), false, {}}, min});
     bo.push_back({DiveTexts::tr("Laufzeit"), {minutesText(b.runtimeEnd), false, {}}, min});
-    addGasRows(bo, DiveTexts::tr("Gas benötigt"), b.gasNeeded, b.usable, false);
+    addGasRows(bo, DiveTexts::tr("Gas benötigt"), b.gasNeeded, b.usable, nullptr);
     const bool deepRed = core::po2Verdict(b.po2AtDepth) == core::Po2Verdict::AboveToxicLimit;
     bo.push_back({DiveTexts::tr("pO2 des Bailout-Gases dort"),
                   {po2Text(b.po2AtDepth), deepRed, deepRed ? po2Words(b.po2AtDepth) : QString()},

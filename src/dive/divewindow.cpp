@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -143,13 +144,23 @@ DiveWindow::DiveWindow(forms::Form& calculator, core::DiveRigKind kind, Source s
     m_problems->setPalette(red);
     left->addWidget(m_problems);
 
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 0);
-    layout->addWidget(createResults(), 1);
+    // The whole plan scrolls where the screen is smaller than it: the window itself always fits.
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("DivePlanContent"));
+    auto* columns = new QHBoxLayout(content);
+    columns->addLayout(left, 0);
+    columns->addWidget(createResults(), 1);
+    content->setMinimumSize(1000, 700);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
 
     resize(1180, 800);
-    // Down to this size the chart's axes, legend and the tables' headers show in full.
-    setMinimumSize(1000, 680);
+    setMinimumSize(480, 360);
     connect(&calculator, &forms::Form::modelChanged, this, [this] { forms::dispatch([this] { refresh(); }); });
     fillSegmentTable();
 }

@@ -5,7 +5,9 @@
 #include "forms/application.h"
 #include "forms/dispatch.h"
 #include "passive/passivewindow.h"
+#include "dive/divewindow.h"
 #include "shell/calculatorbinding.h"
+#include "shell/diveplans.h"
 #include "shell/manualviewer.h"
 #include "shell/planfileio.h"
 #include "shell/planmenu.h"
@@ -62,7 +64,14 @@ PlanCommands::PlanCommands(PassiveWindow& passive, std::function<ActiveWindow&()
 {
     passive.setMenuBar(new PlanMenu(*this, core::Calculator::Passive, &passive));
     passive.installEventFilter(this);
+    m_divePlans = std::make_unique<DivePlans>(passive, [this]() -> ActiveWindow& { return m_makeActive(); });
+    m_divePlans->setOnMade([this](dive::DiveWindow& window, core::Calculator calculator) {
+        PlanMenu::addShortcuts(
+            *this, [calculator] { return calculator; }, &window);
+    });
 }
+
+void PlanCommands::showDivePlan(core::Calculator calculator) { m_divePlans->show(calculator); }
 
 void PlanCommands::addActive(ActiveWindow& active)
 {

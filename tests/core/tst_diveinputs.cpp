@@ -167,7 +167,11 @@ void TestDiveInputs::settingCell_data()
     QTest::addColumn<int>("setting");
     QTest::addColumn<QString>("text");
     QTest::addColumn<CellProblem>("problem");
-    QTest::newRow("descent 0") << int(DiveSetting::DescentRate) << "0" << CellProblem::NotAboveZero;
+    QTest::newRow("descent 0") << int(DiveSetting::DescentRate) << "0" << CellProblem::RateOutOfRange;
+    QTest::newRow("descent 0.1") << int(DiveSetting::DescentRate) << "0.1" << CellProblem::None;
+    QTest::newRow("descent 0.09") << int(DiveSetting::DescentRate) << "0.09" << CellProblem::RateOutOfRange;
+    QTest::newRow("ascent 100") << int(DiveSetting::AscentRate) << "100" << CellProblem::None;
+    QTest::newRow("ascent 101") << int(DiveSetting::AscentRate) << "101" << CellProblem::RateOutOfRange;
     QTest::newRow("ascent 10") << int(DiveSetting::AscentRate) << "10" << CellProblem::None;
     QTest::newRow("ascent empty") << int(DiveSetting::AscentRate) << "" << CellProblem::NoNumber;
     QTest::newRow("GF low 0") << int(DiveSetting::GfLow) << "0" << CellProblem::NotAboveZero;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/activescrmodel.h"
+#include "core/diveengine.h"
 #include "core/diveplan.h"
 #include "core/passivescrmodel.h"
 #include "core/supplysection.h"
@@ -49,11 +50,11 @@ enum class CellProblem {
     AboveHundred,   // a percentage above 100
     TooDeep,        // deeper than kMaxDiveDepth
     TooLong,        // longer than kMaxSegmentMinutes
+    RateOutOfRange, // a rate outside kMinDiveRate to kMaxDiveRate
     MinAboveMax,    // the lowest consumption above the highest
     GfLowAboveHigh, // GF low above GF high
 };
 
-inline constexpr double kMaxDiveDepth = 200;       // m: deeper than any semi-closed dive
 inline constexpr double kMaxSegmentMinutes = 1440; // min: a day
 
 // A cell of the segment table (segment >= 0) or a setting (segment -1).

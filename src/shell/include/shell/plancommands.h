@@ -17,6 +17,7 @@ class QWidget;
 namespace shell {
 
 class CalculatorBinding;
+class DivePlans;
 class ManualViewer;
 struct PlanSheet;
 
@@ -47,6 +48,9 @@ public:
     void showManual(core::Calculator calledFrom);
     void showAbout(QWidget* parent);
     void quit();
+    // The dive plan window of a calculator, beside it.
+    void showDivePlan(core::Calculator calculator);
+    DivePlans& divePlans() { return *m_divePlans; }
 
     // The same without the dialogs (the command line opens a plan this way). Opening a plan shows
     // the calculator it belongs to. Each returns whether it succeeded; if not, it showed why.
@@ -75,6 +79,7 @@ private:
     QPointer<ManualViewer> m_manual;
     core::Calculator m_manualCalledFrom = core::Calculator::Passive;
     QString m_folder; // where the last file dialog ended, for this run only
+    std::unique_ptr<DivePlans> m_divePlans;
 };
 
 } // namespace shell

@@ -1,0 +1,387 @@
+#include "shell/planfixture.h"
+
+#include "dive/diveprofilechart.h"
+#include "dive/divewindow.h"
+#include "forms/fonts.h"
+#include "shell/diveplans.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTest>
+
+using core::Calculator;
+
+Q_DECLARE_METATYPE(core::Calculator)
+
+namespace {
+
+dive::DiveWindow* openDivePlan(Calculators& c, Calculator calculator)
+{
+    forms::Form* window = c.window(calculator);
+    forms::Form::bringToFront(window);
+    auto* entry = window->menuBar()->findChild<QAction*>(QStringLiteral("PlanDive"));
+    if (!entry)
+        qFatal("no PlanDive entry");
+    entry->trigger();
+    auto* plan = window->findChild<dive::DiveWindow*>(QStringLiteral("DivePlan"));
+    if (!plan)
+        qFatal("no DivePlan window");
+    // Keys go to the window in front (the offscreen platform calls every shown window active; the
+    // application's active window is the one that counts).
+    plan->activateWindow();
+    if (!QTest::qWaitFor([plan] { return QApplication::activeWindow() == plan; }))
+        qFatal("the dive plan did not become the active window");
+    return plan;
+}
+
+QTableWidget* segments(dive::DiveWindow* w) { return control<QTableWidget>(w, "Segments"); }
+
+// Types into a segment cell as a user does: the cell chosen, F2, the text over what it held, Return.
+void typeIntoCell(dive::DiveWindow* w, int row, int column, const QString& text)
+{
+    QTableWidget* table = segments(w);
+    table->setFocus();
+    table->setCurrentCell(row, column);
+    QTest::keyClick(table, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(table->indexWidget(table->currentIndex()));
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+void typeInto(dive::DiveWindow* w, const char* name, const QString& text)
+{
+    auto* edit = control<QLineEdit>(w, name);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+QString cellText(QTableWidget* table, int row, int column)
+{
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+// The row of a results table whose first column is the caption.
+int rowOf(QTableWidget* table, const QString& caption)
+{
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (cellText(table, r, 0) == caption)
+            return r;
+    return -1;
+}
+
+bool isRed(const QTableWidgetItem* item) { return item && item->foreground().color() == forms::clRed; }
+
+// Every cell painted in a colour that is not red is grey (the not-current colour) or the default.
+bool noneRed(QTableWidget* table)
+{
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 0; c < table->columnCount(); ++c)
+            if (isRed(table->item(r, c)))
+                return false;
+    return true;
+}
+
+} // namespace
+
+class TestDiveWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void opensFromTheMenuBesideItsCalculator_data();
+    void opensFromTheMenuBesideItsCalculator();
+    void typingIntoCellsRecomputesAtOnce();
+    void badCellIsMarkedAndResultsAreNotCurrent_data();
+    void badCellIsMarkedAndResultsAreNotCurrent();
+    void segmentsAddedRemovedAndMovedByKeyboardAndMouse();
+    void switchingTheActiveRig();
+    void followsItsCalculator();
+    void unsafeIsRedAndSaidInWords();
+    void settingsAndLastStop();
+};
+
+void TestDiveWindow::opensFromTheMenuBesideItsCalculator_data()
+{
+    QTest::addColumn<Calculator>("calculator");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("passive") << Calculator::Passive << "Mixolant – Tauchgangsplanung (passive SCR)";
+    QTest::newRow("active") << Calculator::Active << "Mixolant – Tauchgangsplanung (aktive SCR)";
+}
+
+void TestDiveWindow::opensFromTheMenuBesideItsCalculator()
+{
+    QFETCH(Calculator, calculator);
+    QFETCH(QString, title);
+    Calculators c(QLatin1Char(','));
+    forms::Form* window = c.window(calculator);
+    auto* menu = window->menuBar()->findChild<QMenu*>(QStringLiteral("DiveMenu"));
+    QVERIFY(menu);
+    QCOMPARE(menu->title(), QStringLiteral("T&auchgang"));
+    auto* entry = menu->findChild<QAction*>(QStringLiteral("PlanDive"));
+    QVERIFY(entry);
+    QCOMPARE(entry->text(), QStringLiteral("&Tauchgang planen…"));
+    QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+
+    dive::DiveWindow* plan = openDivePlan(c, calculator);
+    QVERIFY(plan->isVisible());
+    QCOMPARE(plan->windowTitle(), title);
+    QVERIFY(plan->isCurrent());
+    QVERIFY(plan->plan().has_value());
+    const QRect available = plan->screen()->availableGeometry();
+    QVERIFY2(available.contains(plan->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(plan->x()).arg(plan->y()).arg(plan->width()).arg(plan->height())));
+    // Ctrl+T again brings the same window.
+    QCOMPARE(&c.commands->divePlans().window(calculator), plan);
+}
+
+void TestDiveWindow::typingIntoCellsRecomputesAtOnce()
+{
+    Calculators c(QLatin1Char(','));
+    dive::DiveWindow* w = openDivePlan(c, Calculator::Passive);
+    typeIntoCell(w, 0, 0, QStringLiteral("22,5"));
+    QCOMPARE(w->inputs().segmentText(0, core::SegmentColumn::Depth), std::string("22,5"));
+    QVERIFY(w->isCurrent());
+    QCOMPARE(w->plan()->segments.at(0).depth, 22.5);
+    QTableWidget* runtime = control<QTableWidget>(w, "Runtime");
+    // The segment's row shows its depth with the user's separator.
+    bool found = false;
+    for (int r = 0; r < runtime->rowCount(); ++r)
+        found = found || (cellText(runtime, r, 0) == QStringLiteral("Segment 1") && cellText(runtime, r, 1) == "22,5");
+    QVERIFY(found);
+    // A screen reader hears the cell with its column and row.
+    QCOMPARE(segments(w)->item(0, 0)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Tiefe, Segment 1: 22,5 m"));
+    // Every keystroke counts: a digit more while the editor is open.
+    QTableWidget* table = segments(w);
+    table->setCurrentCell(0, 1);
+    QTest::keyClick(table, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(table->indexWidget(table->currentIndex()));
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("4"));
+    QCOMPARE(w->plan()->segments.at(0).minutes, 4.0);
+    QTest::keyClicks(editor, QStringLiteral("0"));
+    QCOMPARE(w->plan()->segments.at(0).minutes, 40.0);
+    QTest::keyClick(editor, Qt::Key_Escape);
+}
+
+void TestDiveWindow::badCellIsMarkedAndResultsAreNotCurrent_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("letters in the depth") << 0 << "dreißig" << "Segment 1, Tiefe: keine Zahl";
+    QTest::newRow("a point under a comma") << 1 << "20.5" << "Segment 1, Zeit: keine Zahl";
+    QTest::newRow("empty consumption") << 3 << "" << "Segment 1, O2-Verbrauch max: keine Zahl";
+    QTest::newRow("lowest above highest") << 2 << "9" << "Segment 1, O2-Verbrauch min: über dem max. Verbrauch";
+    QTest::newRow("too deep") << 0 << "250" << "Segment 1, Tiefe: tiefer als 200 m";
+}
+
+void TestDiveWindow::badCellIsMarkedAndResultsAreNotCurrent()
+{
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    Calculators c(QLatin1Char(','));
+    ErrorBoxes boxes;
+    dive::DiveWindow* w = openDivePlan(c, Calculator::Passive);
+    typeIntoCell(w, 0, 0, QStringLiteral("45"));
+    QVERIFY(w->isCurrent());
+
+    typeIntoCell(w, 0, column, text);
+    QVERIFY(!w->isCurrent());
+    QVERIFY(boxes.texts().isEmpty()); // no box per keystroke
+    auto* notCurrent = control<QLabel>(w, "NotCurrent");
+    QVERIFY(notCurrent->isVisible());
+    QVERIFY(notCurrent->text().startsWith(QStringLiteral("Nicht aktuell")));
+    auto* problems = control<QLabel>(w, "CellProblems");
+    QVERIFY(problems->isVisible());
+    QCOMPARE(problems->text(), message);
+    const QTableWidgetItem* cell = segments(w)->item(0, column);
+    QCOMPARE(cell->background().color(), QColor(255, 205, 205));
+    QVERIFY(cell->data(Qt::AccessibleTextRole).toString().endsWith(message.section(QStringLiteral(": "), 1)));
+    // The last results stay greyed, never red or black as if current.
+    for (const char* name : {"Runtime", "Totals", "Bailout", "RigCheck"}) {
+        QTableWidget* table = control<QTableWidget>(w, name);
+        QVERIFY2(noneRed(table), name);
+        const QColor grey = table->palette().color(QPalette::Disabled, QPalette::Text);
+        for (int r = 0; r < table->rowCount(); ++r)
+            QCOMPARE(table->item(r, 1)->foreground().color(), grey);
+    }
+    QVERIFY(w->chart()->graphicsEffect());
+
+    // Put right, everything is current again.
+    typeIntoCell(w, 0, column, column == 0 ? QStringLiteral("45") : column == 1 ? QStringLiteral("20")
+                                                              : column == 2 ? QStringLiteral("0,5")
+                                                                            : QStringLiteral("2"));
+    QVERIFY(w->isCurrent());
+    QVERIFY(!notCurrent->isVisible());
+    QVERIFY(!problems->isVisible());
+    QVERIFY(!w->chart()->graphicsEffect());
+    QVERIFY(!segments(w)->item(0, column)->data(Qt::BackgroundRole).isValid());
+}
+
+void TestDiveWindow::segmentsAddedRemovedAndMovedByKeyboardAndMouse()
+{
+    Calculators c(QLatin1Char(','));
+    dive::DiveWindow* w = openDivePlan(c, Calculator::Passive);
+    QTableWidget* table = segments(w);
+    typeIntoCell(w, 0, 0, QStringLiteral("30"));
+    // Ctrl+Ins: a copy after the current one.
+    table->setFocus();
+    table->setCurrentCell(0, 0);
+    QTest::keyClick(table, Qt::Key_Insert, Qt::ControlModifier);
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(w->plan()->segments.size(), std::size_t(2));
+    QCOMPARE(table->currentRow(), 1);
+    typeIntoCell(w, 1, 0, QStringLiteral("18"));
+    QCOMPARE(w->plan()->segments.at(1).depth, 18.0);
+    // The mouse: "Segment einfügen" after the chosen one.
+    QTest::mouseClick(button(w, "InsertSegment"), Qt::LeftButton);
+    QCOMPARE(table->rowCount(), 3);
+    typeIntoCell(w, 2, 0, QStringLiteral("6"));
+    QCOMPARE(w->inputs().segmentText(2, core::SegmentColumn::Depth), std::string("6"));
+    // Ctrl+Up moves the 6 m segment before the 18 m one; "Nach oben" before the 30 m one.
+    table->setFocus();
+    table->setCurrentCell(2, 0);
+    QTest::keyClick(table, Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(cellText(table, 1, 0), QStringLiteral("6"));
+    QTest::mouseClick(button(w, "SegmentUp"), Qt::LeftButton);
+    QCOMPARE(cellText(table, 0, 0), QStringLiteral("6"));
+    QCOMPARE(cellText(table, 1, 0), QStringLiteral("30"));
+    QCOMPARE(cellText(table, 2, 0), QStringLiteral("18"));
+    QCOMPARE(w->plan()->segments.at(0).depth, 6.0);
+    QCOMPARE(table->item(1, 0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Tiefe, Segment 2: 30 m"));
+    QTest::mouseClick(button(w, "SegmentDown"), Qt::LeftButton);
+    QCOMPARE(cellText(table, 1, 0), QStringLiteral("6"));
+    // Ctrl+Del removes the chosen one, the mouse another; the last one stays.
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(cellText(table, 1, 0), QStringLiteral("18"));
+    QTest::mouseClick(button(w, "RemoveSegment"), Qt::LeftButton);
+    QCOMPARE(table->rowCount(), 1);
+    QVERIFY(!button(w, "RemoveSegment")->isEnabled());
+    QCOMPARE(w->plan()->segments.size(), std::size_t(1));
+    QCOMPARE(w->plan()->segments.at(0).depth, 30.0);
+    for (int i = 1; i < int(core::kMaxDiveSegments); ++i)
+        QTest::mouseClick(button(w, "InsertSegment"), Qt::LeftButton);
+    QCOMPARE(table->rowCount(), int(core::kMaxDiveSegments));
+    QVERIFY(!button(w, "InsertSegment")->isEnabled());
+    QCOMPARE(w->plan()->segments.size(), core::kMaxDiveSegments);
+}
+
+void TestDiveWindow::switchingTheActiveRig()
+{
+    Calculators c(QLatin1Char(','));
+    dive::DiveWindow* w = openDivePlan(c, Calculator::Active);
+    auto* own = control<QRadioButton>(w, "RigOwnNozzle");
+    auto* fromCalculator = control<QRadioButton>(w, "RigFromCalculator");
+    QVERIFY(fromCalculator->isChecked());
+    QVERIFY(!control<QLineEdit>(w, "OwnFlow")->isEnabled());
+    QCOMPARE(w->plan()->rig.flow, c.active->model().dosierung);
+    QCOMPARE(w->plan()->rig.dosageO2Fraction, c.active->model().fo2dosi);
+
+    QTest::mouseClick(own, Qt::LeftButton, {}, QPoint(8, own->height() / 2)); // on its circle
+    QVERIFY(own->isChecked());
+    QVERIFY(control<QLineEdit>(w, "OwnFlow")->isEnabled());
+    typeInto(w, "OwnFlow", QStringLiteral("15"));
+    typeInto(w, "OwnGas", QStringLiteral("36"));
+    QVERIFY(w->isCurrent());
+    QCOMPARE(w->plan()->rig.flow, 15.0);
+    QCOMPARE(w->plan()->rig.dosageO2Fraction, 0.36);
+    QVERIFY(control<QLabel>(w, "RigSummary")->text().contains(QStringLiteral("15,00 l/min")));
+    // A bad nozzle makes the results not current; going back to the calculator's does not need it.
+    typeInto(w, "OwnFlow", QStringLiteral("viel"));
+    QVERIFY(!w->isCurrent());
+    QCOMPARE(control<QLabel>(w, "CellProblems")->text(), QStringLiteral("Dosierung der eigenen Düse: keine Zahl"));
+    fromCalculator->setFocus();
+    QTest::keyClick(fromCalculator, Qt::Key_Space);
+    QVERIFY(fromCalculator->isChecked());
+    QVERIFY(w->isCurrent());
+    QCOMPARE(w->plan()->rig.flow, c.active->model().dosierung);
+}
+
+void TestDiveWindow::followsItsCalculator()
+{
+    Calculators c(QLatin1Char(','));
+    dive::DiveWindow* w = openDivePlan(c, Calculator::Passive);
+    const double before = w->plan()->rig.dosageO2Fraction;
+    forms::ComboBox* gas = list(c.passive, "fo2dosi_box");
+    gas->setFocus();
+    gas->lineEdit()->selectAll();
+    QTest::keyClicks(gas->lineEdit(), QStringLiteral("32"));
+    QVERIFY(w->isCurrent());
+    QCOMPARE(w->plan()->rig.dosageO2Fraction, 0.32);
+    QVERIFY(before != 0.32);
+    QVERIFY(control<QLabel>(w, "RigSummary")->text().startsWith(QStringLiteral("Dosiergas 32,0 % O2")));
+    // K from the slider.
+    forms::TrackBar* k = slider(c.passive, "Kquot_trackbar");
+    k->setFocus();
+    QTest::keyClick(k, Qt::Key_Right);
+    QCOMPARE(w->plan()->rig.kquot, c.passive->model().kquot);
+}
+
+void TestDiveWindow::unsafeIsRedAndSaidInWords()
+{
+    Calculators c(QLatin1Char(','));
+    dive::DiveWindow* w = openDivePlan(c, Calculator::Passive);
+    // 45 m on the start rig: its loop exceeds 1.6 bar below about 36 m.
+    typeIntoCell(w, 0, 0, QStringLiteral("45"));
+    QVERIFY(w->isCurrent());
+    QTableWidget* check = control<QTableWidget>(w, "RigCheck");
+    const int maxDepth = rowOf(check, QStringLiteral("max. Tiefe für höchstens 1,6 bar"));
+    QVERIFY(maxDepth >= 0);
+    QVERIFY(isRed(check->item(maxDepth, 1)));
+    QVERIFY(!cellText(check, maxDepth, 3).isEmpty());
+    auto* warnings = control<QLabel>(w, "Warnings");
+    QVERIFY(warnings->isVisible());
+    QVERIFY2(warnings->text().contains(QStringLiteral("über 1,6 bar")), qPrintable(warnings->text()));
+    QCOMPARE(warnings->palette().color(QPalette::WindowText), forms::clRed);
+    // Each red cell of the runtime table carries its words.
+    QTableWidget* runtime = control<QTableWidget>(w, "Runtime");
+    int red = 0;
+    for (int r = 0; r < runtime->rowCount(); ++r)
+        for (int col = 0; col < runtime->columnCount(); ++col)
+            if (isRed(runtime->item(r, col))) {
+                ++red;
+                QVERIFY(!runtime->item(r, col)->toolTip().isEmpty());
+                QVERIFY(runtime->item(r, col)->data(Qt::AccessibleTextRole).toString().contains(QStringLiteral("bar")));
+            }
+    QVERIFY(red > 0);
+}
+
+void TestDiveWindow::settingsAndLastStop()
+{
+    Calculators c(QLatin1Char('.'));
+    dive::DiveWindow* w = openDivePlan(c, Calculator::Passive);
+    typeInto(w, "GfLow", QStringLiteral("40.5"));
+    QCOMPARE(w->plan()->gfLow, 40.5);
+    typeInto(w, "GfLow", QStringLiteral("90"));
+    QVERIFY(!w->isCurrent());
+    QCOMPARE(control<QLabel>(w, "CellProblems")->text(), QStringLiteral("GF low: über GF high"));
+    QVERIFY(control<QLineEdit>(w, "GfLow")->styleSheet().contains(QStringLiteral("background")));
+    typeInto(w, "GfHigh", QStringLiteral("95"));
+    QVERIFY(w->isCurrent());
+    QVERIFY(control<QLineEdit>(w, "GfLow")->styleSheet().isEmpty());
+    auto* lastStop = control<QComboBox>(w, "LastStop");
+    lastStop->setFocus();
+    QTest::keyClick(lastStop, Qt::Key_Down);
+    QCOMPARE(w->plan()->lastStop, 6.0);
+}
+
+QTEST_MAIN(TestDiveWindow)
+#include "tst_divewindow.moc"
