@@ -74,17 +74,17 @@ DiveProfileChart::DiveProfileChart(Ink ink, QWidget* parent) : QChartView(new QC
         area->attachAxis(m_po2Axis);
         return area;
     };
-    m_lowBand = makeBand(tr("pO2 unter %1 bar").arg(core::formatFixed(core::kHypoxiaPo2, 2)));
-    m_highBand = makeBand(tr("pO2 über %1 bar").arg(core::formatFixed(core::kToxicPo2, 1)));
+    m_lowBand = makeBand(tr("unter %1 bar").arg(core::formatFixed(core::kHypoxiaPo2, 2)));
+    m_highBand = makeBand(tr("über %1 bar").arg(core::formatFixed(core::kToxicPo2, 1)));
 
     const QColor depth = paper ? Qt::black : QColor(0, 70, 200);
     const QColor ceiling = paper ? QColor(90, 90, 90) : QColor(200, 110, 0);
     const QColor po2 = paper ? QColor(60, 60, 60) : QColor(0, 140, 60);
     line(QStringLiteral("depth"), tr("Tiefe"), depth, Qt::SolidLine, m_depthAxis, 2.5);
     line(QStringLiteral("ceiling"), tr("Ceiling"), ceiling, Qt::DotLine, m_depthAxis, 2);
-    line(QStringLiteral("bailout"), tr("Bailout-Aufstieg"), depth, Qt::DashLine, m_depthAxis, 2);
-    line(QStringLiteral("po2Leanest"), tr("Loop-pO2, magerster Kreislauf"), po2, Qt::SolidLine, m_po2Axis, 1.5);
-    line(QStringLiteral("po2Richest"), tr("Loop-pO2, reichster Kreislauf"), po2, Qt::DashDotLine, m_po2Axis, 1.5);
+    line(QStringLiteral("bailout"), tr("Bailout"), depth, Qt::DashLine, m_depthAxis, 2);
+    line(QStringLiteral("po2Leanest"), tr("pO2 mager"), po2, Qt::SolidLine, m_po2Axis, 1.5);
+    line(QStringLiteral("po2Richest"), tr("pO2 reich"), po2, Qt::DashDotLine, m_po2Axis, 1.5);
 }
 
 QLineSeries* DiveProfileChart::line(const QString& key, const QString& name, const QColor& color, Qt::PenStyle style,
@@ -164,10 +164,24 @@ void DiveProfileChart::show(const core::DiveResult& r, core::DiveRigKind kind)
             break;
         }
 
-    m_runtimeAxis->setRange(0, niceTop(end, 5));
-    m_depthAxis->setRange(0, niceTop(deepest, 5));
+    // Ticks on whole steps from 0: about five to ten of them.
+    const auto step = [](double range) {
+        for (const double s : {1.0, 2.0, 5.0, 10.0, 15.0, 20.0, 30.0, 60.0, 120.0, 240.0})
+            if (range / s <= 10)
+                return s;
+        return 480.0;
+    };
+    const double timeStep = step(end), depthStep = step(deepest);
+    m_runtimeAxis->setRange(0, niceTop(end, timeStep));
+    m_runtimeAxis->setTickType(QValueAxis::TicksDynamic);
+    m_runtimeAxis->setTickAnchor(0);
+    m_runtimeAxis->setTickInterval(timeStep);
+    m_depthAxis->setRange(0, niceTop(deepest, depthStep));
+    m_depthAxis->setTickType(QValueAxis::TicksDynamic);
+    m_depthAxis->setTickAnchor(0);
+    m_depthAxis->setTickInterval(depthStep);
     m_po2Axis->setRange(0, niceTop(po2Top * 1.05, 0.2));
-    setBands(niceTop(end, 5));
+    setBands(niceTop(end, timeStep));
     m_lines[QStringLiteral("depth")]->replace(depth);
     m_lines[QStringLiteral("ceiling")]->replace(ceiling);
     m_lines[QStringLiteral("bailout")]->replace(bailout);
@@ -175,7 +189,7 @@ void DiveProfileChart::show(const core::DiveResult& r, core::DiveRigKind kind)
     // A passive loop is one loop: its curve once.
     m_lines[QStringLiteral("po2Richest")]->replace(passive ? QList<QPointF>() : richest);
     m_lines[QStringLiteral("po2Richest")]->setVisible(!passive);
-    m_lines[QStringLiteral("po2Leanest")]->setName(passive ? tr("Loop-pO2") : tr("Loop-pO2, magerster Kreislauf"));
+    m_lines[QStringLiteral("po2Leanest")]->setName(passive ? tr("Loop-pO2") : tr("pO2 mager"));
 }
 
 } // namespace dive

@@ -286,6 +286,22 @@ QString DiveTexts::segmentColumnUnit(core::SegmentColumn column)
     return {};
 }
 
+QString DiveTexts::segmentColumnHeader(core::SegmentColumn column)
+{
+    switch (column) {
+    case core::SegmentColumn::Depth:
+        return tr("Tiefe, m");
+    case core::SegmentColumn::Minutes:
+        return tr("Zeit, min");
+    case core::SegmentColumn::ConsumptionMin:
+        //: Column header of the lowest O2 consumption, short
+        return tr("O2 min, l/min");
+    case core::SegmentColumn::ConsumptionMax:
+        return tr("O2 max, l/min");
+    }
+    return {};
+}
+
 QString DiveTexts::settingName(core::DiveSetting s)
 {
     switch (s) {

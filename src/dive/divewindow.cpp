@@ -69,6 +69,7 @@ QTableWidget* resultsTable(const char* name, const QStringList& headers, QWidget
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->setVisible(false);
     table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->setWordWrap(true);
     table->setTabKeyNavigation(false);
     return table;
@@ -81,25 +82,30 @@ QTableWidgetItem* readOnlyItem(const QString& text)
     return item;
 }
 
-// Puts the rows into a results table, with each cell's accessible text "caption: value unit".
-void fillRows(QTableWidget* table, const std::vector<ShownRow>& rows)
+// Puts the rows into a results table (caption, value with its unit, and with `words` what a red value
+// means), each cell heard as "caption: value unit, words".
+void fillRows(QTableWidget* table, const std::vector<ShownRow>& rows, bool words)
 {
     table->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r) {
         const ShownRow& row = rows[std::size_t(r)];
-        const QString heard = DiveTexts::tr("%1: %2 %3").arg(row.caption, row.value.text, row.unit).trimmed();
+        const QString value = (row.value.text + QLatin1Char(' ') + row.unit).trimmed();
+        const QString heard = DiveTexts::tr("%1: %2").arg(row.caption, value);
         const QString spoken = row.value.words.isEmpty() ? heard : heard + QStringLiteral(", ") + row.value.words;
-        const QString cells[] = {row.caption, row.value.text, row.unit, row.value.words};
-        for (int c = 0; c < 4; ++c) {
+        const QString cells[] = {row.caption, value, row.value.words};
+        for (int c = 0; c < table->columnCount(); ++c) {
             QTableWidgetItem* item = readOnlyItem(cells[c]);
             item->setData(Qt::AccessibleTextRole, spoken);
-            item->setData(Qt::UserRole, row.value.red && (c == 1 || c == 3));
+            item->setData(Qt::UserRole, row.value.red && c > 0);
             if (!row.value.words.isEmpty())
                 item->setToolTip(row.value.words);
             table->setItem(r, c, item);
         }
     }
-    table->resizeColumnsToContents();
+    // The words wrap in their column, which takes the width left.
+    const int fitted = words ? table->columnCount() - 1 : table->columnCount();
+    for (int c = 0; c < fitted; ++c)
+        table->resizeColumnToContents(c);
     table->resizeRowsToContents();
 }
 
@@ -149,8 +155,9 @@ DiveWindow::DiveWindow(forms::Form& calculator, core::DiveRigKind kind, Source s
     content->setObjectName(QStringLiteral("DivePlanContent"));
     auto* columns = new QHBoxLayout(content);
     columns->addLayout(left, 0);
-    columns->addWidget(createResults(), 1);
-    content->setMinimumSize(1000, 700);
+    columns->addWidget(createResults(), 3);
+    columns->addWidget(m_side, 2);
+    content->setMinimumSize(1180, 720);
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
@@ -159,7 +166,7 @@ DiveWindow::DiveWindow(forms::Form& calculator, core::DiveRigKind kind, Source s
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
 
-    resize(1180, 800);
+    resize(1440, 860);
     setMinimumSize(480, 360);
     connect(&calculator, &forms::Form::modelChanged, this, [this] { forms::dispatch([this] { refresh(); }); });
     fillSegmentTable();
@@ -214,14 +221,12 @@ void DiveWindow::createRig()
                 forms::dispatch([this] { rigSourceChosen(core::ActiveRigSource::OwnNozzle); });
         });
     }
-    m_rigCheck = resultsTable("RigCheck",
-                              {DiveTexts::tr("Prüfung"), DiveTexts::tr("Wert"), DiveTexts::tr("Einheit"),
-                               DiveTexts::tr("Hinweis")},
+    m_rigCheck = resultsTable("RigCheck", {DiveTexts::tr("Prüfung"), DiveTexts::tr("Wert"), DiveTexts::tr("Hinweis")},
                               box);
     m_rigCheck->setAccessibleName(DiveTexts::tr("Prüfung des Geräts"));
     m_rigCheck->setToolTip(DiveTexts::tr("Was ein Taucher vor dem Tauchgang am Gerät prüft, über die Tiefen und "
                                          "den Verbrauch des Plans; rot, wo es unsicher ist."));
-    m_rigCheck->setMinimumHeight(150);
+    m_rigCheck->setMinimumHeight(170);
     layout->addWidget(m_rigCheck);
 }
 
@@ -234,9 +239,11 @@ QWidget* DiveWindow::createSegments()
     m_segments->setObjectName(QStringLiteral("Segments"));
     QStringList headers;
     for (int c = 0; c < core::kSegmentColumns; ++c)
-        headers << DiveTexts::tr("%1, %2").arg(DiveTexts::segmentColumnName(SegmentColumn(c)),
-                                               DiveTexts::segmentColumnUnit(SegmentColumn(c)));
+        headers << DiveTexts::segmentColumnHeader(SegmentColumn(c));
     m_segments->setHorizontalHeaderLabels(headers);
+    for (int c = 0; c < core::kSegmentColumns; ++c)
+        m_segments->horizontalHeaderItem(c)->setToolTip(DiveTexts::segmentColumnName(SegmentColumn(c)) + QStringLiteral(", ")
+                                                        + DiveTexts::segmentColumnUnit(SegmentColumn(c)));
     m_segments->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_segments->setItemDelegate(new LiveDelegate(m_segments));
     m_segments->setEditTriggers(QAbstractItemView::AllEditTriggers);
@@ -246,7 +253,7 @@ QWidget* DiveWindow::createSegments()
     m_segments->setToolTip(DiveTexts::tr("Je Segment Tiefe in m, Zeit in min (ohne den Weg dorthin) und der niedrigste "
                                          "und höchste O2-Verbrauch des Tauchers dort in l/min. Strg+Einfg fügt ein "
                                          "Segment ein, Strg+Entf entfernt es, Strg+Pfeil verschiebt es."));
-    m_segments->setMinimumHeight(120);
+    m_segments->setMinimumHeight(140);
     connect(m_segments, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (!m_filling)
             forms::dispatch([&] { segmentEdited(item); });
@@ -360,35 +367,42 @@ QWidget* DiveWindow::createResults()
     layout->addWidget(m_warnings);
 
     m_chart = new DiveProfileChart(DiveProfileChart::Ink::Screen, area);
-    m_chart->setMinimumHeight(260);
+    m_chart->setMinimumSize(420, 300);
     m_chart->setAccessibleName(DiveTexts::tr("Tauchprofil"));
     m_chart->setToolTip(DiveTexts::tr("Tiefe und Ceiling über der Laufzeit, der Loop-pO2 auf der rechten Achse mit "
                                       "den Bändern unter 0,16 und über 1,6 bar; der Bailout-Aufstieg gestrichelt."));
     layout->addWidget(m_chart, 3);
 
-    auto* tables = new QHBoxLayout;
     QStringList runtimeHeaders = DiveTexts::runtimeColumns();
     m_runtime = resultsTable("Runtime", runtimeHeaders, area);
+    m_runtime->setWordWrap(false);
     m_runtime->setAccessibleName(DiveTexts::tr("Ablauf"));
     m_runtime->setToolTip(DiveTexts::tr("Jede Phase und jeder Stopp: Tiefe, Dauer, Laufzeit an ihrem Ende, O2-Anteil "
                                         "und pO2 des Kreislaufs (magerster bis reichster), Ceiling an ihrem Ende."));
-    tables->addWidget(m_runtime, 3);
-    auto* right = new QVBoxLayout;
-    const QStringList rowsHeaders{DiveTexts::tr("Ergebnis"), DiveTexts::tr("Wert"), DiveTexts::tr("Einheit"),
-                                  DiveTexts::tr("Hinweis")};
-    m_totals = resultsTable("Totals", rowsHeaders, area);
+    layout->addWidget(m_runtime, 2);
+
+    // The totals and the bailout beside the chart and the runtime table, over the window's height.
+    auto* side = new QWidget(this);
+    auto* right = new QVBoxLayout(side);
+    right->setContentsMargins(0, 0, 0, 0);
+    // What a red value means is in its tool tip, in what a screen reader says and among the warnings.
+    const QStringList rowsHeaders{DiveTexts::tr("Ergebnis"), DiveTexts::tr("Wert")};
+    m_totals = resultsTable("Totals", rowsHeaders, side);
     m_totals->setAccessibleName(DiveTexts::tr("Summen"));
     m_totals->setToolTip(DiveTexts::tr("Laufzeit, Dekompression, Nullzeiten, Sauerstoffbelastung und Dosiergas."));
-    right->addWidget(new QLabel(DiveTexts::tr("Summen"), area));
+    auto* totalsCaption = new QLabel(DiveTexts::tr("Summen"), side);
+    totalsCaption->setBuddy(m_totals);
+    right->addWidget(totalsCaption);
     right->addWidget(m_totals, 3);
-    m_bailout = resultsTable("Bailout", rowsHeaders, area);
+    m_bailout = resultsTable("Bailout", rowsHeaders, side);
     m_bailout->setAccessibleName(DiveTexts::tr("Bailout vom ungünstigsten Punkt"));
     m_bailout->setToolTip(DiveTexts::tr("Der offene Aufstieg mit dem Bailout-Gas vom Segmentende, das am meisten "
                                         "Gas braucht."));
-    right->addWidget(new QLabel(DiveTexts::tr("Bailout vom ungünstigsten Punkt"), area));
+    auto* bailoutCaption = new QLabel(DiveTexts::tr("Bailout vom ungünstigsten Punkt"), side);
+    bailoutCaption->setBuddy(m_bailout);
+    right->addWidget(bailoutCaption);
     right->addWidget(m_bailout, 2);
-    tables->addLayout(right, 2);
-    layout->addLayout(tables, 4);
+    m_side = side;
     return area;
 }
 
@@ -582,7 +596,7 @@ void DiveWindow::recomputeNow()
 void DiveWindow::showView()
 {
     const DiveView& v = *m_view;
-    fillRows(m_rigCheck, v.rigCheck);
+    fillRows(m_rigCheck, v.rigCheck, true);
     m_refusal->setText(v.refusal.value_or(QString()));
     m_refusal->setVisible(v.refusal.has_value());
     m_warnings->setText(v.warnings.join(QLatin1Char('\n')));
@@ -609,8 +623,9 @@ void DiveWindow::showView()
         }
     }
     m_runtime->resizeColumnsToContents();
-    fillRows(m_totals, v.totals);
-    fillRows(m_bailout, v.bailout);
+    m_runtime->resizeRowsToContents();
+    fillRows(m_totals, v.totals, false);
+    fillRows(m_bailout, v.bailout, false);
     const bool refused = v.refusal.has_value();
     m_runtime->setVisible(!refused);
     m_totals->setVisible(!refused);

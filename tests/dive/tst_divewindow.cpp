@@ -4,6 +4,7 @@
 #include "dive/divewindow.h"
 #include "forms/fonts.h"
 #include "shell/diveplans.h"
+#include "shell/language.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -111,6 +112,7 @@ private slots:
     void followsItsCalculator();
     void unsafeIsRedAndSaidInWords();
     void settingsAndLastStop();
+    void screenshot();
 };
 
 void TestDiveWindow::opensFromTheMenuBesideItsCalculator_data()
@@ -346,7 +348,7 @@ void TestDiveWindow::unsafeIsRedAndSaidInWords()
     const int maxDepth = rowOf(check, QStringLiteral("max. Tiefe für höchstens 1,6 bar"));
     QVERIFY(maxDepth >= 0);
     QVERIFY(isRed(check->item(maxDepth, 1)));
-    QVERIFY(!cellText(check, maxDepth, 3).isEmpty());
+    QVERIFY(!cellText(check, maxDepth, 2).isEmpty());
     auto* warnings = control<QLabel>(w, "Warnings");
     QVERIFY(warnings->isVisible());
     QVERIFY2(warnings->text().contains(QStringLiteral("über 1,6 bar")), qPrintable(warnings->text()));
@@ -381,6 +383,34 @@ void TestDiveWindow::settingsAndLastStop()
     lastStop->setFocus();
     QTest::keyClick(lastStop, Qt::Key_Down);
     QCOMPARE(w->plan()->lastStop, 6.0);
+}
+
+// The pictures of the README: MIXOLANT_DIVE_SCREENSHOT names the PNG, MIXOLANT_DIVE_LANGUAGE "en" for
+// English; run under Xvfb (scripts/dive-screenshots). Skipped otherwise.
+void TestDiveWindow::screenshot()
+{
+    const QString file = qEnvironmentVariable("MIXOLANT_DIVE_SCREENSHOT");
+    if (file.isEmpty())
+        QSKIP("no MIXOLANT_DIVE_SCREENSHOT");
+    const bool english = qEnvironmentVariable("MIXOLANT_DIVE_LANGUAGE") == QLatin1String("en");
+    shell::Translations translations(english ? shell::Language::English : shell::Language::German);
+    QVERIFY(translations.loaded() || !english);
+    Calculators c(english ? QLatin1Char('.') : QLatin1Char(','));
+    dive::DiveWindow* w = openDivePlan(c, Calculator::Passive);
+    const QChar sep = english ? QLatin1Char('.') : QLatin1Char(',');
+    typeIntoCell(w, 0, 0, QStringLiteral("40"));
+    typeIntoCell(w, 0, 1, QStringLiteral("25"));
+    segments(w)->setCurrentCell(0, 0);
+    QTest::mouseClick(button(w, "InsertSegment"), Qt::LeftButton);
+    typeIntoCell(w, 1, 0, QStringLiteral("21"));
+    typeIntoCell(w, 1, 1, QStringLiteral("15"));
+    typeIntoCell(w, 1, 2, QStringLiteral("0") + sep + QStringLiteral("6"));
+    QVERIFY(w->isCurrent());
+    w->resize(1500, 900);
+    QTest::qWait(200);
+    const QPixmap picture = w->grab();
+    QVERIFY(!picture.isNull());
+    QVERIFY(picture.save(file));
 }
 
 QTEST_MAIN(TestDiveWindow)

@@ -59,6 +59,7 @@ public:
     static QString rigSummary(const core::DivePlan& plan);
     static QString segmentColumnName(core::SegmentColumn column); // "Tiefe"
     static QString segmentColumnUnit(core::SegmentColumn column); // "m"
+    static QString segmentColumnHeader(core::SegmentColumn column); // short, with the unit: "Tiefe, m"
     static QString settingName(core::DiveSetting setting);        // "Abstiegsrate"
     static QString settingUnit(core::DiveSetting setting);        // "m/min"
     static QString settingToolTip(core::DiveSetting setting);

@@ -109,6 +109,7 @@ private:
     QTableWidget* m_runtime = nullptr;
     QTableWidget* m_totals = nullptr;
     QTableWidget* m_bailout = nullptr;
+    QWidget* m_side = nullptr; // the totals and the bailout
 };
 
 } // namespace dive
