@@ -67,7 +67,7 @@ PhaseRow phaseRow(const core::DivePhase& p)
     PhaseRow row;
     row.phase = phaseName(p);
     row.depth.text = p.depthFrom == p.depthTo ? metres(p.depthTo)
-                                              : DiveTexts::tr("%1 → %2").arg(metres(p.depthFrom), metres(p.depthTo));
+                                              : QStringLiteral("%1 → %2").arg(metres(p.depthFrom), metres(p.depthTo));
     row.minutes.text = minutesText(p.minutes);
     row.runtime.text = minutesText(p.runtimeEnd);
     row.ceiling.text = metres(p.ceiling);
@@ -79,8 +79,8 @@ PhaseRow phaseRow(const core::DivePhase& p)
     }
     row.loopO2.text = p.loopO2Lowest == p.loopO2Highest
                           ? percentText(p.loopO2Lowest)
-                          : DiveTexts::tr("%1 – %2").arg(percentText(p.loopO2Lowest), percentText(p.loopO2Highest));
-    row.po2.text = DiveTexts::tr("%1 – %2").arg(po2Text(p.po2Lowest), po2Text(p.po2Highest));
+                          : QStringLiteral("%1 – %2").arg(percentText(p.loopO2Lowest), percentText(p.loopO2Highest));
+    row.po2.text = QStringLiteral("%1 – %2").arg(po2Text(p.po2Lowest), po2Text(p.po2Highest));
     QStringList words;
     for (const double po2 : {p.po2Lowest, p.po2Highest}) {
         const QString w = po2Words(po2);

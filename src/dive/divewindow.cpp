@@ -5,6 +5,8 @@
 #include "forms/dispatch.h"
 #include "forms/fonts.h"
 #include "forms/form.h"
+#include "core/limits.h"
+#include "core/numbertext.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -318,8 +320,8 @@ QWidget* DiveWindow::createSettings()
     }
     m_lastStop = new QComboBox(box);
     m_lastStop->setObjectName(QStringLiteral("LastStop"));
-    m_lastStop->addItem(DiveTexts::tr("3"), 3);
-    m_lastStop->addItem(DiveTexts::tr("6"), 6);
+    m_lastStop->addItem(core::formatFixed(3, 0), 3);
+    m_lastStop->addItem(core::formatFixed(6, 0), 6);
     m_lastStop->setAccessibleName(DiveTexts::tr("letzter Stopp, m"));
     m_lastStop->setToolTip(DiveTexts::tr("Tiefe des letzten Dekompressionsstopps: 3 oder 6 m."));
     auto* caption = new QLabel(DiveTexts::tr("letzter Stopp"), box);
@@ -370,7 +372,8 @@ QWidget* DiveWindow::createResults()
     m_chart->setMinimumSize(420, 300);
     m_chart->setAccessibleName(DiveTexts::tr("Tauchprofil"));
     m_chart->setToolTip(DiveTexts::tr("Tiefe und Ceiling über der Laufzeit, der Loop-pO2 auf der rechten Achse mit "
-                                      "den Bändern unter 0,16 und über 1,6 bar; der Bailout-Aufstieg gestrichelt."));
+                                      "den Bändern unter %1 und über %2 bar; der Bailout-Aufstieg gestrichelt.")
+                            .arg(core::formatFixed(core::kHypoxiaPo2, 2), core::formatFixed(core::kToxicPo2, 1)));
     layout->addWidget(m_chart, 3);
 
     QStringList runtimeHeaders = DiveTexts::runtimeColumns();
