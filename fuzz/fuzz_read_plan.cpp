@@ -40,11 +40,20 @@ int keysWritten(const QByteArray& json)
     return keys;
 }
 
+// The keys of a dive: dive itself, its seven keys, four per segment, flow and gas where it has
+// them, and the bailout's five.
+int keysOfADive(const core::PlanDive& dive)
+{
+    return 1 + 7 + int(dive.segments.size()) * 4 + (dive.dosage ? 2 : 0) + 5;
+}
+
 // The keys of a plan: format, version, calculator, inputs, each input, and value, min and max of each
-// slider. A version 1 file has no dosage-gas section: the reader gives it the section's start values.
+// slider, and those of its dive. A version 1 file has no dosage-gas section: the reader gives it the
+// section's start values.
 int keysOfAPlan(const core::Plan& plan, const QByteArray& bytes)
 {
-    const int written = 4 + int(plan.numbers.size() + plan.sliders.size() * 4);
+    const int written =
+        4 + int(plan.numbers.size() + plan.sliders.size() * 4) + (plan.dive ? keysOfADive(*plan.dive) : 0);
     const bool firstVersion = QJsonDocument::fromJson(bytes).object().value(QStringLiteral("version")).toInt() == 1;
     return firstVersion ? written - int(core::supplyInputRows().size()) : written;
 }

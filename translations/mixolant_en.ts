@@ -377,6 +377,21 @@
     </message>
 </context>
 <context>
+    <name>ComputedPlan</name>
+    <message>
+        <source>Mit diesen Eingaben lässt sich nicht rechnen: %1</source>
+        <translation>These inputs cannot be computed: %1</translation>
+    </message>
+    <message>
+        <source>Der Plan „%1“ lässt sich nicht berechnen: %2</source>
+        <translation>The plan “%1” cannot be computed: %2</translation>
+    </message>
+    <message>
+        <source>Der Tauchgang lässt sich nicht berechnen: %1</source>
+        <translation>The dive cannot be computed: %1</translation>
+    </message>
+</context>
+<context>
     <name>PassiveBinding</name>
     <message>
         <source>Ergebnis</source>
@@ -825,6 +840,50 @@
         <source>Der Plan hat die Version %1; dieses Programm liest die Versionen 1 bis %2.</source>
         <translation>The plan has version %1; this program reads versions 1 to %2.</translation>
     </message>
+    <message>
+        <source>%1 muss ein Objekt mit depth, minutes, consumptionMin und consumptionMax sein.</source>
+        <translation>%1 must be an object with depth, minutes, consumptionMin and consumptionMax.</translation>
+    </message>
+    <message>
+        <source>%1 muss ein Objekt mit gas, cylinder, fill, reserve und sac sein.</source>
+        <translation>%1 must be an object with gas, cylinder, fill, reserve and sac.</translation>
+    </message>
+    <message>
+        <source>%1 muss ein Objekt sein.</source>
+        <translation>%1 must be an object.</translation>
+    </message>
+    <message>
+        <source>%1 muss eine Liste von 1 bis %2 Abschnitten sein.</source>
+        <translation>%1 must be a list of 1 to %2 segments.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel %1 fehlt: ein eigener Dosiergasstrom braucht %2 und %3, sonst gilt der berechnete.</source>
+        <translation>The key %1 is missing: a dosage of your own needs %2 and %3; without both the computed one applies.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 liegt außerhalb des Bereichs %3 bis %4.</source>
+        <translation>%1 = %2 lies outside the range %3 to %4.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 muss größer als 0 sein.</source>
+        <translation>%1 = %2 must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 darf nicht negativ sein.</source>
+        <translation>%1 = %2 must not be negative.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 ist größer als %3 = %4.</source>
+        <translation>%1 = %2 is greater than %3 = %4.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 muss größer als 0 und höchstens 100 sein.</source>
+        <translation>%1 = %2 must be greater than 0 and at most 100.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 muss 3 oder 6 sein.</source>
+        <translation>%1 = %2 must be 3 or 6.</translation>
+    </message>
 </context>
 <context>
     <name>PlanFileIO</name>
@@ -1037,6 +1096,42 @@
     <message>
         <source>max. tolerierter pO2</source>
         <translation>max. tolerated pO2</translation>
+    </message>
+</context>
+<context>
+    <name>core::DiveText</name>
+    <message>
+        <source>Ein Tauchgang hat 1 bis %1 Abschnitte.</source>
+        <translation>A dive has 1 to %1 segments.</translation>
+    </message>
+    <message>
+        <source>Abschnitt %1 (%2 m) liegt außerhalb dessen, was sich planen lässt.</source>
+        <translation>Segment %1 (%2 m) lies outside what can be planned.</translation>
+    </message>
+    <message>
+        <source>Mit dieser Dosierung lässt sich kein Tauchgang planen: gebraucht wird ein Dosiergasstrom über 0 l/min eines Gases mit 0 bis 100 % O2.</source>
+        <extracomment>The active dive&apos;s dosage (the calculator&apos;s, or the diver&apos;s own) is no real one.</extracomment>
+        <translation>No dive can be planned with this dosage: it takes a dosage flow above 0 l/min of a gas with 0 to 100 % O2.</translation>
+    </message>
+    <message>
+        <source>Mit K, Dump-Verhältnis, Dosiergas und Oberflächendruck des Rechners lässt sich kein Tauchgang planen.</source>
+        <translation>No dive can be planned with the calculator's K, dump ratio, dosage gas and surface pressure.</translation>
+    </message>
+    <message>
+        <source>Eine Eingabe des Tauchgangs liegt außerhalb dessen, was sich planen lässt.</source>
+        <translation>An input of the dive lies outside what can be planned.</translation>
+    </message>
+    <message>
+        <source>In Abschnitt %1 (%2 m) hat der Kreislauf keinen realen O2-Anteil; so lässt sich der Tauchgang nicht planen.</source>
+        <translation>In segment %1 (%2 m) the loop has no real O2 fraction; the dive cannot be planned like this.</translation>
+    </message>
+    <message>
+        <source>Beim Bailout-Aufstieg ist der Stopp auf %1 m nach %2 Minuten nicht beendet: mit dem Bailout-Gas lässt sich der Taucher dort nicht dekomprimieren.</source>
+        <translation>On the bailout ascent the stop at %1 m has not cleared after %2 minutes: the bailout gas cannot decompress the diver there.</translation>
+    </message>
+    <message>
+        <source>Der Stopp auf %1 m ist nach %2 Minuten nicht beendet: mit dem dort geatmeten Gas lässt sich der Taucher nicht dekomprimieren.</source>
+        <translation>The stop at %1 m has not cleared after %2 minutes: the gas breathed there cannot decompress the diver.</translation>
     </message>
 </context>
 <context>
@@ -2000,6 +2095,14 @@
     <message>
         <source>Es lässt sich nur ein Plan auf einmal öffnen; angegeben sind %1 Dateien.</source>
         <translation>Only one plan can be opened at a time; %1 files were given.</translation>
+    </message>
+    <message>
+        <source>rechnet den Plan ohne Fenster und schreibt seine Ergebnisse als JSON auf die Standardausgabe</source>
+        <translation>computes the plan without a window and writes its results as JSON to standard output</translation>
+    </message>
+    <message>
+        <source>Mit --compute lässt sich nur ein Plan rechnen und keiner öffnen; angegeben sind %1 Dateien.</source>
+        <translation>With --compute only one plan can be computed and none opened; %1 files are given.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "core/planfile.h"
 
+#include "core/diveengine.h"
 #include "core/supplysection.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -60,6 +62,9 @@ QString stepsText(qint32 steps, Steps unit)
     return steps < 0 ? QLatin1Char('-') + text : text;
 }
 
+// The path of a list's element, counted from 1 as a diver counts the segments of his dive.
+QString elementPath(const QString& list, int index) { return QStringLiteral("%1[%2]").arg(list).arg(index); }
+
 // A JSON string token, quotes included, as the text it stands for: QJsonDocument decodes its escapes.
 QString decodedString(const QByteArray& token)
 {
@@ -67,8 +72,8 @@ QString decodedString(const QByteArray& token)
 }
 
 // The first key that one object of the text holds twice, with the keys of the objects around it
-// ("inputs.maxDepth.value"); nothing if there is none. QJsonDocument keeps the last of repeated keys
-// where someone reading the file sees the first. The text must be valid JSON.
+// ("inputs.maxDepth.value", "dive.segments[2].depth", counting from 1); nothing if there is none. QJsonDocument keeps
+// the last of repeated keys where someone reading the file sees the first. The text must be valid JSON.
 std::optional<QString> repeatedKey(const QByteArray& json)
 {
     struct Level {
@@ -77,6 +82,7 @@ std::optional<QString> repeatedKey(const QByteArray& json)
         QSet<QString> keys;
         bool keyNext;    // in an object, the next string is a key
         QString lastKey; // whose value is being read
+        int index;       // in a list, the element being read, from 1
     };
     const auto joined = [](const QString& path, const QString& key) {
         return path.isEmpty() ? key : path + QLatin1Char('.') + key;
@@ -87,12 +93,14 @@ std::optional<QString> repeatedKey(const QByteArray& json)
         if (c == '{' || c == '[') {
             QString path;
             if (!levels.empty())
-                path = levels.back().object ? joined(levels.back().path, levels.back().lastKey) : levels.back().path;
-            levels.push_back({c == '{', path, {}, c == '{', {}});
+                path = levels.back().object ? joined(levels.back().path, levels.back().lastKey)
+                                            : elementPath(levels.back().path, levels.back().index);
+            levels.push_back({c == '{', path, {}, c == '{', {}, 1});
         } else if ((c == '}' || c == ']') && !levels.empty()) {
             levels.pop_back();
         } else if (c == ',' && !levels.empty()) {
             levels.back().keyNext = levels.back().object;
+            ++levels.back().index;
         } else if (c == '"') {
             const qsizetype start = i;
             for (++i; i < json.size() && json.at(i) != '"'; ++i)
@@ -112,12 +120,14 @@ std::optional<QString> repeatedKey(const QByteArray& json)
     return std::nullopt;
 }
 
-// Keys present that the plan does not know, and keys it needs that are missing.
-QString keyProblem(const QJsonObject& object, const QStringList& expected, const QString& path)
+// Keys present that the plan does not know, and keys it needs that are missing; the optional ones
+// may be there or not.
+QString keyProblem(const QJsonObject& object, const QStringList& expected, const QString& path,
+                   const QStringList& optional = {})
 {
     const QString prefix = path.isEmpty() ? QString() : path + QLatin1Char('.');
     for (const QString& key : object.keys())
-        if (!expected.contains(key))
+        if (!expected.contains(key) && !optional.contains(key))
             return PlanFile::tr("Die Datei enthält den unbekannten Schlüssel %1.").arg(shown(prefix + key));
     for (const QString& key : expected)
         if (!object.contains(key))
@@ -202,7 +212,253 @@ std::optional<Calculator> calculatorFromKey(const QString& key)
     return std::nullopt;
 }
 
-std::variant<Plan, QString> readObject(const QJsonObject& root)
+const QString kInputsKey = QStringLiteral("inputs");
+const QString kDiveKey = QStringLiteral("dive");
+
+QString unknownKey(const QString& path)
+{
+    return PlanFile::tr("Die Datei enthält den unbekannten Schlüssel %1.").arg(shown(path));
+}
+
+// A migration turns the document of one version into one of the next, before any key is checked;
+// it refuses what the older version could not hold.
+using Migration = QString (*)(QJsonObject& root);
+
+// 1 -> 2: the dosage-gas section at its start values.
+QString addDosageSection(QJsonObject& root)
+{
+    const QJsonValue inputsValue = root.value(kInputsKey);
+    if (!inputsValue.isObject())
+        return {}; // the key check says so
+    QJsonObject inputs = inputsValue.toObject();
+    for (const SupplyInputRow& row : supplyInputRows()) {
+        const QString key = QLatin1String(row.key);
+        if (inputs.contains(key))
+            return unknownKey(kInputsKey + QLatin1Char('.') + key);
+        inputs.insert(key, row.start);
+    }
+    root.insert(kInputsKey, inputs);
+    return {};
+}
+
+// 2 -> 3: the dive beside the inputs is optional; nothing to add.
+QString allowDive(QJsonObject& root)
+{
+    if (root.contains(kDiveKey))
+        return unknownKey(kDiveKey);
+    return {};
+}
+
+// kMigrations[v - 1] turns version v into v + 1.
+constexpr Migration kMigrations[] = {addDosageSection, allowDive};
+static_assert(std::size(kMigrations) == kPlanVersion - 1, "one migration per version before the last");
+
+// The JSON number at path, into field; the problem where it is none.
+QString readNumber(const QJsonObject& object, const QString& path, const char* key, double& field)
+{
+    const auto number = numberAt(object.value(QLatin1String(key)), path + QLatin1Char('.') + QLatin1String(key));
+    if (const QString* problem = std::get_if<QString>(&number))
+        return *problem;
+    field = std::get<double>(number);
+    return {};
+}
+
+QStringList keyList(std::initializer_list<const char*> keys)
+{
+    QStringList list;
+    for (const char* key : keys)
+        list << QLatin1String(key);
+    return list;
+}
+
+std::variant<DiveSegment, QString> segmentAt(const QJsonValue& json, const QString& path)
+{
+    if (!json.isObject())
+        return PlanFile::tr("%1 muss ein Objekt mit depth, minutes, consumptionMin und consumptionMax sein.")
+            .arg(shown(path));
+    const QJsonObject object = json.toObject();
+    const QString keys = keyProblem(object, keyList({"depth", "minutes", "consumptionMin", "consumptionMax"}), path);
+    if (!keys.isEmpty())
+        return keys;
+    DiveSegment segment;
+    for (auto [key, field] : {std::pair{"depth", &DiveSegment::depth}, std::pair{"minutes", &DiveSegment::minutes},
+                              std::pair{"consumptionMin", &DiveSegment::consumptionMin},
+                              std::pair{"consumptionMax", &DiveSegment::consumptionMax}}) {
+        const QString problem = readNumber(object, path, key, segment.*field);
+        if (!problem.isEmpty())
+            return problem;
+    }
+    return segment;
+}
+
+std::variant<PlanBailout, QString> bailoutAt(const QJsonValue& json, const QString& path)
+{
+    if (!json.isObject())
+        return PlanFile::tr("%1 muss ein Objekt mit gas, cylinder, fill, reserve und sac sein.").arg(shown(path));
+    const QJsonObject object = json.toObject();
+    const QString keys = keyProblem(object, keyList({"gas", "cylinder", "fill", "reserve", "sac"}), path);
+    if (!keys.isEmpty())
+        return keys;
+    PlanBailout bailout;
+    for (auto [key, field] : {std::pair{"gas", &PlanBailout::gas}, std::pair{"cylinder", &PlanBailout::cylinder},
+                              std::pair{"fill", &PlanBailout::fill}, std::pair{"reserve", &PlanBailout::reserve},
+                              std::pair{"sac", &PlanBailout::sac}}) {
+        const QString problem = readNumber(object, path, key, bailout.*field);
+        if (!problem.isEmpty())
+            return problem;
+    }
+    return bailout;
+}
+
+// The "dive" object as the file holds it; its numbers are checked by diveProblem.
+std::variant<PlanDive, QString> diveAt(const QJsonValue& json, Calculator calculator)
+{
+    const QString path = kDiveKey;
+    if (!json.isObject())
+        return PlanFile::tr("%1 muss ein Objekt sein.").arg(shown(path));
+    const QJsonObject object = json.toObject();
+    // The diver's own dosage exists for the active calculator alone.
+    const QStringList dosageKeys = calculator == Calculator::Active ? keyList({"flow", "gas"}) : QStringList();
+    const QString keys =
+        keyProblem(object, keyList({"segments", "descentRate", "ascentRate", "gfLow", "gfHigh", "lastStop", "bailout"}),
+                   path, dosageKeys);
+    if (!keys.isEmpty())
+        return keys;
+
+    PlanDive dive;
+    const QString segmentsPath = path + QStringLiteral(".segments");
+    const QJsonValue segments = object.value(QStringLiteral("segments"));
+    if (!segments.isArray() || segments.toArray().isEmpty()
+        || std::size_t(segments.toArray().size()) > kMaxDiveSegments)
+        return PlanFile::tr("%1 muss eine Liste von 1 bis %2 Abschnitten sein.")
+            .arg(shown(segmentsPath))
+            .arg(kMaxDiveSegments);
+    const QJsonArray list = segments.toArray();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const auto segment = segmentAt(list.at(i), elementPath(segmentsPath, int(i) + 1));
+        if (const QString* problem = std::get_if<QString>(&segment))
+            return *problem;
+        dive.segments.push_back(std::get<DiveSegment>(segment));
+    }
+    for (auto [key, field] : {std::pair{"descentRate", &PlanDive::descentRate},
+                              std::pair{"ascentRate", &PlanDive::ascentRate}, std::pair{"gfLow", &PlanDive::gfLow},
+                              std::pair{"gfHigh", &PlanDive::gfHigh}, std::pair{"lastStop", &PlanDive::lastStop}}) {
+        const QString problem = readNumber(object, path, key, dive.*field);
+        if (!problem.isEmpty())
+            return problem;
+    }
+    const bool flow = object.contains(QStringLiteral("flow"));
+    if (flow != object.contains(QStringLiteral("gas")))
+        return PlanFile::tr("Der Schlüssel %1 fehlt: ein eigener Dosiergasstrom braucht %2 und %3, sonst gilt der "
+                            "berechnete.")
+            .arg(shown(path + (flow ? QStringLiteral(".gas") : QStringLiteral(".flow"))),
+                 shown(path + QStringLiteral(".flow")), shown(path + QStringLiteral(".gas")));
+    if (flow) {
+        PlanDosage dosage;
+        for (auto [key, field] : {std::pair{"flow", &PlanDosage::flow}, std::pair{"gas", &PlanDosage::gas}}) {
+            const QString problem = readNumber(object, path, key, dosage.*field);
+            if (!problem.isEmpty())
+                return problem;
+        }
+        dive.dosage = dosage;
+    }
+    const auto bailout = bailoutAt(object.value(QStringLiteral("bailout")), path + QStringLiteral(".bailout"));
+    if (const QString* problem = std::get_if<QString>(&bailout))
+        return *problem;
+    dive.bailout = std::get<PlanBailout>(bailout);
+    return dive;
+}
+
+// The checks of a dive's numbers, each naming its key: what the engine computes (core/diveengine.h).
+class DiveChecks {
+public:
+    QString problem;
+
+    // low <= value <= high
+    void within(const QString& path, double value, double low, double high)
+    {
+        finite(path, value);
+        if (problem.isEmpty() && !(value >= low && value <= high))
+            problem = PlanFile::tr("%1 = %2 liegt außerhalb des Bereichs %3 bis %4.")
+                          .arg(shown(path), shownNumber(value), shownNumber(low), shownNumber(high));
+    }
+    void aboveZero(const QString& path, double value)
+    {
+        finite(path, value);
+        if (problem.isEmpty() && !(value > 0))
+            problem = PlanFile::tr("%1 = %2 muss größer als 0 sein.").arg(shown(path), shownNumber(value));
+    }
+    void notNegative(const QString& path, double value)
+    {
+        finite(path, value);
+        if (problem.isEmpty() && !(value >= 0))
+            problem = PlanFile::tr("%1 = %2 darf nicht negativ sein.").arg(shown(path), shownNumber(value));
+    }
+    // lower <= upper
+    void ordered(const QString& lowerPath, double lower, const QString& upperPath, double upper)
+    {
+        if (problem.isEmpty() && !(lower <= upper))
+            problem = PlanFile::tr("%1 = %2 ist größer als %3 = %4.")
+                          .arg(shown(lowerPath), shownNumber(lower), shown(upperPath), shownNumber(upper));
+    }
+
+private:
+    // A plan made in the program may hold what no file can: infinity or NaN.
+    void finite(const QString& path, double value)
+    {
+        if (problem.isEmpty() && !std::isfinite(value))
+            problem = PlanFile::tr("%1 ist keine Zahl.").arg(shown(path));
+    }
+};
+
+} // namespace
+
+QString diveProblem(const PlanDive& dive, Calculator calculator)
+{
+    const QString path = kDiveKey + QLatin1Char('.');
+    if (dive.segments.empty() || dive.segments.size() > kMaxDiveSegments)
+        return PlanFile::tr("%1 muss eine Liste von 1 bis %2 Abschnitten sein.")
+            .arg(shown(path + QStringLiteral("segments")))
+            .arg(kMaxDiveSegments);
+    if (dive.dosage && calculator != Calculator::Active)
+        return unknownKey(path + QStringLiteral("flow"));
+    DiveChecks check;
+    for (std::size_t i = 0; i < dive.segments.size(); ++i) {
+        const DiveSegment& segment = dive.segments[i];
+        const QString at = elementPath(path + QStringLiteral("segments"), int(i) + 1) + QLatin1Char('.');
+        check.within(at + QStringLiteral("depth"), segment.depth, 0, kMaxDiveDepth);
+        check.notNegative(at + QStringLiteral("minutes"), segment.minutes);
+        check.aboveZero(at + QStringLiteral("consumptionMin"), segment.consumptionMin);
+        check.aboveZero(at + QStringLiteral("consumptionMax"), segment.consumptionMax);
+        check.ordered(at + QStringLiteral("consumptionMin"), segment.consumptionMin,
+                      at + QStringLiteral("consumptionMax"), segment.consumptionMax);
+    }
+    check.within(path + QStringLiteral("descentRate"), dive.descentRate, kMinDiveRate, kMaxDiveRate);
+    check.within(path + QStringLiteral("ascentRate"), dive.ascentRate, kMinDiveRate, kMaxDiveRate);
+    if (check.problem.isEmpty() && !(dive.gfLow > 0 && dive.gfLow <= 100))
+        check.problem = PlanFile::tr("%1 = %2 muss größer als 0 und höchstens 100 sein.")
+                            .arg(shown(path + QStringLiteral("gfLow")), shownNumber(dive.gfLow));
+    check.within(path + QStringLiteral("gfHigh"), dive.gfHigh, 0, 100);
+    check.ordered(path + QStringLiteral("gfLow"), dive.gfLow, path + QStringLiteral("gfHigh"), dive.gfHigh);
+    if (check.problem.isEmpty() && dive.lastStop != 3 && dive.lastStop != 6)
+        check.problem = PlanFile::tr("%1 = %2 muss 3 oder 6 sein.")
+                            .arg(shown(path + QStringLiteral("lastStop")), shownNumber(dive.lastStop));
+    if (dive.dosage) {
+        check.aboveZero(path + QStringLiteral("flow"), dive.dosage->flow);
+        check.within(path + QStringLiteral("gas"), dive.dosage->gas, 0, 100);
+    }
+    const QString bailout = path + QStringLiteral("bailout.");
+    check.within(bailout + QStringLiteral("gas"), dive.bailout.gas, 0, 100);
+    check.aboveZero(bailout + QStringLiteral("cylinder"), dive.bailout.cylinder);
+    check.aboveZero(bailout + QStringLiteral("fill"), dive.bailout.fill);
+    check.notNegative(bailout + QStringLiteral("reserve"), dive.bailout.reserve);
+    check.aboveZero(bailout + QStringLiteral("sac"), dive.bailout.sac);
+    return check.problem;
+}
+
+namespace {
+
+std::variant<Plan, QString> readObject(QJsonObject root)
 {
     if (root.value(QStringLiteral("format")) != QJsonValue(kFormat))
         return PlanFile::tr("Die Datei ist keine Mixolant-Plandatei: der Schlüssel „format“ mit dem Wert "
@@ -211,16 +467,20 @@ std::variant<Plan, QString> readObject(const QJsonObject& root)
     const QJsonValue version = root.value(QStringLiteral("version"));
     if (!version.isDouble())
         return PlanFile::tr("Der Plan nennt keine Versionsnummer.");
-    // Version 1 had no dosage-gas section; such a plan opens with the section at its start values.
-    const bool firstVersion = version.toDouble() == 1;
-    if (!firstVersion && version.toDouble() != kPlanVersion)
+    const double number = version.toDouble();
+    if (!(number >= 1 && number <= kPlanVersion && number == std::floor(number)))
         return PlanFile::tr("Der Plan hat die Version %1; dieses Programm liest die Versionen 1 bis %2.")
-            .arg(shownNumber(version.toDouble()))
+            .arg(shownNumber(number))
             .arg(kPlanVersion);
+    // An older plan becomes one of this version first; then every key is checked as in a new one.
+    for (int from = int(number); from < kPlanVersion; ++from) {
+        const QString problem = kMigrations[from - 1](root);
+        if (!problem.isEmpty())
+            return problem;
+    }
     const QString rootKeys = keyProblem(
-        root,
-        {QStringLiteral("format"), QStringLiteral("version"), QStringLiteral("calculator"), QStringLiteral("inputs")},
-        QString());
+        root, {QStringLiteral("format"), QStringLiteral("version"), QStringLiteral("calculator"), kInputsKey},
+        QString(), {kDiveKey});
     if (!rootKeys.isEmpty())
         return rootKeys;
 
@@ -228,20 +488,16 @@ std::variant<Plan, QString> readObject(const QJsonObject& root)
     const std::optional<Calculator> calculator = calculatorFromKey(calculatorValue.toString());
     if (!calculatorValue.isString() || !calculator)
         return PlanFile::tr("„calculator“ muss „passive“ oder „active“ sein.");
-    const QJsonValue inputsValue = root.value(QStringLiteral("inputs"));
+    const QJsonValue inputsValue = root.value(kInputsKey);
     if (!inputsValue.isObject())
         return PlanFile::tr("„inputs“ muss ein Objekt sein.");
     const QJsonObject inputs = inputsValue.toObject();
 
     const PlanKeys& keys = planKeys(*calculator);
-    QStringList numberKeys = keys.numbers;
-    if (firstVersion)
-        for (const SupplyInputRow& row : supplyInputRows())
-            numberKeys.removeOne(QLatin1String(row.key));
-    QStringList expected = numberKeys;
+    QStringList expected = keys.numbers;
     for (const auto& slider : keys.sliders)
         expected << slider.first;
-    const QString inputKeys = keyProblem(inputs, expected, QStringLiteral("inputs"));
+    const QString inputKeys = keyProblem(inputs, expected, kInputsKey);
     if (!inputKeys.isEmpty())
         return inputKeys;
 
@@ -253,15 +509,21 @@ std::variant<Plan, QString> readObject(const QJsonObject& root)
             return *problem;
         plan.sliders.insert(key, std::get<SliderInput>(input));
     }
-    for (const QString& key : numberKeys) {
-        const auto number = numberAt(inputs.value(key), QStringLiteral("inputs.") + key);
+    for (const QString& key : keys.numbers) {
+        const auto number = numberAt(inputs.value(key), kInputsKey + QLatin1Char('.') + key);
         if (const QString* problem = std::get_if<QString>(&number))
             return *problem;
         plan.numbers.insert(key, std::get<double>(number));
     }
-    if (firstVersion)
-        for (const SupplyInputRow& row : supplyInputRows())
-            plan.numbers.insert(QLatin1String(row.key), row.start);
+    if (root.contains(kDiveKey)) {
+        const auto dive = diveAt(root.value(kDiveKey), *calculator);
+        if (const QString* problem = std::get_if<QString>(&dive))
+            return *problem;
+        const QString problem = diveProblem(std::get<PlanDive>(dive), *calculator);
+        if (!problem.isEmpty())
+            return problem;
+        plan.dive = std::get<PlanDive>(dive);
+    }
     return plan;
 }
 
@@ -272,9 +534,23 @@ bool operator==(const SliderInput& a, const SliderInput& b)
     return a.value == b.value && a.min == b.min && a.max == b.max;
 }
 
+bool operator==(const PlanDosage& a, const PlanDosage& b) { return a.flow == b.flow && a.gas == b.gas; }
+
+bool operator==(const PlanBailout& a, const PlanBailout& b)
+{
+    return a.gas == b.gas && a.cylinder == b.cylinder && a.fill == b.fill && a.reserve == b.reserve && a.sac == b.sac;
+}
+
+bool operator==(const PlanDive& a, const PlanDive& b)
+{
+    return a.segments == b.segments && a.descentRate == b.descentRate && a.ascentRate == b.ascentRate
+           && a.gfLow == b.gfLow && a.gfHigh == b.gfHigh && a.lastStop == b.lastStop && a.dosage == b.dosage
+           && a.bailout == b.bailout;
+}
+
 bool operator==(const Plan& a, const Plan& b)
 {
-    return a.calculator == b.calculator && a.sliders == b.sliders && a.numbers == b.numbers;
+    return a.calculator == b.calculator && a.sliders == b.sliders && a.numbers == b.numbers && a.dive == b.dive;
 }
 
 namespace {
@@ -349,8 +625,44 @@ QString planProblem(const Plan& plan)
         if (!std::isfinite(plan.numbers.value(key)))
             return PlanFile::tr("%1 ist keine Zahl.").arg(shown(QStringLiteral("inputs.") + key));
     }
+    if (plan.dive)
+        return diveProblem(*plan.dive, plan.calculator);
     return {};
 }
+
+namespace {
+
+// "key": number, for a line of the file.
+QString numberEntry(const char* key, double value)
+{
+    return QStringLiteral("\"%1\": %2").arg(QLatin1String(key), shortestNumberText(value, QLatin1Char('.')));
+}
+
+// The "dive" object, indented as a member of the root object.
+QString diveText(const PlanDive& dive)
+{
+    QStringList segments;
+    for (const DiveSegment& segment : dive.segments)
+        segments << QStringLiteral("      {%1, %2, %3, %4}")
+                        .arg(numberEntry("depth", segment.depth), numberEntry("minutes", segment.minutes),
+                             numberEntry("consumptionMin", segment.consumptionMin),
+                             numberEntry("consumptionMax", segment.consumptionMax));
+    QStringList lines{QStringLiteral("    \"segments\": [\n%1\n    ]").arg(segments.join(QStringLiteral(",\n")))};
+    for (auto [key, value] :
+         {std::pair{"descentRate", dive.descentRate}, std::pair{"ascentRate", dive.ascentRate},
+          std::pair{"gfLow", dive.gfLow}, std::pair{"gfHigh", dive.gfHigh}, std::pair{"lastStop", dive.lastStop}})
+        lines << QStringLiteral("    ") + numberEntry(key, value);
+    if (dive.dosage)
+        lines << QStringLiteral("    ") + numberEntry("flow", dive.dosage->flow)
+              << QStringLiteral("    ") + numberEntry("gas", dive.dosage->gas);
+    const PlanBailout& b = dive.bailout;
+    lines << QStringLiteral("    \"bailout\": {%1, %2, %3, %4, %5}")
+                 .arg(numberEntry("gas", b.gas), numberEntry("cylinder", b.cylinder), numberEntry("fill", b.fill),
+                      numberEntry("reserve", b.reserve), numberEntry("sac", b.sac));
+    return QStringLiteral(",\n  \"dive\": {\n%1\n  }").arg(lines.join(QStringLiteral(",\n")));
+}
+
+} // namespace
 
 QByteArray writePlan(const Plan& plan)
 {
@@ -368,11 +680,12 @@ QByteArray writePlan(const Plan& plan)
                                         "  \"version\": %2,\n"
                                         "  \"calculator\": \"%3\",\n"
                                         "  \"inputs\": {\n%4\n"
-                                        "  }\n"
+                                        "  }%5\n"
                                         "}\n")
                              .arg(kFormat)
                              .arg(kPlanVersion)
-                             .arg(calculatorKey(plan.calculator), lines.join(QStringLiteral(",\n")));
+                             .arg(calculatorKey(plan.calculator), lines.join(QStringLiteral(",\n")),
+                                  plan.dive ? diveText(*plan.dive) : QString());
     return text.toUtf8();
 }
 

@@ -144,17 +144,24 @@ SupplySource supplySource(const ActiveScrModel& m)
     return {{m.dosierung, m.fo2dosi}, inspiredPo2At(m, m.pmax, m.vo2min)};
 }
 
-SupplyView supplyView(const Figure<UsableGas>& usable, const SupplySource& source, double diveTime)
+SupplyFigures supplyFigures(const Figure<UsableGas>& usable, const SupplySource& source, double diveTime)
 {
-    const Figure<Extended> minutes = gasMinutes(usable, source.dosage);
-    const Figure<Extended> needed = gasNeeded(source.dosage, diveTime);
     // A pO2 that comes from no real dosage (a gas outside 0 to 100 % O2, a flow below zero) counts for
     // nothing: that is the reason to name, also where the calculator shows a number for it.
     const auto exposure = [&](Figure<Extended> figure) {
         return isSupplyDosage(source.dosage) ? figure : Figure<Extended>(Unavailable::NoRealDosage);
     };
-    const Figure<Extended> cns = exposure(cnsPercent(source.po2, diveTime));
-    const Figure<Extended> otu = exposure(oxygenToleranceUnits(source.po2, diveTime));
+    return {gasMinutes(usable, source.dosage), gasNeeded(source.dosage, diveTime),
+            exposure(cnsPercent(source.po2, diveTime)), exposure(oxygenToleranceUnits(source.po2, diveTime))};
+}
+
+SupplyView supplyView(const Figure<UsableGas>& usable, const SupplySource& source, double diveTime)
+{
+    const SupplyFigures figures = supplyFigures(usable, source, diveTime);
+    const Figure<Extended>& minutes = figures.minutes;
+    const Figure<Extended>& needed = figures.needed;
+    const Figure<Extended>& cns = figures.cns;
+    const Figure<Extended>& otu = figures.otu;
 
     SupplyView view;
     const auto shown = [](const auto& figure, Extended (*round)(Extended)) {

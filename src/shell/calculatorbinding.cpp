@@ -172,6 +172,7 @@ std::variant<core::Plan, QString> CalculatorBinding::capture() const
 {
     core::Plan plan;
     plan.calculator = calculator();
+    plan.dive = m_dive;
     for (const SliderRow& row : sliderRows()) {
         const auto& slider = child<forms::TrackBar>(window(), row.slider);
         const std::optional<qint32> value = modelSteps(row.key);
@@ -216,6 +217,7 @@ bool CalculatorBinding::showsPlan(const core::Plan& plan) const
 bool CalculatorBinding::apply(const core::Plan& plan)
 {
     const bool computes = computeError(plan).isEmpty();
+    m_dive = plan.dive;
     run(plan);
     return computes && showsPlan(plan) && holdsResultsOf(plan);
 }

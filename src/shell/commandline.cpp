@@ -11,6 +11,7 @@ namespace shell {
 namespace {
 
 const QString kLanguageOption = QStringLiteral("lang");
+const QString kComputeOption = QStringLiteral("compute");
 
 // The parser with its texts in the language installed now.
 struct Parser {
@@ -27,6 +28,12 @@ struct Parser {
                                         "Sprache der Oberfläche: de (Deutsch) oder en (Englisch); ohne diese Angabe "
                                         "die Sprache der Benutzereinstellungen."),
             QStringLiteral("de|en")));
+        parser.addOption(QCommandLineOption(
+            kComputeOption,
+            QCoreApplication::translate("shell::CommandLine",
+                                        "rechnet den Plan ohne Fenster und schreibt seine Ergebnisse als JSON auf "
+                                        "die Standardausgabe"),
+            QStringLiteral("plan.mixolant")));
         parser.addHelpOption();
         // The one positional argument: a plan to open at start (the desktop entry passes %f).
         parser.addPositionalArgument(
@@ -56,8 +63,22 @@ CommandLine::CommandLine(const QStringList& arguments) : m_arguments(arguments)
     m_helpAllRequested = p.parser.isSet(QStringLiteral("help-all"));
     m_helpRequested = m_helpAllRequested || p.parser.isSet(QStringLiteral("help"));
     m_positional = p.parser.positionalArguments();
+    if (p.parser.isSet(kComputeOption))
+        m_planToCompute = p.parser.value(kComputeOption);
     // One plan at a time: a second one is refused rather than dropped without a word.
-    m_failed = !m_helpRequested && m_positional.size() > 1;
+    m_failed = !m_helpRequested && m_positional.size() + (m_planToCompute ? 1 : 0) > 1;
+}
+
+bool CommandLine::asksToCompute(int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--")
+            return false; // what follows is a plan's name
+        if (argument == "--compute" || argument.startsWith("--compute="))
+            return true;
+    }
+    return false;
 }
 
 QString CommandLine::errorText() const
@@ -70,6 +91,11 @@ QString CommandLine::errorText() const
     if (p.languageGiven() && !languageNamed(p.parser.value(kLanguageOption)))
         return QCoreApplication::translate("shell::CommandLine", "Unbekannte Sprache '%1': erwartet wird de oder en.")
             .arg(p.parser.value(kLanguageOption));
+    if (m_planToCompute)
+        return QCoreApplication::translate("shell::CommandLine",
+                                           "Mit --compute lässt sich nur ein Plan rechnen und keiner öffnen; "
+                                           "angegeben sind %1 Dateien.")
+            .arg(m_positional.size() + 1);
     return QCoreApplication::translate("shell::CommandLine",
                                        "Es lässt sich nur ein Plan auf einmal öffnen; angegeben sind %1 Dateien.")
         .arg(m_positional.size());

@@ -5,7 +5,8 @@
 #   a plan of the active calculator: its window (Form1) too, which nothing else opens at start;
 #   a file that is no plan: the error box (titled after the program file, "mixolant") over the
 #   main window;
-# and what ends before any window: the help, and a command line that is refused in its language.
+# and what ends before any window: the help, a command line that is refused in its language, and
+# --compute, which needs no display at all.
 # Usage: check_command_line.sh BUILD_DIR [EMULATOR...]
 # A cross build names its emulator (qemu-user), which then runs the program.
 set -euo pipefail
@@ -80,4 +81,67 @@ ends 1 "mixolant: Unknown option 'version'." --lang en --version
 # A second plan is refused, not dropped.
 ends 1 "mixolant: Es lässt sich nur ein Plan auf einmal öffnen; angegeben sind 2 Dateien." \
   "$scratch/aktiv.mixolant" "$scratch/kein plan.mixolant"
+
+# --compute: no display, no platform named; the JSON on stdout, status 0; a bad plan's problem on
+# stderr, status 1, nothing on stdout.
+compute() { # STATUS ARGS...: prints stdout, then stderr after a line "--"
+  local status=$1; shift
+  local rc=0
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=de_DE.UTF-8 timeout 20 "${run[@]}" "$@" \
+    > "$scratch/out" 2> "$scratch/err" || rc=$?
+  if [ "$rc" != "$status" ]; then
+    printf 'mixolant %s: status %s, expected %s; printed:\n%s\n%s\n' "$*" "$rc" "$status" "$(cat "$scratch/out")" "$(cat "$scratch/err")"
+    exit 1
+  fi
+}
+compute 0 --compute "$scratch/aktiv.mixolant"
+python3 - "$scratch/out" <<'PY' || { echo "--compute: not the JSON expected"; cat "$scratch/out"; exit 1; }
+import json, sys
+out = json.load(open(sys.argv[1], encoding="utf-8"))
+assert out["calculator"] == "active", out["calculator"]
+flow = next(r for r in out["results"] if r["objectName"] == "Edit13")
+# The value behind the text is the unrounded double; its text is what the window shows.
+assert isinstance(flow["value"], float) and flow["red"] is False and flow["concern"] == "none", flow
+assert flow["text"] == ("%.1f" % flow["value"]).replace(".", ","), flow
+assert [r["objectName"] for r in out["section"]["results"]] == ["gas_usable", "gas_minutes", "gas_needed", "cns_value", "otu_value"]
+assert "dive" not in out
+PY
+[ ! -s "$scratch/err" ] || { echo "--compute wrote to stderr:"; cat "$scratch/err"; exit 1; }
+echo "mixolant --compute $scratch/aktiv.mixolant: JSON"
+# An active plan with a dive on the diver's own dosage that needs stops: its runtime, phases, stops and bailout.
+python3 - "$scratch/aktiv.mixolant" "$scratch/tauchgang.mixolant" <<'PY'
+import json, sys
+plan = json.load(open(sys.argv[1], encoding="utf-8"))
+plan["version"] = 3
+plan["dive"] = {"segments": [{"depth": 30, "minutes": 30, "consumptionMin": 0.5, "consumptionMax": 2}],
+                "descentRate": 18, "ascentRate": 9, "gfLow": 30, "gfHigh": 75, "lastStop": 3,
+                "flow": 12, "gas": 40,
+                "bailout": {"gas": 32, "cylinder": 7, "fill": 200, "reserve": 50, "sac": 20}}
+plan["inputs"].update({"cylinderVolume": 4, "fillPressure": 200, "reservePressure": 50, "gasTemperature": 15, "diveTime": 60})
+json.dump(plan, open(sys.argv[2], "w", encoding="utf-8"))
+PY
+compute 0 --compute "$scratch/tauchgang.mixolant"
+python3 - "$scratch/out" <<'PY' || { echo "--compute of a dive: not the JSON expected"; cat "$scratch/out"; exit 1; }
+import json, sys
+dive = json.load(open(sys.argv[1], encoding="utf-8"))["dive"]
+kinds = [p["kind"] for p in dive["phases"]]
+assert kinds[0] == "descent" and kinds[1] == "segment" and kinds[-1] == "ascent", kinds
+assert dive["stops"] and all(s["depth"] % 3 == 0 and s["minutes"] >= 1 for s in dive["stops"]), dive["stops"]
+assert dive["runtime"] == dive["phases"][-1]["runtimeEnd"] > 30, dive["runtime"]
+assert dive["noStopMinutes"] == [0], dive["noStopMinutes"]
+assert dive["bailout"]["fromSegment"] == 0 and dive["bailout"]["gasNeeded"] > 0, dive["bailout"]
+assert all(isinstance(w["kind"], str) for w in dive["warnings"])
+PY
+echo "mixolant --compute $scratch/tauchgang.mixolant: a dive of $(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["dive"]["runtime"])' "$scratch/out") min"
+compute 1 --compute "$scratch/kein plan.mixolant"
+grep -qxF "mixolant: Der Plan „$scratch/kein plan.mixolant“ lässt sich nicht berechnen: Die Datei ist kein gültiges JSON (Fehler bei Byte 1)." "$scratch/err" \
+  || { echo "--compute of no plan said:"; cat "$scratch/err"; exit 1; }
+[ ! -s "$scratch/out" ] || { echo "--compute of no plan wrote to stdout"; exit 1; }
+echo "mixolant --compute $scratch/kein plan.mixolant: $(cat "$scratch/err")"
+compute 1 --lang en --compute "$scratch/gone.mixolant"
+grep -q "^mixolant: The plan .*gone.mixolant” cannot be computed: " "$scratch/err" \
+  || { echo "--lang en --compute of a missing file said:"; cat "$scratch/err"; exit 1; }
+compute 1 --compute "$scratch/aktiv.mixolant" "$scratch/aktiv.mixolant"
+grep -qxF "mixolant: Mit --compute lässt sich nur ein Plan rechnen und keiner öffnen; angegeben sind 2 Dateien." "$scratch/err" \
+  || { echo "--compute with a second plan said:"; cat "$scratch/err"; exit 1; }
 echo "command line: ok"

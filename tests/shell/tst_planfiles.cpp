@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -85,10 +86,23 @@ void verifyBoundBoxesMatchSliders(const forms::Form* window)
     }
 }
 
-QByteArray startPlanText(Calculator calculator)
+// A dive of two segments, as a diver types it.
+core::PlanDive aDive(std::optional<core::PlanDosage> dosage = std::nullopt)
+{
+    core::PlanDive dive;
+    dive.segments = {{30, 20, 0.5, 2}, {18, 15.5, 0.4, 1.6}};
+    dive.gfLow = 40;
+    dive.lastStop = 6;
+    dive.dosage = dosage;
+    dive.bailout = {50, 7, 200, 50, 20};
+    return dive;
+}
+
+QByteArray startPlanText(Calculator calculator, std::optional<core::PlanDive> dive = std::nullopt)
 {
     core::Plan plan;
     plan.calculator = calculator;
+    plan.dive = std::move(dive);
     if (calculator == Calculator::Passive) {
         plan.sliders = {
             {"minDepth", {0, 0, 10}},          {"maxDepth", {30, 10, 60}},      {"k", {25, 15, 30}},
@@ -106,10 +120,13 @@ QByteArray startPlanText(Calculator calculator)
     return core::writePlan(plan);
 }
 
+// A plan of version 2: the same keys as version 3 without a dive.
+QByteArray secondVersion(QByteArray text) { return text.replace("\"version\": 3", "\"version\": 2"); }
+
 // A plan as version 1 wrote it, before the dosage-gas section: version 1, without its five keys.
 QByteArray firstVersion(QByteArray text)
 {
-    text.replace("\"version\": 2", "\"version\": 1");
+    text.replace("\"version\": 3", "\"version\": 1");
     for (const char* key : {"cylinderVolume", "fillPressure", "reservePressure", "gasTemperature", "diveTime"})
         text = QString::fromUtf8(text)
                    .remove(QRegularExpression(QStringLiteral(",\\n    \"%1\": [^,\\n]*").arg(QLatin1String(key))))
@@ -174,6 +191,8 @@ private slots:
     void boundsReachedWhateverTheBoxesShow();
     void firstVersionOpensWithTheSectionAtItsStart_data();
     void firstVersionOpensWithTheSectionAtItsStart();
+    void aDiveIsKeptByTheWindow_data();
+    void aDiveIsKeptByTheWindow();
     void badFile_data();
     void badFile();
     void failedSaveKeepsTheOldFile_data();
@@ -351,7 +370,7 @@ void TestPlanFiles::firstVersionOpensWithTheSectionAtItsStart_data()
 }
 
 // A plan saved before the dosage-gas section existed opens with the section at its start values,
-// whatever the lists showed before, and is saved again as version 2.
+// whatever the lists showed before, and is saved again as version 3.
 void TestPlanFiles::firstVersionOpensWithTheSectionAtItsStart()
 {
     QFETCH(Calculator, calculator);
@@ -394,6 +413,63 @@ void TestPlanFiles::firstVersionOpensWithTheSectionAtItsStart()
                                            "\"value\": 5, \"min\": 0, \"max\": 10"));
 }
 
+void TestPlanFiles::aDiveIsKeptByTheWindow_data()
+{
+    QTest::addColumn<Calculator>("calculator");
+    QTest::addColumn<QByteArray>("first");  // opened first, then saved after the steps
+    QTest::addColumn<QByteArray>("second"); // opened into the same window, then saved
+    QTest::addColumn<QByteArray>("saved");  // what the second save writes
+    const QByteArray passive = startPlanText(Calculator::Passive);
+    const QByteArray passiveDive = startPlanText(Calculator::Passive, aDive());
+    const QByteArray activeDive = startPlanText(Calculator::Active, aDive(core::PlanDosage{9.5, 1.0 / 3 * 100}));
+    const QByteArray otherDive = startPlanText(Calculator::Active, aDive());
+    // clang-format off
+    QTest::newRow("passive: a dive, then a plan without one") << Calculator::Passive << passiveDive << passive << passive;
+    QTest::newRow("passive: a version 2 plan after a dive") << Calculator::Passive << passiveDive << secondVersion(passive) << passive;
+    QTest::newRow("active: a dive on its own dosage, then another dive") << Calculator::Active << activeDive << otherDive << otherDive;
+    // clang-format on
+}
+
+// The window has no controls for a dive: it keeps the dive of the plan it opened, saves it again
+// unchanged beside the inputs as they are now, and forgets it when it opens a plan without one.
+void TestPlanFiles::aDiveIsKeptByTheWindow()
+{
+    QFETCH(Calculator, calculator);
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(QByteArray, saved);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("dive.mixolant");
+    QVERIFY(writeFile(path, first));
+    Calculators calculators(QLatin1Char(','));
+    QVERIFY(calculators.commands->openPlanFile(path));
+    QCOMPARE(m_errors->texts(), QStringList{});
+    const QString again = folder.filePath("again.mixolant");
+    QVERIFY(calculators.commands->savePlanFile(calculator, again));
+    QCOMPARE(fileContents(again), first);
+
+    // The inputs moved: the dive is saved with them as it was.
+    perform(calculators.window(calculator), "Tmax press Right");
+    QVERIFY(calculators.commands->savePlanFile(calculator, again));
+    const auto read = core::readPlan(fileContents(again));
+    QVERIFY(std::holds_alternative<core::Plan>(read));
+    QCOMPARE(std::get<core::Plan>(read).sliders.value("maxDepth").value,
+             std::get<core::Plan>(core::readPlan(first)).sliders.value("maxDepth").value + 1);
+    QVERIFY(std::get<core::Plan>(read).dive == std::get<core::Plan>(core::readPlan(first)).dive);
+
+    // The other calculator has none.
+    const Calculator other = calculator == Calculator::Passive ? Calculator::Active : Calculator::Passive;
+    forms::Form::bringToFront(calculators.window(other)); // its activation has run
+    QVERIFY(calculators.commands->savePlanFile(other, again));
+    QVERIFY(!fileContents(again).contains("\"dive\""));
+
+    QVERIFY(writeFile(path, second));
+    QVERIFY(calculators.commands->openPlanFile(path));
+    QVERIFY(calculators.commands->savePlanFile(calculator, again));
+    QCOMPARE(fileContents(again), saved);
+    QCOMPARE(m_errors->texts(), QStringList{});
+}
+
 void TestPlanFiles::badFile_data()
 {
     QTest::addColumn<QString>("kind");
@@ -401,11 +477,12 @@ void TestPlanFiles::badFile_data()
     QTest::addColumn<QString>("problem");
     const QByteArray passive = startPlanText(Calculator::Passive);
     const QByteArray active = startPlanText(Calculator::Active);
+    const QByteArray passiveDive = startPlanText(Calculator::Passive, aDive());
     // clang-format off
     QTest::newRow("not JSON") << "file" << QByteArray("Tmax 30 m, Dosiergas 40 %\n") << "Die Datei ist kein gültiges JSON";
-    QTest::newRow("another version") << "file" << replaced(passive, "\"version\": 2", "\"version\": 3")
-        << "Der Plan hat die Version 3; dieses Programm liest die Versionen 1 bis 2.";
-    QTest::newRow("version 1 with a key of version 2") << "file" << replaced(passive, "\"version\": 2", "\"version\": 1")
+    QTest::newRow("another version") << "file" << replaced(passive, "\"version\": 3", "\"version\": 4")
+        << "Der Plan hat die Version 4; dieses Programm liest die Versionen 1 bis 3.";
+    QTest::newRow("version 1 with a key of version 2") << "file" << replaced(passive, "\"version\": 3", "\"version\": 1")
         << "Die Datei enthält den unbekannten Schlüssel „inputs.cylinderVolume“.";
     QTest::newRow("a key missing") << "file" << replaced(passive, "    \"surfacePressure\": 1,\n", "")
         << "Der Schlüssel „inputs.surfacePressure“ fehlt.";
@@ -424,6 +501,15 @@ void TestPlanFiles::badFile_data()
     QTest::newRow("an active plan with crossed bounds") << "file"
         << replaced(active, "\"min\": 1, \"max\": 1.6", "\"min\": 1.7, \"max\": 1.6")
         << "Die Grenzen von „maxPo2“ sind vertauscht: min 1.7 ist größer als max 1.6.";
+    QTest::newRow("a dive in a version 2 plan") << "file"
+        << replaced(passiveDive, "\"version\": 3", "\"version\": 2")
+        << "Die Datei enthält den unbekannten Schlüssel „dive“.";
+    QTest::newRow("a dive with GF low above GF high") << "file"
+        << replaced(passiveDive, "\"gfLow\": 40", "\"gfLow\": 80")
+        << "„dive.gfLow“ = 80 ist größer als „dive.gfHigh“ = 75.";
+    QTest::newRow("a passive dive on the diver's own dosage") << "file"
+        << replaced(passiveDive, "\"lastStop\": 6,", "\"lastStop\": 6, \"flow\": 10, \"gas\": 40,")
+        << "Die Datei enthält den unbekannten Schlüssel „dive.flow“.";
     QTest::newRow("inputs that do not compute") << "file"
         << replaced(passive, "\"k\": {\"value\": 25, \"min\": 15, \"max\": 30}", "\"k\": {\"value\": 1, \"min\": 1, \"max\": 30}")
         << "Mit diesen Eingaben lässt sich nicht rechnen: Gleitkommadivision durch Null.";

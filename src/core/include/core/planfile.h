@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calculators.h"
+#include "core/diveplan.h"
 
 #include <QByteArray>
 #include <QList>
@@ -9,7 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <variant>
+#include <vector>
 
 // A plan file (.mixolant): one calculator's inputs with the bounds of their sliders, written as
 // small versioned JSON. Numbers are JSON numbers with a decimal point, so a plan reads the same
@@ -25,12 +28,45 @@ struct SliderInput {
 };
 bool operator==(const SliderInput& a, const SliderInput& b);
 
+// The diver's own dosage of an active dive (the "flow" and "gas" of the file's "dive").
+struct PlanDosage {
+    double flow = 0; // l/min of free gas
+    double gas = 0;  // % O2
+};
+bool operator==(const PlanDosage& a, const PlanDosage& b);
+
+// The open-circuit bailout as the file holds it: the gas in % O2.
+struct PlanBailout {
+    double gas = 0;      // % O2, the rest nitrogen
+    double cylinder = 0; // l, water volume
+    double fill = 0;     // bar
+    double reserve = 0;  // bar
+    double sac = 0;      // l/min of free gas at the surface
+};
+bool operator==(const PlanBailout& a, const PlanBailout& b);
+
+// A dive planned with the calculator (version 3), in the file's units. The rig and the dosage
+// cylinder come from the calculator and its dosage-gas section (divePlanOf, core/plancompute.h).
+struct PlanDive {
+    std::vector<DiveSegment> segments;        // 1 to kMaxDiveSegments
+    double descentRate = kDefaultDescentRate; // m/min
+    double ascentRate = kDefaultAscentRate;   // m/min
+    double gfLow = kDefaultGfLow;             // %, 0 < gfLow <= gfHigh <= 100
+    double gfHigh = kDefaultGfHigh;           // %
+    double lastStop = kDefaultLastStop;       // m, 3 or 6
+    // Active only: the diver's own nozzle and gas; none: the calculator's computed flow and gas.
+    std::optional<PlanDosage> dosage;
+    PlanBailout bailout;
+};
+bool operator==(const PlanDive& a, const PlanDive& b);
+
 struct Plan {
     Calculator calculator = Calculator::Passive;
     QMap<QString, SliderInput> sliders; // by key, exactly the calculator's slider keys
     // The list inputs by key, any finite number: passive bar and %, and in both calculators the
     // dosage-gas section's l, bar, bar, °C and min.
     QMap<QString, double> numbers;
+    std::optional<PlanDive> dive; // version 3: a dive planned with these inputs
 };
 bool operator==(const Plan& a, const Plan& b);
 
@@ -45,15 +81,17 @@ const PlanKeys& planKeys(Calculator calculator);
 
 QString calculatorKey(Calculator calculator); // "passive" or "active"
 
-// Version 2 added the dosage-gas section; version 1 plans are read with it at its start values.
-constexpr int kPlanVersion = 2;
+// The version written. Older versions are read through a chain of migrations, each turning a file
+// of one version into the next before the keys are checked: 1 -> 2 adds the dosage-gas section at
+// its start values, 2 -> 3 (the optional "dive") adds nothing.
+constexpr int kPlanVersion = 3;
 // A plan is well under 1 KiB; anything larger than this is not read at all.
 constexpr qsizetype kMaxPlanBytes = 64 * 1024;
 inline constexpr char kPlanSuffix[] = "mixolant";
 
 // The plan in the bytes, or the text of the first problem found: size, JSON syntax, format and
-// version (1 or 2), a key missing, unknown or repeated, a value that is no JSON number or not a whole number of
-// its slider's steps, bounds crossed, a value outside its bounds.
+// version (1 to kPlanVersion), a key missing, unknown or repeated, a value that is no JSON number or not a whole
+// number of its slider's steps, bounds crossed, a value outside its bounds, a dive outside what it may hold.
 std::variant<Plan, QString> readPlan(const QByteArray& bytes);
 
 // As readPlan, into target: returns an empty text and sets target, or returns the problem and
@@ -63,7 +101,12 @@ QString readPlanInto(const QByteArray& bytes, Plan& target);
 // What is wrong with a plan, or an empty text: the checks readPlan makes after parsing.
 QString planProblem(const Plan& plan);
 
-// The file's text (UTF-8 JSON, version 2, keys in the order of planKeys). The plan must have no problem;
+// What is wrong with a dive of a plan of the calculator, or an empty text: every number within what
+// the engine computes (planProblem checks it too).
+QString diveProblem(const PlanDive& dive, Calculator calculator);
+
+// The file's text (UTF-8 JSON, version kPlanVersion, keys in the order of planKeys, then the dive if
+// there is one). The plan must have no problem;
 // reading the text gives the same plan back.
 QByteArray writePlan(const Plan& plan);
 

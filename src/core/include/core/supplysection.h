@@ -103,6 +103,16 @@ struct SupplyView {
     }
 };
 
+// The section's figures behind its results, unrounded: how long the usable gas lasts, what the
+// planned dive time takes, and its CNS and OTU (counted for nothing where the dosage is no real one).
+struct SupplyFigures {
+    Figure<Extended> minutes;
+    Figure<Extended> needed;
+    Figure<Extended> cns;
+    Figure<Extended> otu;
+};
+SupplyFigures supplyFigures(const Figure<UsableGas>& usable, const SupplySource& source, double diveTime);
+
 // Everything the section shows, from the usable gas (computed or cached beforehand), the
 // calculator's values and the planned dive time. Numbers with the decimal separator in use.
 SupplyView supplyView(const Figure<UsableGas>& usable, const SupplySource& source, double diveTime);

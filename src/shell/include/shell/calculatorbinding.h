@@ -45,7 +45,8 @@ public:
     // through its bound box, then every slider moved as a user drags it, in an order in which the
     // handlers' own moves (K back to 25) come first. Errors of the states in between are not shown;
     // the last handler computes the plan's own inputs. Returns whether the window ended where the
-    // plan says, with the results the plan computes to.
+    // plan says, with the results the plan computes to. The plan's dive (or that it has none) is
+    // kept for capture: the window has no controls for it.
     bool apply(const core::Plan& plan);
 
     // The plan sheet of what the window shows, or why there is none (as capture).
@@ -93,6 +94,8 @@ private:
     // What is wrong with a plan of this calculator or why its inputs do not compute, or an empty text.
     QString checkedAndComputed(const core::Plan& plan) const;
     bool showsPlan(const core::Plan& plan) const;
+
+    std::optional<core::PlanDive> m_dive; // of the plan last applied, saved with the inputs
 };
 
 std::unique_ptr<CalculatorBinding> bindPassive(PassiveWindow& window);
