@@ -1115,7 +1115,7 @@
     </message>
     <message>
         <source>Mit K, Dump-Verhältnis, Dosiergas und Oberflächendruck des Rechners lässt sich kein Tauchgang planen.</source>
-        <translation>No dive can be planned with the calculator's K, dump ratio, dosage gas and surface pressure.</translation>
+        <translation>No dive can be planned with the calculator&apos;s K, dump ratio, dosage gas and surface pressure.</translation>
     </message>
     <message>
         <source>Eine Eingabe des Tauchgangs liegt außerhalb dessen, was sich planen lässt.</source>
@@ -1786,26 +1786,6 @@
         <translation>Not current: the results do not belong to the inputs while a cell holds no valid number.</translation>
     </message>
     <message>
-        <source>Der Plan braucht 1 bis %1 Segmente.</source>
-        <translation>The plan needs 1 to %1 segments.</translation>
-    </message>
-    <message>
-        <source>Der Plan lässt sich nicht rechnen: eine Eingabe liegt außerhalb dessen, was gerechnet wird (das Gerät des Rechners, eine Rate, die Gradientenfaktoren, ein Verbrauch oder ein Gas).</source>
-        <translation>The plan cannot be computed: an input lies outside what is computed (the calculator&apos;s rig, a rate, the gradient factors, a consumption or a gas).</translation>
-    </message>
-    <message>
-        <source>In Segment %1 (%2 m) hat der Kreislauf keinen echten O2-Anteil: dort kann der Taucher nicht atmen.</source>
-        <translation>In segment %1 (%2 m) the loop has no real O2 fraction: the diver cannot breathe there.</translation>
-    </message>
-    <message>
-        <source>Der Bailout-Stopp in %1 m wird auch nach %2 Minuten nicht frei: mit dem Bailout-Gas kann der Taucher nicht dekomprimieren.</source>
-        <translation>The bailout stop at %1 m has not cleared after %2 minutes: the diver cannot decompress on the bailout gas.</translation>
-    </message>
-    <message>
-        <source>Der Stopp in %1 m wird auch nach %2 Minuten nicht frei: mit dem dort geatmeten Kreislaufgas kann der Taucher nicht dekomprimieren.</source>
-        <translation>The stop at %1 m has not cleared after %2 minutes: the diver cannot decompress on the loop gas breathed there.</translation>
-    </message>
-    <message>
         <source>Das Kreislaufgas kommt aus dem Modell des passiven Rechners (K, Dump-Verhältnis, Dosiergas) in jeder Tiefe; es hängt nicht vom Verbrauch ab.</source>
         <translation>The loop gas comes from the passive calculator&apos;s model (K, dump ratio, dosage gas) at every depth; it does not depend on the consumption.</translation>
     </message>
@@ -2038,6 +2018,10 @@
     <message>
         <source>Tiefe und Ceiling über der Laufzeit, der Loop-pO2 auf der rechten Achse mit den Bändern unter %1 und über %2 bar; der Bailout-Aufstieg gestrichelt.</source>
         <translation>Depth and ceiling over the runtime, the loop pO2 on the right axis with the bands below %1 and above %2 bar; the bailout ascent dashed.</translation>
+    </message>
+    <message>
+        <source>Im Tauchgang hält eine Zelle keine gültige Zahl: %1.</source>
+        <translation>A cell of the dive holds no valid number: %1.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/limits.h"
 #include "core/numbertext.h"
+#include "core/plancompute.h"
 #include "core/planfile.h"
 
 #include <algorithm>
@@ -34,9 +35,6 @@ std::optional<double> readNumber(const std::string& text)
         return std::nullopt;
     }
 }
-
-// A percentage as the model holds it: the typed number / 100, in extended precision, stored once.
-double fraction(double percent) { return storeDouble(Extended(percent) / 100); }
 
 bool isOwnNozzleSetting(DiveSetting s) { return s == DiveSetting::OwnFlow || s == DiveSetting::OwnGas; }
 
@@ -235,76 +233,66 @@ std::vector<DiveCellProblem> DiveInputs::problems() const
     return found;
 }
 
-void DiveInputs::setFromPlan(const DivePlan& plan, std::optional<Dosage> ownNozzle)
+void DiveInputs::setFromPlanDive(const PlanDive& dive)
 {
     m_segments.clear();
-    for (const DiveSegment& s : plan.segments)
+    for (const DiveSegment& s : dive.segments)
         m_segments.push_back(segmentTexts(s));
     const auto set = [this](DiveSetting s, double value) { m_settings[std::size_t(s)] = numberText(value); };
-    const auto percent = [](double f) { return storeDouble(Extended(f) * 100); };
-    set(DiveSetting::DescentRate, plan.descentRate);
-    set(DiveSetting::AscentRate, plan.ascentRate);
-    set(DiveSetting::GfLow, plan.gfLow);
-    set(DiveSetting::GfHigh, plan.gfHigh);
-    set(DiveSetting::BailoutGas, percent(plan.bailout.o2Fraction));
-    set(DiveSetting::BailoutCylinder, plan.bailout.volume);
-    set(DiveSetting::BailoutFill, plan.bailout.fillPressure);
-    set(DiveSetting::BailoutReserve, plan.bailout.reservePressure);
-    set(DiveSetting::BailoutSac, plan.bailout.sac);
-    m_lastStop = plan.lastStop == 6 ? 6 : 3;
-    m_rigSource = ownNozzle ? ActiveRigSource::OwnNozzle : ActiveRigSource::Calculator;
-    if (ownNozzle) {
-        set(DiveSetting::OwnFlow, ownNozzle->flow);
-        set(DiveSetting::OwnGas, percent(ownNozzle->oxygenFraction));
+    set(DiveSetting::DescentRate, dive.descentRate);
+    set(DiveSetting::AscentRate, dive.ascentRate);
+    set(DiveSetting::GfLow, dive.gfLow);
+    set(DiveSetting::GfHigh, dive.gfHigh);
+    set(DiveSetting::BailoutGas, dive.bailout.gas);
+    set(DiveSetting::BailoutCylinder, dive.bailout.cylinder);
+    set(DiveSetting::BailoutFill, dive.bailout.fill);
+    set(DiveSetting::BailoutReserve, dive.bailout.reserve);
+    set(DiveSetting::BailoutSac, dive.bailout.sac);
+    m_lastStop = dive.lastStop == 6 ? 6 : 3;
+    m_rigSource = dive.dosage ? ActiveRigSource::OwnNozzle : ActiveRigSource::Calculator;
+    if (dive.dosage) {
+        set(DiveSetting::OwnFlow, dive.dosage->flow);
+        set(DiveSetting::OwnGas, dive.dosage->gas);
     }
+}
+
+std::variant<PlanDive, std::vector<DiveCellProblem>> planDiveOf(const DiveInputs& inputs)
+{
+    std::vector<DiveCellProblem> problems = inputs.problems();
+    if (!problems.empty())
+        return problems;
+    // Every cell reads now.
+    const auto number = [](const std::string& text) { return *readNumber(text); };
+    const auto setting = [&](DiveSetting s) { return number(inputs.settingText(s)); };
+    PlanDive dive;
+    for (std::size_t i = 0; i < inputs.segmentCount(); ++i) {
+        const auto cell = [&](SegmentColumn c) { return number(inputs.segmentText(i, c)); };
+        dive.segments.push_back({cell(SegmentColumn::Depth), cell(SegmentColumn::Minutes),
+                                 cell(SegmentColumn::ConsumptionMin), cell(SegmentColumn::ConsumptionMax)});
+    }
+    dive.descentRate = setting(DiveSetting::DescentRate);
+    dive.ascentRate = setting(DiveSetting::AscentRate);
+    dive.gfLow = setting(DiveSetting::GfLow);
+    dive.gfHigh = setting(DiveSetting::GfHigh);
+    dive.lastStop = inputs.lastStop();
+    if (inputs.kind() == DiveRigKind::Active && inputs.activeRigSource() == ActiveRigSource::OwnNozzle)
+        dive.dosage = PlanDosage{setting(DiveSetting::OwnFlow), setting(DiveSetting::OwnGas)};
+    dive.bailout = {setting(DiveSetting::BailoutGas), setting(DiveSetting::BailoutCylinder),
+                    setting(DiveSetting::BailoutFill), setting(DiveSetting::BailoutReserve),
+                    setting(DiveSetting::BailoutSac)};
+    return dive;
 }
 
 std::variant<DivePlan, std::vector<DiveCellProblem>> divePlanOf(const DiveInputs& inputs,
                                                                  const DiveCalculatorInputs& calculator)
 {
-    std::vector<DiveCellProblem> problems = inputs.problems();
-    if (!problems.empty())
-        return problems;
-    // Every cell reads now: no nothing below.
-    const auto number = [](const std::string& text) { return *readNumber(text); };
-    const auto setting = [&](DiveSetting s) { return number(inputs.settingText(s)); };
-
-    DivePlan plan;
-    for (std::size_t i = 0; i < inputs.segmentCount(); ++i) {
-        const auto cell = [&](SegmentColumn c) { return number(inputs.segmentText(i, c)); };
-        plan.segments.push_back({cell(SegmentColumn::Depth), cell(SegmentColumn::Minutes),
-                                 cell(SegmentColumn::ConsumptionMin), cell(SegmentColumn::ConsumptionMax)});
-    }
-    if (calculator.kind == DiveRigKind::Passive) {
-        const PassiveScrModel& m = calculator.passive;
-        plan.rig.kind = DiveRigKind::Passive;
-        plan.rig.dosageO2Fraction = m.fo2dosi;
-        plan.rig.kquot = m.kquot;
-        plan.rig.dumpRatio = m.dumpratio;
-        plan.rig.surfacePressure = m.pamb;
-    } else {
-        plan.rig.kind = DiveRigKind::Active;
-        plan.rig.surfacePressure = kActiveSurfacePressure;
-        if (inputs.activeRigSource() == ActiveRigSource::OwnNozzle) {
-            plan.rig.flow = setting(DiveSetting::OwnFlow);
-            plan.rig.dosageO2Fraction = fraction(setting(DiveSetting::OwnGas));
-        } else {
-            plan.rig.flow = calculator.active.dosierung;
-            plan.rig.dosageO2Fraction = calculator.active.fo2dosi;
-        }
-    }
-    plan.descentRate = setting(DiveSetting::DescentRate);
-    plan.ascentRate = setting(DiveSetting::AscentRate);
-    plan.gfLow = setting(DiveSetting::GfLow);
-    plan.gfHigh = setting(DiveSetting::GfHigh);
-    plan.lastStop = inputs.lastStop();
-    plan.dosageCylinder = calculator.supply.cylinder();
-    plan.bailout.o2Fraction = fraction(setting(DiveSetting::BailoutGas));
-    plan.bailout.volume = setting(DiveSetting::BailoutCylinder);
-    plan.bailout.fillPressure = setting(DiveSetting::BailoutFill);
-    plan.bailout.reservePressure = setting(DiveSetting::BailoutReserve);
-    plan.bailout.sac = setting(DiveSetting::BailoutSac);
-    return plan;
+    auto dive = planDiveOf(inputs);
+    if (auto* problems = std::get_if<std::vector<DiveCellProblem>>(&dive))
+        return std::move(*problems);
+    const PlanDive& d = std::get<PlanDive>(dive);
+    if (calculator.kind == DiveRigKind::Passive)
+        return divePlanOf(ComputedPlan<PassiveScrModel>{calculator.passive, calculator.supply}, d);
+    return divePlanOf(ComputedPlan<ActiveScrModel>{calculator.active, calculator.supply}, d);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "dive/diveview.h"
 
+#include "core/divetext.h"
 #include "core/dosagesupply.h"
 #include "core/limits.h"
 #include "core/numbertext.h"
@@ -446,32 +447,6 @@ QString DiveTexts::notCurrent()
               "enthält.");
 }
 
-QString DiveTexts::refusal(const core::DiveRefusal& r)
-{
-    switch (r.kind) {
-    case core::DiveRefusalKind::NoSegments:
-        return tr("Der Plan braucht 1 bis %1 Segmente.").arg(core::kMaxDiveSegments);
-    case core::DiveRefusalKind::InputOutOfRange:
-        return tr("Der Plan lässt sich nicht rechnen: eine Eingabe liegt außerhalb dessen, was gerechnet wird "
-                  "(das Gerät des Rechners, eine Rate, die Gradientenfaktoren, ein Verbrauch oder ein Gas).");
-    case core::DiveRefusalKind::SegmentNoRealLoopGas:
-        return tr("In Segment %1 (%2 m) hat der Kreislauf keinen echten O2-Anteil: dort kann der Taucher nicht atmen.")
-            .arg(r.segment + 1)
-            .arg(metres(r.depth));
-    case core::DiveRefusalKind::StopDoesNotClear:
-        if (r.bailout)
-            return tr("Der Bailout-Stopp in %1 m wird auch nach %2 Minuten nicht frei: mit dem Bailout-Gas kann der "
-                      "Taucher nicht dekomprimieren.")
-                .arg(metres(r.depth))
-                .arg(core::kMaxStopMinutes);
-        return tr("Der Stopp in %1 m wird auch nach %2 Minuten nicht frei: mit dem dort geatmeten Kreislaufgas kann "
-                  "der Taucher nicht dekomprimieren.")
-            .arg(metres(r.depth))
-            .arg(core::kMaxStopMinutes);
-    }
-    return {};
-}
-
 QString DiveTexts::modelParagraph(const core::DivePlan& plan)
 {
     const QString loop =
@@ -492,7 +467,7 @@ DiveView diveView(const core::DivePlan& plan, const std::variant<core::DiveResul
     DiveView view;
     view.rigCheck = rigCheckRows(plan);
     if (const auto* refusal = std::get_if<core::DiveRefusal>(&result)) {
-        view.refusal = DiveTexts::refusal(*refusal);
+        view.refusal = core::diveRefusalText(*refusal, plan); // as --compute says it
         return view;
     }
     const core::DiveResult& r = std::get<core::DiveResult>(result);

@@ -531,11 +531,22 @@ void DiveWindow::rigSourceChosen(core::ActiveRigSource source)
     refresh();
 }
 
-void DiveWindow::setPlan(const core::DivePlan& plan, std::optional<core::Dosage> ownNozzle)
+void DiveWindow::setPlanDive(const core::PlanDive& dive)
 {
-    m_inputs.setFromPlan(plan, ownNozzle);
+    m_inputs.setFromPlanDive(dive);
     fillSegmentTable();
     recomputeNow();
+}
+
+std::variant<core::PlanDive, QString> DiveWindow::planDive() const
+{
+    auto dive = core::planDiveOf(m_inputs);
+    if (auto* d = std::get_if<core::PlanDive>(&dive))
+        return *d;
+    QStringList sentences;
+    for (const core::DiveCellProblem& p : std::get<std::vector<core::DiveCellProblem>>(dive))
+        sentences << DiveTexts::cellProblemSentence(p);
+    return DiveTexts::tr("Im Tauchgang hält eine Zelle keine gültige Zahl: %1.").arg(sentences.join(QStringLiteral("; ")));
 }
 
 void DiveWindow::refresh()

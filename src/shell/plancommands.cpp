@@ -68,6 +68,12 @@ PlanCommands::PlanCommands(PassiveWindow& passive, std::function<ActiveWindow&()
     m_divePlans->setOnMade([this](dive::DiveWindow& window, core::Calculator calculator) {
         PlanMenu::addShortcuts(
             *this, [calculator] { return calculator; }, &window);
+        // From now on the plan's dive is the one in the window (it starts from the last plan's).
+        CalculatorBinding& target = binding(calculator);
+        const auto captured = target.capture();
+        if (const auto* plan = std::get_if<core::Plan>(&captured); plan && plan->dive)
+            window.setPlanDive(*plan->dive);
+        target.setDiveSource([&window] { return window.planDive(); });
     });
 }
 
@@ -183,6 +189,10 @@ bool PlanCommands::openPlanFile(const QString& path)
     forms::Form::bringToFront(&target.window());
     if (!target.apply(plan))
         return fail(tr("Der Rechner hat den Plan nicht vollständig übernommen; bitte prüfen Sie jede Eingabe."));
+    if (plan.dive) {
+        m_divePlans->window(plan.calculator).setPlanDive(*plan.dive);
+        m_divePlans->show(plan.calculator);
+    }
     return true;
 }
 

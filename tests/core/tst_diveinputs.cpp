@@ -1,6 +1,7 @@
 #include "core/diveinputs.h"
 #include "core/extended.h"
 #include "core/numbertext.h"
+#include "core/plancompute.h"
 
 #include <QTest>
 
@@ -331,36 +332,37 @@ void TestDiveInputs::roundTripThroughPlan()
 {
     core::setDecimalSeparator(QLatin1Char(','));
     const core::DiveCalculatorInputs c = activeCalculator();
-    core::DivePlan plan;
-    plan.rig.kind = core::DiveRigKind::Active;
-    plan.rig.flow = 14.7;
-    plan.rig.dosageO2Fraction = 0.36;
-    plan.rig.surfacePressure = 1;
-    plan.segments = {{35.5, 12, 0.6, 1.8}, {21, 10.25, 0.5, 1.2}};
-    plan.descentRate = 15;
-    plan.ascentRate = 8.5;
-    plan.gfLow = 40;
-    plan.gfHigh = 85;
-    plan.lastStop = 6;
-    plan.dosageCylinder = c.supply.cylinder();
-    plan.bailout = {0.5, 5.5, 230, 40, 17.5};
+    core::PlanDive dive;
+    dive.segments = {{35.5, 12, 0.6, 1.8}, {21, 10.25, 0.5, 1.2}};
+    dive.descentRate = 15;
+    dive.ascentRate = 8.5;
+    dive.gfLow = 40;
+    dive.gfHigh = 85;
+    dive.lastStop = 6;
+    dive.dosage = core::PlanDosage{14.7, 36.1};
+    dive.bailout = {50, 5.5, 230, 40, 17.5};
     core::DiveInputs inputs(c);
-    inputs.setFromPlan(plan, core::Dosage{14.7, 0.36});
+    inputs.setFromPlanDive(dive);
     QCOMPARE(inputs.segmentText(0, SegmentColumn::Depth), utf8("35,5"));
-    QCOMPARE(inputs.settingText(DiveSetting::BailoutGas), utf8("50"));
+    QCOMPARE(inputs.settingText(DiveSetting::OwnGas), utf8("36,1"));
     QCOMPARE(inputs.activeRigSource(), core::ActiveRigSource::OwnNozzle);
-    const core::DivePlan back = planOf(inputs, c);
-    QCOMPARE(back.segments.size(), plan.segments.size());
-    for (std::size_t i = 0; i < plan.segments.size(); ++i)
-        QVERIFY(back.segments[i] == plan.segments[i]);
-    QCOMPARE(back.rig.flow, plan.rig.flow);
-    QCOMPARE(back.rig.dosageO2Fraction, plan.rig.dosageO2Fraction);
-    QCOMPARE(back.descentRate, plan.descentRate);
-    QCOMPARE(back.ascentRate, plan.ascentRate);
-    QCOMPARE(back.gfLow, plan.gfLow);
-    QCOMPARE(back.gfHigh, plan.gfHigh);
-    QCOMPARE(back.lastStop, plan.lastStop);
-    QVERIFY(back.bailout == plan.bailout);
+    const auto back = core::planDiveOf(inputs);
+    QVERIFY(std::holds_alternative<core::PlanDive>(back));
+    QVERIFY(std::get<core::PlanDive>(back) == dive);
+    // The engine's plan is the one a plan file of these inputs gives it, to the bit.
+    const core::DivePlan plan = planOf(inputs, c);
+    const core::DivePlan fromFile = core::divePlanOf(core::ComputedPlan<core::ActiveScrModel>{c.active, c.supply}, dive);
+    QCOMPARE(plan.rig.flow, 14.7);
+    QCOMPARE(plan.rig.dosageO2Fraction, fromFile.rig.dosageO2Fraction);
+    QCOMPARE(plan.bailout.o2Fraction, fromFile.bailout.o2Fraction);
+    QCOMPARE(plan.bailout.o2Fraction, 0.5);
+    for (std::size_t i = 0; i < dive.segments.size(); ++i)
+        QVERIFY(plan.segments[i] == dive.segments[i]);
+    // Without its own dosage the dive takes the calculator's again.
+    dive.dosage.reset();
+    inputs.setFromPlanDive(dive);
+    QCOMPARE(inputs.activeRigSource(), core::ActiveRigSource::Calculator);
+    QCOMPARE(planOf(inputs, c).rig.flow, c.active.dosierung);
 }
 
 void TestDiveInputs::rigCheck_data()

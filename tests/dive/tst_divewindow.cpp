@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using core::Calculator;
@@ -112,6 +114,9 @@ private slots:
     void followsItsCalculator();
     void unsafeIsRedAndSaidInWords();
     void settingsAndLastStop();
+    void planFileRoundTrip_data();
+    void planFileRoundTrip();
+    void cellsWithoutANumberAreNotSaved();
     void screenshot();
 };
 
@@ -383,6 +388,107 @@ void TestDiveWindow::settingsAndLastStop()
     lastStop->setFocus();
     QTest::keyClick(lastStop, Qt::Key_Down);
     QCOMPARE(w->plan()->lastStop, 6.0);
+}
+
+void TestDiveWindow::planFileRoundTrip_data()
+{
+    QTest::addColumn<Calculator>("calculator");
+    QTest::addColumn<bool>("ownNozzle");
+    QTest::newRow("passive") << Calculator::Passive << false;
+    QTest::newRow("active, the calculator's dosage") << Calculator::Active << false;
+    QTest::newRow("active, own nozzle") << Calculator::Active << true;
+}
+
+void TestDiveWindow::planFileRoundTrip()
+{
+    QFETCH(Calculator, calculator);
+    QFETCH(bool, ownNozzle);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("dive.mixolant"));
+    core::PlanDive saved;
+    {
+        Calculators c(QLatin1Char(','));
+        ErrorBoxes boxes;
+        dive::DiveWindow* w = openDivePlan(c, calculator);
+        typeIntoCell(w, 0, 0, QStringLiteral("32,5"));
+        QTest::mouseClick(button(w, "InsertSegment"), Qt::LeftButton);
+        typeIntoCell(w, 1, 0, QStringLiteral("18"));
+        typeIntoCell(w, 1, 1, QStringLiteral("12,5"));
+        typeInto(w, "BailoutGas", QStringLiteral("32"));
+        typeInto(w, "GfHigh", QStringLiteral("80"));
+        auto* lastStop = control<QComboBox>(w, "LastStop");
+        lastStop->setFocus();
+        QTest::keyClick(lastStop, Qt::Key_Down);
+        if (ownNozzle) {
+            auto* own = control<QRadioButton>(w, "RigOwnNozzle");
+            QTest::mouseClick(own, Qt::LeftButton, {}, QPoint(8, own->height() / 2));
+            typeInto(w, "OwnFlow", QStringLiteral("15"));
+            typeInto(w, "OwnGas", QStringLiteral("36,5"));
+        }
+        QVERIFY(w->isCurrent());
+        QVERIFY(c.commands->savePlanFile(calculator, path));
+        QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('\n')));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto read = core::readPlan(file.readAll());
+        QVERIFY(std::holds_alternative<core::Plan>(read));
+        const core::Plan& plan = std::get<core::Plan>(read);
+        QVERIFY(plan.dive.has_value());
+        saved = *plan.dive;
+        QCOMPARE(saved.segments.size(), std::size_t(2));
+        QCOMPARE(saved.segments[0].depth, 32.5);
+        QCOMPARE(saved.segments[1].minutes, 12.5);
+        QCOMPARE(saved.bailout.gas, 32.0);
+        QCOMPARE(saved.gfHigh, 80.0);
+        QCOMPARE(saved.lastStop, 6.0);
+        QCOMPARE(saved.dosage.has_value(), ownNozzle);
+        if (ownNozzle) {
+            QCOMPARE(saved.dosage->flow, 15.0);
+            QCOMPARE(saved.dosage->gas, 36.5);
+        }
+        // What the window computes is what the file gives the engine, to the bit.
+        const core::DivePlan shown = *w->plan();
+        QCOMPARE(shown.bailout.o2Fraction, 0.32);
+        QCOMPARE(shown.segments.size(), std::size_t(2));
+    }
+    // A fresh program opens the plan with its dive plan window beside the calculator.
+    Calculators c(QLatin1Char(','));
+    ErrorBoxes boxes;
+    QVERIFY(c.commands->openPlanFile(path));
+    QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('\n')));
+    auto* w = c.window(calculator)->findChild<dive::DiveWindow*>(QStringLiteral("DivePlan"));
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QVERIFY(w->isCurrent());
+    QCOMPARE(cellText(segments(w), 0, 0), QStringLiteral("32,5"));
+    QCOMPARE(cellText(segments(w), 1, 1), QStringLiteral("12,5"));
+    QCOMPARE(control<QLineEdit>(w, "BailoutGas")->text(), QStringLiteral("32"));
+    QCOMPARE(control<QComboBox>(w, "LastStop")->currentText(), QStringLiteral("6"));
+    if (calculator == Calculator::Active)
+        QCOMPARE(control<QRadioButton>(w, "RigOwnNozzle")->isChecked(), ownNozzle);
+    const auto again = w->planDive();
+    QVERIFY(std::holds_alternative<core::PlanDive>(again));
+    QVERIFY(std::get<core::PlanDive>(again) == saved);
+    // Saved again unchanged.
+    const QString second = QDir(folder.path()).filePath(QStringLiteral("again.mixolant"));
+    QVERIFY(c.commands->savePlanFile(calculator, second));
+    QFile a(path), b(second);
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QCOMPARE(b.readAll(), a.readAll());
+}
+
+void TestDiveWindow::cellsWithoutANumberAreNotSaved()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bad.mixolant"));
+    Calculators c(QLatin1Char(','));
+    dive::DiveWindow* w = openDivePlan(c, Calculator::Passive);
+    typeIntoCell(w, 0, 1, QStringLiteral("zehn"));
+    ErrorBoxes boxes;
+    QVERIFY(!c.commands->savePlanFile(Calculator::Passive, path));
+    QCOMPARE(boxes.texts().size(), 1);
+    QVERIFY2(boxes.texts().at(0).contains(QStringLiteral("Segment 1, Zeit: keine Zahl")), qPrintable(boxes.texts().at(0)));
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 // The pictures of the README: MIXOLANT_DIVE_SCREENSHOT names the PNG, MIXOLANT_DIVE_LANGUAGE "en" for

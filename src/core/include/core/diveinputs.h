@@ -4,6 +4,7 @@
 #include "core/diveengine.h"
 #include "core/diveplan.h"
 #include "core/passivescrmodel.h"
+#include "core/planfile.h"
 #include "core/supplysection.h"
 
 #include <array>
@@ -120,9 +121,10 @@ public:
     // Every cell with a problem, segments first, in table order.
     std::vector<DiveCellProblem> problems() const;
 
-    // Sets every text from a plan (numbers written shortest, with the current decimal separator);
-    // the rig's own flow and gas when given (an active plan with the diver's own nozzle).
-    void setFromPlan(const DivePlan& plan, std::optional<Dosage> ownNozzle);
+    // Sets every text from a plan file's dive (numbers written shortest, with the current decimal
+    // separator); an active dive with its own dosage chooses the own nozzle, one without it the
+    // calculator's.
+    void setFromPlanDive(const PlanDive& dive);
 
 private:
     std::optional<double> numberOf(const DiveCell& cell) const;
@@ -135,8 +137,12 @@ private:
     ActiveRigSource m_rigSource = ActiveRigSource::Calculator;
 };
 
-// The dive plan of the inputs with the calculator's rig (or the own nozzle) and dosage cylinder, or
-// every cell that holds no number a plan can use.
+// The dive as a plan file holds it, or every cell that holds no number a plan can use.
+std::variant<PlanDive, std::vector<DiveCellProblem>> planDiveOf(const DiveInputs& inputs);
+
+// The dive plan of the inputs with the calculator's rig (or the own nozzle) and dosage cylinder, as a
+// plan file of these inputs gives it to the engine (core::divePlanOf of core/plancompute.h), or every
+// cell that holds no number a plan can use.
 std::variant<DivePlan, std::vector<DiveCellProblem>> divePlanOf(const DiveInputs& inputs,
                                                                  const DiveCalculatorInputs& calculator);
 

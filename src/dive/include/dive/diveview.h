@@ -68,7 +68,6 @@ public:
     static QString cellProblemSentence(const core::DiveCellProblem& problem);
     static QStringList runtimeColumns(); // the runtime table's headers, with units
     static QString notCurrent();
-    static QString refusal(const core::DiveRefusal& refusal);
     static QString modelParagraph(const core::DivePlan& plan);
 };
 

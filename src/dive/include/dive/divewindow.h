@@ -44,8 +44,10 @@ public:
     // Whether the results on screen belong to the inputs.
     bool isCurrent() const { return m_current; }
 
-    // Sets every cell from a plan (an active plan's own nozzle when given) and recomputes.
-    void setPlan(const core::DivePlan& plan, std::optional<core::Dosage> ownNozzle);
+    // Sets every cell from a plan file's dive and recomputes.
+    void setPlanDive(const core::PlanDive& dive);
+    // The dive as a plan file holds it, or why the cells make none (every cell without a number).
+    std::variant<core::PlanDive, QString> planDive() const;
 
     // Recomputes from the calculator and the cells (whether shown or not).
     void recomputeNow();
