@@ -68,16 +68,20 @@ PlanCommands::PlanCommands(PassiveWindow& passive, std::function<ActiveWindow&()
     m_divePlans->setOnMade([this](dive::DiveWindow& window, core::Calculator calculator) {
         PlanMenu::addShortcuts(
             *this, [calculator] { return calculator; }, &window);
-        // From now on the plan's dive is the one in the window (it starts from the last plan's).
-        CalculatorBinding& target = binding(calculator);
-        const auto captured = target.capture();
+        // It starts from the dive of the last plan opened, if there was one.
+        const auto captured = binding(calculator).capture();
         if (const auto* plan = std::get_if<core::Plan>(&captured); plan && plan->dive)
             window.setPlanDive(*plan->dive);
-        target.setDiveSource([&window] { return window.planDive(); });
     });
 }
 
-void PlanCommands::showDivePlan(core::Calculator calculator) { m_divePlans->show(calculator); }
+void PlanCommands::showDivePlan(core::Calculator calculator)
+{
+    dive::DiveWindow& window = m_divePlans->window(calculator);
+    // While it is open, the plan's dive is the one in the window.
+    binding(calculator).setDiveSource([&window] { return window.planDive(); });
+    m_divePlans->show(calculator);
+}
 
 void PlanCommands::addActive(ActiveWindow& active)
 {
@@ -191,7 +195,11 @@ bool PlanCommands::openPlanFile(const QString& path)
         return fail(tr("Der Rechner hat den Plan nicht vollständig übernommen; bitte prüfen Sie jede Eingabe."));
     if (plan.dive) {
         m_divePlans->window(plan.calculator).setPlanDive(*plan.dive);
-        m_divePlans->show(plan.calculator);
+        showDivePlan(plan.calculator);
+    } else if (dive::DiveWindow* window = m_divePlans->existing(plan.calculator)) {
+        // A plan without a dive: the window's dive is no longer part of the plan.
+        window->hide();
+        target.setDiveSource(nullptr);
     }
     return true;
 }
