@@ -392,6 +392,85 @@
     </message>
 </context>
 <context>
+    <name>DiveSheet</name>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Rig</translation>
+    </message>
+    <message>
+        <source>Prüfung</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Segmente</source>
+        <translation>Segments</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Einstellung</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Warnungen</source>
+        <translation>Warnings</translation>
+    </message>
+    <message>
+        <source>Keine Warnung zum Tauchgang.</source>
+        <translation>No warning about the dive.</translation>
+    </message>
+    <message>
+        <source>Ablauf</source>
+        <translation>Runtime table</translation>
+    </message>
+    <message>
+        <source>Profil: Tiefe, Ceiling und Loop-pO2 über der Laufzeit</source>
+        <translation>Profile: depth, ceiling and loop pO2 over the runtime</translation>
+    </message>
+    <message>
+        <source>Summen</source>
+        <translation>Totals</translation>
+    </message>
+    <message>
+        <source>Bailout vom ungünstigsten Punkt</source>
+        <translation>Bailout from the worst point</translation>
+    </message>
+    <message>
+        <source>Modell</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>letzter Stopp</source>
+        <translation>last stop</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+</context>
+<context>
     <name>PassiveBinding</name>
     <message>
         <source>Ergebnis</source>
@@ -1025,6 +1104,10 @@
     <message>
         <source>Das Dosiergas als reales Gas: Z des Gemischs aus Stickstoff und Sauerstoff nach den Referenz-Zustandsgleichungen (Stickstoff: Span u. a. 2000; Sauerstoff: Schmidt und Wagner 1985), verbunden über Reduktionsfunktionen; gezählt als freies Gas bei %1 bar und der Gastemperatur. %2 CNS nach der Tabelle für eine einzelne Exposition (zwischen zwei Zeilen die Grenze des höheren pO2), OTU = Minuten · ((pO2 − %3) / %3)^%4; beide aufgerundet.</source>
         <translation>The dosage gas as a real gas: Z of the mix of nitrogen and oxygen from the reference equations of state (nitrogen: Span et al. 2000; oxygen: Schmidt and Wagner 1985), joined by reducing functions; counted as free gas at %1 bar and the gas temperature. %2 CNS from the single-exposure table (between two rows the limit of the higher pO2), OTU = minutes · ((pO2 − %3) / %3)^%4; both rounded up.</translation>
+    </message>
+    <message>
+        <source>%1 – Seite %2: %3</source>
+        <translation>%1 – page %2: %3</translation>
     </message>
 </context>
 <context>

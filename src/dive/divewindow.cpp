@@ -596,6 +596,7 @@ void DiveWindow::recomputeNow()
     const core::DivePlan& plan = std::get<core::DivePlan>(planOrProblems);
     const auto result = core::computeDive(plan);
     m_plan = plan;
+    m_result = result;
     m_view = diveView(plan, result);
     m_rigSummary->setText(DiveTexts::rigSummary(plan));
     if (const auto* r = std::get_if<core::DiveResult>(&result))

@@ -257,6 +257,8 @@ std::variant<PlanSheet, QString> CalculatorBinding::sheet() const
     sheet.credit = forms::Application::creditLine();
     fillSheet(sheet);
     addSupplySection(sheet, supplySection(window()), calculator());
+    if (plan.dive && m_diveSheetSource)
+        sheet.dive = m_diveSheetSource();
     return sheet;
 }
 

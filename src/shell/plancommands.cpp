@@ -8,6 +8,7 @@
 #include "dive/divewindow.h"
 #include "shell/calculatorbinding.h"
 #include "shell/diveplans.h"
+#include "shell/divesheet.h"
 #include "shell/manualviewer.h"
 #include "shell/planfileio.h"
 #include "shell/planmenu.h"
@@ -80,6 +81,7 @@ void PlanCommands::showDivePlan(core::Calculator calculator)
     dive::DiveWindow& window = m_divePlans->window(calculator);
     // While it is open, the plan's dive is the one in the window.
     binding(calculator).setDiveSource([&window] { return window.planDive(); });
+    binding(calculator).setDiveSheetSource([&window] { return diveSheetOf(window); });
     m_divePlans->show(calculator);
 }
 
@@ -200,6 +202,7 @@ bool PlanCommands::openPlanFile(const QString& path)
         // A plan without a dive: the window's dive is no longer part of the plan.
         window->hide();
         target.setDiveSource(nullptr);
+        target.setDiveSheetSource(nullptr);
     }
     return true;
 }

@@ -1,12 +1,14 @@
 #include "shell/plansheet.h"
 
 #include "forms/fonts.h"
+#include "shell/divesheet.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -180,9 +182,14 @@ bool isWholePdf(const QByteArray& pdf)
     return number && offset >= 0 && offset < pdf.size() && pdf.mid(offset, 4) == "xref";
 }
 
-// The head of a page: program, date and the calculator. Returns its height.
-double pageHead(QPainter& painter, const QRectF& area, const PlanSheet& sheet, const QString& calculator)
+// The head of a page: program, date and the calculator. Returns its height; draws it if draw is set.
+double pageHead(QPainter& painter, const QRectF& area, const PlanSheet& sheet, const QString& calculator,
+                bool draw = true)
 {
+    if (!draw)
+        return 22 + wrappedText(painter, QRectF(area.left(), 0, area.width(), 0), calculator,
+                                sheetFont(12, forms::Style::Bold), false)
+               + 4;
     double y = area.top();
     painter.setFont(sheetFont(15, forms::Style::Bold));
     painter.drawText(QRectF(area.left(), y, area.width(), 20), Qt::AlignLeft | Qt::AlignVCenter, sheet.program);
@@ -222,9 +229,61 @@ void paintSupplyPage(QPainter& painter, const QRectF& area, const PlanSheet& she
     disclaimerBlock(painter, bottom, sheet, true);
 }
 
+// The pages of the dive: each with the head of a page and the disclaimer at its bottom.
+DivePageFrame divePageFrame(const PlanSheet& sheet, int firstPage)
+{
+    return {[&sheet, firstPage](QPainter& painter, const QRectF& area, int page, bool draw) {
+                const QString head = PlanSheetTexts::tr("%1 – Seite %2: %3")
+                                         .arg(sheet.calculator)
+                                         .arg(firstPage + page + 1)
+                                         .arg(sheet.dive->title);
+                return pageHead(painter, area, sheet, head, draw);
+            },
+            [&sheet](QPainter& painter, const QRectF& area, bool draw) {
+                const double height = disclaimerBlock(painter, area, sheet, false);
+                if (draw)
+                    disclaimerBlock(painter, QRectF(area.left(), area.bottom() - height, area.width(), 0), sheet, true);
+                return height;
+            }};
+}
+
+int pagesBeforeTheDive(const PlanSheet& sheet) { return sheet.supply.rows.isEmpty() ? 1 : 2; }
+
+// The page in points, as paintPlanSheet lays it out on the painter's device.
+QRectF pointArea(QPainter& painter, const QRectF& page)
+{
+    const double scale = painter.device()->logicalDpiX() / 72.0;
+    return QRectF(0, 0, page.width() / scale, page.height() / scale);
+}
+
 } // namespace
 
-int planSheetPageCount(const PlanSheet& sheet) { return sheet.supply.rows.isEmpty() ? 1 : 2; }
+int planSheetPageCount(const PlanSheet& sheet, QPainter& painter, const QRectF& page)
+{
+    const int before = pagesBeforeTheDive(sheet);
+    if (!sheet.dive)
+        return before;
+    painter.save();
+    const double scale = painter.device()->logicalDpiX() / 72.0;
+    painter.scale(scale, scale);
+    const int dive = diveSheetPageCount(painter, pointArea(painter, page), *sheet.dive, divePageFrame(sheet, before));
+    painter.restore();
+    return before + dive;
+}
+
+int planSheetPageCount(const PlanSheet& sheet)
+{
+    if (!sheet.dive)
+        return pagesBeforeTheDive(sheet);
+    // Counted on the PDF's page, as writePlanSheetPdf lays it out.
+    QBuffer scratch;
+    scratch.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&scratch);
+    writer.setPageLayout(planSheetPdfLayout());
+    QPainter painter(&writer);
+    return planSheetPageCount(sheet, painter,
+                              QRectF(QPointF(), writer.pageLayout().paintRectPixels(writer.resolution()).size()));
+}
 
 void paintPlanSheet(QPainter& painter, const QRectF& page, const PlanSheet& sheet, int pageIndex)
 {
@@ -234,6 +293,12 @@ void paintPlanSheet(QPainter& painter, const QRectF& page, const PlanSheet& shee
     painter.scale(scale, scale);
     const QRectF area(0, 0, page.width() / scale, page.height() / scale);
     painter.setPen(Qt::black);
+    if (sheet.dive && pageIndex >= pagesBeforeTheDive(sheet)) {
+        const int before = pagesBeforeTheDive(sheet);
+        paintDiveSheetPage(painter, area, *sheet.dive, divePageFrame(sheet, before), pageIndex - before);
+        painter.restore();
+        return;
+    }
     if (pageIndex == 1) {
         paintSupplyPage(painter, area, sheet);
         painter.restore();
@@ -288,7 +353,8 @@ bool writePlanSheetPdf(const PlanSheet& sheet, QIODevice& device)
     if (!painter.begin(&writer))
         return false;
     const QRectF page(QPointF(), writer.pageLayout().paintRectPixels(writer.resolution()).size());
-    for (int i = 0; i < planSheetPageCount(sheet); ++i) {
+    const int pages = planSheetPageCount(sheet, painter, page);
+    for (int i = 0; i < pages; ++i) {
         if (i > 0 && !writer.newPage())
             return false;
         paintPlanSheet(painter, page, sheet, i);
@@ -302,7 +368,8 @@ bool printPlanSheet(const PlanSheet& sheet, QPrinter& printer)
     if (!painter.begin(&printer))
         return false;
     const QRectF page(QPointF(), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    for (int i = 0; i < planSheetPageCount(sheet); ++i) {
+    const int pages = planSheetPageCount(sheet, painter, page);
+    for (int i = 0; i < pages; ++i) {
         if (i > 0 && !printer.newPage())
             return false;
         paintPlanSheet(painter, page, sheet, i);

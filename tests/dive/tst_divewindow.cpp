@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -117,6 +119,8 @@ private slots:
     void planFileRoundTrip_data();
     void planFileRoundTrip();
     void cellsWithoutANumberAreNotSaved();
+    void sheetReadBack_data();
+    void sheetReadBack();
     void screenshot();
 };
 
@@ -489,6 +493,88 @@ void TestDiveWindow::cellsWithoutANumberAreNotSaved()
     QCOMPARE(boxes.texts().size(), 1);
     QVERIFY2(boxes.texts().at(0).contains(QStringLiteral("Segment 1, Zeit: keine Zahl")), qPrintable(boxes.texts().at(0)));
     QVERIFY(!QFileInfo::exists(path));
+}
+
+namespace {
+
+// The PDF's text in the order it was drawn (a wrapped cell's lines one after the other), blanks collapsed.
+QString pdfText(const QString& pdf, const QStringList& pages = {})
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), pages + QStringList{QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+        qFatal("pdftotext failed");
+    return QString::fromUtf8(tool.readAllStandardOutput()).simplified();
+}
+
+int pdfPages(const QString& pdf)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!tool.waitForFinished(60000))
+        qFatal("pdfinfo failed");
+    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    return pages.match(QString::fromUtf8(tool.readAllStandardOutput())).captured(1).toInt();
+}
+
+} // namespace
+
+void TestDiveWindow::sheetReadBack_data()
+{
+    QTest::addColumn<Calculator>("calculator");
+    QTest::addColumn<int>("segmentCount");
+    QTest::addColumn<QString>("depth");
+    QTest::newRow("passive, one segment at 30 m") << Calculator::Passive << 1 << "30";
+    QTest::newRow("active, one segment at 40 m") << Calculator::Active << 1 << "40";
+    // Twenty segments of a deep dive: the runtime table goes on over pages, nothing cut off.
+    QTest::newRow("passive, twenty segments at 60 m") << Calculator::Passive << 20 << "60";
+}
+
+void TestDiveWindow::sheetReadBack()
+{
+    QFETCH(Calculator, calculator);
+    QFETCH(int, segmentCount);
+    QFETCH(QString, depth);
+    QTemporaryDir folder;
+    const QString kept = qEnvironmentVariable("MIXOLANT_DIVE_SHEET"); // to look at it
+    const QString pdf = kept.isEmpty() ? folder.filePath(QStringLiteral("sheet.pdf")) : kept;
+    Calculators c(QLatin1Char(','));
+    ErrorBoxes boxes;
+    dive::DiveWindow* w = openDivePlan(c, calculator);
+    typeIntoCell(w, 0, 0, depth);
+    for (int i = 1; i < segmentCount; ++i)
+        QTest::mouseClick(button(w, "InsertSegment"), Qt::LeftButton);
+    QVERIFY(w->isCurrent());
+    QVERIFY(c.commands->savePdfFile(calculator, pdf));
+    QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('\n')));
+    const QString text = pdfText(pdf);
+    const dive::DiveView& view = *w->view();
+    QVERIFY(text.contains(w->windowTitle().section(QStringLiteral("– "), 1)));
+    QVERIFY(text.contains(QStringLiteral("Gerät")));
+    QVERIFY(text.contains(control<QLabel>(w, "RigSummary")->text().simplified()));
+    // Every figure of the window, as it shows it.
+    for (const auto* rows : {&view.rigCheck, &view.totals, &view.bailout})
+        for (const dive::ShownRow& row : *rows)
+            QVERIFY2(text.contains(row.caption), qPrintable(row.caption));
+    for (const dive::ShownRow& row : view.totals)
+        QVERIFY2(text.contains((row.value.text + QLatin1Char(' ') + row.unit).trimmed()), qPrintable(row.value.text));
+    for (const QString& warning : view.warnings)
+        QVERIFY2(text.contains(warning.simplified()), qPrintable(warning));
+    QVERIFY(!view.phases.empty());
+    // The runtime table's last row, the surfacing, is on the sheet.
+    const dive::PhaseRow& last = view.phases.back();
+    QVERIFY2(text.contains(last.phase + QLatin1Char(' ') + last.depth.text + QLatin1Char(' ') + last.minutes.text + QLatin1Char(' ')
+                           + last.runtime.text),
+             qPrintable(last.runtime.text));
+    QVERIFY(text.contains(QStringLiteral("ZH-L16C")));
+    QVERIFY(text.contains(QStringLiteral("TESTVERSION")));
+    const int pages = pdfPages(pdf);
+    QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+    if (segmentCount == 20)
+        QVERIFY2(pages >= 4, qPrintable(QString::number(pages)));
+    // The last page ends with the model of the dive.
+    const QString lastPage = pdfText(pdf, {QStringLiteral("-f"), QString::number(pages)});
+    QVERIFY(lastPage.contains(QStringLiteral("Modell")));
 }
 
 // The pictures of the README: MIXOLANT_DIVE_SCREENSHOT names the PNG, MIXOLANT_DIVE_LANGUAGE "en" for

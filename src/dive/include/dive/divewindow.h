@@ -41,6 +41,7 @@ public:
     // The plan and result on screen; nothing before the first computation.
     const std::optional<core::DivePlan>& plan() const { return m_plan; }
     const std::optional<DiveView>& view() const { return m_view; }
+    const std::optional<std::variant<core::DiveResult, core::DiveRefusal>>& result() const { return m_result; }
     // Whether the results on screen belong to the inputs.
     bool isCurrent() const { return m_current; }
 
@@ -90,6 +91,7 @@ private:
     bool m_current = false;
     std::optional<core::DivePlan> m_plan;
     std::optional<DiveView> m_view;
+    std::optional<std::variant<core::DiveResult, core::DiveRefusal>> m_result;
 
     QWidget* m_rigBox = nullptr;
     QLabel* m_rigSummary = nullptr;

@@ -55,6 +55,9 @@ public:
     // or why they make no dive. Until then the dive of the plan last applied is kept.
     using DiveSource = std::function<std::variant<core::PlanDive, QString>()>;
     void setDiveSource(DiveSource source) { m_diveSource = std::move(source); }
+    // The dive's pages of the sheet, from the same window (nothing: the sheet has none).
+    using DiveSheetSource = std::function<std::shared_ptr<const DiveSheet>()>;
+    void setDiveSheetSource(DiveSheetSource source) { m_diveSheetSource = std::move(source); }
 
     // The plan sheet of what the window shows, or why there is none (as capture).
     std::variant<PlanSheet, QString> sheet() const;
@@ -104,6 +107,7 @@ private:
 
     std::optional<core::PlanDive> m_dive; // of the plan last applied, saved with the inputs
     DiveSource m_diveSource;
+    DiveSheetSource m_diveSheetSource;
 };
 
 std::unique_ptr<CalculatorBinding> bindPassive(PassiveWindow& window);
