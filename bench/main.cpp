@@ -228,6 +228,8 @@ int main(int argc, char** argv)
     const Row rows[] = {
         {"`Recompute`, passive model", "ns", t("BM_PassiveRecompute"), t("BM_PassiveRecompute_floor"), 2},
         {"`Recompute`, active model", "ns", t("BM_ActiveRecompute"), t("BM_ActiveRecompute_floor"), 2},
+        {"a five-segment dive plan with decompression and the bailout from every segment end", "µs", t("BM_DivePlan"),
+         t("BM_DivePlan_floor"), 3},
         {"one slider step in the main window", "µs", t("BM_SliderStep"), t("BM_SliderStep_floor"), 1.5},
         {"one keystroke in a bound box", "µs", t("BM_BoundKeystroke"), t("BM_BoundKeystroke_floor"), 2},
         {"start-up to the main window shown and activated", "ms", t("BM_StartUp"), t("BM_StartUp_floor"), 1.3},
@@ -250,6 +252,11 @@ int main(int argc, char** argv)
         allMet = allMet && met;
         std::printf("| %s | %.3g %s | %.3g %s | %.2f | ≤ %.1f%s |\n", row.figure, row.ours, row.unit, row.floor,
                     row.unit, ratio, row.target, met ? "" : " **missed**");
+    }
+    // The dive window recomputes the plan on every slider step: it must stay well under a millisecond.
+    if (t("BM_DivePlan") >= 1000) {
+        std::printf("\nThe dive plan takes %.3g µs, not well under a millisecond: **missed**\n", t("BM_DivePlan"));
+        allMet = false;
     }
     std::printf("\nFor reference, the same formulas unguarded in plain double (not precise enough for the "
                 "results): passive %.3g ns (ours %.2f x that), active %.3g ns (ours %.2f x that).\n",

@@ -8,6 +8,7 @@
 
 #include "core/activescrmodel.h"
 #include "core/decimaltext.h"
+#include "core/diveengine.h"
 #include "core/dosagesupply.h"
 #include "core/errors.h"
 #include "core/extended.h"
@@ -28,6 +29,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 using core::Extended;
@@ -472,6 +474,126 @@ void addSupply(Checks& checks)
     }
 }
 
+// A dive's stops as text, e.g. "9/1,6/5,3/21".
+std::string stopsText(const std::vector<core::DiveStop>& stops)
+{
+    std::string text;
+    for (const core::DiveStop& stop : stops)
+        text += (text.empty() ? "" : ",") + bitsText(stop.depth) + "/" + std::to_string(stop.minutes);
+    return text.empty() ? "none" : text;
+}
+
+void addPhases(Digest& digest, const std::vector<core::DivePhase>& phases)
+{
+    for (const core::DivePhase& p : phases)
+        digest.add(std::to_string(int(p.kind)) + " " + std::to_string(p.segment) + " " + bitsText(p.depthFrom) + " "
+                   + bitsText(p.depthTo) + " " + bitsText(p.minutes) + " " + bitsText(p.runtimeEnd) + " "
+                   + bitsText(p.loopO2Lowest) + " " + bitsText(p.loopO2Highest) + " " + bitsText(p.po2Lowest) + " "
+                   + bitsText(p.po2Highest) + " " + bitsText(p.ceiling) + (p.hypoxic ? " hypoxic" : ""));
+}
+
+// Everything a dive plan computes: stops and bailout in words, the rest folded into a digest.
+void addDivePlan(Checks& checks, const std::string& name, const core::DivePlan& plan)
+{
+    const auto outcome = core::computeDive(plan);
+    if (const auto* refused = std::get_if<core::DiveRefusal>(&outcome)) {
+        checks.push_back({"dive." + name, "refused " + std::to_string(int(refused->kind)) + " "
+                                              + std::to_string(refused->segment) + " " + bitsText(refused->depth)
+                                              + (refused->bailout ? " bailout" : "")});
+        return;
+    }
+    const core::DiveResult& r = std::get<core::DiveResult>(outcome);
+    checks.push_back({"dive." + name + ".stops", stopsText(r.stops)});
+    checks.push_back({"dive." + name + ".bailout", std::to_string(r.bailout.fromSegment) + " "
+                                                       + stopsText(r.bailout.stops) + " "
+                                                       + bitsText(r.bailout.gasNeeded)});
+    Digest digest;
+    addPhases(digest, r.phases);
+    addPhases(digest, r.bailout.phases);
+    std::string figures = bitsText(r.runtime) + " " + bitsText(r.decoMinutes) + " " + bitsText(r.timeToSurface);
+    for (const std::optional<int>& minutes : r.noStopMinutes)
+        figures += minutes ? " " + std::to_string(*minutes) : " none";
+    const std::function<std::string(const Extended&)> bits = [](const Extended& v) { return bitsText(v); };
+    figures += " " + figureText(r.cns, bits) + " " + bitsText(r.otu) + " " + bitsText(r.dosageGasUsed) + " "
+               + figureText(r.dosageGasLeft, bits) + " " + figureText(r.bailout.gasLeft, bits);
+    figures += " " + bitsText(r.lowestPo2.po2) + "@" + bitsText(r.lowestPo2.depth) + "/" + bitsText(r.lowestPo2.runtime)
+               + " " + bitsText(r.highestPo2.po2) + "@" + bitsText(r.highestPo2.depth) + "/"
+               + bitsText(r.highestPo2.runtime);
+    figures += " " + bitsText(r.bailout.minutes) + " " + bitsText(r.bailout.runtimeEnd) + " "
+               + bitsText(r.bailout.po2AtDepth) + " " + bitsText(r.bailout.po2AtSurface);
+    for (const core::DiveWarning& w : r.warnings)
+        figures += " w" + std::to_string(int(w.kind)) + ":" + std::to_string(w.phase) + ":" + bitsText(w.depth) + ":"
+                   + bitsText(w.depthTo) + ":" + bitsText(w.po2) + ":" + bitsText(w.value) + ":" + bitsText(w.limit);
+    digest.add(figures);
+    checks.push_back({"dive." + name + ".figures", digest.text()});
+}
+
+void addDive(Checks& checks)
+{
+    const core::DosageCylinder cylinder{4, 200, 50, 20};
+    const auto plan = [&](const core::DiveRig& rig, std::vector<core::DiveSegment> segments, double bailoutO2) {
+        core::DivePlan p;
+        p.rig = rig;
+        p.segments = std::move(segments);
+        p.dosageCylinder = cylinder;
+        p.bailout = {bailoutO2, 11, 200, 50, 20};
+        return p;
+    };
+    const core::DiveRig passive40{core::DiveRigKind::Passive, 0.4, 25, 0.1, 1.0, 0};
+    const core::DiveRig passive28{core::DiveRigKind::Passive, 0.28, 25, 0.1, 1.0, 0};
+    const core::DiveRig active50{core::DiveRigKind::Active, 0.5, 0, 0, 0, 6.55};
+    addDivePlan(checks, "passive_two_levels", plan(passive40, {{30, 40, 0.5, 1.5}, {20, 20, 0.5, 1.5}}, 0.32));
+    addDivePlan(
+        checks, "passive_five_segments",
+        plan(passive40,
+             {{36, 20, 0.5, 1.5}, {30, 10, 0.5, 1.5}, {24, 10, 0.5, 1.5}, {18, 10, 0.5, 1.5}, {12, 10, 0.5, 1.5}},
+             0.32));
+    addDivePlan(checks, "passive_hypoxic_near_surface", plan(passive28, {{20.5, 30, 0.5, 1.5}}, 0.28));
+    addDivePlan(checks, "active_deco", plan(active50, {{22, 70, 0.5, 1.5}, {12, 20, 0.5, 1.5}}, 0.5));
+    addDivePlan(checks, "active_above_table", plan(active50, {{35, 35, 0.5, 1.5}, {15, 15, 0.5, 1.0}}, 0.5));
+    core::DivePlan lastStopSix = plan(passive40, {{33.3, 45, 0.6, 1.2}, {4.5, 0, 0.6, 1.2}}, 0.32);
+    lastStopSix.lastStop = 6;
+    lastStopSix.gfLow = 40;
+    lastStopSix.gfHigh = 85;
+    addDivePlan(checks, "passive_above_last_stop", lastStopSix);
+    core::DivePlan stuck = plan(passive28, {{25, 40, 0.5, 1.5}}, 0.28);
+    stuck.gfLow = stuck.gfHigh = 30;
+    addDivePlan(checks, "passive_stop_does_not_clear", stuck);
+
+    // Random plans: a few segments of random depths, times and bands on either rig.
+    Random random(9100);
+    Digest digest;
+    for (int i = 0; i < 24; ++i) {
+        core::DivePlan p;
+        if (random.between(0, 1) == 0)
+            p.rig = {core::DiveRigKind::Passive,
+                     double(random.between(28, 60)) / 100,
+                     double(random.between(10, 40)),
+                     1 / double(random.between(3, 12)),
+                     double(random.between(80, 103)) / 100,
+                     0};
+        else
+            p.rig = {core::DiveRigKind::Active,           double(random.between(30, 60)) / 100, 0, 0, 0,
+                     double(random.between(40, 160)) / 10};
+        const int segments = int(random.between(1, 5));
+        for (int s = 0; s < segments; ++s) {
+            const double low = double(random.between(3, 10)) / 10;
+            p.segments.push_back({double(random.between(30, 450)) / 10, double(random.between(0, 60)), low,
+                                  low + double(random.between(0, 15)) / 10});
+        }
+        p.gfLow = double(random.between(20, 60));
+        p.gfHigh = p.gfLow + double(random.between(0, 40));
+        p.lastStop = random.between(0, 1) ? 3 : 6;
+        p.dosageCylinder = cylinder;
+        p.bailout = {double(random.between(18, 50)) / 100, 11, 200, 50, 20};
+        Checks one;
+        addDivePlan(one, "random", p);
+        for (const auto& [name, value] : one)
+            digest.add(name + " " + value);
+    }
+    checks.push_back({"dive.random", digest.text()});
+}
+
 Checks allChecks(bool writing)
 {
     Checks checks;
@@ -481,6 +603,7 @@ Checks allChecks(bool writing)
     addPassive(checks);
     addActive(checks);
     addSupply(checks);
+    addDive(checks);
     return checks;
 }
 

@@ -3,6 +3,7 @@
 //
 //   mixolant_validate [--output FILE] [--states N] [--portability RESULTS]
 
+#include "dive_section.h"
 #include "exact_section.h"
 #include "exposure_section.h"
 #include "published_sections.h"
@@ -60,7 +61,8 @@ Section portabilitySection(const std::string& resultsPath)
 const char* verdict(bool passed) { return passed ? "all rows within tolerance" : "**ROWS OUTSIDE TOLERANCE**"; }
 
 std::string report(const Section& literals, const Section& exact, const Section& table, const Section& passive,
-                   const Section& realGas, const Section& exposure, const Section& portability, long statesEach)
+                   const Section& realGas, const Section& exposure, const Section& portability, const Section& dive,
+                   long statesEach)
 {
     std::string md;
     md += "# Validation report\n\n"
@@ -119,20 +121,24 @@ std::string report(const Section& literals, const Section& exact, const Section&
 
     md += "## 5. Oxygen exposure\n\n" + exposure.markdown + "\n";
 
-    md += "## 6. The same digits on every target\n\n"
-          "The arithmetic's results that decide a shown digit or colour (the operations at the edges of the "
-          "format and 32,000 random ones each, conversions, exp/log/cbrt/pow, text read and written, both "
-          "calculators over 100,000 random states each, the real gas and the dosage-gas figures), written on "
-          "x86-64 with the x87 unit into `portability/golden.txt` and compared bit for bit on each target by "
-          "`make portability-check`:\n\n"
-          + portability.markdown + "\n";
+    md +=
+        "## 6. The same digits on every target\n\n"
+        "The arithmetic's results that decide a shown digit or colour (the operations at the edges of the "
+        "format and 32,000 random ones each, conversions, exp/log/cbrt/pow, text read and written, both "
+        "calculators over 100,000 random states each, the real gas, the dosage-gas figures and dive plans), written on "
+        "x86-64 with the x87 unit into `portability/golden.txt` and compared bit for bit on each target by "
+        "`make portability-check`:\n\n"
+        + portability.markdown + "\n";
+
+    md += "## 7. The whole dive\n\n" + dive.markdown + "\n";
 
     md += "## Result\n\n"
           "- Literals: "
           + std::string(verdict(literals.passed)) + "\n- Section 1: " + verdict(exact.passed)
           + "\n- Section 2: " + verdict(table.passed) + "\n- Section 4: " + verdict(realGas.passed)
           + "\n- Section 5: " + verdict(exposure.passed)
-          + "\n- Section 6: " + (portability.ran ? verdict(portability.passed) : "not run with this report") + "\n";
+          + "\n- Section 6: " + (portability.ran ? verdict(portability.passed) : "not run with this report")
+          + "\n- Section 7: " + verdict(dive.passed) + "\n";
     return md;
 }
 
@@ -165,21 +171,22 @@ int main(int argc, char** argv)
     const Section realGas = realGasSection();
     const Section exposure = exposureSection();
     const Section portability = portabilitySection(portabilityResults);
+    const Section dive = diveSection();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     std::ofstream file(output);
-    file << report(literals, exact, table, passive, realGas, exposure, portability, statesEach);
+    file << report(literals, exact, table, passive, realGas, exposure, portability, dive, statesEach);
     file.close();
     if (!file) {
         std::cerr << "mixolant_validate: cannot write " << output << "\n";
         return 2;
     }
-    const bool passed =
-        literals.passed && exact.passed && table.passed && realGas.passed && exposure.passed && portability.passed;
+    const bool passed = literals.passed && exact.passed && table.passed && realGas.passed && exposure.passed
+                        && portability.passed && dive.passed;
     const auto state = [](const Section& s) { return s.passed ? "ok" : "FAILED"; };
     std::printf("%s written in %.1f s: literals %s, exact arithmetic %s, published table %s, real gas %s, oxygen "
-                "exposure %s, portability %s\n",
+                "exposure %s, portability %s, dive %s\n",
                 output.c_str(), seconds, state(literals), state(exact), state(table), state(realGas), state(exposure),
-                state(portability));
+                state(portability), state(dive));
     return passed ? 0 : 1;
 }

@@ -401,8 +401,9 @@ std::optional<DiveRefusal> refusal(const DivePlan& plan, const LoopGas& loop)
     for (std::size_t i = 0; i < plan.segments.size(); ++i) {
         const DiveSegment& segment = plan.segments[i];
         if (!(finite(segment.depth) && segment.depth >= 0 && segment.depth <= kMaxDiveDepth && finite(segment.minutes)
-              && segment.minutes >= 0 && finite(segment.consumptionMin) && segment.consumptionMin > 0
-              && finite(segment.consumptionMax) && segment.consumptionMin <= segment.consumptionMax))
+              && segment.minutes >= 0 && segment.minutes <= kMaxSegmentMinutes && finite(segment.consumptionMin)
+              && segment.consumptionMin > 0 && finite(segment.consumptionMax)
+              && segment.consumptionMin <= segment.consumptionMax))
             return DiveRefusal{DiveRefusalKind::InputOutOfRange, static_cast<int>(i), segment.depth};
     }
     for (std::size_t i = 0; i < plan.segments.size(); ++i) {

@@ -421,6 +421,10 @@ void TestDiveEngine::refusals_data()
     }) << range << 1 << -1.0 << false;
     QTest::newRow("negative time") << with([](DivePlan& p) { p.segments[0].minutes = -1; }) << range << 0 << 30.0
                                    << false;
+    QTest::newRow("a segment longer than a week")
+        << with([](DivePlan& p) { p.segments[0].minutes = 1e300; }) << range << 0 << 30.0 << false;
+    QTest::newRow("a segment below 200 m")
+        << with([](DivePlan& p) { p.segments[0].depth = 201; }) << range << 0 << 201.0 << false;
     QTest::newRow("consumption min above max")
         << with([](DivePlan& p) { p.segments[0].consumptionMin = 2; }) << range << 0 << 30.0 << false;
     QTest::newRow("consumption 0") << with([](DivePlan& p) { p.segments[0].consumptionMin = 0; }) << range << 0 << 30.0

@@ -29,6 +29,8 @@ inline CORE_EXTENDED_CONSTEXPR Extended kAirNitrogenFraction = decimalConstant(7
 inline constexpr int kMaxStopMinutes = 999; // a stop that has not cleared by then refuses the plan
 // m: the deepest segment computed (well below any semi-closed dive; it bounds the 1 m steps).
 inline constexpr double kMaxDiveDepth = 200;
+// min: the longest segment computed (about a week: far beyond any dive, and the sums stay finite).
+inline constexpr double kMaxSegmentMinutes = 10000;
 // m/min: the slowest and fastest descent and ascent rates computed.
 inline constexpr double kMinDiveRate = 0.1;
 inline constexpr double kMaxDiveRate = 100;
@@ -133,13 +135,13 @@ struct DiveResult {
 
 // Why a plan cannot be computed.
 enum class DiveRefusalKind {
-    NoSegments,           // none, or more than kMaxDiveSegments
-    InputOutOfRange,      // a depth outside 0 to kMaxDiveDepth or a negative time (segment), a rate outside
-                          // kMinDiveRate to kMaxDiveRate, GF outside 0 < low <= high <= 100, a last stop
-                          // other than 3 or 6 m, a consumption not above 0 or min above max (segment), a gas
-                          // outside 0 to 100 % O2, a negative SAC, a passive rig the calculator cannot
-                          // compute (K not above 0, r outside 0 < r <= 1, a surface pressure not above the
-                          // water vapour's), an active flow not above 0; anything not finite
+    NoSegments,      // none, or more than kMaxDiveSegments
+    InputOutOfRange, // a depth outside 0 to kMaxDiveDepth or a time outside 0 to kMaxSegmentMinutes (segment), a rate
+                     // outside kMinDiveRate to kMaxDiveRate, GF outside 0 < low <= high <= 100, a last stop other than
+                     // 3 or 6 m, a consumption not above 0 or min above max (segment), a gas outside 0 to 100 % O2, a
+                     // negative SAC, a passive rig the calculator cannot compute (K not above 0, r outside 0 < r <= 1,
+                     // a surface pressure not above the water vapour's), an active flow not above 0; anything not
+                     // finite
     SegmentNoRealLoopGas, // the loop has no real O2 fraction at a segment's depth: segment
     StopDoesNotClear,     // a stop has not cleared after kMaxStopMinutes: depth (bailout too)
 };
