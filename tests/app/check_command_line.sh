@@ -144,4 +144,9 @@ grep -q "^mixolant: The plan .*gone.mixolant” cannot be computed: " "$scratch/
 compute 1 --compute "$scratch/aktiv.mixolant" "$scratch/aktiv.mixolant"
 grep -qxF "mixolant: Mit --compute lässt sich nur ein Plan rechnen und keiner öffnen; angegeben sind 2 Dateien." "$scratch/err" \
   || { echo "--compute with a second plan said:"; cat "$scratch/err"; exit 1; }
+compute 1 --compute
+# Qt's own words for it, in German from Debian's qtbase translation.
+grep -qxF "mixolant: Nach '--compute' fehlt der Wert." "$scratch/err" \
+  || { echo "--compute without a plan said:"; cat "$scratch/err"; exit 1; }
+echo "mixolant --compute: $(cat "$scratch/err")"
 echo "command line: ok"
