@@ -127,7 +127,8 @@ void TestDiveInputs::segmentCell_data()
     QTest::newRow("deeper than 200 m") << point << depth << "200.1" << CellProblem::TooDeep << 0.0;
     QTest::newRow("negative time") << point << minutes << "-0.5" << CellProblem::Negative << 0.0;
     QTest::newRow("no time") << point << minutes << "0" << CellProblem::None << 0.0;
-    QTest::newRow("more than a day") << point << minutes << "1441" << CellProblem::TooLong << 0.0;
+    QTest::newRow("a week") << point << minutes << "10000" << CellProblem::None << 10000.0;
+    QTest::newRow("more than a week") << point << minutes << "10000.5" << CellProblem::TooLong << 0.0;
     QTest::newRow("no consumption") << point << low << "0" << CellProblem::NotAboveZero << 0.0;
     QTest::newRow("high consumption 0") << point << high << "0" << CellProblem::NotAboveZero << 0.0;
     QTest::newRow("a tenth with a comma") << comma << high << "2,1" << CellProblem::None << 2.1;

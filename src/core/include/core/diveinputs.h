@@ -56,7 +56,6 @@ enum class CellProblem {
     GfLowAboveHigh, // GF low above GF high
 };
 
-inline constexpr double kMaxSegmentMinutes = 1440; // min: a day
 
 // A cell of the segment table (segment >= 0) or a setting (segment -1).
 struct DiveCell {
