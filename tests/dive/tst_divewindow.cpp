@@ -119,6 +119,7 @@ private slots:
     void planFileRoundTrip_data();
     void planFileRoundTrip();
     void cellsWithoutANumberAreNotSaved();
+    void screenReaderHearsCellsAndResults();
     void sheetReadBack_data();
     void sheetReadBack();
     void screenshot();
@@ -493,6 +494,49 @@ void TestDiveWindow::cellsWithoutANumberAreNotSaved()
     QCOMPARE(boxes.texts().size(), 1);
     QVERIFY2(boxes.texts().at(0).contains(QStringLiteral("Segment 1, Zeit: keine Zahl")), qPrintable(boxes.texts().at(0)));
     QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestDiveWindow::screenReaderHearsCellsAndResults()
+{
+    Calculators c(QLatin1Char(','));
+    dive::DiveWindow* w = openDivePlan(c, Calculator::Passive);
+    QTest::mouseClick(button(w, "InsertSegment"), Qt::LeftButton);
+    typeIntoCell(w, 1, 0, QStringLiteral("30"));
+    typeIntoCell(w, 0, 1, QStringLiteral("abc"));
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(segments(w));
+    QVERIFY(table && table->tableInterface());
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(1, 0);
+    QVERIFY(cell);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Tiefe, Segment 2: 30 m"));
+    QAccessibleInterface* bad = table->tableInterface()->cellAt(0, 1);
+    QCOMPARE(bad->text(QAccessible::Name), QStringLiteral("Zeit, Segment 1: abc min, keine Zahl"));
+    typeIntoCell(w, 0, 1, QStringLiteral("20"));
+    QVERIFY(w->isCurrent());
+    // A result is heard with what it is, its value and unit, and why it is red.
+    QAccessibleInterface* totals = QAccessible::queryAccessibleInterface(control<QTableWidget>(w, "Totals"));
+    QVERIFY(totals && totals->tableInterface());
+    QCOMPARE(totals->tableInterface()->cellAt(0, 1)->text(QAccessible::Name),
+             QStringLiteral("Laufzeit: %1").arg(w->view()->totals.at(0).value.text + QStringLiteral(" min")));
+    QAccessibleInterface* check = QAccessible::queryAccessibleInterface(control<QTableWidget>(w, "RigCheck"));
+    bool heardRed = false;
+    for (int r = 0; r < check->tableInterface()->rowCount(); ++r) {
+        const QString heard = check->tableInterface()->cellAt(r, 1)->text(QAccessible::Name);
+        heardRed = heardRed || heard.contains(QStringLiteral("Gefahr der Hypoxie"));
+    }
+    QVERIFY(heardRed); // the start rig's loop is hypoxic at the surface
+    // Every setting has a name with its unit and a tool tip.
+    for (QLineEdit* edit : w->findChildren<QLineEdit*>()) {
+        if (edit->objectName() == QLatin1String("CellEditor") || edit->parent()->inherits("QComboBox"))
+            continue;
+        QVERIFY2(edit->accessibleName().contains(QStringLiteral(", ")), qPrintable(edit->objectName()));
+        QVERIFY2(!edit->toolTip().isEmpty(), qPrintable(edit->objectName()));
+    }
+    // A setting is typed without the mouse.
+    auto* descent = control<QLineEdit>(w, "DescentRate");
+    descent->setFocus();
+    QTest::keyClick(descent, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(descent, QStringLiteral("12"));
+    QCOMPARE(w->plan()->descentRate, 12.0);
 }
 
 namespace {
