@@ -81,7 +81,8 @@ PhaseRow phaseRow(const core::DivePhase& p)
     row.loopO2.text = p.loopO2Lowest == p.loopO2Highest
                           ? percentText(p.loopO2Lowest)
                           : QStringLiteral("%1 – %2").arg(percentText(p.loopO2Lowest), percentText(p.loopO2Highest));
-    row.po2.text = QStringLiteral("%1 – %2").arg(po2Text(p.po2Lowest), po2Text(p.po2Highest));
+    row.po2.text = p.po2Lowest == p.po2Highest ? po2Text(p.po2Lowest)
+                                               : QStringLiteral("%1 – %2").arg(po2Text(p.po2Lowest), po2Text(p.po2Highest));
     QStringList words;
     for (const double po2 : {p.po2Lowest, p.po2Highest}) {
         const QString w = po2Words(po2);

@@ -84,9 +84,9 @@ QTableWidgetItem* readOnlyItem(const QString& text)
     return item;
 }
 
-// Puts the rows into a results table (caption, value with its unit, and with `words` what a red value
-// means), each cell heard as "caption: value unit, words".
-void fillRows(QTableWidget* table, const std::vector<ShownRow>& rows, bool words)
+// Puts the rows into a results table (caption, value with its unit, and in a third column where the
+// table has one what a red value means), each cell heard as "caption: value unit, words".
+void fillRows(QTableWidget* table, const std::vector<ShownRow>& rows)
 {
     table->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r) {
@@ -104,9 +104,8 @@ void fillRows(QTableWidget* table, const std::vector<ShownRow>& rows, bool words
             table->setItem(r, c, item);
         }
     }
-    // The words wrap in their column, which takes the width left.
-    const int fitted = words ? table->columnCount() - 1 : table->columnCount();
-    for (int c = 0; c < fitted; ++c)
+    // The last column (the words, or the values) takes the width left and wraps there.
+    for (int c = 0; c + 1 < table->columnCount(); ++c)
         table->resizeColumnToContents(c);
     table->resizeRowsToContents();
 }
@@ -611,7 +610,7 @@ void DiveWindow::recomputeNow()
 void DiveWindow::showView()
 {
     const DiveView& v = *m_view;
-    fillRows(m_rigCheck, v.rigCheck, true);
+    fillRows(m_rigCheck, v.rigCheck);
     m_refusal->setText(v.refusal.value_or(QString()));
     m_refusal->setVisible(v.refusal.has_value());
     m_warnings->setText(v.warnings.join(QLatin1Char('\n')));
@@ -639,8 +638,8 @@ void DiveWindow::showView()
     }
     m_runtime->resizeColumnsToContents();
     m_runtime->resizeRowsToContents();
-    fillRows(m_totals, v.totals, false);
-    fillRows(m_bailout, v.bailout, false);
+    fillRows(m_totals, v.totals);
+    fillRows(m_bailout, v.bailout);
     const bool refused = v.refusal.has_value();
     m_runtime->setVisible(!refused);
     m_totals->setVisible(!refused);
