@@ -1905,10 +1905,6 @@
         <translation>unlimited</translation>
     </message>
     <message>
-        <source>0 (Dekompression)</source>
-        <translation>0 (decompression)</translation>
-    </message>
-    <message>
         <source>CNS</source>
         <translation>CNS</translation>
     </message>

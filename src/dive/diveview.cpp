@@ -484,12 +484,11 @@ DiveView diveView(const core::DivePlan& plan, const std::variant<core::DiveResul
     for (std::size_t i = 0; i < r.noStopMinutes.size(); ++i) {
         const std::optional<int>& n = r.noStopMinutes[i];
         const QString caption = DiveTexts::tr("Nullzeit nach Segment %1").arg(int(i) + 1);
+        // 0: not one whole minute more without a stop (at the limit, or in decompression already).
         if (!n)
             t.push_back({caption, {DiveTexts::tr("unbegrenzt"), false, {}}, QString()});
-        else if (*n == 0)
-            t.push_back({caption, {DiveTexts::tr("0 (Dekompression)"), false, {}}, QString()});
         else
-            t.push_back({caption, {QString::fromLatin1("%1").arg(*n), false, {}}, min});
+            t.push_back({caption, {formatFixed(*n, 0), false, {}}, min});
     }
     if (r.cns.available()) {
         const bool red = core::isCnsRed(r.cns.value());
