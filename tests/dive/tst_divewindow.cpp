@@ -3,6 +3,7 @@
 #include "dive/diveprofilechart.h"
 #include "dive/divewindow.h"
 #include "forms/fonts.h"
+#include "shell/computedplan.h"
 #include "shell/diveplans.h"
 #include "shell/language.h"
 
@@ -11,6 +12,9 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -122,6 +126,8 @@ private slots:
     void screenReaderHearsCellsAndResults();
     void sheetReadBack_data();
     void sheetReadBack();
+    void windowSheetAndComputeAgree_data();
+    void windowSheetAndComputeAgree();
     void screenshot();
 };
 
@@ -619,6 +625,66 @@ void TestDiveWindow::sheetReadBack()
     // The last page ends with the model of the dive.
     const QString lastPage = pdfText(pdf, {QStringLiteral("-f"), QString::number(pages)});
     QVERIFY(lastPage.contains(QStringLiteral("Modell")));
+}
+
+void TestDiveWindow::windowSheetAndComputeAgree_data()
+{
+    QTest::addColumn<Calculator>("calculator");
+    QTest::addColumn<bool>("ownNozzle");
+    QTest::newRow("passive 45 m with stops") << Calculator::Passive << false;
+    QTest::newRow("active 40 m, own nozzle") << Calculator::Active << true;
+}
+
+// The same plan on screen, on the sheet and from --compute: the same numbers.
+void TestDiveWindow::windowSheetAndComputeAgree()
+{
+    QFETCH(Calculator, calculator);
+    QFETCH(bool, ownNozzle);
+    QTemporaryDir folder;
+    const QString plan = folder.filePath(QStringLiteral("dive.mixolant"));
+    const QString pdf = folder.filePath(QStringLiteral("dive.pdf"));
+    Calculators c(QLatin1Char(','));
+    ErrorBoxes boxes;
+    dive::DiveWindow* w = openDivePlan(c, calculator);
+    typeIntoCell(w, 0, 0, calculator == Calculator::Passive ? QStringLiteral("45") : QStringLiteral("40"));
+    typeIntoCell(w, 0, 1, QStringLiteral("25"));
+    if (ownNozzle) {
+        auto* own = control<QRadioButton>(w, "RigOwnNozzle");
+        QTest::mouseClick(own, Qt::LeftButton, {}, QPoint(8, own->height() / 2));
+        typeInto(w, "OwnFlow", QStringLiteral("15"));
+        typeInto(w, "OwnGas", QStringLiteral("32"));
+    }
+    QVERIFY(w->isCurrent());
+    QVERIFY(c.commands->savePlanFile(calculator, plan));
+    QVERIFY(c.commands->savePdfFile(calculator, pdf));
+    QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('\n')));
+    const auto* result = std::get_if<core::DiveResult>(&*w->result());
+    QVERIFY(result);
+    QVERIFY(!result->stops.empty());
+
+    const auto json = shell::computedPlanFileJson(plan);
+    QVERIFY(std::holds_alternative<QByteArray>(json));
+    const QJsonObject dive = QJsonDocument::fromJson(std::get<QByteArray>(json)).object().value("dive").toObject();
+    QCOMPARE(dive.value("runtime").toDouble(), result->runtime);
+    QCOMPARE(dive.value("decoMinutes").toDouble(), result->decoMinutes);
+    QCOMPARE(dive.value("otu").toDouble(), result->otu);
+    QCOMPARE(dive.value("cns").isNull(), !result->cns.available()); // none above 1.6 bar
+    if (result->cns.available())
+        QCOMPARE(dive.value("cns").toDouble(), double(result->cns.value()));
+    QCOMPARE(dive.value("dosageGas").toObject().value("used").toDouble(), result->dosageGasUsed);
+    QCOMPARE(dive.value("bailout").toObject().value("gasNeeded").toDouble(), result->bailout.gasNeeded);
+    const QJsonArray stops = dive.value("stops").toArray();
+    QCOMPARE(std::size_t(stops.size()), result->stops.size());
+    for (int i = 0; i < stops.size(); ++i) {
+        QCOMPARE(stops[i].toObject().value("depth").toDouble(), result->stops[std::size_t(i)].depth);
+        QCOMPARE(stops[i].toObject().value("minutes").toInt(), result->stops[std::size_t(i)].minutes);
+    }
+    // The sheet shows what the window shows.
+    const QString sheet = pdfText(pdf);
+    for (const dive::ShownRow& row : w->view()->totals)
+        QVERIFY2(sheet.contains((row.value.text + QLatin1Char(' ') + row.unit).trimmed()), qPrintable(row.value.text));
+    for (const dive::PhaseRow& p : w->view()->phases)
+        QVERIFY2(sheet.contains(p.runtime.text), qPrintable(p.runtime.text));
 }
 
 // The pictures of the README: MIXOLANT_DIVE_SCREENSHOT names the PNG, MIXOLANT_DIVE_LANGUAGE "en" for
