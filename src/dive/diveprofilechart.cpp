@@ -112,10 +112,14 @@ void DiveProfileChart::setBands(double runtimeEnd)
 {
     const double top = m_po2Axis->max();
     const double low = double(core::kHypoxiaPo2), high = double(core::kToxicPo2);
-    m_lowBand->upperSeries()->replace({{0, low}, {runtimeEnd, low}});
-    m_lowBand->lowerSeries()->replace({{0, 0}, {runtimeEnd, 0}});
-    m_highBand->upperSeries()->replace({{0, top}, {runtimeEnd, top}});
-    m_highBand->lowerSeries()->replace({{0, high}, {runtimeEnd, high}});
+    const auto set = [](QLineSeries* series, const QList<QPointF>& points) {
+        if (series->points() != points)
+            series->replace(points);
+    };
+    set(m_lowBand->upperSeries(), {{0, low}, {runtimeEnd, low}});
+    set(m_lowBand->lowerSeries(), {{0, 0}, {runtimeEnd, 0}});
+    set(m_highBand->upperSeries(), {{0, top}, {runtimeEnd, top}});
+    set(m_highBand->lowerSeries(), {{0, high}, {runtimeEnd, high}});
 }
 
 void DiveProfileChart::clear()
@@ -171,25 +175,39 @@ void DiveProfileChart::show(const core::DiveResult& r, core::DiveRigKind kind)
                 return s;
         return 480.0;
     };
+    // Each setter lays the chart out anew: only what changed is set.
+    const auto setAxis = [](QValueAxis* axis, double top, double interval) {
+        if (axis->min() != 0 || axis->max() != top)
+            axis->setRange(0, top);
+        if (interval > 0 && (axis->tickType() != QValueAxis::TicksDynamic || axis->tickInterval() != interval)) {
+            axis->setTickType(QValueAxis::TicksDynamic);
+            axis->setTickAnchor(0);
+            axis->setTickInterval(interval);
+        }
+    };
     const double timeStep = step(end), depthStep = step(deepest);
-    m_runtimeAxis->setRange(0, niceTop(end, timeStep));
-    m_runtimeAxis->setTickType(QValueAxis::TicksDynamic);
-    m_runtimeAxis->setTickAnchor(0);
-    m_runtimeAxis->setTickInterval(timeStep);
-    m_depthAxis->setRange(0, niceTop(deepest, depthStep));
-    m_depthAxis->setTickType(QValueAxis::TicksDynamic);
-    m_depthAxis->setTickAnchor(0);
-    m_depthAxis->setTickInterval(depthStep);
-    m_po2Axis->setRange(0, niceTop(po2Top * 1.05, 0.2));
+    setAxis(m_runtimeAxis, niceTop(end, timeStep), timeStep);
+    setAxis(m_depthAxis, niceTop(deepest, depthStep), depthStep);
+    setAxis(m_po2Axis, niceTop(po2Top * 1.05, 0.2), 0);
     setBands(niceTop(end, timeStep));
-    m_lines[QStringLiteral("depth")]->replace(depth);
-    m_lines[QStringLiteral("ceiling")]->replace(ceiling);
-    m_lines[QStringLiteral("bailout")]->replace(bailout);
-    m_lines[QStringLiteral("po2Leanest")]->replace(leanest);
+    const auto replace = [this](const char* key, const QList<QPointF>& points) {
+        QLineSeries* series = m_lines[QLatin1String(key)];
+        if (series->points() != points)
+            series->replace(points);
+    };
+    replace("depth", depth);
+    replace("ceiling", ceiling);
+    replace("bailout", bailout);
+    replace("po2Leanest", leanest);
     // A passive loop is one loop: its curve once.
-    m_lines[QStringLiteral("po2Richest")]->replace(passive ? QList<QPointF>() : richest);
-    m_lines[QStringLiteral("po2Richest")]->setVisible(!passive);
-    m_lines[QStringLiteral("po2Leanest")]->setName(passive ? tr("Loop-pO2") : tr("pO2 mager"));
+    replace("po2Richest", passive ? QList<QPointF>() : richest);
+    QLineSeries* richestLine = m_lines[QStringLiteral("po2Richest")];
+    if (richestLine->isVisible() == passive)
+        richestLine->setVisible(!passive);
+    QLineSeries* leanestLine = m_lines[QStringLiteral("po2Leanest")];
+    const QString leanestName = passive ? tr("Loop-pO2") : tr("pO2 mager");
+    if (leanestLine->name() != leanestName)
+        leanestLine->setName(leanestName);
 }
 
 } // namespace dive

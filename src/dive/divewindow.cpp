@@ -33,6 +33,25 @@ namespace dive {
 namespace {
 
 using core::DiveSetting;
+
+// A label's text and visibility written only when they change: a word-wrapped label lays itself and
+// the window out anew on every write.
+void showText(QLabel* label, const QString& text, bool visible)
+{
+    if (label->text() != text)
+        label->setText(text);
+    if (label->isVisibleTo(label->parentWidget()) != visible)
+        label->setVisible(visible);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    if (widget->palette().color(QPalette::WindowText) == colour)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
 using core::SegmentColumn;
 
 QString qText(const std::string& text) { return QString::fromStdString(text); }
@@ -77,18 +96,58 @@ QTableWidget* resultsTable(const char* name, const QStringList& headers, QWidget
     return table;
 }
 
-QTableWidgetItem* readOnlyItem(const QString& text)
+// What one cell of a results table shows: its text, what a screen reader hears, whether it is red
+// (kept in Qt::UserRole for painting) and the tool tip.
+struct ResultCell {
+    QString text;
+    QString heard;
+    bool red = false;
+    QString toolTip;
+};
+
+// Writes a cell, reusing its item and touching only what changed: laying out texts anew is what a
+// keystroke costs most. Returns whether the text changed (its width may have).
+bool writeCell(QTableWidget* table, int row, int column, const ResultCell& cell)
 {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
+    QTableWidgetItem* item = table->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        table->setItem(row, column, item);
+    }
+    const bool changed = item->text() != cell.text;
+    if (changed)
+        item->setText(cell.text);
+    if (item->data(Qt::AccessibleTextRole).toString() != cell.heard)
+        item->setData(Qt::AccessibleTextRole, cell.heard);
+    if (item->data(Qt::UserRole).toBool() != cell.red || !item->data(Qt::UserRole).isValid())
+        item->setData(Qt::UserRole, cell.red);
+    if (item->toolTip() != cell.toolTip)
+        item->setToolTip(cell.toolTip);
+    return changed;
+}
+
+// The columns and rows sized to their texts, only where a text changed its length or the rows
+// their number: a figure's next value is as wide as the last one nearly always.
+void fitTable(QTableWidget* table, bool rowsChanged, bool textsChanged, bool allColumns)
+{
+    if (!rowsChanged && !textsChanged)
+        return;
+    if (allColumns)
+        table->resizeColumnsToContents();
+    else // the last column takes the width left and wraps there
+        for (int c = 0; c + 1 < table->columnCount(); ++c)
+            table->resizeColumnToContents(c);
+    table->resizeRowsToContents();
 }
 
 // Puts the rows into a results table (caption, value with its unit, and in a third column where the
 // table has one what a red value means), each cell heard as "caption: value unit, words".
 void fillRows(QTableWidget* table, const std::vector<ShownRow>& rows)
 {
+    const bool rowsChanged = table->rowCount() != int(rows.size());
     table->setRowCount(int(rows.size()));
+    bool lengthsChanged = false;
     for (int r = 0; r < int(rows.size()); ++r) {
         const ShownRow& row = rows[std::size_t(r)];
         const QString value = (row.value.text + QLatin1Char(' ') + row.unit).trimmed();
@@ -96,18 +155,13 @@ void fillRows(QTableWidget* table, const std::vector<ShownRow>& rows)
         const QString spoken = row.value.words.isEmpty() ? heard : heard + QStringLiteral(", ") + row.value.words;
         const QString cells[] = {row.caption, value, row.value.words};
         for (int c = 0; c < table->columnCount(); ++c) {
-            QTableWidgetItem* item = readOnlyItem(cells[c]);
-            item->setData(Qt::AccessibleTextRole, spoken);
-            item->setData(Qt::UserRole, row.value.red && c > 0);
-            if (!row.value.words.isEmpty())
-                item->setToolTip(row.value.words);
-            table->setItem(r, c, item);
+            const QTableWidgetItem* before = table->item(r, c);
+            const qsizetype length = before ? before->text().size() : -1;
+            writeCell(table, r, c, {cells[c], spoken, row.value.red && c > 0, row.value.words});
+            lengthsChanged = lengthsChanged || length != cells[c].size();
         }
     }
-    // The last column (the words, or the values) takes the width left and wraps there.
-    for (int c = 0; c + 1 < table->columnCount(); ++c)
-        table->resizeColumnToContents(c);
-    table->resizeRowsToContents();
+    fitTable(table, rowsChanged, lengthsChanged, false);
 }
 
 // Red where the cell's value is unsafe (kept in Qt::UserRole); grey throughout while not current.
@@ -118,12 +172,11 @@ void paintTable(QTableWidget* table, bool current)
         for (int c = 0; c < table->columnCount(); ++c)
             if (QTableWidgetItem* item = table->item(r, c)) {
                 const bool red = item->data(Qt::UserRole).toBool();
-                if (!current)
-                    item->setForeground(grey);
-                else if (red)
-                    item->setForeground(forms::clRed);
-                else
-                    item->setData(Qt::ForegroundRole, QVariant());
+                const QVariant wanted = !current ? QVariant(QBrush(grey))
+                                        : red    ? QVariant(QBrush(forms::clRed))
+                                                 : QVariant();
+                if (item->data(Qt::ForegroundRole) != wanted)
+                    item->setData(Qt::ForegroundRole, wanted);
             }
 }
 
@@ -576,8 +629,7 @@ void DiveWindow::markProblems(const std::vector<core::DiveCellProblem>& problems
     QStringList sentences;
     for (const core::DiveCellProblem& p : problems)
         sentences << DiveTexts::cellProblemSentence(p);
-    m_problems->setText(sentences.join(QLatin1Char('\n')));
-    m_problems->setVisible(!sentences.isEmpty());
+    showText(m_problems, sentences.join(QLatin1Char('\n')), !sentences.isEmpty());
 }
 
 void DiveWindow::recomputeNow()
@@ -597,7 +649,7 @@ void DiveWindow::recomputeNow()
     m_plan = plan;
     m_result = result;
     m_view = diveView(plan, result);
-    m_rigSummary->setText(DiveTexts::rigSummary(plan));
+    showText(m_rigSummary, DiveTexts::rigSummary(plan), true);
     if (const auto* r = std::get_if<core::DiveResult>(&result))
         m_chart->show(*r, plan.rig.kind);
     else
@@ -611,33 +663,31 @@ void DiveWindow::showView()
 {
     const DiveView& v = *m_view;
     fillRows(m_rigCheck, v.rigCheck);
-    m_refusal->setText(v.refusal.value_or(QString()));
-    m_refusal->setVisible(v.refusal.has_value());
-    m_warnings->setText(v.warnings.join(QLatin1Char('\n')));
-    m_warnings->setVisible(!v.warnings.isEmpty());
-    m_warnings->setAccessibleName(v.warnings.join(QLatin1Char(' ')));
+    showText(m_refusal, v.refusal.value_or(QString()), v.refusal.has_value());
+    showText(m_warnings, v.warnings.join(QLatin1Char('\n')), !v.warnings.isEmpty());
+    if (m_warnings->accessibleName() != v.warnings.join(QLatin1Char(' ')))
+        m_warnings->setAccessibleName(v.warnings.join(QLatin1Char(' ')));
 
     const QStringList headers = DiveTexts::runtimeColumns();
+    const bool rowsChanged = m_runtime->rowCount() != int(v.phases.size());
     m_runtime->setRowCount(int(v.phases.size()));
+    bool lengthsChanged = false;
     for (int r = 0; r < int(v.phases.size()); ++r) {
         const PhaseRow& p = v.phases[std::size_t(r)];
         const Shown cells[] = {{p.phase, false, {}}, p.depth, p.minutes, p.runtime, p.loopO2, p.po2, p.ceiling};
         for (int c = 0; c < int(headers.size()); ++c) {
             const Shown& s = cells[c];
-            QTableWidgetItem* item = readOnlyItem(s.text);
             //: A result cell as a screen reader says it: "Loop-pO2, bar, Stopp (Zeile 7): 1,02 – 1,10"
             QString heard = DiveTexts::tr("%1, %2 (Zeile %3): %4").arg(headers[c], p.phase).arg(r + 1).arg(s.text);
             if (!s.words.isEmpty())
                 heard += QStringLiteral(", ") + s.words;
-            item->setData(Qt::AccessibleTextRole, heard);
-            item->setData(Qt::UserRole, s.red);
-            if (!s.words.isEmpty())
-                item->setToolTip(s.words);
-            m_runtime->setItem(r, c, item);
+            const QTableWidgetItem* before = m_runtime->item(r, c);
+            const qsizetype length = before ? before->text().size() : -1;
+            writeCell(m_runtime, r, c, {s.text, heard, s.red, s.words});
+            lengthsChanged = lengthsChanged || length != s.text.size();
         }
     }
-    m_runtime->resizeColumnsToContents();
-    m_runtime->resizeRowsToContents();
+    fitTable(m_runtime, rowsChanged, lengthsChanged, true);
     fillRows(m_totals, v.totals);
     fillRows(m_bailout, v.bailout);
     const bool refused = v.refusal.has_value();
@@ -650,21 +700,21 @@ void DiveWindow::showNotCurrent() { paintResults(); }
 
 void DiveWindow::paintResults()
 {
-    m_notCurrent->setVisible(!m_current);
+    if (m_notCurrent->isVisibleTo(this) == m_current)
+        m_notCurrent->setVisible(!m_current);
     for (QTableWidget* table : {m_rigCheck, m_runtime, m_totals, m_bailout})
         paintTable(table, m_current);
-    QPalette warnings = m_warnings->palette();
-    warnings.setColor(QPalette::WindowText,
-                      m_current ? forms::clRed : palette().color(QPalette::Disabled, QPalette::WindowText));
-    m_warnings->setPalette(warnings);
-    m_refusal->setPalette(warnings);
-    m_rigSummary->setEnabled(m_current);
+    const QColor words = m_current ? forms::clRed : palette().color(QPalette::Disabled, QPalette::WindowText);
+    setTextColour(m_warnings, words);
+    setTextColour(m_refusal, words);
+    if (m_rigSummary->isEnabled() != m_current)
+        m_rigSummary->setEnabled(m_current);
     // The chart greyed out: its lines belong to the last inputs that made a plan.
-    if (!m_current) {
+    if (!m_current && !m_chart->graphicsEffect()) {
         auto* effect = new QGraphicsOpacityEffect(m_chart);
         effect->setOpacity(0.25);
         m_chart->setGraphicsEffect(effect);
-    } else {
+    } else if (m_current && m_chart->graphicsEffect()) {
         m_chart->setGraphicsEffect(nullptr);
     }
 }

@@ -351,6 +351,14 @@ void TestDiveWindow::followsItsCalculator()
     k->setFocus();
     QTest::keyClick(k, Qt::Key_Right);
     QCOMPARE(w->plan()->rig.kquot, c.passive->model().kquot);
+    QCOMPARE(w->plan()->rig.kquot, 26.0);
+    // The dosage cylinder from the section below the calculator.
+    forms::ComboBox* cylinder = list(c.passive, "cylinder_box");
+    cylinder->setFocus();
+    cylinder->lineEdit()->selectAll();
+    QTest::keyClicks(cylinder->lineEdit(), QStringLiteral("7"));
+    QCOMPARE(w->plan()->dosageCylinder.volume, 7.0);
+    QVERIFY(w->isCurrent());
 }
 
 void TestDiveWindow::unsafeIsRedAndSaidInWords()
