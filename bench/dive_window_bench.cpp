@@ -63,7 +63,7 @@ struct BareDiveWindow {
         layout->addWidget(segments);
         layout->addWidget(runtime);
         layout->addWidget(view);
-        auto* x = new QValueAxis, *y = new QValueAxis;
+        auto *x = new QValueAxis, *y = new QValueAxis;
         view->chart()->addAxis(x, Qt::AlignBottom);
         view->chart()->addAxis(y, Qt::AlignLeft);
         for (int i = 0; i < 3; ++i) {
@@ -118,7 +118,8 @@ void BM_DiveCellKeystroke_floor(benchmark::State& state)
     QApplication::processEvents();
     QLineEdit* editor = openEditor(bare.segments, 0, 1);
     // Every keystroke taken at once, as the dive plan's cells take it.
-    QObject::connect(editor, &QLineEdit::textEdited, [&bare](const QString& text) { bare.segments->item(0, 1)->setText(text); });
+    QObject::connect(editor, &QLineEdit::textEdited,
+                     [&bare](const QString& text) { bare.segments->item(0, 1)->setText(text); });
     typeCycle(state, editor);
 }
 

@@ -66,8 +66,8 @@ CellProblem rangeProblem(DiveSetting s, double v)
             return CellProblem::Negative;
         break;
     }
-    const bool percent = s == DiveSetting::GfLow || s == DiveSetting::GfHigh || s == DiveSetting::BailoutGas
-                         || s == DiveSetting::OwnGas;
+    const bool percent =
+        s == DiveSetting::GfLow || s == DiveSetting::GfHigh || s == DiveSetting::BailoutGas || s == DiveSetting::OwnGas;
     if (percent && v > 100)
         return CellProblem::AboveHundred;
     return CellProblem::None;
@@ -199,8 +199,7 @@ CellProblem DiveInputs::problemOf(const DiveCell& cell) const
         return own;
     // The pair's first cell carries the problem of the pair, once the partner has none of its own.
     if (cell.segment >= 0 && cell.column == SegmentColumn::ConsumptionMin) {
-        const std::optional<double> max =
-            numberOf(DiveCell::ofSegment(cell.segment, SegmentColumn::ConsumptionMax));
+        const std::optional<double> max = numberOf(DiveCell::ofSegment(cell.segment, SegmentColumn::ConsumptionMax));
         if (max && rangeProblem(SegmentColumn::ConsumptionMax, *max) == CellProblem::None && *value > *max)
             return CellProblem::MinAboveMax;
     }
@@ -284,7 +283,7 @@ std::variant<PlanDive, std::vector<DiveCellProblem>> planDiveOf(const DiveInputs
 }
 
 std::variant<DivePlan, std::vector<DiveCellProblem>> divePlanOf(const DiveInputs& inputs,
-                                                                 const DiveCalculatorInputs& calculator)
+                                                                const DiveCalculatorInputs& calculator)
 {
     auto dive = planDiveOf(inputs);
     if (auto* problems = std::get_if<std::vector<DiveCellProblem>>(&dive))

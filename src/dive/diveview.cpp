@@ -81,8 +81,9 @@ PhaseRow phaseRow(const core::DivePhase& p)
     row.loopO2.text = p.loopO2Lowest == p.loopO2Highest
                           ? percentText(p.loopO2Lowest)
                           : QStringLiteral("%1 – %2").arg(percentText(p.loopO2Lowest), percentText(p.loopO2Highest));
-    row.po2.text = p.po2Lowest == p.po2Highest ? po2Text(p.po2Lowest)
-                                               : QStringLiteral("%1 – %2").arg(po2Text(p.po2Lowest), po2Text(p.po2Highest));
+    row.po2.text = p.po2Lowest == p.po2Highest
+                       ? po2Text(p.po2Lowest)
+                       : QStringLiteral("%1 – %2").arg(po2Text(p.po2Lowest), po2Text(p.po2Highest));
     QStringList words;
     for (const double po2 : {p.po2Lowest, p.po2Highest}) {
         const QString w = po2Words(po2);
@@ -198,8 +199,10 @@ std::vector<ShownRow> rigCheckRows(const core::DivePlan& plan)
     const QString m = DiveTexts::tr("m");
     const QString lowest = formatFixed(c.consumptionLowest, 2), highest = formatFixed(c.consumptionHighest, 2);
     if (active) {
-        rows.push_back({DiveTexts::tr("Loop-O2 beim höchsten Verbrauch (%1 l/min)").arg(highest), o2(c.leanestO2), pct});
-        rows.push_back({DiveTexts::tr("Loop-O2 beim niedrigsten Verbrauch (%1 l/min)").arg(lowest), o2(c.richestO2), pct});
+        rows.push_back(
+            {DiveTexts::tr("Loop-O2 beim höchsten Verbrauch (%1 l/min)").arg(highest), o2(c.leanestO2), pct});
+        rows.push_back(
+            {DiveTexts::tr("Loop-O2 beim niedrigsten Verbrauch (%1 l/min)").arg(lowest), o2(c.richestO2), pct});
     } else {
         rows.push_back({DiveTexts::tr("Loop-O2 an der Oberfläche"), o2(c.leanestO2), pct});
         rows.push_back({DiveTexts::tr("Loop-O2 in %1 m").arg(metres(c.deepest)), o2(c.richestO2), pct});
@@ -210,7 +213,8 @@ std::vector<ShownRow> rigCheckRows(const core::DivePlan& plan)
 
     Shown maxDepth;
     if (c.toxicAtSurface) {
-        maxDepth = {DiveTexts::tr("keine"), true, DiveTexts::tr("schon an der Oberfläche über %1 bar").arg(highLimit())};
+        maxDepth = {DiveTexts::tr("keine"), true,
+                    DiveTexts::tr("schon an der Oberfläche über %1 bar").arg(highLimit())};
     } else if (!c.maxDepth) {
         maxDepth = {DiveTexts::tr("bis %1 m nicht erreicht").arg(formatFixed(core::kMaxDiveDepth, 0)), false, {}};
     } else {
@@ -231,10 +235,11 @@ std::vector<ShownRow> rigCheckRows(const core::DivePlan& plan)
         minDepth.text = metres(*c.minDepth);
         minDepth.red = c.minDepthRed();
         if (minDepth.red)
-            minDepth.words = DiveTexts::tr("flacher hypoxisch: beim Aufstieg und an der Oberfläche unter %1 bar")
-                                 .arg(lowLimit());
+            minDepth.words =
+                DiveTexts::tr("flacher hypoxisch: beim Aufstieg und an der Oberfläche unter %1 bar").arg(lowLimit());
     }
-    rows.push_back({DiveTexts::tr("min. Tiefe für mindestens %1 bar").arg(lowLimit()), minDepth, c.minDepth ? m : QString()});
+    rows.push_back(
+        {DiveTexts::tr("min. Tiefe für mindestens %1 bar").arg(lowLimit()), minDepth, c.minDepth ? m : QString()});
     return rows;
 }
 
@@ -438,7 +443,7 @@ QString DiveTexts::cellProblemSentence(const core::DiveCellProblem& p)
 
 QStringList DiveTexts::runtimeColumns()
 {
-    return {tr("Phase"),      tr("Tiefe, m"),    tr("Dauer, min"), tr("Laufzeit, min"),
+    return {tr("Phase"),      tr("Tiefe, m"),      tr("Dauer, min"), tr("Laufzeit, min"),
             tr("Loop-O2, %"), tr("Loop-pO2, bar"), tr("Ceiling, m")};
 }
 
@@ -504,8 +509,8 @@ DiveView diveView(const core::DivePlan& plan, const std::variant<core::DiveResul
     addGasRows(t, DiveTexts::tr("Dosiergas verbraucht"), r.dosageGasUsed, r.dosageGasUsable, &r.dosageGasLeft);
     const auto where = [](const core::Po2Where& w) {
         const QString words = po2Words(w.po2);
-        return Shown{DiveTexts::tr("%1 bar in %2 m, Laufzeit %3 min").arg(po2Text(w.po2), metres(w.depth),
-                                                                          minutesText(w.runtime)),
+        return Shown{DiveTexts::tr("%1 bar in %2 m, Laufzeit %3 min")
+                         .arg(po2Text(w.po2), metres(w.depth), minutesText(w.runtime)),
                      !words.isEmpty(), words};
     };
     t.push_back({DiveTexts::tr("niedrigster Loop-pO2"), where(r.lowestPo2), QString()});

@@ -1,12 +1,12 @@
 #include "dive/divewindow.h"
 
 #include "charts/chartplacement.h"
+#include "core/limits.h"
+#include "core/numbertext.h"
 #include "dive/diveprofilechart.h"
 #include "forms/dispatch.h"
 #include "forms/fonts.h"
 #include "forms/form.h"
-#include "core/limits.h"
-#include "core/numbertext.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -57,7 +57,7 @@ using core::SegmentColumn;
 QString qText(const std::string& text) { return QString::fromStdString(text); }
 
 const char* const kSettingNames[core::kDiveSettings] = {
-    "DescentRate", "AscentRate", "GfLow", "GfHigh", "BailoutGas", "BailoutCylinder",
+    "DescentRate", "AscentRate",     "GfLow",      "GfHigh",  "BailoutGas", "BailoutCylinder",
     "BailoutFill", "BailoutReserve", "BailoutSac", "OwnFlow", "OwnGas",
 };
 
@@ -72,9 +72,8 @@ public:
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
             edit->setObjectName(QStringLiteral("CellEditor"));
-            connect(edit, &QLineEdit::textEdited, this, [this, edit] {
-                emit const_cast<LiveDelegate*>(this)->commitData(edit);
-            });
+            connect(edit, &QLineEdit::textEdited, this,
+                    [this, edit] { emit const_cast<LiveDelegate*>(this)->commitData(edit); });
         }
         return editor;
     }
@@ -275,8 +274,8 @@ void DiveWindow::createRig()
                 forms::dispatch([this] { rigSourceChosen(core::ActiveRigSource::OwnNozzle); });
         });
     }
-    m_rigCheck = resultsTable("RigCheck", {DiveTexts::tr("Prüfung"), DiveTexts::tr("Wert"), DiveTexts::tr("Hinweis")},
-                              box);
+    m_rigCheck =
+        resultsTable("RigCheck", {DiveTexts::tr("Prüfung"), DiveTexts::tr("Wert"), DiveTexts::tr("Hinweis")}, box);
     m_rigCheck->setAccessibleName(DiveTexts::tr("Prüfung des Geräts"));
     m_rigCheck->setToolTip(DiveTexts::tr("Was ein Taucher vor dem Tauchgang am Gerät prüft, über die Tiefen und "
                                          "den Verbrauch des Plans; rot, wo es unsicher ist."));
@@ -296,7 +295,8 @@ QWidget* DiveWindow::createSegments()
         headers << DiveTexts::segmentColumnHeader(SegmentColumn(c));
     m_segments->setHorizontalHeaderLabels(headers);
     for (int c = 0; c < core::kSegmentColumns; ++c)
-        m_segments->horizontalHeaderItem(c)->setToolTip(DiveTexts::segmentColumnName(SegmentColumn(c)) + QStringLiteral(", ")
+        m_segments->horizontalHeaderItem(c)->setToolTip(DiveTexts::segmentColumnName(SegmentColumn(c))
+                                                        + QStringLiteral(", ")
                                                         + DiveTexts::segmentColumnUnit(SegmentColumn(c)));
     m_segments->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_segments->setItemDelegate(new LiveDelegate(m_segments));
@@ -512,9 +512,9 @@ void DiveWindow::describeSegmentCell(int row, int column)
     m_filling = true;
     item->setData(Qt::AccessibleTextRole, heard);
     item->setData(Qt::AccessibleDescriptionRole, words);
-    item->setToolTip(words.isEmpty() ? DiveTexts::segmentColumnName(c) + QStringLiteral(", ")
-                                           + DiveTexts::segmentColumnUnit(c)
-                                     : words);
+    item->setToolTip(words.isEmpty()
+                         ? DiveTexts::segmentColumnName(c) + QStringLiteral(", ") + DiveTexts::segmentColumnUnit(c)
+                         : words);
     if (words.isEmpty())
         item->setData(Qt::BackgroundRole, QVariant());
     else
@@ -528,10 +528,7 @@ void DiveWindow::segmentEdited(QTableWidgetItem* item)
     refresh();
 }
 
-void DiveWindow::selectSegment(int row, int column)
-{
-    m_segments->setCurrentCell(row, column < 0 ? 0 : column);
-}
+void DiveWindow::selectSegment(int row, int column) { m_segments->setCurrentCell(row, column < 0 ? 0 : column); }
 
 void DiveWindow::insertSegment()
 {
@@ -598,7 +595,8 @@ std::variant<core::PlanDive, QString> DiveWindow::planDive() const
     QStringList sentences;
     for (const core::DiveCellProblem& p : std::get<std::vector<core::DiveCellProblem>>(dive))
         sentences << DiveTexts::cellProblemSentence(p);
-    return DiveTexts::tr("Im Tauchgang hält eine Zelle keine gültige Zahl: %1.").arg(sentences.join(QStringLiteral("; ")));
+    return DiveTexts::tr("Im Tauchgang hält eine Zelle keine gültige Zahl: %1.")
+        .arg(sentences.join(QStringLiteral("; ")));
 }
 
 void DiveWindow::refresh()
@@ -620,8 +618,8 @@ void DiveWindow::markProblems(const std::vector<core::DiveCellProblem>& problems
         bool bad = false;
         for (const core::DiveCellProblem& p : problems)
             bad = bad || (p.cell.segment < 0 && p.cell.setting == setting);
-        const QString words = bad ? DiveTexts::cellProblem(m_inputs.problemOf(core::DiveCell::ofSetting(setting)))
-                                  : QString();
+        const QString words =
+            bad ? DiveTexts::cellProblem(m_inputs.problemOf(core::DiveCell::ofSetting(setting))) : QString();
         edit->setStyleSheet(bad ? QStringLiteral("QLineEdit { background: rgb(255, 205, 205); }") : QString());
         edit->setAccessibleDescription(words);
         edit->setToolTip(bad ? words : DiveTexts::settingToolTip(setting));

@@ -1,8 +1,8 @@
 #include "shell/diveplans.h"
 
 #include "active/activewindow.h"
-#include "forms/form.h"
 #include "dive/divewindow.h"
+#include "forms/form.h"
 #include "passive/passivewindow.h"
 #include "supply/dosagesupplysection.h"
 

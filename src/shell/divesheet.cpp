@@ -104,9 +104,9 @@ public:
             double h = 14;
             for (int c = 0; c < cells.size(); ++c) {
                 m_painter.setFont(fontOf(header, cells[c].warning, c));
-                h = std::max(h, m_painter.boundingRect(textArea(c, 0, 1e5), flags(c, cells[c].text), cells[c].text)
-                                        .height()
-                                    + 3);
+                h = std::max(
+                    h,
+                    m_painter.boundingRect(textArea(c, 0, 1e5), flags(c, cells[c].text), cells[c].text).height() + 3);
             }
             return h;
         };
@@ -213,8 +213,8 @@ int flow(QPainter& painter, const QRectF& area, const DiveSheet& s, const DivePa
                                  DiveSheetTexts::tr("Hinweis")};
     f.title(DiveSheetTexts::tr("Gerät"));
     f.paragraph(s.rigSummary, sheetFont(10));
-    f.table(shownRows(s.view.rigCheck, {DiveSheetTexts::tr("Prüfung"), DiveSheetTexts::tr("Wert"),
-                                         DiveSheetTexts::tr("Hinweis")}));
+    f.table(shownRows(s.view.rigCheck,
+                      {DiveSheetTexts::tr("Prüfung"), DiveSheetTexts::tr("Wert"), DiveSheetTexts::tr("Hinweis")}));
     f.title(DiveSheetTexts::tr("Segmente"));
     Table segments{s.segmentHeader, {1, 1.2, 1.2, 1.4, 1.4}, {}};
     for (const QStringList& row : s.segments) {
@@ -225,9 +225,8 @@ int flow(QPainter& painter, const QRectF& area, const DiveSheet& s, const DivePa
     }
     f.table(segments);
     f.title(DiveSheetTexts::tr("Einstellungen"));
-    Table settings{{DiveSheetTexts::tr("Einstellung"), DiveSheetTexts::tr("Wert"), DiveSheetTexts::tr("Einheit")},
-                   {3, 2, 2},
-                   {}};
+    Table settings{
+        {DiveSheetTexts::tr("Einstellung"), DiveSheetTexts::tr("Wert"), DiveSheetTexts::tr("Einheit")}, {3, 2, 2}, {}};
     for (const QStringList& row : s.settings)
         settings.rows << QList<Cell>{{row.value(0)}, {row.value(1)}, {row.value(2)}};
     f.table(settings);
@@ -315,9 +314,9 @@ std::shared_ptr<const DiveSheet> diveSheetOf(dive::DiveWindow& window)
         setting(core::DiveSetting::OwnFlow);
         setting(core::DiveSetting::OwnGas);
     }
-    for (const core::DiveSetting s : {core::DiveSetting::BailoutGas, core::DiveSetting::BailoutCylinder,
-                                      core::DiveSetting::BailoutFill, core::DiveSetting::BailoutReserve,
-                                      core::DiveSetting::BailoutSac})
+    for (const core::DiveSetting s :
+         {core::DiveSetting::BailoutGas, core::DiveSetting::BailoutCylinder, core::DiveSetting::BailoutFill,
+          core::DiveSetting::BailoutReserve, core::DiveSetting::BailoutSac})
         setting(s);
     sheet->view = *window.view();
     sheet->model = dive::DiveTexts::modelParagraph(plan);

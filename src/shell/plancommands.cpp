@@ -2,10 +2,10 @@
 
 #include "active/activewindow.h"
 #include "charts/chartwindow.h"
+#include "dive/divewindow.h"
 #include "forms/application.h"
 #include "forms/dispatch.h"
 #include "passive/passivewindow.h"
-#include "dive/divewindow.h"
 #include "shell/calculatorbinding.h"
 #include "shell/diveplans.h"
 #include "shell/divesheet.h"

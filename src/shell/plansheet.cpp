@@ -3,12 +3,12 @@
 #include "forms/fonts.h"
 #include "shell/divesheet.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
-#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -187,8 +187,9 @@ double pageHead(QPainter& painter, const QRectF& area, const PlanSheet& sheet, c
                 bool draw = true)
 {
     if (!draw)
-        return 22 + wrappedText(painter, QRectF(area.left(), 0, area.width(), 0), calculator,
-                                sheetFont(12, forms::Style::Bold), false)
+        return 22
+               + wrappedText(painter, QRectF(area.left(), 0, area.width(), 0), calculator,
+                             sheetFont(12, forms::Style::Bold), false)
                + 4;
     double y = area.top();
     painter.setFont(sheetFont(15, forms::Style::Bold));

@@ -352,7 +352,8 @@ void TestDiveInputs::roundTripThroughPlan()
     QVERIFY(std::get<core::PlanDive>(back) == dive);
     // The engine's plan is the one a plan file of these inputs gives it, to the bit.
     const core::DivePlan plan = planOf(inputs, c);
-    const core::DivePlan fromFile = core::divePlanOf(core::ComputedPlan<core::ActiveScrModel>{c.active, c.supply}, dive);
+    const core::DivePlan fromFile =
+        core::divePlanOf(core::ComputedPlan<core::ActiveScrModel>{c.active, c.supply}, dive);
     QCOMPARE(plan.rig.flow, 14.7);
     QCOMPARE(plan.rig.dosageO2Fraction, fromFile.rig.dosageO2Fraction);
     QCOMPARE(plan.bailout.o2Fraction, fromFile.bailout.o2Fraction);

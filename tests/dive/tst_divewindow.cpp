@@ -19,11 +19,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTableWidget>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -159,8 +159,9 @@ void TestDiveWindow::opensFromTheMenuBesideItsCalculator()
     QVERIFY(plan->isCurrent());
     QVERIFY(plan->plan().has_value());
     const QRect available = plan->screen()->availableGeometry();
-    QVERIFY2(available.contains(plan->frameGeometry()),
-             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(plan->x()).arg(plan->y()).arg(plan->width()).arg(plan->height())));
+    QVERIFY2(
+        available.contains(plan->frameGeometry()),
+        qPrintable(QStringLiteral("%1,%2 %3x%4").arg(plan->x()).arg(plan->y()).arg(plan->width()).arg(plan->height())));
     // Ctrl+T again brings the same window.
     QCOMPARE(&c.commands->divePlans().window(calculator), plan);
 }
@@ -201,11 +202,16 @@ void TestDiveWindow::badCellIsMarkedAndResultsAreNotCurrent_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("letters in the depth") << 0 << "dreißig" << "Segment 1, Tiefe: keine Zahl";
-    QTest::newRow("a point under a comma") << 1 << "20.5" << "Segment 1, Zeit: keine Zahl";
-    QTest::newRow("empty consumption") << 3 << "" << "Segment 1, O2-Verbrauch max: keine Zahl";
-    QTest::newRow("lowest above highest") << 2 << "9" << "Segment 1, O2-Verbrauch min: über dem max. Verbrauch";
-    QTest::newRow("too deep") << 0 << "250" << "Segment 1, Tiefe: tiefer als 200 m";
+    QTest::newRow("letters in the depth") << 0 << "dreißig"
+                                          << "Segment 1, Tiefe: keine Zahl";
+    QTest::newRow("a point under a comma") << 1 << "20.5"
+                                           << "Segment 1, Zeit: keine Zahl";
+    QTest::newRow("empty consumption") << 3 << ""
+                                       << "Segment 1, O2-Verbrauch max: keine Zahl";
+    QTest::newRow("lowest above highest") << 2 << "9"
+                                          << "Segment 1, O2-Verbrauch min: über dem max. Verbrauch";
+    QTest::newRow("too deep") << 0 << "250"
+                              << "Segment 1, Tiefe: tiefer als 200 m";
 }
 
 void TestDiveWindow::badCellIsMarkedAndResultsAreNotCurrent()
@@ -242,9 +248,11 @@ void TestDiveWindow::badCellIsMarkedAndResultsAreNotCurrent()
     QVERIFY(w->chart()->graphicsEffect());
 
     // Put right, everything is current again.
-    typeIntoCell(w, 0, column, column == 0 ? QStringLiteral("45") : column == 1 ? QStringLiteral("20")
-                                                              : column == 2 ? QStringLiteral("0,5")
-                                                                            : QStringLiteral("2"));
+    typeIntoCell(w, 0, column,
+                 column == 0   ? QStringLiteral("45")
+                 : column == 1 ? QStringLiteral("20")
+                 : column == 2 ? QStringLiteral("0,5")
+                               : QStringLiteral("2"));
     QVERIFY(w->isCurrent());
     QVERIFY(!notCurrent->isVisible());
     QVERIFY(!problems->isVisible());
@@ -506,7 +514,8 @@ void TestDiveWindow::cellsWithoutANumberAreNotSaved()
     ErrorBoxes boxes;
     QVERIFY(!c.commands->savePlanFile(Calculator::Passive, path));
     QCOMPARE(boxes.texts().size(), 1);
-    QVERIFY2(boxes.texts().at(0).contains(QStringLiteral("Segment 1, Zeit: keine Zahl")), qPrintable(boxes.texts().at(0)));
+    QVERIFY2(boxes.texts().at(0).contains(QStringLiteral("Segment 1, Zeit: keine Zahl")),
+             qPrintable(boxes.texts().at(0)));
     QVERIFY(!QFileInfo::exists(path));
 }
 
@@ -621,8 +630,8 @@ void TestDiveWindow::sheetReadBack()
     QVERIFY(!view.phases.empty());
     // The runtime table's last row, the surfacing, is on the sheet.
     const dive::PhaseRow& last = view.phases.back();
-    QVERIFY2(text.contains(last.phase + QLatin1Char(' ') + last.depth.text + QLatin1Char(' ') + last.minutes.text + QLatin1Char(' ')
-                           + last.runtime.text),
+    QVERIFY2(text.contains(last.phase + QLatin1Char(' ') + last.depth.text + QLatin1Char(' ') + last.minutes.text
+                           + QLatin1Char(' ') + last.runtime.text),
              qPrintable(last.runtime.text));
     QVERIFY(text.contains(QStringLiteral("ZH-L16C")));
     QVERIFY(text.contains(QStringLiteral("TESTVERSION")));

@@ -56,7 +56,6 @@ enum class CellProblem {
     GfLowAboveHigh, // GF low above GF high
 };
 
-
 // A cell of the segment table (segment >= 0) or a setting (segment -1).
 struct DiveCell {
     int segment = -1;
@@ -143,7 +142,7 @@ std::variant<PlanDive, std::vector<DiveCellProblem>> planDiveOf(const DiveInputs
 // plan file of these inputs gives it to the engine (core::divePlanOf of core/plancompute.h), or every
 // cell that holds no number a plan can use.
 std::variant<DivePlan, std::vector<DiveCellProblem>> divePlanOf(const DiveInputs& inputs,
-                                                                 const DiveCalculatorInputs& calculator);
+                                                                const DiveCalculatorInputs& calculator);
 
 // What a diver checks of the rig before the dive, over the plan's depths (the surface to the
 // deepest segment) and its consumption band (the lowest and the highest of all segments).

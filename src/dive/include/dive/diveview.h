@@ -57,11 +57,11 @@ public:
     // The rig as the calculator gives it: passive dosage gas, K, dump ratio, surface pressure; active
     // the flow and the gas.
     static QString rigSummary(const core::DivePlan& plan);
-    static QString segmentColumnName(core::SegmentColumn column); // "Tiefe"
-    static QString segmentColumnUnit(core::SegmentColumn column); // "m"
+    static QString segmentColumnName(core::SegmentColumn column);   // "Tiefe"
+    static QString segmentColumnUnit(core::SegmentColumn column);   // "m"
     static QString segmentColumnHeader(core::SegmentColumn column); // short, with the unit: "Tiefe, m"
-    static QString settingName(core::DiveSetting setting);        // "Abstiegsrate"
-    static QString settingUnit(core::DiveSetting setting);        // "m/min"
+    static QString settingName(core::DiveSetting setting);          // "Abstiegsrate"
+    static QString settingUnit(core::DiveSetting setting);          // "m/min"
     static QString settingToolTip(core::DiveSetting setting);
     static QString cellProblem(core::CellProblem problem); // a few words: "keine Zahl"
     // "Segment 2, Tiefe: keine Zahl"
