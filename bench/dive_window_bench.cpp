@@ -39,8 +39,9 @@ void typeCycle(benchmark::State& state, QLineEdit* editor)
 
 QLineEdit* openEditor(QTableWidget* table, int row, int column)
 {
-    table->setCurrentCell(row, column);
-    table->editItem(table->item(row, column));
+    table->setCurrentCell(row, column); // opens the editor where every change of the current cell does
+    if (!table->indexWidget(table->currentIndex()))
+        table->editItem(table->item(row, column));
     auto* editor = qobject_cast<QLineEdit*>(table->indexWidget(table->currentIndex()));
     if (!editor)
         qFatal("no editor for the cell");

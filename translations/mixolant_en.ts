@@ -2102,6 +2102,10 @@
         <source>Im Tauchgang hält eine Zelle keine gültige Zahl: %1.</source>
         <translation>A cell of the dive holds no valid number: %1.</translation>
     </message>
+    <message>
+        <source>Das Gerät, mit dem der Plan rechnet, wie es der Rechner einstellt.</source>
+        <translation>The rig the plan computes with, as the calculator sets it.</translation>
+    </message>
 </context>
 <context>
     <name>forms::Application</name>

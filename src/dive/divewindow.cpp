@@ -234,6 +234,7 @@ void DiveWindow::createRig()
     m_rigSummary = new QLabel(box);
     m_rigSummary->setObjectName(QStringLiteral("RigSummary"));
     m_rigSummary->setWordWrap(true);
+    m_rigSummary->setToolTip(DiveTexts::tr("Das Gerät, mit dem der Plan rechnet, wie es der Rechner einstellt."));
     layout->addWidget(m_rigSummary);
     if (m_kind == core::DiveRigKind::Active) {
         auto* choice = new QGridLayout;

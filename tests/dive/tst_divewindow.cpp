@@ -120,6 +120,7 @@ private slots:
     void followsItsCalculator();
     void unsafeIsRedAndSaidInWords();
     void settingsAndLastStop();
+    void aRefusedPlanIsSaidInWords();
     void planFileRoundTrip_data();
     void planFileRoundTrip();
     void cellsWithoutANumberAreNotSaved();
@@ -560,6 +561,35 @@ void TestDiveWindow::screenReaderHearsCellsAndResults()
     QTest::keyClick(descent, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(descent, QStringLiteral("12"));
     QCOMPARE(w->plan()->descentRate, 12.0);
+}
+
+void TestDiveWindow::aRefusedPlanIsSaidInWords()
+{
+    Calculators c(QLatin1Char(','));
+    dive::DiveWindow* w = openDivePlan(c, Calculator::Passive);
+    // EAN28 on the start rig: at the surface the loop has no real O2 fraction.
+    forms::ComboBox* gas = list(c.passive, "fo2dosi_box");
+    gas->setFocus();
+    gas->lineEdit()->selectAll();
+    QTest::keyClicks(gas->lineEdit(), QStringLiteral("28"));
+    typeIntoCell(w, 0, 0, QStringLiteral("0"));
+    QVERIFY(w->isCurrent());
+    QVERIFY(w->view()->refusal.has_value());
+    auto* refusal = control<QLabel>(w, "Refusal");
+    QVERIFY(refusal->isVisible());
+    // In the engine's words, as --compute says it: which segment, at which depth.
+    QCOMPARE(refusal->text(), *w->view()->refusal);
+    QVERIFY2(refusal->text().contains(QStringLiteral("1 (0 m)")), qPrintable(refusal->text()));
+    QCOMPARE(refusal->palette().color(QPalette::WindowText), forms::clRed);
+    // No figures beside it: the tables of results are gone, the chart is empty.
+    QVERIFY(!control<QTableWidget>(w, "Runtime")->isVisible());
+    QVERIFY(!control<QTableWidget>(w, "Totals")->isVisible());
+    QVERIFY(w->chart()->points(QStringLiteral("depth")).isEmpty());
+    // Deeper, the loop is real again and the plan computes.
+    typeIntoCell(w, 0, 0, QStringLiteral("20"));
+    QVERIFY(!w->view()->refusal.has_value());
+    QVERIFY(!refusal->isVisible());
+    QVERIFY(control<QTableWidget>(w, "Runtime")->isVisible());
 }
 
 namespace {
