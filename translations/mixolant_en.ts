@@ -1878,7 +1878,7 @@
     </message>
     <message>
         <source>Stickstoff nach Bühlmann ZH-L16C (16 Kompartimente) mit Gradientenfaktoren %1/%2 %, letzter Stopp %3 m, Stopps in 3-m-Schritten. %4 Der Dosiergasbedarf gilt beim höchsten Verbrauch. Der Bailout ist ein offener Aufstieg vom ungünstigsten Segmentende mit dem Bailout-Gas nach denselben Regeln.</source>
-        <translation>Nitrogen by Bühlmann ZH-L16C (16 compartments) with gradient factors %1/%2 %, last stop %3 m, stops in 3 m steps. %4 The dosage gas needed is for the highest consumption. The bailout is an open-circuit ascent from the worst segment end on the bailout gas by the same rules.</translation>
+        <translation>Nitrogen by Buhlmann ZH-L16C (16 compartments) with gradient factors %1/%2 %, last stop %3 m, stops in 3 m steps. %4 The dosage gas needed is for the highest consumption. The bailout is an open-circuit ascent from the worst segment end on the bailout gas by the same rules.</translation>
     </message>
     <message>
         <source>Laufzeit</source>

@@ -303,7 +303,7 @@ QWidget* DiveWindow::createSegments()
     m_segments->setItemDelegate(new LiveDelegate(m_segments));
     m_segments->setEditTriggers(QAbstractItemView::AllEditTriggers);
     m_segments->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_segments->setTabKeyNavigation(true);
+    m_segments->setTabKeyNavigation(false); // Tab leaves the table; the arrow keys move in it
     m_segments->setAccessibleName(DiveTexts::tr("Segmente"));
     m_segments->setToolTip(DiveTexts::tr("Je Segment Tiefe in m, Zeit in min (ohne den Weg dorthin) und der niedrigste "
                                          "und höchste O2-Verbrauch des Tauchers dort in l/min. Strg+Einfg fügt ein "
