@@ -124,6 +124,7 @@ private slots:
     void planFileRoundTrip_data();
     void planFileRoundTrip();
     void cellsWithoutANumberAreNotSaved();
+    void aPlanWithoutADiveClosesTheDivePlan();
     void screenReaderHearsCellsAndResults();
     void sheetReadBack_data();
     void sheetReadBack();
@@ -734,6 +735,34 @@ void TestDiveWindow::windowSheetAndComputeAgree()
         QVERIFY2(sheet.contains(p.runtime.text), qPrintable(p.runtime.text));
 }
 
+void TestDiveWindow::aPlanWithoutADiveClosesTheDivePlan()
+{
+    QTemporaryDir folder;
+    const QString without = folder.filePath(QStringLiteral("without.mixolant"));
+    const QString again = folder.filePath(QStringLiteral("again.mixolant"));
+    Calculators c(QLatin1Char(','));
+    ErrorBoxes boxes;
+    QVERIFY(c.commands->savePlanFile(Calculator::Passive, without)); // no dive plan open: no dive
+    dive::DiveWindow* w = openDivePlan(c, Calculator::Passive);
+    QVERIFY(w->isVisible());
+    QVERIFY(c.commands->openPlanFile(without));
+    QVERIFY(!w->isVisible());
+    QVERIFY(c.commands->savePlanFile(Calculator::Passive, again));
+    QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('\n')));
+    QFile file(again);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto read = core::readPlan(file.readAll());
+    QVERIFY(std::holds_alternative<core::Plan>(read));
+    QVERIFY(!std::get<core::Plan>(read).dive.has_value());
+    // Ctrl+T brings it back, and the plan has its dive again.
+    openDivePlan(c, Calculator::Passive);
+    QVERIFY(w->isVisible());
+    QVERIFY(c.commands->savePlanFile(Calculator::Passive, again));
+    QFile second(again);
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    QVERIFY(std::get<core::Plan>(core::readPlan(second.readAll())).dive.has_value());
+}
+
 // The pictures of the README: MIXOLANT_DIVE_SCREENSHOT names the PNG, MIXOLANT_DIVE_LANGUAGE "en" for
 // English; run under Xvfb (scripts/dive-screenshots). Skipped otherwise.
 void TestDiveWindow::screenshot()
@@ -742,18 +771,26 @@ void TestDiveWindow::screenshot()
     if (file.isEmpty())
         QSKIP("no MIXOLANT_DIVE_SCREENSHOT");
     const bool english = qEnvironmentVariable("MIXOLANT_DIVE_LANGUAGE") == QLatin1String("en");
+    const bool active = qEnvironmentVariable("MIXOLANT_DIVE_CALCULATOR") == QLatin1String("active");
     shell::Translations translations(english ? shell::Language::English : shell::Language::German);
     QVERIFY(translations.loaded() || !english);
     Calculators c(english ? QLatin1Char('.') : QLatin1Char(','));
-    dive::DiveWindow* w = openDivePlan(c, Calculator::Passive);
+    dive::DiveWindow* w = openDivePlan(c, active ? Calculator::Active : Calculator::Passive);
     const QChar sep = english ? QLatin1Char('.') : QLatin1Char(',');
     typeIntoCell(w, 0, 0, QStringLiteral("40"));
-    typeIntoCell(w, 0, 1, QStringLiteral("25"));
+    typeIntoCell(w, 0, 1, active ? QStringLiteral("20") : QStringLiteral("25"));
     segments(w)->setCurrentCell(0, 0);
     QTest::mouseClick(button(w, "InsertSegment"), Qt::LeftButton);
     typeIntoCell(w, 1, 0, QStringLiteral("21"));
     typeIntoCell(w, 1, 1, QStringLiteral("15"));
     typeIntoCell(w, 1, 2, QStringLiteral("0") + sep + QStringLiteral("6"));
+    if (active) { // the diver's own nozzle: 15 l/min of EAN32
+        auto* own = control<QRadioButton>(w, "RigOwnNozzle");
+        QTest::mouseClick(own, Qt::LeftButton, {}, QPoint(8, own->height() / 2));
+        typeInto(w, "OwnFlow", QStringLiteral("15"));
+        typeInto(w, "OwnGas", QStringLiteral("32"));
+        typeInto(w, "BailoutGas", QStringLiteral("32"));
+    }
     QVERIFY(w->isCurrent());
     w->resize(1500, 900);
     QTest::qWait(200);
