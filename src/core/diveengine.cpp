@@ -44,6 +44,9 @@ struct PhaseTrack {
     bool toxic = false;
     double toxicDepth = 0;
     double toxicPo2 = 0;
+    bool aboveCeiling = false;
+    double aboveCeilingDepth = 0;
+    double aboveCeilingCeiling = 0; // m, at GF high
 };
 
 // A few decays kept: the 1 m steps at the two rates and the stop minute recur on every ascent.
@@ -244,6 +247,15 @@ private:
             track.toxic = true;
             track.toxicDepth = gas.depth;
             track.toxicPo2 = rich.po2;
+        }
+        // Between and at the segments nothing holds the diver below the ceiling but the plan itself.
+        if (!m_breathing.bailout && (phase.kind == DivePhaseKind::Travel || phase.kind == DivePhaseKind::Segment)) {
+            const Extended ceilingHigh = ceiling(m_settings.gfHigh);
+            if (deeperThan(ceilingHigh, gas.depth) && (!track.aboveCeiling || gas.depth < track.aboveCeilingDepth)) {
+                track.aboveCeiling = true;
+                track.aboveCeilingDepth = gas.depth;
+                track.aboveCeilingCeiling = storeDouble(ceilingHigh);
+            }
         }
     }
 
@@ -559,6 +571,13 @@ std::variant<DiveResult, DiveRefusal> computeDive(const DivePlan& plan)
             w.depth = tracks[i].hypoxicDeepest;
             w.depthTo = tracks[i].hypoxicShallowest;
             w.po2 = tracks[i].hypoxicPo2;
+            result.warnings.push_back(w);
+        }
+        if (tracks[i].aboveCeiling) {
+            DiveWarning w = warning(DiveWarningKind::AboveCeiling);
+            w.phase = phase;
+            w.depth = w.depthTo = tracks[i].aboveCeilingDepth;
+            w.value = tracks[i].aboveCeilingCeiling;
             result.warnings.push_back(w);
         }
         if (tracks[i].toxic) {

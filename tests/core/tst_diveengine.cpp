@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <variant>
 
@@ -99,6 +100,7 @@ private slots:
     void hypoxicPassiveAscent();
     void activeLoopLeanerThanItsGas();
     void consumptionBandEnds();
+    void aboveCeiling();
     void warnings_data();
     void warnings();
     void refusals_data();
@@ -363,6 +365,23 @@ void TestDiveEngine::consumptionBandEnds()
     QCOMPARE(pOtherMin.dosageGasUsed, p.dosageGasUsed);
 }
 
+// The travel up from 30 m reaches 3 m with the ceiling at GF 75 % below it; the stops that follow
+// do not make that safe, so the plan says where.
+void TestDiveEngine::aboveCeiling()
+{
+    const DiveResult r = computed(makePlan(passiveRig(0.4), {{30, 60, 0.5, 1.5}, {3, 10, 0.5, 1.5}}, 0.32));
+    const auto w = std::find_if(r.warnings.begin(), r.warnings.end(),
+                                [](const core::DiveWarning& x) { return x.kind == DiveWarningKind::AboveCeiling; });
+    QVERIFY(w != r.warnings.end());
+    QCOMPARE(r.phases[std::size_t(w->phase)].kind, DivePhaseKind::Travel);
+    QCOMPARE(w->depth, 3.0);
+    QVERIFY2(w->value > 3, qPrintable(QString::number(w->value)));
+    // Staying at 30 m instead, nothing of the kind.
+    const DiveResult deep = computed(makePlan(passiveRig(0.4), {{30, 60, 0.5, 1.5}, {30, 10, 0.5, 1.5}}, 0.32));
+    QVERIFY(std::none_of(deep.warnings.begin(), deep.warnings.end(),
+                         [](const core::DiveWarning& x) { return x.kind == DiveWarningKind::AboveCeiling; }));
+}
+
 void TestDiveEngine::warnings_data()
 {
     QTest::addColumn<DivePlan>("plan");
@@ -381,6 +400,10 @@ void TestDiveEngine::warnings_data()
     QTest::newRow("bailout hypoxic at the surface") << hypoxicBailout << "7";
     QTest::newRow("none") << makePlan(activeRig(6.55, 0.5), {{18, 20, 0.5, 1.0}}, 0.5) << "";
     // The open-circuit stand-in doses its whole minute volume: far beyond any cylinder.
+    // From 30 m after an hour straight up to a 3 m segment: the travel and the segment above the ceiling
+    // (besides the loop's hypoxia at the surface and a dosage cylinder too small).
+    QTest::newRow("a travel up past the ceiling")
+        << makePlan(passiveRig(0.4), {{30, 60, 0.5, 1.5}, {3, 10, 0.5, 1.5}}, 0.32) << "0 8 8 0 4";
     QTest::newRow("open circuit: only the dosage gas") << makePlan(openCircuit(0.21), {{18, 20, 1, 1}}, 0.21) << "4";
 }
 

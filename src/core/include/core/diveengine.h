@@ -87,6 +87,10 @@ enum class DiveWarningKind {
     BailoutGasShort, // bailout gas needed exceeds its usable gas (or there is none): value, limit
     BailoutToxic,    // bailout gas above 1.6 bar at the depth it is breathed: depth, po2
     BailoutHypoxic,  // bailout gas below 0.16 bar at the surface: po2
+    // The diver at a depth above the ceiling at GF high on the way to a segment or during it (an
+    // ascent between segments too fast or too far): phase, depth (the shallowest such), value (the
+    // ceiling there, m). The stops do not repair it.
+    AboveCeiling,
 };
 
 struct DiveWarning {
