@@ -2106,6 +2106,10 @@
         <source>Das Gerät, mit dem der Plan rechnet, wie es der Rechner einstellt.</source>
         <translation>The rig the plan computes with, as the calculator sets it.</translation>
     </message>
+    <message>
+        <source>WARNUNG: Der Plan bringt den Taucher über die Ceiling (%1, %2 m bei einer Ceiling von %3 m mit GF high): zu schnell oder zu weit aufgestiegen; die Stopps machen das nicht gut.</source>
+        <translation>WARNING: The plan takes the diver above the ceiling (%1, %2 m with a ceiling of %3 m at GF high): ascended too fast or too far; the stops do not make up for it.</translation>
+    </message>
 </context>
 <context>
     <name>forms::Application</name>

@@ -180,6 +180,11 @@ QString warningText(const core::DiveWarning& w, const core::DiveResult& r)
     case core::DiveWarningKind::BailoutHypoxic:
         return DiveTexts::tr("WARNUNG: Das Bailout-Gas hat an der Oberfläche einen pO2 von %1 bar, unter %2 bar.")
             .arg(po2Text(w.po2), lowLimit());
+    case core::DiveWarningKind::AboveCeiling:
+        return DiveTexts::tr(
+                   "WARNUNG: Der Plan bringt den Taucher über die Ceiling (%1, %2 m bei einer Ceiling von %3 m "
+                   "mit GF high): zu schnell oder zu weit aufgestiegen; die Stopps machen das nicht gut.")
+            .arg(phaseAt(r.phases, w.phase), depth, metres(w.value));
     }
     return {};
 }

@@ -280,6 +280,8 @@ const char* warningKindName(core::DiveWarningKind kind)
         return "bailoutToxic";
     case core::DiveWarningKind::BailoutHypoxic:
         return "bailoutHypoxic";
+    case core::DiveWarningKind::AboveCeiling:
+        return "aboveCeiling";
     }
     return "loopHypoxic";
 }

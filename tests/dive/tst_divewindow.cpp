@@ -121,6 +121,7 @@ private slots:
     void unsafeIsRedAndSaidInWords();
     void settingsAndLastStop();
     void aRefusedPlanIsSaidInWords();
+    void aSegmentAboveTheCeilingIsWarned();
     void planFileRoundTrip_data();
     void planFileRoundTrip();
     void cellsWithoutANumberAreNotSaved();
@@ -591,6 +592,19 @@ void TestDiveWindow::aRefusedPlanIsSaidInWords()
     QVERIFY(!w->view()->refusal.has_value());
     QVERIFY(!refusal->isVisible());
     QVERIFY(control<QTableWidget>(w, "Runtime")->isVisible());
+}
+
+void TestDiveWindow::aSegmentAboveTheCeilingIsWarned()
+{
+    Calculators c(QLatin1Char(','));
+    dive::DiveWindow* w = openDivePlan(c, Calculator::Passive);
+    typeIntoCell(w, 0, 0, QStringLiteral("30"));
+    typeIntoCell(w, 0, 1, QStringLiteral("40"));
+    QTest::mouseClick(button(w, "InsertSegment"), Qt::LeftButton);
+    typeIntoCell(w, 1, 0, QStringLiteral("3")); // straight up from a dive with stops
+    QVERIFY(w->isCurrent());
+    const QString warnings = control<QLabel>(w, "Warnings")->text();
+    QVERIFY2(warnings.contains(QStringLiteral("über die Ceiling (Wechsel zu Segment 2")), qPrintable(warnings));
 }
 
 namespace {
