@@ -1638,14 +1638,6 @@
         <translation>min. depth for at least %1 bar</translation>
     </message>
     <message>
-        <source>Mixolant – Tauchgangsplanung (passive SCR)</source>
-        <translation>Mixolant – dive plan (passive SCR)</translation>
-    </message>
-    <message>
-        <source>Mixolant – Tauchgangsplanung (aktive SCR)</source>
-        <translation>Mixolant – dive plan (active SCR)</translation>
-    </message>
-    <message>
         <source>Dosiergas %1 % O2, K %2, Dump-Verhältnis 1/%3, Oberflächendruck %4 bar</source>
         <extracomment>%1: dosage gas % O2, %2: K, %3: 1/r, %4: surface pressure in bar</extracomment>
         <translation>Dosage gas %1 % O2, K %2, dump ratio 1/%3, surface pressure %4 bar</translation>
@@ -2109,6 +2101,18 @@
     <message>
         <source>WARNUNG: Der Plan bringt den Taucher über die Ceiling (%1, %2 m bei einer Ceiling von %3 m mit GF high): zu schnell oder zu weit aufgestiegen; die Stopps machen das nicht gut.</source>
         <translation>WARNING: The plan takes the diver above the ceiling (%1, %2 m with a ceiling of %3 m at GF high): ascended too fast or too far; the stops do not make up for it.</translation>
+    </message>
+    <message>
+        <source>Tauchgangsplanung (passive SCR)</source>
+        <translation>Dive plan (passive SCR)</translation>
+    </message>
+    <message>
+        <source>Tauchgangsplanung (aktive SCR)</source>
+        <translation>Dive plan (active SCR)</translation>
+    </message>
+    <message>
+        <source>Mixolant – %1</source>
+        <translation>Mixolant – %1</translation>
     </message>
 </context>
 <context>

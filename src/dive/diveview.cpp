@@ -250,11 +250,13 @@ std::vector<ShownRow> rigCheckRows(const core::DivePlan& plan)
 
 } // namespace
 
-QString DiveTexts::windowTitle(core::DiveRigKind kind)
+QString DiveTexts::planTitle(core::DiveRigKind kind)
 {
-    return kind == core::DiveRigKind::Passive ? tr("Mixolant – Tauchgangsplanung (passive SCR)")
-                                              : tr("Mixolant – Tauchgangsplanung (aktive SCR)");
+    return kind == core::DiveRigKind::Passive ? tr("Tauchgangsplanung (passive SCR)")
+                                              : tr("Tauchgangsplanung (aktive SCR)");
 }
+
+QString DiveTexts::windowTitle(core::DiveRigKind kind) { return tr("Mixolant – %1").arg(planTitle(kind)); }
 
 QString DiveTexts::rigSummary(const core::DivePlan& plan)
 {

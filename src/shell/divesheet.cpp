@@ -285,7 +285,7 @@ std::shared_ptr<const DiveSheet> diveSheetOf(dive::DiveWindow& window)
         return nullptr;
     auto sheet = std::make_shared<DiveSheet>();
     const core::DivePlan& plan = *window.plan();
-    sheet->title = dive::DiveTexts::windowTitle(plan.rig.kind);
+    sheet->title = dive::DiveTexts::planTitle(plan.rig.kind);
     sheet->rigSummary = dive::DiveTexts::rigSummary(plan);
     sheet->segmentHeader << DiveSheetTexts::tr("Segment");
     for (int c = 0; c < core::kSegmentColumns; ++c)

@@ -53,7 +53,8 @@ struct DiveView {
 class DiveTexts {
     Q_DECLARE_TR_FUNCTIONS(dive::DiveTexts)
 public:
-    static QString windowTitle(core::DiveRigKind kind);
+    static QString windowTitle(core::DiveRigKind kind); // "Mixolant – Tauchgangsplanung (passive SCR)"
+    static QString planTitle(core::DiveRigKind kind);   // "Tauchgangsplanung (passive SCR)"
     // The rig as the calculator gives it: passive dosage gas, K, dump ratio, surface pressure; active
     // the flow and the gas.
     static QString rigSummary(const core::DivePlan& plan);
