@@ -467,7 +467,7 @@ void DiveWindow::fillSegmentTable()
     m_filling = true;
     m_segments->setRowCount(int(m_inputs.segmentCount()));
     for (int r = 0; r < int(m_inputs.segmentCount()); ++r) {
-        m_segments->setVerticalHeaderItem(r, new QTableWidgetItem(QString::number(r + 1)));
+        m_segments->setVerticalHeaderItem(r, new QTableWidgetItem(core::formatFixed(r + 1, 0)));
         for (int c = 0; c < core::kSegmentColumns; ++c) {
             QTableWidgetItem* item = m_segments->item(r, c);
             const QString text = qText(m_inputs.segmentText(std::size_t(r), SegmentColumn(c)));

@@ -294,7 +294,7 @@ std::shared_ptr<const DiveSheet> diveSheetOf(dive::DiveWindow& window)
     // The numbers as the plan holds them, written as the window's texts would be: with the user's separator.
     for (std::size_t i = 0; i < plan.segments.size(); ++i) {
         const core::DiveSegment& seg = plan.segments[i];
-        sheet->segments << QStringList{QString::number(i + 1),
+        sheet->segments << QStringList{core::formatFixed(core::Extended(i + 1), 0),
                                        core::shortestNumberText(seg.depth, core::decimalSeparator()),
                                        core::shortestNumberText(seg.minutes, core::decimalSeparator()),
                                        core::shortestNumberText(seg.consumptionMin, core::decimalSeparator()),
