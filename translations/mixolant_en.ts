@@ -894,7 +894,7 @@
         <translation>%1 must be an object.</translation>
     </message>
     <message>
-        <source>%1 muss eine Liste von 1 bis %2 Abschnitten sein.</source>
+        <source>%1 muss eine Liste von 1 bis %2 Segmenten sein.</source>
         <translation>%1 must be a list of 1 to %2 segments.</translation>
     </message>
     <message>
@@ -1209,11 +1209,11 @@
 <context>
     <name>core::DiveText</name>
     <message>
-        <source>Ein Tauchgang hat 1 bis %1 Abschnitte.</source>
+        <source>Ein Tauchgang hat 1 bis %1 Segmente.</source>
         <translation>A dive has 1 to %1 segments.</translation>
     </message>
     <message>
-        <source>Abschnitt %1 (%2 m) liegt außerhalb dessen, was sich planen lässt.</source>
+        <source>Segment %1 (%2 m) liegt außerhalb dessen, was sich planen lässt.</source>
         <translation>Segment %1 (%2 m) lies outside what can be planned.</translation>
     </message>
     <message>
@@ -1230,7 +1230,7 @@
         <translation>An input of the dive lies outside what can be planned.</translation>
     </message>
     <message>
-        <source>In Abschnitt %1 (%2 m) hat der Kreislauf keinen realen O2-Anteil; so lässt sich der Tauchgang nicht planen.</source>
+        <source>In Segment %1 (%2 m) hat der Kreislauf keinen realen O2-Anteil; so lässt sich der Tauchgang nicht planen.</source>
         <translation>In segment %1 (%2 m) the loop has no real O2 fraction; the dive cannot be planned like this.</translation>
     </message>
     <message>
