@@ -2184,6 +2184,11 @@
         <source>Kreislauf nicht versorgt</source>
         <translation>loop not supplied</translation>
     </message>
+    <message>
+        <source>Nicht aktuell: die Werte des Rechners gehören nicht zu seinen Eingaben (%1).</source>
+        <extracomment>Above the dive&apos;s results while the calculator&apos;s own are not current; %1 says why.</extracomment>
+        <translation>Not current: the calculator&apos;s values do not belong to its inputs (%1).</translation>
+    </message>
 </context>
 <context>
     <name>forms::Application</name>

@@ -462,6 +462,12 @@ QString DiveTexts::notCurrent()
               "enthält.");
 }
 
+QString DiveTexts::calculatorNotCurrent(const QString& cause)
+{
+    //: Above the dive's results while the calculator's own are not current; %1 says why.
+    return tr("Nicht aktuell: die Werte des Rechners gehören nicht zu seinen Eingaben (%1).").arg(cause);
+}
+
 QString DiveTexts::modelParagraph(const core::DivePlan& plan)
 {
     const QString loop =

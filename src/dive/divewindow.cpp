@@ -639,6 +639,7 @@ void DiveWindow::recomputeNow()
     const auto planOrProblems = core::divePlanOf(m_inputs, calculator);
     if (const auto* problems = std::get_if<std::vector<core::DiveCellProblem>>(&planOrProblems)) {
         markProblems(*problems);
+        m_notCurrent->setText(DiveTexts::notCurrent());
         showNotCurrent();
         return;
     }
@@ -654,7 +655,10 @@ void DiveWindow::recomputeNow()
     else
         m_chart->clear();
     showView();
-    m_current = true;
+    // Computed, but from the calculator's values that no longer belong to what it shows.
+    m_current = calculator.notCurrent.empty();
+    m_notCurrent->setText(m_current ? DiveTexts::notCurrent()
+                                    : DiveTexts::calculatorNotCurrent(QString::fromStdString(calculator.notCurrent)));
     paintResults();
 }
 

@@ -3,8 +3,12 @@
 #include "active/activewindow.h"
 #include "dive/divewindow.h"
 #include "forms/form.h"
+#include "core/errors.h"
+#include "core/shownresults.h"
 #include "passive/passivewindow.h"
 #include "supply/dosagesupplysection.h"
+
+#include <QCoreApplication>
 
 #include <stdexcept>
 
@@ -12,12 +16,28 @@ namespace shell {
 
 namespace {
 
-const core::SupplyInputs& supplyInputsOf(const QWidget& calculator)
+const supply::DosageSupplySection& sectionOf(const QWidget& calculator)
 {
     const auto* section = calculator.findChild<const supply::DosageSupplySection*>();
     if (!section)
         throw std::logic_error("the calculator window has no dosage-gas section");
-    return section->inputs();
+    return *section;
+}
+
+// Why the calculator's values are not those on screen: its own results are not current, or a list
+// of the dosage cylinder (which the dive counts; the planned dive time it does not) holds no number.
+std::string notCurrentOf(const std::optional<core::NotCurrent>& calculator, const QWidget& window)
+{
+    if (calculator)
+        return calculator->cause.toStdString();
+    const std::vector<std::optional<QString>>& refused = sectionOf(window).refusedTexts();
+    const std::vector<core::SupplyInputRow>& rows = core::supplyInputRows();
+    for (std::size_t i = 0; i < rows.size() && i < refused.size(); ++i)
+        if (refused[i] && rows[i].field != &core::SupplyInputs::diveTime)
+            return core::notCurrentAfter(core::ConversionError(core::ErrorCode::NotADecimal, refused[i]->toStdU16String()),
+                                         QCoreApplication::translate("core::DosageSupply", rows[i].caption))
+                .cause.toStdString();
+    return {};
 }
 
 } // namespace
@@ -42,7 +62,8 @@ dive::DiveWindow& DivePlans::window(core::Calculator calculator)
             core::DiveCalculatorInputs inputs;
             inputs.kind = core::DiveRigKind::Passive;
             inputs.passive = passive->model();
-            inputs.supply = supplyInputsOf(*passive);
+            inputs.supply = sectionOf(*passive).inputs();
+            inputs.notCurrent = notCurrentOf(passive->notCurrent(), *passive);
             return inputs;
         });
     } else {
@@ -51,7 +72,8 @@ dive::DiveWindow& DivePlans::window(core::Calculator calculator)
             core::DiveCalculatorInputs inputs;
             inputs.kind = core::DiveRigKind::Active;
             inputs.active = active->model();
-            inputs.supply = supplyInputsOf(*active);
+            inputs.supply = sectionOf(*active).inputs();
+            inputs.notCurrent = notCurrentOf(active->notCurrent(), *active);
             return inputs;
         });
     }

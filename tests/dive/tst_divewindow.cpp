@@ -118,6 +118,8 @@ private slots:
     void segmentsAddedRemovedAndMovedByKeyboardAndMouse();
     void switchingTheActiveRig();
     void followsItsCalculator();
+    void calculatorValuesNotCurrent_data();
+    void calculatorValuesNotCurrent();
     void unsafeIsRedAndSaidInWords();
     void settingsAndLastStop();
     void aRefusedPlanIsSaidInWords();
@@ -370,6 +372,70 @@ void TestDiveWindow::followsItsCalculator()
     QTest::keyClicks(cylinder->lineEdit(), QStringLiteral("7"));
     QCOMPARE(w->plan()->dosageCylinder.volume, 7.0);
     QVERIFY(w->isCurrent());
+}
+
+void TestDiveWindow::calculatorValuesNotCurrent_data()
+{
+    QTest::addColumn<QString>("listName");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cause"); // in the not-current line; empty: the results stay current
+    QTest::addColumn<bool>("box");      // the calculator's own box for the text
+    QTest::newRow("surface pressure, a point under a comma") << "pamb_box" << "0.9"
+                                                             << "'0.9' in Umgebungsdruck ist keine Zahl" << true;
+    QTest::newRow("dosage gas, letters") << "fo2dosi_box" << "x" << "'x' in %O2 im Dosiergas ist keine Zahl" << true;
+    QTest::newRow("cylinder volume, a point under a comma") << "cylinder_box" << "4.5"
+                                                            << "'4.5' in Flaschenvolumen ist keine Zahl" << true;
+    QTest::newRow("gas temperature, letters") << "temperature_box" << "warm"
+                                              << "'warm' in Gastemperatur ist keine Zahl" << true;
+    // The dive counts its own time, not the section's planned one.
+    QTest::newRow("planned dive time, letters") << "divetime_box" << "60 min" << "" << true;
+}
+
+// A list of the calculator whose text is no number leaves the values the dive was computed from
+// behind what the calculator shows: the dive's results say they are not current, why, and go back
+// to current once the list holds a number again.
+void TestDiveWindow::calculatorValuesNotCurrent()
+{
+    QFETCH(QString, listName);
+    QFETCH(QString, text);
+    QFETCH(QString, cause);
+    QFETCH(bool, box);
+    Calculators c(QLatin1Char(','));
+    ErrorBoxes boxes;
+    dive::DiveWindow* w = openDivePlan(c, Calculator::Passive);
+    QVERIFY(w->isCurrent());
+    forms::ComboBox* edited = list(c.passive, listName.toLatin1().constData());
+    const QString before = edited->lineEdit()->text();
+    edited->setFocus();
+    edited->lineEdit()->selectAll();
+    QTest::keyClick(edited->lineEdit(), Qt::Key_Backspace);
+    QTest::keyClicks(edited->lineEdit(), text);
+    QCOMPARE(!boxes.texts().isEmpty(), box);
+    auto* notCurrent = control<QLabel>(w, "NotCurrent");
+    if (cause.isEmpty()) {
+        QVERIFY(w->isCurrent());
+        QVERIFY(!notCurrent->isVisible());
+    } else {
+        QVERIFY(!w->isCurrent());
+        QVERIFY(notCurrent->isVisible());
+        QVERIFY2(notCurrent->text().startsWith(QStringLiteral("Nicht aktuell")) && notCurrent->text().contains(cause),
+                 qPrintable(notCurrent->text()));
+        for (const char* name : {"Runtime", "Totals", "Bailout", "RigCheck"})
+            QVERIFY2(noneRed(control<QTableWidget>(w, name)), name);
+        QVERIFY(w->chart()->graphicsEffect());
+    }
+    // A slider step of the calculator does not make them current while the list holds no number.
+    forms::TrackBar* k = slider(c.passive, "Kquot_trackbar");
+    k->setFocus();
+    QTest::keyClick(k, Qt::Key_Right);
+    QCOMPARE(w->isCurrent(), cause.isEmpty());
+
+    edited->setFocus();
+    edited->lineEdit()->selectAll();
+    QTest::keyClick(edited->lineEdit(), Qt::Key_Backspace);
+    QTest::keyClicks(edited->lineEdit(), before);
+    QVERIFY(w->isCurrent());
+    QVERIFY(!notCurrent->isVisible());
 }
 
 void TestDiveWindow::unsafeIsRedAndSaidInWords()

@@ -82,6 +82,9 @@ struct DiveCalculatorInputs {
     PassiveScrModel passive; // for a passive rig
     ActiveScrModel active;   // for an active rig
     SupplyInputs supply;
+    // Why these values no longer belong to what the calculator shows (its last computation failed,
+    // or a list of the dosage cylinder holds no number), UTF-8; empty while they do.
+    std::string notCurrent;
 };
 
 class DiveInputs {

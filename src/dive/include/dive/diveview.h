@@ -69,6 +69,8 @@ public:
     static QString cellProblemSentence(const core::DiveCellProblem& problem);
     static QStringList runtimeColumns(); // the runtime table's headers, with units
     static QString notCurrent();
+    // The calculator's values the dive is computed from are not current; `cause` says why.
+    static QString calculatorNotCurrent(const QString& cause);
     static QString modelParagraph(const core::DivePlan& plan);
 };
 
