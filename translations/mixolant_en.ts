@@ -94,11 +94,6 @@
         <translation>At no depth from 0 to %1 m does the pO2 stay %2 at both O2 consumptions.</translation>
     </message>
     <message>
-        <source>Das Diagramm ist nicht aktuell und zeigt keine Kurven: %1.</source>
-        <extracomment>Below the chart while the calculator&apos;s results are not current; %1 says why.</extracomment>
-        <translation>The chart is not current and shows no curves: %1.</translation>
-    </message>
-    <message>
         <source>pO2 unter %1 bar</source>
         <translation>pO2 below %1 bar</translation>
     </message>
@@ -541,11 +536,6 @@
         <source>In keiner Tiefe von 0 bis %1 m liegt der inspiratorische pO2 %2.</source>
         <extracomment>%1: the deepest depth of the chart in metres; %2: &quot;zwischen 0,16 und 1,6 bar&quot;.</extracomment>
         <translation>At no depth from 0 to %1 m is the inspired pO2 %2.</translation>
-    </message>
-    <message>
-        <source>Das Diagramm ist nicht aktuell und zeigt keine Kurven: %1.</source>
-        <extracomment>Below the chart while the calculator&apos;s results are not current; %1 says why.</extracomment>
-        <translation>The chart is not current and shows no curves: %1.</translation>
     </message>
 </context>
 <context>
@@ -1074,6 +1064,14 @@
     <message>
         <source>%1 – Seite %2: %3</source>
         <translation>%1 – page %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>charts::ChartWindow</name>
+    <message>
+        <source>Das Diagramm ist nicht aktuell und zeigt keine Kurven: %1.</source>
+        <extracomment>Below the chart while the calculator&apos;s results are not current; %1 says why.</extracomment>
+        <translation>The chart is not current and shows no curves: %1.</translation>
     </message>
 </context>
 <context>

@@ -177,10 +177,7 @@ bool PlanCommands::openPlanFile(const QString& path)
         forms::showErrorBox(tr("Der Plan „%1“ lässt sich nicht öffnen.\n%2").arg(shownPath(path), problem));
         return false;
     };
-    const auto bytes = readSmallFile(path, core::kMaxPlanBytes);
-    if (const QString* problem = std::get_if<QString>(&bytes))
-        return fail(*problem);
-    const auto read = core::readPlan(std::get<QByteArray>(bytes));
+    const auto read = readPlanFile(path);
     if (const QString* problem = std::get_if<QString>(&read))
         return fail(*problem);
     const core::Plan& plan = std::get<core::Plan>(read);
