@@ -344,7 +344,7 @@ struct RigLoop {
         if (rig.kind == DiveRigKind::Passive)
             return pio2TurningPressures(passive());
         std::vector<double> pressures;
-        for (const Extended limit : {kHypoxiaPo2, kToxicPo2})
+        for (const Extended& limit : {kHypoxiaPo2, kToxicPo2})
             if (const std::optional<double> p = pressureForPo2(active(), consumption, double(limit)))
                 pressures.push_back(*p);
         return pressures;
