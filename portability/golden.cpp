@@ -4,7 +4,8 @@
 // "<name> <value>". Edge cases have a line each; random cases (a fixed generator, the same on every
 // machine) are folded into one digest per chunk.
 //
-// Only the Qt-free arithmetic is linked, so that the Windows and WebAssembly builds hold it too.
+// Only the Qt-free core is linked (the arithmetic, and what each result shows in words), so that
+// the Windows and WebAssembly builds hold it too.
 
 #include "core/activescrmodel.h"
 #include "core/decimaltext.h"
@@ -16,6 +17,9 @@
 #include "core/oxygenexposure.h"
 #include "core/passivescrmodel.h"
 #include "core/realgas.h"
+#include "core/showntexts.h"
+#include "core/supplymodel.h"
+#include "core/texts.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -594,6 +598,89 @@ void addDive(Checks& checks)
     checks.push_back({"dive.random", digest.text()});
 }
 
+std::string shownText(const core::u8::ShownResult& shown, std::string_view separator)
+{
+    const std::string words = core::u8::concernWords(shown.concern, shown.text, separator);
+    return shown.text + "|" + (shown.red ? "red" : "black") + "|" + std::to_string(int(shown.concern)) + "|" + words;
+}
+
+std::string supplyResultText(const core::u8::SupplyResultView& v)
+{
+    return v.text + "|" + (v.number ? "n" : "w") + (v.red ? "r" : "b") + "|" + v.description;
+}
+
+// What each result shows in words (text, red, concern, the concern's words, the section's view and its
+// warnings) over random states of both calculators, with both separators and in both languages.
+void addShown(Checks& checks)
+{
+    const double pressures[] = {0.7, 0.8, 0.9, 1.0, 1.013};
+    const core::Language languages[] = {core::Language::German, core::Language::English};
+    for (const core::Language language : languages) {
+        core::setLanguage(language);
+        const std::string suffix = language == core::Language::German ? "de" : "en";
+        Random random(9000 + int(language));
+        Digest passive, active, supply;
+        for (int i = 0; i < 2000; ++i) {
+            const std::string_view separator = i % 2 ? "," : ".";
+            core::PassiveScrModel p;
+            p.tmin = double(random.between(0, 200));
+            p.tmax = double(random.between(0, 200));
+            p.kquot = double(random.between(0, 60));
+            p.dumpratio = stored(Extended(1) / Extended(random.between(1, 20)));
+            p.vo2min = stored(Extended(random.between(0, 60)) / 10);
+            p.vo2max = stored(Extended(random.between(0, 60)) / 10);
+            p.pamb = pressures[random.between(0, 4)];
+            p.fo2dosi = stored(Extended(random.between(0, 1000)) / 10 * core::decimalConstant(1, 2));
+            std::string line = recomputed(p);
+            const core::u8::PassiveResultsShown ps = core::u8::showResults(p, separator);
+            for (int r = 0; r < core::u8::kPassiveResultCount; ++r)
+                line += " " + shownText(ps.*core::u8::passiveResultField(r), separator);
+            passive.add(line);
+
+            core::ActiveScrModel a;
+            a.tmin = double(random.between(0, 200));
+            a.tmax = double(random.between(-20, 200));
+            a.vo2min = stored(Extended(random.between(0, 60)) / 10);
+            a.vo2max = stored(Extended(random.between(0, 60)) / 10);
+            a.po2min = stored(Extended(random.between(0, 30)) / 10);
+            a.po2max = stored(Extended(random.between(0, 30)) / 10);
+            line = recomputed(a);
+            const core::u8::ActiveResultsShown as = core::u8::showResults(a, separator);
+            for (const core::u8::ShownResult* r :
+                 {&as.dosageFlow, &as.dosageGasO2, &as.eadAtMinConsumption, &as.eadAtMaxConsumption,
+                  &as.loopPo2AtMinDepth, &as.loopPo2AtMaxDepth})
+                line += " " + shownText(*r, separator);
+            active.add(line);
+
+            core::DosageCylinder cylinder;
+            cylinder.volume = double(random.between(0, 20));
+            cylinder.fillPressure = double(random.between(0, 300));
+            cylinder.reservePressure = double(random.between(0, 60));
+            cylinder.celsius = double(random.between(-10, 50));
+            const double diveTime = double(random.between(0, 300));
+            const bool fromPassive = i % 3 != 0;
+            const core::SupplySource source = fromPassive ? core::supplySource(p) : core::supplySource(a);
+            core::u8::SupplyView view = core::u8::supplyView(core::usableGas(cylinder, source.dosage.oxygenFraction),
+                                                             source, diveTime, separator);
+            if (i % 7 == 0)
+                core::u8::showListsWithoutNumber(
+                    view, {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::string("x")});
+            if (i % 11 == 0)
+                core::u8::showNotCurrent(view, core::u8::notCurrentWords("Gleitkommadivision durch Null"));
+            line = supplyResultText(view.usable) + " " + supplyResultText(view.minutes) + " "
+                   + supplyResultText(view.needed) + " " + supplyResultText(view.cns) + " " + supplyResultText(view.otu)
+                   + " " + view.idealUsable;
+            for (const std::string& warning : view.warnings)
+                line += " " + warning;
+            supply.add(line);
+        }
+        checks.push_back({"shown.passive." + suffix, passive.text()});
+        checks.push_back({"shown.active." + suffix, active.text()});
+        checks.push_back({"shown.supply." + suffix, supply.text()});
+    }
+    core::setLanguage(core::Language::German);
+}
+
 Checks allChecks(bool writing)
 {
     Checks checks;
@@ -604,6 +691,7 @@ Checks allChecks(bool writing)
     addActive(checks);
     addSupply(checks);
     addDive(checks);
+    addShown(checks);
     return checks;
 }
 

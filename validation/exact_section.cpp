@@ -5,6 +5,7 @@
 #include "core/calculators.h"
 #include "core/errortext.h"
 #include "core/limits.h"
+#include "core/numbertext.h"
 #include "core/passivescrmodel.h"
 #include "core/shownresults.h"
 
@@ -79,7 +80,7 @@ void compare(Tally& tally, const std::string& state, const char* const (&names)[
 bool setList(core::PassiveScrModel& model, const char* key, const std::string& text, double& referenceInput)
 {
     const auto& list = core::passiveDescription().list(key);
-    list.read(QString::fromStdString(text), model);
+    list.read(text, QString(core::decimalSeparator()).toStdString(), model);
     const auto mine = reference::listInput(text, list.percent);
     if (!mine)
         return false;

@@ -1,11 +1,11 @@
 #include "core/calculators.h"
 
 #include "core/extended.h"
-#include "core/numbertext.h"
-
-#include <QCoreApplication>
+#include "core/numberstring.h"
+#include "core/texts.h"
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace core {
@@ -14,33 +14,33 @@ namespace {
 
 constexpr char kContext[] = "core::Calculators";
 
-std::optional<qint32> inSliderRange(double steps)
+std::optional<std::int32_t> inSliderRange(double steps)
 {
     if (!(steps >= -2147483648.0 && steps <= 2147483647.0))
         return std::nullopt;
-    return static_cast<qint32>(steps);
+    return static_cast<std::int32_t>(steps);
 }
 
 template <class Rows>
 const auto& find(const Rows& rows, const char* key)
 {
     for (const auto& row : rows)
-        if (qstrcmp(row.key, key) == 0)
+        if (std::strcmp(row.key, key) == 0)
             return row;
     throw std::logic_error(std::string("no input with the key ") + key);
 }
 
-qint32 boundFromText(Reading reading, const char* text)
+std::int32_t boundFromText(Reading reading, const char* text)
 {
-    const QString spelled = localizedDecimal(QString::fromLatin1(text));
-    return stepsOf(reading) == Steps::Whole ? parseInteger(spelled) : parseTenths(spelled);
+    // Written with a decimal point in the description.
+    return stepsOf(reading) == Steps::Whole ? u8::parseInteger(text) : u8::parseTenths(text, ".");
 }
 
 } // namespace
 
 Steps stepsOf(Reading reading) { return reading == Reading::Tenths ? Steps::Tenths : Steps::Whole; }
 
-double inputFromPosition(qint32 position, Reading reading)
+double inputFromPosition(std::int32_t position, Reading reading)
 {
     switch (reading) {
     case Reading::Position:
@@ -53,9 +53,9 @@ double inputFromPosition(qint32 position, Reading reading)
     return position;
 }
 
-std::optional<qint32> positionOfInput(double input, Reading reading)
+std::optional<std::int32_t> positionOfInput(double input, Reading reading)
 {
-    std::optional<qint32> position;
+    std::optional<std::int32_t> position;
     switch (reading) {
     case Reading::Position:
         position = inSliderRange(std::nearbyint(input));
@@ -77,32 +77,32 @@ std::optional<qint32> positionOfInput(double input, Reading reading)
 }
 
 template <class Model>
-QString SliderDescription<Model>::translatedCaption() const
+std::string SliderDescription<Model>::translatedCaption() const
 {
-    return QCoreApplication::translate(kContext, caption);
+    return translate(kContext, caption);
 }
 
 template <class Model>
-QString SliderDescription<Model>::startValueText(const Model& model) const
+std::string SliderDescription<Model>::startValueText(const Model& model, std::string_view separator) const
 {
     const double input = model.*field;
     const Extended inSteps = reading == Reading::Reciprocal ? checkedQuotient(1, input) : Extended(input);
-    return formatFixed(inSteps, steps() == Steps::Tenths ? 1 : 0);
+    return u8::formatFixed(inSteps, steps() == Steps::Tenths ? 1 : 0, separator);
 }
 
 template <class Model>
-QString ListDescription<Model>::translatedCaption() const
+std::string ListDescription<Model>::translatedCaption() const
 {
-    return QCoreApplication::translate(kContext, caption);
+    return translate(kContext, caption);
 }
 
 // One per cent, as the lists' percentages are read: multiplied by 0.01, not divided by 100.
 CORE_EXTENDED_CONSTEXPR Extended kPercent = decimalConstant(1, 2);
 
 template <class Model>
-void ListDescription<Model>::read(const QString& text, Model& model) const
+void ListDescription<Model>::read(std::string_view text, std::string_view separator, Model& model) const
 {
-    const Extended number = parseDecimal(text);
+    const Extended number = u8::parseDecimal(text, separator);
     model.*field = storeDouble(percent ? number * kPercent : number);
 }
 
@@ -194,8 +194,8 @@ void setStartInputs(PassiveScrModel& model) { setStarts(passiveDescription(), mo
 
 void setStartInputs(ActiveScrModel& model) { setStarts(activeDescription(), model); }
 
-qint32 startLowerBound(Reading reading, const char* lowerText) { return boundFromText(reading, lowerText); }
-qint32 startUpperBound(Reading reading, const char* upperText) { return boundFromText(reading, upperText); }
+std::int32_t startLowerBound(Reading reading, const char* lowerText) { return boundFromText(reading, lowerText); }
+std::int32_t startUpperBound(Reading reading, const char* upperText) { return boundFromText(reading, upperText); }
 
 void ResetToStartValues(PassiveScrModel& model)
 {

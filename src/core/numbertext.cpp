@@ -2,6 +2,7 @@
 
 #include "core/decimaltext.h"
 #include "core/errors.h"
+#include "numberparse.h"
 
 #include <QLocale>
 
@@ -13,14 +14,6 @@ namespace core {
 namespace {
 
 QChar g_decimalSeparator = QLatin1Char('.');
-
-bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-bool isHexDigit(QChar c)
-{
-    const char16_t u = c.toLower().unicode();
-    return isAsciiDigit(c) || (u >= u'a' && u <= u'f');
-}
 
 [[noreturn]] void failInteger(const QString& text)
 {
@@ -62,82 +55,15 @@ QString localizedDecimal(const QString& textWithPoint)
 
 qint32 parseInteger(const QString& text)
 {
-    int i = 0;
-    const int n = text.size();
-    while (i < n && text[i] == QLatin1Char(' '))
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-        negative = text[i++] == QLatin1Char('-');
-
-    int base = 10;
-    if (i < n && text[i] == QLatin1Char('$')) {
-        base = 16;
-        ++i;
-    } else if (i + 1 < n && text[i] == QLatin1Char('0')
-               && (text[i + 1] == QLatin1Char('x') || text[i + 1] == QLatin1Char('X'))) {
-        base = 16;
-        i += 2;
-    }
-
-    if (i == n)
+    const std::optional<std::int32_t> value = detail::readInteger(text.toStdU32String());
+    if (!value)
         failInteger(text);
-    const qint64 limit = negative ? qint64(1) << 31 : (qint64(1) << 31) - 1;
-    qint64 magnitude = 0;
-    for (; i < n; ++i) {
-        const QChar c = text[i];
-        if (base == 10 ? !isAsciiDigit(c) : !isHexDigit(c))
-            failInteger(text);
-        const int digit = isAsciiDigit(c) ? c.unicode() - u'0' : c.toLower().unicode() - u'a' + 10;
-        magnitude = magnitude * base + digit;
-        if (magnitude > limit)
-            failInteger(text);
-    }
-    return static_cast<qint32>(negative ? -magnitude : magnitude);
+    return *value;
 }
 
 Extended parseDecimal(const QString& text, QChar separator)
 {
-    const int n = text.size();
-    int i = 0;
-    while (i < n && text[i] == QLatin1Char(' '))
-        ++i;
-    int end = n;
-    while (end > i && text[end - 1] == QLatin1Char(' '))
-        --end;
-
-    std::string ascii;
-    if (i < end && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-        ascii += text[i++] == QLatin1Char('-') ? '-' : '+';
-    ascii += '0'; // so that a lone separator reads as 0
-
-    bool mantissa = false;
-    for (; i < end && isAsciiDigit(text[i]); ++i, mantissa = true)
-        ascii += static_cast<char>(text[i].unicode());
-    if (i < end && text[i] == separator) {
-        mantissa = true;
-        ascii += '.';
-        for (++i; i < end && isAsciiDigit(text[i]); ++i)
-            ascii += static_cast<char>(text[i].unicode());
-    }
-    if (!mantissa)
-        failDecimal(text);
-
-    if (i < end && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
-        ascii += 'e';
-        ++i;
-        if (i < end && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-            ascii += static_cast<char>(text[i++].unicode());
-        const int firstExponentDigit = i;
-        for (; i < end && isAsciiDigit(text[i]); ++i)
-            ascii += static_cast<char>(text[i].unicode());
-        if (i == firstExponentDigit)
-            failDecimal(text);
-    }
-    if (i != end)
-        failDecimal(text);
-
-    const std::optional<Extended> value = readDecimalAscii(ascii);
+    const std::optional<Extended> value = detail::readDecimal(text.toStdU32String(), separator.unicode());
     if (!value)
         failDecimal(text);
     return *value;
@@ -147,10 +73,10 @@ Extended parseDecimal(const QString& text) { return parseDecimal(text, g_decimal
 
 qint32 parseTenths(const QString& text)
 {
-    const Extended tenths = roundToEven(parseDecimal(text) * 10);
-    if (!(tenths >= -2147483648.0 && tenths <= 2147483647.0))
+    const std::optional<std::int32_t> tenths = detail::tenthsOf(parseDecimal(text));
+    if (!tenths)
         failDecimal(text);
-    return static_cast<qint32>(static_cast<double>(tenths));
+    return *tenths;
 }
 
 } // namespace core

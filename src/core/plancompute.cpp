@@ -1,5 +1,7 @@
 #include "core/plancompute.h"
 
+#include "core/supplymodel.h"
+
 #include "core/limits.h"
 #include "core/numbertext.h"
 
@@ -30,7 +32,7 @@ ComputedPlan<Model> computePlan(const Description<Model>& description, const Pla
     ComputedPlan<Model> computed{Model(), supplyInputsOf(plan)};
     Model& model = computed.model;
     for (const auto& row : description.lists)
-        row.read(shortestNumberText(plan.numbers.value(QString::fromLatin1(row.key)), decimalSeparator()), model);
+        row.read(u8::shortestNumberText(plan.numbers.value(QString::fromLatin1(row.key)), "."), ".", model);
     for (const auto& row : description.sliders)
         model.*row.field = inputFromPosition(plan.sliders.value(QString::fromLatin1(row.key)).value, row.reading);
     Recompute(model);

@@ -1,5 +1,7 @@
 #include "core/planfile.h"
 
+#include "core/supplymodel.h"
+
 #include "core/diveengine.h"
 #include "core/supplysection.h"
 
@@ -691,15 +693,7 @@ QByteArray writePlan(const Plan& plan)
 
 QString shortestNumberText(double value, QChar separator)
 {
-    // Plain digits where they stay short (0.0001 rather than 1e-04), otherwise the exponent form;
-    // either way the "C" notation, whatever the locale.
-    const double magnitude = std::fabs(value);
-    const bool plain = magnitude == 0 || (magnitude >= 1e-6 && magnitude < 1e21);
-    char text[64];
-    const auto end = plain ? std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr
-                           : std::to_chars(text, text + sizeof text, value).ptr;
-    QString result = QString::fromLatin1(text, end - text);
-    return result.replace(QLatin1Char('.'), separator);
+    return QString::fromStdString(u8::shortestNumberText(value, QString(separator).toStdString()));
 }
 
 } // namespace core

@@ -72,7 +72,7 @@ std::variant<int, QString> SliderValueEdit::typedPosition(const QString& text, S
                  core::formatFixed(highest, decimalsOf(scale)));
     // Within the bounds, so the nearest step is within the range of int.
     const core::Extended steps = core::roundToEven(scale == Scale::Tenths ? value * 10 : value);
-    const int position = std::clamp(static_cast<int>(double(steps)), min, max);
+    const int position = std::clamp(static_cast<int>(static_cast<double>(steps)), min, max);
     if (valueOf(position, scale) != value)
         return (scale == Scale::Tenths ? tr("%1: '%2' liegt nicht auf einem Schritt des Reglers, der in Zehnteln geht")
                                        : tr("%1: '%2' ist keine ganze Zahl; der Regler geht in ganzen Schritten"))

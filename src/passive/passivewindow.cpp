@@ -130,8 +130,8 @@ void PassiveWindow::createControls()
 
     auto list = [this](const char* name, int left, int top, const core::ListDescription<core::PassiveScrModel>& row) {
         auto* c = add<forms::ComboBox>(name, left, top, 65, 21);
-        for (const QString& item : row.items)
-            c->addItem(localizedDecimal(item));
+        for (const std::string& item : row.items)
+            c->addItem(localizedDecimal(QString::fromStdString(item)));
         c->setEditText(localizedDecimal(QString::fromLatin1(row.start)));
         return c;
     };
@@ -300,7 +300,7 @@ void PassiveWindow::readListInputs()
     const auto read = [this](const core::ListDescription<core::PassiveScrModel>& row, const forms::ComboBox& list,
                              const Label& caption) {
         try {
-            row.read(list.text(), m_model);
+            row.read(list.text().toStdString(), QString(core::decimalSeparator()).toStdString(), m_model);
         } catch (const core::ConversionError& error) {
             showNotCurrent(core::notCurrentAfter(error, caption.caption()));
             throw;

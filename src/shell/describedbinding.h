@@ -26,7 +26,7 @@ protected:
         QList<SliderRow> rows;
         for (const auto& row : m_description.sliders)
             rows.append({QString::fromLatin1(row.key), row.slider, row.lowerBox, row.upperBox, row.valueLabel,
-                         row.steps(), row.translatedCaption(), QString::fromLatin1(row.unit)});
+                         row.steps(), QString::fromStdString(row.translatedCaption()), QString::fromLatin1(row.unit)});
         return rows;
     }
 
@@ -34,8 +34,8 @@ protected:
     {
         QList<ListRow> rows;
         for (const auto& row : m_description.lists)
-            rows.append(
-                {QString::fromLatin1(row.key), row.list, row.translatedCaption(), QString::fromLatin1(row.unit)});
+            rows.append({QString::fromLatin1(row.key), row.list, QString::fromStdString(row.translatedCaption()),
+                         QString::fromLatin1(row.unit)});
         return rows;
     }
 

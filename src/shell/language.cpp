@@ -1,5 +1,7 @@
 #include "shell/language.h"
 
+#include "core/texts.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -38,12 +40,14 @@ Translations::Translations(Language language) : m_language(language)
                                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (m_loaded)
         QCoreApplication::installTranslator(&m_translator);
+    core::setLanguage(language == Language::English ? core::Language::English : core::Language::German);
 }
 
 Translations::~Translations()
 {
     if (m_loaded)
         QCoreApplication::removeTranslator(&m_translator);
+    core::setLanguage(core::Language::German);
 }
 
 } // namespace shell

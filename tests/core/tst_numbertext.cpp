@@ -1,5 +1,6 @@
 #include "core/errortext.h"
 #include "core/extended.h"
+#include "core/numberstring.h"
 #include "core/numbertext.h"
 
 #include <QTest>
@@ -98,6 +99,8 @@ void TestNumberText::format()
     QFETCH(QString, separator);
     QFETCH(QString, expected);
     QCOMPARE(core::formatFixed(value, decimals, separator.at(0)), expected);
+    // The number text without Qt says the same, byte for byte in UTF-8.
+    QCOMPARE(QString::fromStdString(core::u8::formatFixed(value, decimals, separator.toStdString())), expected);
 }
 
 void TestNumberText::formatNeverShowsNonFinite()
@@ -141,6 +144,9 @@ void TestNumberText::parseInteger_data()
     QTest::newRow("non-ASCII digit") << QStringLiteral("\u0663") << false << 0;
     QTest::newRow("tab") << "\t5" << false << 0;
     QTest::newRow("trailing newline") << "6\n" << false << 0;
+    QTest::newRow("fullwidth digit") << QStringLiteral("1\uff11") << false << 0;
+    QTest::newRow("letter outside the BMP") << QStringLiteral("5\U0001D7CE") << false << 0;
+    QTest::newRow("umlaut") << QStringLiteral("\u00e4") << false << 0;
     // clang-format on
 }
 
@@ -149,11 +155,15 @@ void TestNumberText::parseInteger()
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QFETCH(int, expected);
+    const std::string utf8 = text.toStdString();
     if (valid) {
         QCOMPARE(core::parseInteger(text), expected);
+        QCOMPARE(core::u8::parseInteger(utf8), expected);
         return;
     }
     QCOMPARE(thrownMessage<core::ConversionError>([&] { core::parseInteger(text); }),
+             QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
+    QCOMPARE(thrownMessage<core::ConversionError>([&] { core::u8::parseInteger(utf8); }),
              QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
 }
 
@@ -199,6 +209,9 @@ void TestNumberText::parseDecimal_data()
     QTest::newRow("beyond extended") << "1e5000" << "." << false << Extended(0.0);
     QTest::newRow("exponent of 40 digits") << "1e5000000000000000000000000000000000000000" << "." << false << Extended(0.0);
     QTest::newRow("trailing newline") << "1,\n" << "," << false << Extended(0.0);
+    QTest::newRow("Arabic separator") << QStringLiteral("1\u066b5") << QStringLiteral("\u066b") << true << Extended(1.5);
+    QTest::newRow("point under the Arabic separator") << "1.5" << QStringLiteral("\u066b") << false << Extended(0.0);
+    QTest::newRow("umlaut after digits") << QStringLiteral("2\u00e4") << "." << false << Extended(0.0);
     // clang-format on
 }
 
@@ -208,11 +221,16 @@ void TestNumberText::parseDecimal()
     QFETCH(QString, separator);
     QFETCH(bool, valid);
     QFETCH(Extended, expected);
+    const std::string utf8 = text.toStdString();
+    const std::string utf8Separator = separator.toStdString();
     if (valid) {
         QCOMPARE(core::parseDecimal(text, separator.at(0)), expected);
+        QCOMPARE(core::u8::parseDecimal(utf8, utf8Separator), expected);
         return;
     }
     QCOMPARE(thrownMessage<core::ConversionError>([&] { core::parseDecimal(text, separator.at(0)); }),
+             QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(text));
+    QCOMPARE(thrownMessage<core::ConversionError>([&] { core::u8::parseDecimal(utf8, utf8Separator); }),
              QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(text));
 }
 
@@ -249,9 +267,11 @@ void TestNumberText::parseTenths()
     QFETCH(int, expected);
     if (valid) {
         QCOMPARE(core::parseTenths(text), expected);
+        QCOMPARE(core::u8::parseTenths(text.toStdString(), "."), expected);
         return;
     }
     QVERIFY_THROWS_EXCEPTION(core::ConversionError, core::parseTenths(text));
+    QVERIFY_THROWS_EXCEPTION(core::ConversionError, core::u8::parseTenths(text.toStdString(), "."));
 }
 
 void TestNumberText::localizedDecimal()
@@ -262,6 +282,12 @@ void TestNumberText::localizedDecimal()
     QCOMPARE(core::parseDecimal("0,5"), Extended(0.5));
     core::setDecimalSeparator(QLatin1Char('.'));
     QCOMPARE(core::localizedDecimal("0.16"), QStringLiteral("0.16"));
+    // Without Qt the separator is passed in and nothing global changes.
+    QCOMPARE(core::u8::localizedDecimal("0.16", ","), std::string("0,16"));
+    QCOMPARE(core::u8::localizedDecimal("0.16", "\u066b"), std::string("0\u066b16"));
+    QCOMPARE(core::decimalSeparator(), QLatin1Char('.'));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, core::u8::formatFixed(Extended(1), 1, ""));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, core::u8::parseDecimal("1,5", ",,"));
 }
 
 void TestNumberText::checkedQuotient()

@@ -13,7 +13,8 @@ struct TsMessage {
     QString context;
     QString source;
     QString translation;
-    QString type; // "" (finished), "unfinished", "vanished" or "obsolete"
+    QString type;    // "" (finished), "unfinished", "vanished" or "obsolete"
+    QString comment; // the disambiguation of two equal texts in one context, "" for none
 };
 
 // The entries of a .ts file; an unreadable or malformed file ends the test run with its name.
@@ -31,9 +32,11 @@ inline std::vector<TsMessage> readTsFile(const QString& path)
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
-            messages.push_back({context, {}, {}, {}});
+            messages.push_back({context, {}, {}, {}, {}});
         } else if (xml.name() == QLatin1String("source")) {
             messages.back().source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("comment")) {
+            messages.back().comment = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             messages.back().type = xml.attributes().value(QLatin1String("type")).toString();
             messages.back().translation = xml.readElementText();

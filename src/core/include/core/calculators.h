@@ -3,16 +3,16 @@
 #include "core/activescrmodel.h"
 #include "core/passivescrmodel.h"
 
-#include <QString>
-#include <QStringList>
-#include <QtGlobal>
-
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // Each calculator described once: its inputs with the names of their controls, their steps, start
 // values and the model field they set, and its results. The windows, their texts, plan files, the
-// plan sheet and the tests are built from these tables.
+// plan sheet and the tests are built from these tables. No Qt: the web page reads them too (texts UTF-8,
+// the decimal separator passed in).
 namespace core {
 
 enum class Calculator { Passive, Active };
@@ -28,10 +28,10 @@ enum class Reading { Position, Tenths, Reciprocal };
 Steps stepsOf(Reading reading);
 
 // The model input a slider position stands for. A reciprocal of position 0 raises the division error.
-double inputFromPosition(qint32 position, Reading reading);
+double inputFromPosition(std::int32_t position, Reading reading);
 
 // The slider position that gives exactly this input, or nothing.
-std::optional<qint32> positionOfInput(double input, Reading reading);
+std::optional<std::int32_t> positionOfInput(double input, Reading reading);
 
 template <class Model>
 struct SliderDescription {
@@ -44,17 +44,17 @@ struct SliderDescription {
     int valueDecimals;   // what the value label shows after a move
     const char* caption; // on the plan sheet, German; translated in the context "core::Calculators"
     const char* unit;
-    qint32 start;          // the start position
+    std::int32_t start;    // the start position
     const char* lowerText; // the start texts of the bound boxes, with a decimal point
     const char* upperText; //
     double Model::*field;  // the input it sets
 
     Steps steps() const { return stepsOf(reading); }
-    QString translatedCaption() const;
+    std::string translatedCaption() const;
     // What the value label shows of the model's input at the activation: the input in the slider's
     // unit (a reciprocal as 1/input), whole or to a tenth as the slider steps. Raises the division
     // error for a reciprocal of 0.
-    QString startValueText(const Model& model) const;
+    std::string startValueText(const Model& model, std::string_view separator) const;
 };
 
 // An editable list of numbers (passive: surface pressure, dosage gas).
@@ -64,16 +64,16 @@ struct ListDescription {
     const char* list;    // objectName
     const char* caption; // on the plan sheet, German; translated in the context "core::Calculators"
     const char* unit;
-    QStringList items; // with a decimal point
+    std::vector<std::string> items; // with a decimal point
     const char* start;
     bool percent; // the model holds the number / 100
     double Model::*field;
 
-    QString translatedCaption() const;
-    // Stores the number a list shows in the model: the text read in extended precision (with the
-    // user's separator), divided by 100 for a percentage, rounded to double. Text that is no
+    std::string translatedCaption() const;
+    // Stores the number a list shows in the model: the text (UTF-8) read in extended precision with
+    // the separator passed in, divided by 100 for a percentage, rounded to double. Text that is no
     // number raises the conversion error and stores nothing.
-    void read(const QString& text, Model& model) const;
+    void read(std::string_view text, std::string_view separator, Model& model) const;
 };
 
 template <class Model>
@@ -103,7 +103,7 @@ void ResetToStartValues(PassiveScrModel& model);
 void ResetToStartValues(ActiveScrModel& model);
 
 // The start position and bounds of a slider in steps, as its bound boxes' start texts set them.
-qint32 startLowerBound(Reading reading, const char* lowerText);
-qint32 startUpperBound(Reading reading, const char* upperText);
+std::int32_t startLowerBound(Reading reading, const char* lowerText);
+std::int32_t startUpperBound(Reading reading, const char* upperText);
 
 } // namespace core

@@ -1,11 +1,7 @@
 #pragma once
 
-#include "core/activescrmodel.h"
-#include "core/dosagesupply.h"
-#include "core/figure.h"
-#include "core/oxygenexposure.h"
-#include "core/passivescrmodel.h"
 #include "core/shownresults.h"
+#include "core/supplymodel.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,74 +9,9 @@
 #include <optional>
 #include <vector>
 
-// The section "Dosiergasvorrat und Tauchzeit" of both calculators, without widgets: its inputs,
-// what it takes from a calculator, and what each of its results shows (text, red, words).
+// The section "Dosiergasvorrat und Tauchzeit" of both calculators, as the windows show it: the
+// QString view of core/supplymodel.h.
 namespace core {
-
-// The section's inputs, each stored as the double its list text gives.
-struct SupplyInputs {
-    double volume = 0;          // l, water volume of the dosage cylinder
-    double fillPressure = 0;    // bar
-    double reservePressure = 0; // bar
-    double celsius = 0;         // °C, gas temperature
-    double diveTime = 0;        // min, planned
-
-    DosageCylinder cylinder() const { return {volume, fillPressure, reservePressure, celsius}; }
-    bool operator==(const SupplyInputs& o) const
-    {
-        return volume == o.volume && fillPressure == o.fillPressure && reservePressure == o.reservePressure
-               && celsius == o.celsius && diveTime == o.diveTime;
-    }
-};
-
-// One input: its plan-file key, the objectName of its list, caption and unit (German, translated
-// in the context "core::DosageSupply"), the list's entries and its start value.
-struct SupplyInputRow {
-    const char* key;
-    const char* objectName;
-    const char* caption;
-    const char* unit;
-    std::vector<int> entries;
-    int start;
-    double SupplyInputs::*field;
-};
-const std::vector<SupplyInputRow>& supplyInputRows();
-SupplyInputs supplyStartValues();
-
-// What the section takes from its calculator, unrounded: the dosage flow and gas, and the inspired
-// pO2 the exposure is counted at (nothing where the calculator has none).
-struct SupplySource {
-    Dosage dosage;
-    std::optional<double> po2;               // bar
-    Po2Origin po2Origin = Po2Origin::Solved; // how that pO2 meets the CNS table's rows
-    // Why the flow, although a number, gives no supply time or need: where the window reads the
-    // dosage "Err" (NoRealDosage) or says that it does not feed the loop (LoopNotSupplied).
-    std::optional<Unavailable> flowUnusable;
-
-    bool operator==(const SupplySource& o) const
-    {
-        return dosage.flow == o.dosage.flow && dosage.oxygenFraction == o.dosage.oxygenFraction && po2 == o.po2
-               && po2Origin == o.po2Origin && flowUnusable == o.flowUnusable;
-    }
-};
-
-// Passive: the larger of the two effective dosages the window shows (the worst case; none where
-// either reads "Err"), the dosage gas, and the higher of the two inspired pO2s the window shows,
-// judged as the window judges it (none where both read "Err").
-SupplySource supplySource(const PassiveScrModel& model);
-// Active: the constant dosage flow and gas (no supply where the window says the flow does not feed
-// the loop at the maximum consumption), and the higher loop pO2 of the two depths with the minimum
-// consumption: at the maximum depth the maximum tolerated pO2 the flow is solved for.
-SupplySource supplySource(const ActiveScrModel& model);
-
-// The results: the objectName of the label, caption and unit (German, translated in the context
-// "core::DosageSupply"; the unit may be empty), in the order the section and the sheet list them.
-struct SupplyResultRow {
-    const char* objectName;
-    const char* caption;
-    const char* unit;
-};
-const std::vector<SupplyResultRow>& supplyResultRows();
 
 // What one result shows.
 struct SupplyResultView {
@@ -114,17 +45,6 @@ struct SupplyView {
                && idealUsable == o.idealUsable && warnings == o.warnings;
     }
 };
-
-// The section's figures behind its results, unrounded: how long the usable gas lasts, what the
-// planned dive time takes, and its CNS and OTU (counted for nothing where the dosage is no real one).
-struct SupplyFigures {
-    Figure<UsableGas> usable; // the cylinder's, where the calculator has a dosage gas to count it for
-    Figure<Extended> minutes;
-    Figure<Extended> needed;
-    Figure<Extended> cns;
-    Figure<Extended> otu;
-};
-SupplyFigures supplyFigures(const Figure<UsableGas>& usable, const SupplySource& source, double diveTime);
 
 // Everything the section shows, from the usable gas (computed or cached beforehand), the
 // calculator's values and the planned dive time. Numbers with the decimal separator in use.

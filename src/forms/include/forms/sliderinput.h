@@ -58,7 +58,11 @@ public:
     }
 
     // Shows the model's input in the value label as the activation writes it.
-    void showStartValue(const Model& model) const { value()->setCaption(m_description->startValueText(model)); }
+    void showStartValue(const Model& model) const
+    {
+        const std::string separator = QString(core::decimalSeparator()).toStdString();
+        value()->setCaption(QString::fromStdString(m_description->startValueText(model, separator)));
+    }
 
     // Writes the start bounds into the bound boxes, with the user's decimal separator; each write runs
     // its box's handler, which sets the bound of the slider.
