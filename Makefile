@@ -145,8 +145,11 @@ ifeq ($(ARCH),)
 cross-check:
 	@echo "cross-check runs the tests of a cross build: give ARCH, or use make arm64-check"; exit 1
 else
+# Under qemu-user a test process now and then dies of a SIGSEGV inside the emulator (seen once in
+# tst_activemodel right after its first slot, not again in 30 runs), so a test that fails is run once
+# more; one that fails twice fails the check.
 cross-check: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE soak
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE soak --repeat until-pass:2
 endif
 
 clean:

@@ -232,6 +232,8 @@ int main(int argc, char** argv)
          t("BM_DivePlan_floor"), 3},
         {"one slider step in the main window", "µs", t("BM_SliderStep"), t("BM_SliderStep_floor"), 1.5},
         {"one keystroke in a bound box", "µs", t("BM_BoundKeystroke"), t("BM_BoundKeystroke_floor"), 2},
+        {"one keystroke in a dive segment's time: the plan recomputed, its tables and chart written and repainted",
+         "µs", t("BM_DiveCellKeystroke"), t("BM_DiveCellKeystroke_floor"), 10},
         {"start-up to the main window shown and activated", "ms", t("BM_StartUp"), t("BM_StartUp_floor"), 1.3},
         {"whole-process start-up, program start to the main window's first frame (median of 9)", "ms", processOurs,
          processFloor, 1.3, true},
@@ -256,6 +258,12 @@ int main(int argc, char** argv)
     // The dive window recomputes the plan on every slider step: it must stay well under a millisecond.
     if (t("BM_DivePlan") >= 1000) {
         std::printf("\nThe dive plan takes %.3g µs, not well under a millisecond: **missed**\n", t("BM_DivePlan"));
+        allMet = false;
+    }
+    // The dive plan window follows every keystroke: it must stay under a frame at 60 Hz.
+    if (t("BM_DiveCellKeystroke") >= 16667) {
+        std::printf("\nA keystroke in the dive plan takes %.3g µs, not under a frame: **missed**\n",
+                    t("BM_DiveCellKeystroke"));
         allMet = false;
     }
     std::printf("\nFor reference, the same formulas unguarded in plain double (not precise enough for the "

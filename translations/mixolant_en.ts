@@ -94,11 +94,6 @@
         <translation>At no depth from 0 to %1 m does the pO2 stay %2 at both O2 consumptions.</translation>
     </message>
     <message>
-        <source>Das Diagramm ist nicht aktuell und zeigt keine Kurven: %1.</source>
-        <extracomment>Below the chart while the calculator&apos;s results are not current; %1 says why.</extracomment>
-        <translation>The chart is not current and shows no curves: %1.</translation>
-    </message>
-    <message>
         <source>pO2 unter %1 bar</source>
         <translation>pO2 below %1 bar</translation>
     </message>
@@ -365,6 +360,85 @@
     </message>
 </context>
 <context>
+    <name>DiveSheet</name>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Rig</translation>
+    </message>
+    <message>
+        <source>Prüfung</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Segmente</source>
+        <translation>Segments</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Einstellung</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Warnungen</source>
+        <translation>Warnings</translation>
+    </message>
+    <message>
+        <source>Keine Warnung zum Tauchgang.</source>
+        <translation>No warning about the dive.</translation>
+    </message>
+    <message>
+        <source>Ablauf</source>
+        <translation>Runtime table</translation>
+    </message>
+    <message>
+        <source>Profil: Tiefe, Ceiling und Loop-pO2 über der Laufzeit</source>
+        <translation>Profile: depth, ceiling and loop pO2 over the runtime</translation>
+    </message>
+    <message>
+        <source>Summen</source>
+        <translation>Totals</translation>
+    </message>
+    <message>
+        <source>Bailout vom ungünstigsten Punkt</source>
+        <translation>Bailout from the worst point</translation>
+    </message>
+    <message>
+        <source>Modell</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>letzter Stopp</source>
+        <translation>last stop</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+</context>
+<context>
     <name>PassiveBinding</name>
     <message>
         <source>Ergebnis</source>
@@ -462,11 +536,6 @@
         <source>In keiner Tiefe von 0 bis %1 m liegt der inspiratorische pO2 %2.</source>
         <extracomment>%1: the deepest depth of the chart in metres; %2: &quot;zwischen 0,16 und 1,6 bar&quot;.</extracomment>
         <translation>At no depth from 0 to %1 m is the inspired pO2 %2.</translation>
-    </message>
-    <message>
-        <source>Das Diagramm ist nicht aktuell und zeigt keine Kurven: %1.</source>
-        <extracomment>Below the chart while the calculator&apos;s results are not current; %1 says why.</extracomment>
-        <translation>The chart is not current and shows no curves: %1.</translation>
     </message>
 </context>
 <context>
@@ -815,7 +884,7 @@
         <translation>%1 must be an object.</translation>
     </message>
     <message>
-        <source>%1 muss eine Liste von 1 bis %2 Abschnitten sein.</source>
+        <source>%1 muss eine Liste von 1 bis %2 Segmenten sein.</source>
         <translation>%1 must be a list of 1 to %2 segments.</translation>
     </message>
     <message>
@@ -992,6 +1061,18 @@
         <source>Dosierung: die konstante Dosierung; CNS und OTU beim pO2 im Kreislauf mit dem min. O2-Verbrauch an der tieferen der beiden Einsatztiefen (an der max. Einsatztiefe der max. tolerierte pO2).</source>
         <translation>Dosage: the constant dosage; CNS and OTU at the loop pO2 with the min. O2 consumption at the deeper of the two depths (at the max. depth the max. tolerated pO2).</translation>
     </message>
+    <message>
+        <source>%1 – Seite %2: %3</source>
+        <translation>%1 – page %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>charts::ChartWindow</name>
+    <message>
+        <source>Das Diagramm ist nicht aktuell und zeigt keine Kurven: %1.</source>
+        <extracomment>Below the chart while the calculator&apos;s results are not current; %1 says why.</extracomment>
+        <translation>The chart is not current and shows no curves: %1.</translation>
+    </message>
 </context>
 <context>
     <name>charts::DepthChart</name>
@@ -1126,11 +1207,11 @@
 <context>
     <name>core::DiveText</name>
     <message>
-        <source>Ein Tauchgang hat 1 bis %1 Abschnitte.</source>
+        <source>Ein Tauchgang hat 1 bis %1 Segmente.</source>
         <translation>A dive has 1 to %1 segments.</translation>
     </message>
     <message>
-        <source>Abschnitt %1 (%2 m) liegt außerhalb dessen, was sich planen lässt.</source>
+        <source>Segment %1 (%2 m) liegt außerhalb dessen, was sich planen lässt.</source>
         <translation>Segment %1 (%2 m) lies outside what can be planned.</translation>
     </message>
     <message>
@@ -1147,7 +1228,7 @@
         <translation>An input of the dive lies outside what can be planned.</translation>
     </message>
     <message>
-        <source>In Abschnitt %1 (%2 m) hat der Kreislauf keinen realen O2-Anteil; so lässt sich der Tauchgang nicht planen.</source>
+        <source>In Segment %1 (%2 m) hat der Kreislauf keinen realen O2-Anteil; so lässt sich der Tauchgang nicht planen.</source>
         <translation>In segment %1 (%2 m) the loop has no real O2 fraction; the dive cannot be planned like this.</translation>
     </message>
     <message>
@@ -1369,6 +1450,742 @@
         <source>&apos;%1&apos; in %2 ist keine Zahl</source>
         <extracomment>Why results are not current: %1 the text in a list that is no number, %2 the list&apos;s caption.</extracomment>
         <translation>&apos;%1&apos; in %2 is not a number</translation>
+    </message>
+</context>
+<context>
+    <name>dive::DiveProfileChart</name>
+    <message>
+        <source>Laufzeit [min]</source>
+        <translation>Runtime [min]</translation>
+    </message>
+    <message>
+        <source>Tiefe [m]</source>
+        <translation>Depth [m]</translation>
+    </message>
+    <message>
+        <source>Loop-pO2 [bar]</source>
+        <translation>Loop pO2 [bar]</translation>
+    </message>
+    <message>
+        <source>unter %1 bar</source>
+        <translation>below %1 bar</translation>
+    </message>
+    <message>
+        <source>über %1 bar</source>
+        <translation>above %1 bar</translation>
+    </message>
+    <message>
+        <source>Tiefe</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Ceiling</translation>
+    </message>
+    <message>
+        <source>Bailout</source>
+        <translation>Bailout</translation>
+    </message>
+    <message>
+        <source>pO2 mager</source>
+        <translation>pO2 leanest</translation>
+    </message>
+    <message>
+        <source>pO2 reich</source>
+        <translation>pO2 richest</translation>
+    </message>
+    <message>
+        <source>Loop-pO2</source>
+        <translation>Loop pO2</translation>
+    </message>
+</context>
+<context>
+    <name>dive::DiveTexts</name>
+    <message>
+        <source>unter %1 bar: Gefahr der Hypoxie</source>
+        <translation>below %1 bar: risk of hypoxia</translation>
+    </message>
+    <message>
+        <source>über %1 bar: Gefahr der Sauerstoffvergiftung</source>
+        <translation>above %1 bar: risk of oxygen toxicity</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>kein echter O2-Anteil: hypoxisch</source>
+        <translation>no real O2 fraction: hypoxic</translation>
+    </message>
+    <message>
+        <source>Abstieg</source>
+        <translation>Descent</translation>
+    </message>
+    <message>
+        <source>Wechsel zu Segment %1</source>
+        <translation>Travel to segment %1</translation>
+    </message>
+    <message>
+        <source>Segment %1</source>
+        <translation>Segment %1</translation>
+    </message>
+    <message>
+        <source>Aufstieg</source>
+        <translation>Ascent</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>kein echter O2-Anteil im Kreislauf: hypoxisch</source>
+        <translation>no real O2 fraction in the loop: hypoxic</translation>
+    </message>
+    <message>
+        <source>hypoxisch</source>
+        <translation>hypoxic</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1 m %2 min</source>
+        <translation>%1 m %2 min</translation>
+    </message>
+    <message>
+        <source>kein echtes Gas</source>
+        <translation>no real gas</translation>
+    </message>
+    <message>
+        <source>keine Dosierung</source>
+        <translation>no dosage</translation>
+    </message>
+    <message>
+        <source>Reserve nicht unter Fülldruck</source>
+        <translation>reserve not below fill pressure</translation>
+    </message>
+    <message>
+        <source>kein pO2</source>
+        <translation>no pO2</translation>
+    </message>
+    <message>
+        <source>pO2 über %1 bar: keine Angabe</source>
+        <translation>pO2 above %1 bar: no figure</translation>
+    </message>
+    <message>
+        <source>außerhalb des Rechenbereichs</source>
+        <translation>outside the computed range</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>mehr als nutzbar: das Gas reicht nicht</source>
+        <translation>more than usable: the gas does not last</translation>
+    </message>
+    <message>
+        <source>nutzbar</source>
+        <translation>usable</translation>
+    </message>
+    <message>
+        <source>übrig</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>im Plan</source>
+        <translation>in the plan</translation>
+    </message>
+    <message>
+        <source>WARNUNG: Der pO2 im Kreislauf liegt unter %1 bar (%2, %3 m: %4): Gefahr der Hypoxie.</source>
+        <translation>WARNING: The loop pO2 is below %1 bar (%2, %3 m: %4): risk of hypoxia.</translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation>%1 bar</translation>
+    </message>
+    <message>
+        <source>kein echter O2-Anteil</source>
+        <translation>no real O2 fraction</translation>
+    </message>
+    <message>
+        <source>WARNUNG: Der pO2 im Kreislauf liegt über %1 bar (%2, %3 m: %4 bar): Gefahr der Sauerstoffvergiftung.</source>
+        <translation>WARNING: The loop pO2 is above %1 bar (%2, %3 m: %4 bar): risk of oxygen toxicity.</translation>
+    </message>
+    <message>
+        <source>WARNUNG: Die CNS-Belastung erreicht %1 %.</source>
+        <translation>WARNING: The CNS load reaches %1 %.</translation>
+    </message>
+    <message>
+        <source>WARNUNG: Ein pO2 von %1 bar liegt über %2 bar, wo die CNS-Tabelle keine Grenze hat.</source>
+        <translation>WARNING: A pO2 of %1 bar lies above %2 bar, where the CNS table has no limit.</translation>
+    </message>
+    <message>
+        <source>WARNUNG: Das Dosiergas reicht nicht: %1 l gebraucht, %2 l nutzbar.</source>
+        <translation>WARNING: The dosage gas does not last: %1 l needed, %2 l usable.</translation>
+    </message>
+    <message>
+        <source>WARNUNG: Das Bailout-Gas reicht nicht: %1 l gebraucht, %2 l nutzbar.</source>
+        <translation>WARNING: The bailout gas does not last: %1 l needed, %2 l usable.</translation>
+    </message>
+    <message>
+        <source>WARNUNG: Das Bailout-Gas hat in %1 m einen pO2 von %2 bar, über %3 bar.</source>
+        <translation>WARNING: The bailout gas has a pO2 of %2 bar at %1 m, above %3 bar.</translation>
+    </message>
+    <message>
+        <source>WARNUNG: Das Bailout-Gas hat an der Oberfläche einen pO2 von %1 bar, unter %2 bar.</source>
+        <translation>WARNING: The bailout gas has a pO2 of %1 bar at the surface, below %2 bar.</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Loop-O2 beim höchsten Verbrauch (%1 l/min)</source>
+        <translation>Loop O2 at the highest consumption (%1 l/min)</translation>
+    </message>
+    <message>
+        <source>Loop-O2 beim niedrigsten Verbrauch (%1 l/min)</source>
+        <translation>Loop O2 at the lowest consumption (%1 l/min)</translation>
+    </message>
+    <message>
+        <source>Loop-O2 an der Oberfläche</source>
+        <translation>Loop O2 at the surface</translation>
+    </message>
+    <message>
+        <source>Loop-O2 in %1 m</source>
+        <translation>Loop O2 at %1 m</translation>
+    </message>
+    <message>
+        <source>Loop-pO2 an der Oberfläche, magerster Kreislauf</source>
+        <translation>Loop pO2 at the surface, leanest loop</translation>
+    </message>
+    <message>
+        <source>Loop-pO2 in %1 m, reichster Kreislauf</source>
+        <translation>Loop pO2 at %1 m, richest loop</translation>
+    </message>
+    <message>
+        <source>schon an der Oberfläche über %1 bar</source>
+        <translation>above %1 bar at the surface already</translation>
+    </message>
+    <message>
+        <source>bis %1 m nicht erreicht</source>
+        <translation>not reached down to %1 m</translation>
+    </message>
+    <message>
+        <source>flacher als das tiefste Segment (%1 m): dort über %2 bar</source>
+        <translation>shallower than the deepest segment (%1 m): above %2 bar there</translation>
+    </message>
+    <message>
+        <source>max. Tiefe für höchstens %1 bar</source>
+        <translation>max. depth for at most %1 bar</translation>
+    </message>
+    <message>
+        <source>auch in %1 m unter %2 bar</source>
+        <translation>below %2 bar even at %1 m</translation>
+    </message>
+    <message>
+        <source>flacher hypoxisch: beim Aufstieg und an der Oberfläche unter %1 bar</source>
+        <translation>hypoxic above it: below %1 bar on the ascent and at the surface</translation>
+    </message>
+    <message>
+        <source>min. Tiefe für mindestens %1 bar</source>
+        <translation>min. depth for at least %1 bar</translation>
+    </message>
+    <message>
+        <source>Dosiergas %1 % O2, K %2, Dump-Verhältnis 1/%3, Oberflächendruck %4 bar</source>
+        <extracomment>%1: dosage gas % O2, %2: K, %3: 1/r, %4: surface pressure in bar</extracomment>
+        <translation>Dosage gas %1 % O2, K %2, dump ratio 1/%3, surface pressure %4 bar</translation>
+    </message>
+    <message>
+        <source>Dosierung %1 l/min, Dosiergas %2 % O2, Oberflächendruck %3 bar</source>
+        <translation>Dosage %1 l/min, dosage gas %2 % O2, surface pressure %3 bar</translation>
+    </message>
+    <message>
+        <source>Tiefe</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>O2-Verbrauch min</source>
+        <translation>O2 consumption min</translation>
+    </message>
+    <message>
+        <source>O2-Verbrauch max</source>
+        <translation>O2 consumption max</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>l/min</source>
+        <translation>l/min</translation>
+    </message>
+    <message>
+        <source>Tiefe, m</source>
+        <translation>Depth, m</translation>
+    </message>
+    <message>
+        <source>Zeit, min</source>
+        <translation>Time, min</translation>
+    </message>
+    <message>
+        <source>O2 min, l/min</source>
+        <extracomment>Column header of the lowest O2 consumption, short</extracomment>
+        <translation>O2 min, l/min</translation>
+    </message>
+    <message>
+        <source>O2 max, l/min</source>
+        <translation>O2 max, l/min</translation>
+    </message>
+    <message>
+        <source>Abstiegsrate</source>
+        <translation>Descent rate</translation>
+    </message>
+    <message>
+        <source>Aufstiegsrate</source>
+        <translation>Ascent rate</translation>
+    </message>
+    <message>
+        <source>GF low</source>
+        <translation>GF low</translation>
+    </message>
+    <message>
+        <source>GF high</source>
+        <translation>GF high</translation>
+    </message>
+    <message>
+        <source>Bailout-Gas</source>
+        <translation>Bailout gas</translation>
+    </message>
+    <message>
+        <source>Bailout-Flasche</source>
+        <translation>Bailout cylinder</translation>
+    </message>
+    <message>
+        <source>Bailout-Fülldruck</source>
+        <translation>Bailout fill</translation>
+    </message>
+    <message>
+        <source>Bailout-Reserve</source>
+        <translation>Bailout reserve</translation>
+    </message>
+    <message>
+        <source>AMV auf Bailout</source>
+        <translation>SAC on bailout</translation>
+    </message>
+    <message>
+        <source>Dosierung der eigenen Düse</source>
+        <translation>Flow of own nozzle</translation>
+    </message>
+    <message>
+        <source>Dosiergas</source>
+        <translation>Dosage gas</translation>
+    </message>
+    <message>
+        <source>m/min</source>
+        <translation>m/min</translation>
+    </message>
+    <message>
+        <source>% O2</source>
+        <translation>% O2</translation>
+    </message>
+    <message>
+        <source>Eine Zahl mit dem Dezimaltrennzeichen der Ländereinstellung.</source>
+        <translation>A number with the decimal separator of the regional settings.</translation>
+    </message>
+    <message>
+        <source>Abstiegsgeschwindigkeit in m/min, auch zwischen Segmenten nach unten.</source>
+        <translation>Descent speed in m/min, also between segments going down.</translation>
+    </message>
+    <message>
+        <source>Aufstiegsgeschwindigkeit in m/min, auch zwischen Segmenten und Stopps nach oben.</source>
+        <translation>Ascent speed in m/min, also between segments and stops going up.</translation>
+    </message>
+    <message>
+        <source>Gradientenfaktor low in %: bestimmt den ersten Stopp.</source>
+        <translation>Gradient factor low in %: decides the first stop.</translation>
+    </message>
+    <message>
+        <source>Gradientenfaktor high in %: gilt beim Auftauchen.</source>
+        <translation>Gradient factor high in %: applies on surfacing.</translation>
+    </message>
+    <message>
+        <source>O2-Anteil des offenen Bailout-Gases in %, der Rest Stickstoff.</source>
+        <translation>O2 fraction of the open-circuit bailout gas in %, the rest nitrogen.</translation>
+    </message>
+    <message>
+        <source>Wasservolumen der Bailout-Flasche in Litern; ihre Gastemperatur ist die der Dosiergasflasche.</source>
+        <translation>Water volume of the bailout cylinder in litres; its gas temperature is the dosage cylinder&apos;s.</translation>
+    </message>
+    <message>
+        <source>Fülldruck der Bailout-Flasche in bar.</source>
+        <translation>Fill pressure of the bailout cylinder in bar.</translation>
+    </message>
+    <message>
+        <source>Reservedruck der Bailout-Flasche in bar.</source>
+        <translation>Reserve pressure of the bailout cylinder in bar.</translation>
+    </message>
+    <message>
+        <source>Atemminutenvolumen an der Oberfläche beim Atmen aus der Bailout-Flasche, l/min.</source>
+        <translation>Surface air consumption when breathing from the bailout cylinder, l/min.</translation>
+    </message>
+    <message>
+        <source>Konstante Dosierung der eigenen Düse in l/min freien Gases.</source>
+        <translation>Constant flow of your own nozzle in l/min of free gas.</translation>
+    </message>
+    <message>
+        <source>O2-Anteil des eigenen Dosiergases in %.</source>
+        <translation>O2 fraction of your own dosage gas in %.</translation>
+    </message>
+    <message>
+        <source>keine Zahl</source>
+        <translation>no number</translation>
+    </message>
+    <message>
+        <source>unter 0</source>
+        <translation>below 0</translation>
+    </message>
+    <message>
+        <source>muss über 0 liegen</source>
+        <translation>must be above 0</translation>
+    </message>
+    <message>
+        <source>über 100 %</source>
+        <translation>above 100 %</translation>
+    </message>
+    <message>
+        <source>tiefer als %1 m</source>
+        <translation>deeper than %1 m</translation>
+    </message>
+    <message>
+        <source>nicht %1 bis %2 m/min</source>
+        <translation>not %1 to %2 m/min</translation>
+    </message>
+    <message>
+        <source>länger als %1 min</source>
+        <translation>longer than %1 min</translation>
+    </message>
+    <message>
+        <source>über dem max. Verbrauch</source>
+        <translation>above the max. consumption</translation>
+    </message>
+    <message>
+        <source>über GF high</source>
+        <translation>above GF high</translation>
+    </message>
+    <message>
+        <source>Segment %1, %2: %3</source>
+        <extracomment>%1: segment number, %2: column name, %3: the problem</extracomment>
+        <translation>Segment %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Dauer, min</source>
+        <translation>Duration, min</translation>
+    </message>
+    <message>
+        <source>Laufzeit, min</source>
+        <translation>Runtime, min</translation>
+    </message>
+    <message>
+        <source>Loop-O2, %</source>
+        <translation>Loop O2, %</translation>
+    </message>
+    <message>
+        <source>Loop-pO2, bar</source>
+        <translation>Loop pO2, bar</translation>
+    </message>
+    <message>
+        <source>Ceiling, m</source>
+        <translation>Ceiling, m</translation>
+    </message>
+    <message>
+        <source>Nicht aktuell: die Ergebnisse gehören nicht zu den Eingaben, solange eine Zelle keine gültige Zahl enthält.</source>
+        <translation>Not current: the results do not belong to the inputs while a cell holds no valid number.</translation>
+    </message>
+    <message>
+        <source>Das Kreislaufgas kommt aus dem Modell des passiven Rechners (K, Dump-Verhältnis, Dosiergas) in jeder Tiefe; es hängt nicht vom Verbrauch ab.</source>
+        <translation>The loop gas comes from the passive calculator&apos;s model (K, dump ratio, dosage gas) at every depth; it does not depend on the consumption.</translation>
+    </message>
+    <message>
+        <source>Das Kreislaufgas kommt aus der konstanten Dosierung: für Dekompression und Hypoxie mit dem höchsten Verbrauch (magerster Kreislauf), für Sauerstoffvergiftung, CNS und OTU mit dem niedrigsten (reichster Kreislauf).</source>
+        <translation>The loop gas comes from the constant dosage: for decompression and hypoxia with the highest consumption (leanest loop), for oxygen toxicity, CNS and OTU with the lowest (richest loop).</translation>
+    </message>
+    <message>
+        <source>Stickstoff nach Bühlmann ZH-L16C (16 Kompartimente) mit Gradientenfaktoren %1/%2 %, letzter Stopp %3 m, Stopps in 3-m-Schritten. %4 Der Dosiergasbedarf gilt beim höchsten Verbrauch. Der Bailout ist ein offener Aufstieg vom ungünstigsten Segmentende mit dem Bailout-Gas nach denselben Regeln.</source>
+        <translation>Nitrogen by Buhlmann ZH-L16C (16 compartments) with gradient factors %1/%2 %, last stop %3 m, stops in 3 m steps. %4 The dosage gas needed is for the highest consumption. The bailout is an open-circuit ascent from the worst segment end on the bailout gas by the same rules.</translation>
+    </message>
+    <message>
+        <source>Laufzeit</source>
+        <translation>Runtime</translation>
+    </message>
+    <message>
+        <source>Dekompressionszeit</source>
+        <translation>Decompression time</translation>
+    </message>
+    <message>
+        <source>Zeit bis zur Oberfläche</source>
+        <translation>Time to surface</translation>
+    </message>
+    <message>
+        <source>Stopps</source>
+        <translation>Stops</translation>
+    </message>
+    <message>
+        <source>Nullzeit nach Segment %1</source>
+        <translation>No-stop time after segment %1</translation>
+    </message>
+    <message>
+        <source>unbegrenzt</source>
+        <translation>unlimited</translation>
+    </message>
+    <message>
+        <source>CNS</source>
+        <translation>CNS</translation>
+    </message>
+    <message>
+        <source>ab %1 %: zu nah an der Grenze</source>
+        <translation>from %1 %: too close to the limit</translation>
+    </message>
+    <message>
+        <source>OTU</source>
+        <translation>OTU</translation>
+    </message>
+    <message>
+        <source>Dosiergas verbraucht</source>
+        <translation>Dosage gas used</translation>
+    </message>
+    <message>
+        <source>%1 bar in %2 m, Laufzeit %3 min</source>
+        <translation>%1 bar at %2 m, runtime %3 min</translation>
+    </message>
+    <message>
+        <source>niedrigster Loop-pO2</source>
+        <translation>lowest loop pO2</translation>
+    </message>
+    <message>
+        <source>höchster Loop-pO2</source>
+        <translation>highest loop pO2</translation>
+    </message>
+    <message>
+        <source>ungünstigster Punkt</source>
+        <translation>worst point</translation>
+    </message>
+    <message>
+        <source>Ende von Segment %1</source>
+        <translation>end of segment %1</translation>
+    </message>
+    <message>
+        <source>Dauer bis zur Oberfläche</source>
+        <translation>Time to surface</translation>
+    </message>
+    <message>
+        <source>Gas benötigt</source>
+        <translation>Gas needed</translation>
+    </message>
+    <message>
+        <source>pO2 des Bailout-Gases dort</source>
+        <translation>pO2 of the bailout gas there</translation>
+    </message>
+    <message>
+        <source>pO2 des Bailout-Gases an der Oberfläche</source>
+        <translation>pO2 of the bailout gas at the surface</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Rig</translation>
+    </message>
+    <message>
+        <source>vom &amp;Rechner</source>
+        <translation>from the &amp;calculator</translation>
+    </message>
+    <message>
+        <source>Die vom aktiven Rechner berechnete Dosierung und das Dosiergas, ungerundet.</source>
+        <translation>The flow and dosage gas the active calculator computed, unrounded.</translation>
+    </message>
+    <message>
+        <source>eigene &amp;Düse</source>
+        <translation>own &amp;nozzle</translation>
+    </message>
+    <message>
+        <source>Die Dosierung der eigenen Düse und das eigene Dosiergas, wie getippt.</source>
+        <translation>The flow of your own nozzle and your own dosage gas, as typed.</translation>
+    </message>
+    <message>
+        <source>Prüfung</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Prüfung des Geräts</source>
+        <translation>Check of the rig</translation>
+    </message>
+    <message>
+        <source>Was ein Taucher vor dem Tauchgang am Gerät prüft, über die Tiefen und den Verbrauch des Plans; rot, wo es unsicher ist.</source>
+        <translation>What a diver checks on the rig before the dive, over the plan&apos;s depths and consumption; red where it is unsafe.</translation>
+    </message>
+    <message>
+        <source>Segmente</source>
+        <translation>Segments</translation>
+    </message>
+    <message>
+        <source>Je Segment Tiefe in m, Zeit in min (ohne den Weg dorthin) und der niedrigste und höchste O2-Verbrauch des Tauchers dort in l/min. Strg+Einfg fügt ein Segment ein, Strg+Entf entfernt es, Strg+Pfeil verschiebt es.</source>
+        <translation>Per segment the depth in m, the time in min (without the way there) and the diver&apos;s lowest and highest O2 consumption there in l/min. Ctrl+Ins inserts a segment, Ctrl+Del removes it, Ctrl+arrow moves it.</translation>
+    </message>
+    <message>
+        <source>Segment &amp;einfügen</source>
+        <translation>&amp;Insert segment</translation>
+    </message>
+    <message>
+        <source>Fügt hinter dem gewählten Segment eine Kopie ein (Strg+Einfg).</source>
+        <translation>Inserts a copy after the chosen segment (Ctrl+Ins).</translation>
+    </message>
+    <message>
+        <source>Segment &amp;entfernen</source>
+        <translation>&amp;Remove segment</translation>
+    </message>
+    <message>
+        <source>Entfernt das gewählte Segment (Strg+Entf); eines bleibt immer.</source>
+        <translation>Removes the chosen segment (Ctrl+Del); one always stays.</translation>
+    </message>
+    <message>
+        <source>Nach &amp;oben</source>
+        <translation>Move &amp;up</translation>
+    </message>
+    <message>
+        <source>Verschiebt das gewählte Segment nach vorn (Strg+Pfeil hoch).</source>
+        <translation>Moves the chosen segment earlier (Ctrl+Up).</translation>
+    </message>
+    <message>
+        <source>Nach &amp;unten</source>
+        <translation>Move &amp;down</translation>
+    </message>
+    <message>
+        <source>Verschiebt das gewählte Segment nach hinten (Strg+Pfeil runter).</source>
+        <translation>Moves the chosen segment later (Ctrl+Down).</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>letzter Stopp, m</source>
+        <translation>last stop, m</translation>
+    </message>
+    <message>
+        <source>Tiefe des letzten Dekompressionsstopps: 3 oder 6 m.</source>
+        <translation>Depth of the last decompression stop: 3 or 6 m.</translation>
+    </message>
+    <message>
+        <source>letzter Stopp</source>
+        <translation>last stop</translation>
+    </message>
+    <message>
+        <source>Tauchprofil</source>
+        <translation>Dive profile</translation>
+    </message>
+    <message>
+        <source>Ablauf</source>
+        <translation>Runtime table</translation>
+    </message>
+    <message>
+        <source>Jede Phase und jeder Stopp: Tiefe, Dauer, Laufzeit an ihrem Ende, O2-Anteil und pO2 des Kreislaufs (magerster bis reichster), Ceiling an ihrem Ende.</source>
+        <translation>Every phase and stop: depth, duration, runtime at its end, O2 fraction and pO2 of the loop (leanest to richest), ceiling at its end.</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Summen</source>
+        <translation>Totals</translation>
+    </message>
+    <message>
+        <source>Laufzeit, Dekompression, Nullzeiten, Sauerstoffbelastung und Dosiergas.</source>
+        <translation>Runtime, decompression, no-stop times, oxygen exposure and dosage gas.</translation>
+    </message>
+    <message>
+        <source>Bailout vom ungünstigsten Punkt</source>
+        <translation>Bailout from the worst point</translation>
+    </message>
+    <message>
+        <source>Der offene Aufstieg mit dem Bailout-Gas vom Segmentende, das am meisten Gas braucht.</source>
+        <translation>The open-circuit ascent on the bailout gas from the segment end that needs the most gas.</translation>
+    </message>
+    <message>
+        <source>%1, Segment %2: %3 %4</source>
+        <extracomment>A table cell as a screen reader says it: &quot;Tiefe, Segment 2: 30 m&quot;</extracomment>
+        <translation>%1, segment %2: %3 %4</translation>
+    </message>
+    <message>
+        <source>%1, %2 (Zeile %3): %4</source>
+        <extracomment>A result cell as a screen reader says it: &quot;Loop-pO2, bar, Stopp (Zeile 7): 1,02 – 1,10&quot;</extracomment>
+        <translation>%1, %2 (row %3): %4</translation>
+    </message>
+    <message>
+        <source>Tiefe und Ceiling über der Laufzeit, der Loop-pO2 auf der rechten Achse mit den Bändern unter %1 und über %2 bar; der Bailout-Aufstieg gestrichelt.</source>
+        <translation>Depth and ceiling over the runtime, the loop pO2 on the right axis with the bands below %1 and above %2 bar; the bailout ascent dashed.</translation>
+    </message>
+    <message>
+        <source>Im Tauchgang hält eine Zelle keine gültige Zahl: %1.</source>
+        <translation>A cell of the dive holds no valid number: %1.</translation>
+    </message>
+    <message>
+        <source>Das Gerät, mit dem der Plan rechnet, wie es der Rechner einstellt.</source>
+        <translation>The rig the plan computes with, as the calculator sets it.</translation>
+    </message>
+    <message>
+        <source>WARNUNG: Der Plan bringt den Taucher über die Ceiling (%1, %2 m bei einer Ceiling von %3 m mit GF high): zu schnell oder zu weit aufgestiegen; die Stopps machen das nicht gut.</source>
+        <translation>WARNING: The plan takes the diver above the ceiling (%1, %2 m with a ceiling of %3 m at GF high): ascended too fast or too far; the stops do not make up for it.</translation>
+    </message>
+    <message>
+        <source>Tauchgangsplanung (passive SCR)</source>
+        <translation>Dive plan (passive SCR)</translation>
+    </message>
+    <message>
+        <source>Tauchgangsplanung (aktive SCR)</source>
+        <translation>Dive plan (active SCR)</translation>
+    </message>
+    <message>
+        <source>Mixolant – %1</source>
+        <translation>Mixolant – %1</translation>
+    </message>
+    <message>
+        <source>Kreislauf nicht versorgt</source>
+        <translation>loop not supplied</translation>
+    </message>
+    <message>
+        <source>Nicht aktuell: die Werte des Rechners gehören nicht zu seinen Eingaben (%1).</source>
+        <extracomment>Above the dive&apos;s results while the calculator&apos;s own are not current; %1 says why.</extracomment>
+        <translation>Not current: the calculator&apos;s values do not belong to its inputs (%1).</translation>
     </message>
 </context>
 <context>
@@ -1654,6 +2471,14 @@ An existing file of this name is unchanged.</translation>
     <message>
         <source>Mixolant &amp;beenden</source>
         <translation>&amp;Quit Mixolant</translation>
+    </message>
+    <message>
+        <source>&amp;Tauchgang planen…</source>
+        <translation>&amp;Plan a dive…</translation>
+    </message>
+    <message>
+        <source>T&amp;auchgang</source>
+        <translation>D&amp;ive</translation>
     </message>
 </context>
 <context>

@@ -68,23 +68,6 @@ std::string clock(double minutes)
     return std::to_string(seconds / 60) + ":" + (s < 10 ? "0" : "") + std::to_string(s);
 }
 
-const char* kindName(core::DivePhaseKind kind)
-{
-    switch (kind) {
-    case core::DivePhaseKind::Descent:
-        return "descent";
-    case core::DivePhaseKind::Travel:
-        return "travel";
-    case core::DivePhaseKind::Segment:
-        return "segment";
-    case core::DivePhaseKind::Ascent:
-        return "ascent";
-    case core::DivePhaseKind::Stop:
-        return "stop";
-    }
-    return "";
-}
-
 void coefficientTable(std::ostringstream& out, Section& section)
 {
     // Bühlmann, Völlm, Nussberger, Tauchmedizin, 5th ed. (Springer 2002), ZH-L16C for nitrogen.
@@ -293,7 +276,7 @@ void semiClosedCase(std::ostringstream& out, Section& section, const char* title
     out << "| phase | depth (m) | min | runtime | loop O2 % (leanest–richest) | loop pO2 (bar) | ceiling (m) |\n"
            "|---|---|---|---|---|---|---|\n";
     for (const core::DivePhase& phase : r->phases)
-        out << "| " << kindName(phase.kind) << " | " << fixed(phase.depthFrom, 0) << "→" << fixed(phase.depthTo, 0)
+        out << "| " << core::divePhaseKindKey(phase.kind) << " | " << fixed(phase.depthFrom, 0) << "→" << fixed(phase.depthTo, 0)
             << " | " << fixed(phase.minutes, 2) << " | " << fixed(phase.runtimeEnd, 2) << " | "
             << fixed(phase.loopO2Lowest, 1) << "–" << fixed(phase.loopO2Highest, 1) << " | "
             << fixed(phase.po2Lowest, 2) << "–" << fixed(phase.po2Highest, 2) << " | " << fixed(phase.ceiling, 1)

@@ -13,17 +13,8 @@ ActiveChartWindow::ActiveChartWindow(ActiveWindow& calculator)
 
 void ActiveChartWindow::redraw()
 {
-    core::ActiveDepthProfile profile = core::activeDepthProfile(m_calculator.model(), m_calculator.depthRangeEnd());
-    // Results that are not current are drawn by no curve: the model's inputs may be half new.
-    const std::optional<core::NotCurrent>& notCurrent = m_calculator.notCurrent();
-    if (notCurrent)
-        core::dropCurves(profile);
-    draw(*chart(), profile);
-    if (notCurrent)
-        //: Below the chart while the calculator's results are not current; %1 says why.
-        setSummary(tr("Das Diagramm ist nicht aktuell und zeigt keine Kurven: %1.").arg(notCurrent->cause));
-    else
-        setSummary(band(profile));
+    showProfile(core::activeDepthProfile(m_calculator.model(), m_calculator.depthRangeEnd()), m_calculator.notCurrent(),
+                &ActiveChartWindow::draw, &ActiveChartWindow::band);
 }
 
 void ActiveChartWindow::draw(charts::DepthChart& chart, const core::ActiveDepthProfile& profile)

@@ -38,6 +38,12 @@ QString ChartWindow::summary() const { return m_summary->text(); }
 
 void ChartWindow::setSummary(const QString& text) { m_summary->setText(text); }
 
+QString ChartWindow::notCurrentSentence(const core::NotCurrent& notCurrent)
+{
+    //: Below the chart while the calculator's results are not current; %1 says why.
+    return tr("Das Diagramm ist nicht aktuell und zeigt keine Kurven: %1.").arg(notCurrent.cause);
+}
+
 void ChartWindow::refresh()
 {
     if (isVisible())

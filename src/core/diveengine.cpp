@@ -632,4 +632,21 @@ std::variant<DiveResult, DiveRefusal> computeDive(const DivePlan& plan)
     return result;
 }
 
+const char* divePhaseKindKey(DivePhaseKind kind)
+{
+    switch (kind) {
+    case DivePhaseKind::Descent:
+        return "descent";
+    case DivePhaseKind::Travel:
+        return "travel";
+    case DivePhaseKind::Segment:
+        return "segment";
+    case DivePhaseKind::Ascent:
+        return "ascent";
+    case DivePhaseKind::Stop:
+        return "stop";
+    }
+    return "";
+}
+
 } // namespace core

@@ -22,10 +22,10 @@ QString diveRefusalText(const DiveRefusal& refusal, const DivePlan& plan)
 {
     switch (refusal.kind) {
     case DiveRefusalKind::NoSegments:
-        return Texts::tr("Ein Tauchgang hat 1 bis %1 Abschnitte.").arg(kMaxDiveSegments);
+        return Texts::tr("Ein Tauchgang hat 1 bis %1 Segmente.").arg(kMaxDiveSegments);
     case DiveRefusalKind::InputOutOfRange:
         if (refusal.segment >= 0)
-            return Texts::tr("Abschnitt %1 (%2 m) liegt außerhalb dessen, was sich planen lässt.")
+            return Texts::tr("Segment %1 (%2 m) liegt außerhalb dessen, was sich planen lässt.")
                 .arg(refusal.segment + 1)
                 .arg(depthText(refusal.depth));
         if (plan.rig.kind == DiveRigKind::Active && !isRealDosage(plan.rig.flow, plan.rig.dosageO2Fraction))
@@ -37,7 +37,7 @@ QString diveRefusalText(const DiveRefusal& refusal, const DivePlan& plan)
                              "Tauchgang planen.");
         return Texts::tr("Eine Eingabe des Tauchgangs liegt außerhalb dessen, was sich planen lässt.");
     case DiveRefusalKind::SegmentNoRealLoopGas:
-        return Texts::tr("In Abschnitt %1 (%2 m) hat der Kreislauf keinen realen O2-Anteil; so lässt sich der "
+        return Texts::tr("In Segment %1 (%2 m) hat der Kreislauf keinen realen O2-Anteil; so lässt sich der "
                          "Tauchgang nicht planen.")
             .arg(refusal.segment + 1)
             .arg(depthText(refusal.depth));

@@ -29,6 +29,11 @@ CORE_EXTENDED_CONSTEXPR CnsRow kCnsTable[] = {{decimalConstant(6, 1), 720},
 // bar: a solved pO2 this close to a row is on it.
 Extended rowSlack(Po2Origin origin) { return origin == Po2Origin::Solved ? kSolvedPo2Slack : Extended(0); }
 
+// Whether a pO2 lies below the table, where the clock does not run. Whatever its origin, a pO2 within
+// the slack below 0.6 bar counts: taken as it is, the double nearest 0.6 (just below it) would run no
+// clock at all, although the window shows it as 0.6 bar.
+bool belowTable(double po2) { return Extended(po2) < kCnsTable[0].po2 - kSolvedPo2Slack; }
+
 bool isDiveTime(double minutes) { return minutes >= 0 && std::isfinite(minutes); }
 
 } // namespace
@@ -36,7 +41,7 @@ bool isDiveTime(double minutes) { return minutes >= 0 && std::isfinite(minutes);
 std::optional<int> cnsLimitMinutes(double po2, Po2Origin origin)
 {
     const Extended slack = rowSlack(origin);
-    if (!(Extended(po2) >= kCnsTable[0].po2 - slack))
+    if (!(po2 >= 0) || belowTable(po2))
         return std::nullopt;
     for (const CnsRow& row : kCnsTable)
         if (Extended(po2) <= row.po2 + slack)
@@ -50,7 +55,7 @@ Figure<Extended> cnsPercent(std::optional<double> po2, double diveTime, Po2Origi
         return Unavailable::NoPo2;
     if (!isDiveTime(diveTime))
         return Unavailable::OutsideRange;
-    if (Extended(*po2) < kCnsTable[0].po2 - rowSlack(origin))
+    if (belowTable(*po2))
         return Extended(0);
     const std::optional<int> limit = cnsLimitMinutes(*po2, origin);
     if (!limit)

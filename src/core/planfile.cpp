@@ -332,7 +332,7 @@ std::variant<PlanDive, QString> diveAt(const QJsonValue& json, Calculator calcul
     const QJsonValue segments = object.value(QStringLiteral("segments"));
     if (!segments.isArray() || segments.toArray().isEmpty()
         || std::size_t(segments.toArray().size()) > kMaxDiveSegments)
-        return PlanFile::tr("%1 muss eine Liste von 1 bis %2 Abschnitten sein.")
+        return PlanFile::tr("%1 muss eine Liste von 1 bis %2 Segmenten sein.")
             .arg(shown(segmentsPath))
             .arg(kMaxDiveSegments);
     const QJsonArray list = segments.toArray();
@@ -419,7 +419,7 @@ QString diveProblem(const PlanDive& dive, Calculator calculator)
 {
     const QString path = kDiveKey + QLatin1Char('.');
     if (dive.segments.empty() || dive.segments.size() > kMaxDiveSegments)
-        return PlanFile::tr("%1 muss eine Liste von 1 bis %2 Abschnitten sein.")
+        return PlanFile::tr("%1 muss eine Liste von 1 bis %2 Segmenten sein.")
             .arg(shown(path + QStringLiteral("segments")))
             .arg(kMaxDiveSegments);
     if (dive.dosage && calculator != Calculator::Active)

@@ -13,17 +13,8 @@ PassiveChartWindow::PassiveChartWindow(PassiveWindow& calculator)
 
 void PassiveChartWindow::redraw()
 {
-    core::PassiveDepthProfile profile = core::passiveDepthProfile(m_calculator.model(), m_calculator.depthRangeEnd());
-    // Results that are not current are drawn by no curve: the model's inputs may be half new.
-    const std::optional<core::NotCurrent>& notCurrent = m_calculator.notCurrent();
-    if (notCurrent)
-        core::dropCurves(profile);
-    draw(*chart(), profile);
-    if (notCurrent)
-        //: Below the chart while the calculator's results are not current; %1 says why.
-        setSummary(tr("Das Diagramm ist nicht aktuell und zeigt keine Kurven: %1.").arg(notCurrent->cause));
-    else
-        setSummary(band(profile));
+    showProfile(core::passiveDepthProfile(m_calculator.model(), m_calculator.depthRangeEnd()), m_calculator.notCurrent(),
+                &PassiveChartWindow::draw, &PassiveChartWindow::band);
 }
 
 void PassiveChartWindow::draw(charts::DepthChart& chart, const core::PassiveDepthProfile& profile)

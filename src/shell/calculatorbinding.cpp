@@ -173,6 +173,12 @@ std::variant<core::Plan, QString> CalculatorBinding::capture() const
     core::Plan plan;
     plan.calculator = calculator();
     plan.dive = m_dive;
+    if (m_diveSource) {
+        const auto dive = m_diveSource();
+        if (const QString* problem = std::get_if<QString>(&dive))
+            return *problem;
+        plan.dive = std::get<core::PlanDive>(dive);
+    }
     for (const SliderRow& row : sliderRows()) {
         const auto& slider = child<forms::TrackBar>(window(), row.slider);
         const std::optional<qint32> value = modelSteps(row.key);
@@ -251,6 +257,8 @@ std::variant<PlanSheet, QString> CalculatorBinding::sheet() const
     sheet.credit = forms::Application::creditLine();
     fillSheet(sheet);
     addSupplySection(sheet, supplySection(window()), calculator());
+    if (plan.dive && m_diveSheetSource)
+        sheet.dive = m_diveSheetSource();
     return sheet;
 }
 

@@ -248,23 +248,6 @@ Json sectionResults(const core::SupplyInputs& inputs, const core::SupplySource& 
         .add("warnings", std::move(warnings));
 }
 
-const char* phaseKindName(core::DivePhaseKind kind)
-{
-    switch (kind) {
-    case core::DivePhaseKind::Descent:
-        return "descent";
-    case core::DivePhaseKind::Travel:
-        return "travel";
-    case core::DivePhaseKind::Segment:
-        return "segment";
-    case core::DivePhaseKind::Ascent:
-        return "ascent";
-    case core::DivePhaseKind::Stop:
-        return "stop";
-    }
-    return "segment";
-}
-
 const char* warningKindName(core::DiveWarningKind kind)
 {
     switch (kind) {
@@ -298,7 +281,7 @@ Json phases(const std::vector<core::DivePhase>& list)
     Json json = Json::list();
     for (const core::DivePhase& phase : list)
         json.append(Json::object()
-                        .add("kind", Json::text(phaseKindName(phase.kind)))
+                        .add("kind", Json::text(core::divePhaseKindKey(phase.kind)))
                         .add("segment", index(phase.segment))
                         .add("depthFrom", Json::number(phase.depthFrom))
                         .add("depthTo", Json::number(phase.depthTo))
@@ -442,10 +425,7 @@ std::variant<QByteArray, QString> computedPlanFileJson(const QString& path)
         return Texts::tr("Der Plan „%1“ lässt sich nicht berechnen: %2")
             .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), problem);
     };
-    const auto bytes = readSmallFile(path, core::kMaxPlanBytes);
-    if (const QString* problem = std::get_if<QString>(&bytes))
-        return fail(*problem);
-    const auto read = core::readPlan(std::get<QByteArray>(bytes));
+    const auto read = readPlanFile(path);
     if (const QString* problem = std::get_if<QString>(&read))
         return fail(*problem);
     auto json = computedPlanJson(std::get<core::Plan>(read));

@@ -2,10 +2,13 @@
 
 #include "active/activewindow.h"
 #include "charts/chartwindow.h"
+#include "dive/divewindow.h"
 #include "forms/application.h"
 #include "forms/dispatch.h"
 #include "passive/passivewindow.h"
 #include "shell/calculatorbinding.h"
+#include "shell/diveplans.h"
+#include "shell/divesheet.h"
 #include "shell/manualviewer.h"
 #include "shell/planfileio.h"
 #include "shell/planmenu.h"
@@ -60,6 +63,24 @@ PlanCommands::PlanCommands(PassiveWindow& passive, std::function<ActiveWindow&()
 {
     passive.setMenuBar(new PlanMenu(*this, core::Calculator::Passive, &passive));
     passive.installEventFilter(this);
+    m_divePlans = std::make_unique<DivePlans>(passive, [this]() -> ActiveWindow& { return m_makeActive(); });
+    m_divePlans->setOnMade([this](dive::DiveWindow& window, core::Calculator calculator) {
+        PlanMenu::addShortcuts(
+            *this, [calculator] { return calculator; }, &window);
+        // It starts from the dive of the last plan opened, if there was one.
+        const auto captured = binding(calculator).capture();
+        if (const auto* plan = std::get_if<core::Plan>(&captured); plan && plan->dive)
+            window.setPlanDive(*plan->dive);
+    });
+}
+
+void PlanCommands::showDivePlan(core::Calculator calculator)
+{
+    dive::DiveWindow& window = m_divePlans->window(calculator);
+    // While it is open, the plan's dive is the one in the window.
+    binding(calculator).setDiveSource([&window] { return window.planDive(); });
+    binding(calculator).setDiveSheetSource([&window] { return diveSheetOf(window); });
+    m_divePlans->show(calculator);
 }
 
 void PlanCommands::addActive(ActiveWindow& active)
@@ -156,10 +177,7 @@ bool PlanCommands::openPlanFile(const QString& path)
         forms::showErrorBox(tr("Der Plan „%1“ lässt sich nicht öffnen.\n%2").arg(shownPath(path), problem));
         return false;
     };
-    const auto bytes = readSmallFile(path, core::kMaxPlanBytes);
-    if (const QString* problem = std::get_if<QString>(&bytes))
-        return fail(*problem);
-    const auto read = core::readPlan(std::get<QByteArray>(bytes));
+    const auto read = readPlanFile(path);
     if (const QString* problem = std::get_if<QString>(&read))
         return fail(*problem);
     const core::Plan& plan = std::get<core::Plan>(read);
@@ -172,6 +190,15 @@ bool PlanCommands::openPlanFile(const QString& path)
     if (!target.apply(plan))
         return fail(tr("Der Rechner hat den Plan nicht vollständig übernommen; bitte prüfen Sie jede Eingabe."));
     rememberFolderOf(path);
+    if (plan.dive) {
+        m_divePlans->window(plan.calculator).setPlanDive(*plan.dive);
+        showDivePlan(plan.calculator);
+    } else if (dive::DiveWindow* window = m_divePlans->existing(plan.calculator)) {
+        // A plan without a dive: the window's dive is no longer part of the plan.
+        window->hide();
+        target.setDiveSource(nullptr);
+        target.setDiveSheetSource(nullptr);
+    }
     return true;
 }
 

@@ -72,6 +72,14 @@ std::variant<QByteArray, QString> readSmallFile(const QString& path, qsizetype m
     return bytes;
 }
 
+std::variant<core::Plan, QString> readPlanFile(const QString& path)
+{
+    const auto bytes = readSmallFile(path, core::kMaxPlanBytes);
+    if (const QString* problem = std::get_if<QString>(&bytes))
+        return *problem;
+    return core::readPlan(std::get<QByteArray>(bytes));
+}
+
 QString saveFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write)
 {
     const QFileInfo info(path);

@@ -24,6 +24,8 @@ QList<QList<PlanMenu::Entry>> PlanMenu::entries(PlanCommands& commands,
               [&commands, calculator] { commands.savePdf(calculator()); }},
              {},
              {"Quit", tr("Mixolant &beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q), [&commands] { commands.quit(); }}},
+            {{"PlanDive", tr("&Tauchgang planen…"), QKeySequence(Qt::CTRL | Qt::Key_T),
+              [&commands, calculator] { commands.showDivePlan(calculator()); }}},
             {{"Manual", tr("&Anleitung"), QKeySequence(Qt::Key_F1),
               [&commands, calculator] { commands.showManual(calculator()); }},
              {"About", tr("Ü&ber Mixolant"), QKeySequence(), [&commands, window] { commands.showAbout(window); }}}};
@@ -43,8 +45,8 @@ PlanMenu::PlanMenu(PlanCommands& commands, core::Calculator calculator, QWidget*
     setObjectName(QStringLiteral("MenuBar"));
     const QList<QList<Entry>> menus = entries(
         commands, [calculator] { return calculator; }, window);
-    const char* const names[] = {"FileMenu", "HelpMenu"};
-    const QString titles[] = {tr("&Datei"), tr("&Hilfe")};
+    const char* const names[] = {"FileMenu", "DiveMenu", "HelpMenu"};
+    const QString titles[] = {tr("&Datei"), tr("T&auchgang"), tr("&Hilfe")};
     for (qsizetype m = 0; m < menus.size(); ++m) {
         QMenu* menu = addMenu(titles[m]);
         menu->setObjectName(QString::fromLatin1(names[m]));

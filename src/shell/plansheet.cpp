@@ -1,7 +1,9 @@
 #include "shell/plansheet.h"
 
 #include "forms/fonts.h"
+#include "shell/divesheet.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -223,10 +225,15 @@ bool isWholePdf(const QByteArray& pdf)
     return number && offset >= 0 && offset < pdf.size() && pdf.mid(offset, 4) == "xref";
 }
 
-// The head of a page: program, date and the calculator. Returns its height; draws only if draw is set.
+// The head of a page: program, date and the calculator. Returns its height; draws it if draw is set.
 double pageHead(QPainter& painter, const QRectF& area, const PlanSheet& sheet, const QString& calculator,
                 bool draw = true)
 {
+    if (!draw)
+        return 22
+               + wrappedText(painter, QRectF(area.left(), 0, area.width(), 0), calculator,
+                             sheetFont(12, forms::Style::Bold), false)
+               + 4;
     double y = area.top();
     if (draw) {
         painter.setFont(sheetFont(15, forms::Style::Bold));
@@ -364,9 +371,26 @@ QRectF sheetArea(QPainter& painter, const QRectF& page)
     return QRectF(0, 0, page.width() / scale, page.height() / scale);
 }
 
-} // namespace
+// The pages of the dive: each with the head of a page and the disclaimer at its bottom.
+DivePageFrame divePageFrame(const PlanSheet& sheet, int firstPage)
+{
+    return {[&sheet, firstPage](QPainter& painter, const QRectF& area, int page, bool draw) {
+                const QString head = PlanSheetTexts::tr("%1 – Seite %2: %3")
+                                         .arg(sheet.calculator)
+                                         .arg(firstPage + page + 1)
+                                         .arg(sheet.dive->title);
+                return pageHead(painter, area, sheet, head, draw);
+            },
+            [&sheet](QPainter& painter, const QRectF& area, bool draw) {
+                const double height = disclaimerBlock(painter, area, sheet, false);
+                if (draw)
+                    disclaimerBlock(painter, QRectF(area.left(), area.bottom() - height, area.width(), 0), sheet, true);
+                return height;
+            }};
+}
 
-int planSheetPageCount(const PlanSheet& sheet, QPainter& painter, const QRectF& page)
+// The pages before the dive: the calculator's, then the dosage-gas section's, as many as it takes.
+int pagesBeforeTheDive(const PlanSheet& sheet, QPainter& painter, const QRectF& page)
 {
     if (sheet.supply.rows.isEmpty())
         return 1;
@@ -377,11 +401,51 @@ int planSheetPageCount(const PlanSheet& sheet, QPainter& painter, const QRectF& 
     return 1 + supply;
 }
 
+// The page in points, as paintPlanSheet lays it out on the painter's device.
+QRectF pointArea(QPainter& painter, const QRectF& page)
+{
+    const double scale = painter.device()->logicalDpiX() / 72.0;
+    return QRectF(0, 0, page.width() / scale, page.height() / scale);
+}
+
+} // namespace
+
+int planSheetPageCount(const PlanSheet& sheet, QPainter& painter, const QRectF& page)
+{
+    const int before = pagesBeforeTheDive(sheet, painter, page);
+    if (!sheet.dive)
+        return before;
+    painter.save();
+    const double scale = painter.device()->logicalDpiX() / 72.0;
+    painter.scale(scale, scale);
+    const int dive = diveSheetPageCount(painter, pointArea(painter, page), *sheet.dive, divePageFrame(sheet, before));
+    painter.restore();
+    return before + dive;
+}
+
+int planSheetPageCount(const PlanSheet& sheet)
+{
+    // Counted on the PDF's page, as writePlanSheetPdf lays it out.
+    QBuffer scratch;
+    scratch.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&scratch);
+    writer.setPageLayout(planSheetPdfLayout());
+    QPainter painter(&writer);
+    return planSheetPageCount(sheet, painter,
+                              QRectF(QPointF(), writer.pageLayout().paintRectPixels(writer.resolution()).size()));
+}
+
 void paintPlanSheet(QPainter& painter, const QRectF& page, const PlanSheet& sheet, int pageIndex)
 {
+    const int before = pagesBeforeTheDive(sheet, painter, page);
     painter.save();
     const QRectF area = sheetArea(painter, page);
     painter.setPen(Qt::black);
+    if (sheet.dive && pageIndex >= before) {
+        paintDiveSheetPage(painter, area, *sheet.dive, divePageFrame(sheet, before), pageIndex - before);
+        painter.restore();
+        return;
+    }
     if (pageIndex >= 1) {
         SupplyPages(painter, area, sheet).paint(pageIndex - 1);
         painter.restore();

@@ -42,12 +42,14 @@ void TestOxygenExposure::cnsLimit_data()
     QTest::addColumn<double>("po2");
     QTest::addColumn<int>("minutes"); // 0: no limit; a solved pO2, within 1e-9 bar of a row on it
     // A pO2 a window judges itself is taken as it is: the double nearest a tenth that lies above it
-    // (0.8, 0.9, 1.1, 1.3, 1.6) is above that row, as the window calls 1.6000000000000001 above 1.6 bar.
+    // (0.8, 0.9, 1.1, 1.3, 1.6) is above that row, as the window calls 1.6000000000000001 above 1.6 bar;
+    // at the table's lower end, where the double nearest 0.6 lies below it, within 1e-9 bar still counts.
     QTest::addColumn<int>("judgedMinutes");
     const double above = 1e-6;
     QTest::newRow("below 0.6 bar") << 0.59 << 0 << 0;
-    QTest::newRow("on 0.6 bar") << 0.6 << 720 << 0; // the double lies below 0.6
-    QTest::newRow("a bit below 0.6 bar, within 1e-9") << 0.6 - 1e-12 << 720 << 0;
+    QTest::newRow("on 0.6 bar") << 0.6 << 720 << 720; // the double lies below 0.6
+    QTest::newRow("a bit below 0.6 bar, within 1e-9") << 0.6 - 1e-12 << 720 << 720;
+    QTest::newRow("below 0.6 bar by more than 1e-9") << 0.6 - 1e-8 << 0 << 0;
     QTest::newRow("just above 0.6 bar") << 0.6 + above << 570 << 570;
     QTest::newRow("between 0.6 and 0.7") << 0.65 << 570 << 570;
     QTest::newRow("on 0.7 bar") << 0.7 << 570 << 570;

@@ -330,10 +330,10 @@ void TestPlanFile::rejects_data()
         << "Die Datei enthält den Schlüssel „dive.segments[2].minutes“ mehrmals.";
     QTest::newRow("a bailout key twice") << diveWith("\"sac\": 20}", "\"sac\": 20, \"sac\": 15}")
         << "Die Datei enthält den Schlüssel „dive.bailout.sac“ mehrmals.";
-    QTest::newRow("no segments") << writtenDive(none) << "„dive.segments“ muss eine Liste von 1 bis 20 Abschnitten sein.";
-    QTest::newRow("21 segments") << writtenDive(tooMany) << "„dive.segments“ muss eine Liste von 1 bis 20 Abschnitten sein.";
+    QTest::newRow("no segments") << writtenDive(none) << "„dive.segments“ muss eine Liste von 1 bis 20 Segmenten sein.";
+    QTest::newRow("21 segments") << writtenDive(tooMany) << "„dive.segments“ muss eine Liste von 1 bis 20 Segmenten sein.";
     QTest::newRow("segments not a list") << diveWith(kSegments, "{\"depth\": 30}")
-        << "„dive.segments“ muss eine Liste von 1 bis 20 Abschnitten sein.";
+        << "„dive.segments“ muss eine Liste von 1 bis 20 Segmenten sein.";
     QTest::newRow("a segment not an object") << diveWith(kSegments, "[[30, 20, 0.5, 2]]")
         << "„dive.segments[1]“ muss ein Objekt mit depth, minutes, consumptionMin und consumptionMax sein.";
     QTest::newRow("a segment key missing") << diveWith("\"depth\": 18, ", "")
@@ -487,7 +487,7 @@ void TestPlanFile::diveProblems_data()
     QTest::newRow("a passive dive on its own dosage") << changed(passiveStartPlan(), [](auto& d) { d.dosage = core::PlanDosage{10, 40}; })
         << "Die Datei enthält den unbekannten Schlüssel „dive.flow“.";
     QTest::newRow("no segments") << changed(activeStartPlan(), [](auto& d) { d.segments.clear(); })
-        << "„dive.segments“ muss eine Liste von 1 bis 20 Abschnitten sein.";
+        << "„dive.segments“ muss eine Liste von 1 bis 20 Segmenten sein.";
     QTest::newRow("an infinite descent rate") << changed(passiveStartPlan(), [=](auto& d) { d.descentRate = infinity; })
         << "„dive.descentRate“ ist keine Zahl.";
     QTest::newRow("a depth that is no number") << changed(passiveStartPlan(), [=](auto& d) { d.segments[1].depth = nan; })

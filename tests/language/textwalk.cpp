@@ -389,6 +389,11 @@ int main(int argc, char* argv[])
         click(passive, "Diagramm");
         click(active, "Diagramm");
     });
+    // The dive plans of both calculators, which follow every later step.
+    step(QStringLiteral("dive plans"), [&] {
+        actionOf(passive, "PlanDive")->trigger();
+        actionOf(active, "PlanDive")->trigger();
+    });
     step(QStringLiteral("not a whole number"), [&] { type(passive, "Tmin_h", QStringLiteral("x")); });
     step(QStringLiteral("the other separator"),
          [&] { type(passive, "overmi_h", QStringLiteral("0") + otherSeparator + QStringLiteral("5")); });

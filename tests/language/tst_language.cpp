@@ -269,7 +269,8 @@ void TestLanguage::startUp()
     // the about box and the manual.
     for (const char* part : {"Form2/ClientArea/Label1", "Form1/ClientArea/Label1", "Form2/PassiveChart/",
                              "Form1/ActiveChart/", "ErrorBox/", "Form2/MenuBar/", "Form1/MenuBar/", "PassiveSheet",
-                             "ActiveSheet", "Form1/AboutBox/", "Form2/Manual/ManualText"})
+                             "ActiveSheet", "Form1/AboutBox/", "Form2/Manual/ManualText", "Form2/DivePlan/",
+                             "Form1/DivePlan/"})
         QVERIFY2(!linesOf(shown, in(QString::fromLatin1(part))).isEmpty(), part);
     // A plan file that cannot be opened, and a sheet that cannot be made, say why in an error box.
     for (const char* step :

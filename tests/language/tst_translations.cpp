@@ -17,6 +17,8 @@ const QSet<QString> kSameInBothLanguages = {
     "EAD : ", "m  min   ", "m  max ", "m min   ", "m max ",
     "%1 m", "%1 l/min", "%1 bar", "Dump ratio (1/r)", "EAD min, m: %1", "EAD max, m: %1", "Mixolant %1", "%1: %2",
     "Reserve", "Reserve, bar", "CNS", "CNS, %: %1", "OTU", "OTU: %1",
+    "Ceiling", "Ceiling, m", "Bailout", "Segment", "Segment %1", "Segment %1, %2: %3", "%1 m %2 min", "l", "m/min", "% O2",
+    "O2 min, l/min", "O2 max, l/min", "GF low", "GF high", "Phase", "Mixolant – %1",
 };
 // clang-format on
 

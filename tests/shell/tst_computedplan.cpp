@@ -354,7 +354,7 @@ void TestComputedPlan::refusals_data()
     // A dosage gas of 5 %: the loop holds no real O2 fraction at 10 m.
     QTest::newRow("a segment without a real loop gas")
         << withDive(with(startPlan(Calculator::Passive), "dosageGasO2", 5), diveOf({{10, 30, 0.5, 2}}))
-        << "Der Tauchgang lässt sich nicht berechnen: In Abschnitt 1 (10 m) hat der Kreislauf keinen realen O2-Anteil; "
+        << "Der Tauchgang lässt sich nicht berechnen: In Segment 1 (10 m) hat der Kreislauf keinen realen O2-Anteil; "
            "so lässt sich der Tauchgang nicht planen.";
     QTest::newRow("a dive out of range") << withDive(startPlan(Calculator::Passive), diveOf({{20, -1, 0.5, 2}}))
         << "„dive.segments[1].minutes“ = -1 darf nicht negativ sein.";

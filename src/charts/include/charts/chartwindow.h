@@ -1,6 +1,11 @@
 #pragma once
 
+#include "core/depthprofile.h"
+#include "core/shownresults.h"
+
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 
@@ -33,6 +38,17 @@ public:
 protected:
     virtual void redraw() = 0;
     void setSummary(const QString& text);
+    // Draws a calculator's depth profile (draw) with its band sentence (band). Of results that are
+    // not current no curve is drawn (the model's inputs may be half new), and the sentence says why.
+    template <class Profile, class Draw, class Band>
+    void showProfile(Profile profile, const std::optional<core::NotCurrent>& notCurrent, Draw draw, Band band)
+    {
+        if (notCurrent)
+            core::dropCurves(profile);
+        draw(*chart(), profile);
+        setSummary(notCurrent ? notCurrentSentence(*notCurrent) : band(profile));
+    }
+    static QString notCurrentSentence(const core::NotCurrent& notCurrent);
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -159,4 +159,7 @@ struct DiveRefusal {
 
 std::variant<DiveResult, DiveRefusal> computeDive(const DivePlan& plan);
 
+// A phase kind's name for machines and reports: "descent", "travel", "segment", "ascent", "stop".
+const char* divePhaseKindKey(DivePhaseKind kind);
+
 } // namespace core

@@ -25,7 +25,8 @@ enum class Po2Origin { Solved, Judged };
 // The single-exposure limit in minutes for an inspired pO2 in bar, from the table 0.6 bar: 720,
 // 0.7: 570, 0.8: 450, 0.9: 360, 1.0: 300, 1.1: 240, 1.2: 210, 1.3: 180, 1.4: 150, 1.5: 120,
 // 1.6: 45; between two rows the limit of the higher pO2, a solved pO2 within 1e-9 bar of a row on
-// it. Nothing below 0.6 bar (no limit) and above 1.6 bar (none in the table).
+// it. Nothing below 0.6 bar (no limit; a pO2 of either origin within 1e-9 bar below it counts as on
+// it, the conservative side) and above 1.6 bar (none in the table).
 std::optional<int> cnsLimitMinutes(double po2, Po2Origin origin = Po2Origin::Solved);
 
 // The percentage of the CNS limit that diveTime minutes at po2 use, unrounded: 0 below 0.6 bar,

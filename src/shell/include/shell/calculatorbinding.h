@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 #include <variant>
@@ -48,6 +50,14 @@ public:
     // plan says, with the results the plan computes to. The plan's dive (or that it has none) is
     // kept for capture: the window has no controls for it.
     bool apply(const core::Plan& plan);
+
+    // Where capture takes the plan's dive from once the calculator has a dive plan window: its cells,
+    // or why they make no dive. Until then the dive of the plan last applied is kept.
+    using DiveSource = std::function<std::variant<core::PlanDive, QString>()>;
+    void setDiveSource(DiveSource source) { m_diveSource = std::move(source); }
+    // The dive's pages of the sheet, from the same window (nothing: the sheet has none).
+    using DiveSheetSource = std::function<std::shared_ptr<const DiveSheet>()>;
+    void setDiveSheetSource(DiveSheetSource source) { m_diveSheetSource = std::move(source); }
 
     // The plan sheet of what the window shows, or why there is none (as capture).
     std::variant<PlanSheet, QString> sheet() const;
@@ -96,6 +106,8 @@ private:
     bool showsPlan(const core::Plan& plan) const;
 
     std::optional<core::PlanDive> m_dive; // of the plan last applied, saved with the inputs
+    DiveSource m_diveSource;
+    DiveSheetSource m_diveSheetSource;
 };
 
 std::unique_ptr<CalculatorBinding> bindPassive(PassiveWindow& window);

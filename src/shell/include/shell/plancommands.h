@@ -17,6 +17,7 @@ class QWidget;
 namespace shell {
 
 class CalculatorBinding;
+class DivePlans;
 class ManualViewer;
 struct PlanSheet;
 
@@ -47,6 +48,9 @@ public:
     void showManual(core::Calculator calledFrom);
     void showAbout(QWidget* parent);
     void quit();
+    // The dive plan window of a calculator, beside it.
+    void showDivePlan(core::Calculator calculator);
+    DivePlans& divePlans() { return *m_divePlans; }
 
     // The same without the dialogs (the command line opens a plan this way). Opening a plan shows
     // the calculator it belongs to. Each returns whether it succeeded; if not, it showed why.
@@ -78,6 +82,7 @@ private:
     // printed to a file), for this run only; in the working folder before any.
     void rememberFolderOf(const QString& path);
     QString m_folder;
+    std::unique_ptr<DivePlans> m_divePlans;
 };
 
 } // namespace shell

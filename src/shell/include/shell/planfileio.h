@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/planfile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,6 +16,10 @@ namespace shell {
 // The bytes of a regular file of at most maxBytes, or why they cannot be had: missing (or
 // vanished), a folder or other non-file, too large, not readable.
 std::variant<QByteArray, QString> readSmallFile(const QString& path, qsizetype maxBytes);
+
+// The plan in a file, or why there is none: the file's problem (readSmallFile) or the plan's
+// (core::readPlan).
+std::variant<core::Plan, QString> readPlanFile(const QString& path);
 
 // Writes a file through QSaveFile: the new content replaces the old one only when all of it is
 // written. An empty text, or why not; the old file, if any, is then unchanged.

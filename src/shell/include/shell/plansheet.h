@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <variant>
 
 class QIODevice;
@@ -16,6 +17,8 @@ class QPrinter;
 class QRectF;
 
 namespace shell {
+
+struct DiveSheet;
 
 // One cell of a table on the sheet; a warning cell is what the calculator shows in red.
 struct SheetCell {
@@ -50,11 +53,15 @@ struct PlanSheet {
     QString credit;
     // Draws the depth chart into a rectangle (logical coordinates of the painter).
     std::function<void(QPainter&, const QRectF&)> paintChart;
+    // The plan's dive, on pages of its own after the others; none without a dive.
+    std::shared_ptr<const DiveSheet> dive;
 };
 
-// The sheet's pages, as laid out on a page rectangle of the painter's device (device pixels): the
-// calculator with its chart and every warning, then the dosage-gas section where the sheet has one,
-// on one page, or on as many as its rows and warnings take (a number of some hundred digits).
+// The sheet's pages: the calculator with its chart and every warning, then the dosage-gas section
+// where the sheet has one (as many pages as its rows and warnings take: a number of some hundred
+// digits), then the dive where there is one. Without a painter counted on the PDF's page; with one
+// on its page, device pixels as paintPlanSheet.
+int planSheetPageCount(const PlanSheet& sheet);
 int planSheetPageCount(const PlanSheet& sheet, QPainter& painter, const QRectF& page);
 
 // Paints one page of the sheet (0 the first) into the page rectangle (device pixels of the painter's

@@ -1,0 +1,213 @@
+#include "dive/diveprofilechart.h"
+
+#include "core/limits.h"
+#include "core/numbertext.h"
+#include "forms/fonts.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QLineSeries>
+#include <QLocale>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace dive {
+
+namespace {
+
+QLocale axisLocale()
+{
+    QLocale locale =
+        core::decimalSeparator() == QLatin1Char(',') ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QValueAxis* makeAxis(const QString& title, const char* format)
+{
+    auto* axis = new QValueAxis;
+    axis->setTitleText(title);
+    axis->setLabelFormat(QString::fromLatin1(format));
+    axis->setLabelsFont(forms::windowFont());
+    axis->setTitleFont(forms::makeFont(forms::Face::SansSerif, 11, forms::Style::Bold));
+    return axis;
+}
+
+// An axis end a little beyond the largest value, on a whole step.
+double niceTop(double value, double step) { return std::max(step, std::ceil(value / step - 1e-9) * step); }
+
+} // namespace
+
+DiveProfileChart::DiveProfileChart(Ink ink, QWidget* parent) : QChartView(new QChart, parent), m_ink(ink)
+{
+    setObjectName(QStringLiteral("Profile"));
+    chart()->setLocalizeNumbers(true);
+    chart()->setLocale(axisLocale());
+    chart()->legend()->setAlignment(Qt::AlignBottom);
+    chart()->legend()->setFont(forms::windowFont());
+    chart()->setMargins(QMargins(4, 4, 4, 4));
+    setRenderHint(QPainter::Antialiasing);
+
+    m_runtimeAxis = makeAxis(tr("Laufzeit [min]"), "%.0f");
+    m_depthAxis = makeAxis(tr("Tiefe [m]"), "%.0f");
+    m_depthAxis->setReverse(true); // the surface at the top, as a diver draws a dive
+    m_po2Axis = makeAxis(tr("Loop-pO2 [bar]"), "%.1f");
+    m_po2Axis->setGridLineVisible(false);
+    chart()->addAxis(m_runtimeAxis, Qt::AlignBottom);
+    chart()->addAxis(m_depthAxis, Qt::AlignLeft);
+    chart()->addAxis(m_po2Axis, Qt::AlignRight);
+
+    const bool paper = ink == Ink::Paper;
+    // The bands first, so that the lines are drawn over them.
+    const QColor band = paper ? QColor(0, 0, 0, 40) : QColor(255, 0, 0, 60);
+    const auto makeBand = [&](const QString& name) {
+        auto* upper = new QLineSeries(this);
+        auto* lower = new QLineSeries(this);
+        auto* area = new QAreaSeries(upper, lower);
+        area->setName(name);
+        area->setBrush(band);
+        area->setPen(Qt::NoPen);
+        chart()->addSeries(area);
+        area->attachAxis(m_runtimeAxis);
+        area->attachAxis(m_po2Axis);
+        return area;
+    };
+    m_lowBand = makeBand(tr("unter %1 bar").arg(core::formatFixed(core::kHypoxiaPo2, 2)));
+    m_highBand = makeBand(tr("über %1 bar").arg(core::formatFixed(core::kToxicPo2, 1)));
+
+    const QColor depth = paper ? Qt::black : QColor(0, 70, 200);
+    const QColor ceiling = paper ? QColor(90, 90, 90) : QColor(200, 110, 0);
+    const QColor po2 = paper ? QColor(60, 60, 60) : QColor(0, 140, 60);
+    line(QStringLiteral("depth"), tr("Tiefe"), depth, Qt::SolidLine, m_depthAxis, 2.5);
+    line(QStringLiteral("ceiling"), tr("Ceiling"), ceiling, Qt::DotLine, m_depthAxis, 2);
+    line(QStringLiteral("bailout"), tr("Bailout"), depth, Qt::DashLine, m_depthAxis, 2);
+    line(QStringLiteral("po2Leanest"), tr("pO2 mager"), po2, Qt::SolidLine, m_po2Axis, 1.5);
+    line(QStringLiteral("po2Richest"), tr("pO2 reich"), po2, Qt::DashDotLine, m_po2Axis, 1.5);
+}
+
+QLineSeries* DiveProfileChart::line(const QString& key, const QString& name, const QColor& color, Qt::PenStyle style,
+                                    QValueAxis* yAxis, qreal width)
+{
+    auto* series = new QLineSeries;
+    series->setName(name);
+    QPen pen(color, width);
+    pen.setStyle(style);
+    series->setPen(pen);
+    chart()->addSeries(series);
+    series->attachAxis(m_runtimeAxis);
+    series->attachAxis(yAxis);
+    m_lines.insert(key, series);
+    return series;
+}
+
+QList<QPointF> DiveProfileChart::points(const QString& key) const
+{
+    const QLineSeries* series = m_lines.value(key);
+    return series ? series->points() : QList<QPointF>();
+}
+
+void DiveProfileChart::setBands(double runtimeEnd)
+{
+    const double top = m_po2Axis->max();
+    const double low = double(core::kHypoxiaPo2), high = double(core::kToxicPo2);
+    const auto set = [](QLineSeries* series, const QList<QPointF>& points) {
+        if (series->points() != points)
+            series->replace(points);
+    };
+    set(m_lowBand->upperSeries(), {{0, low}, {runtimeEnd, low}});
+    set(m_lowBand->lowerSeries(), {{0, 0}, {runtimeEnd, 0}});
+    set(m_highBand->upperSeries(), {{0, top}, {runtimeEnd, top}});
+    set(m_highBand->lowerSeries(), {{0, high}, {runtimeEnd, high}});
+}
+
+void DiveProfileChart::clear()
+{
+    for (QLineSeries* series : std::as_const(m_lines))
+        series->clear();
+}
+
+void DiveProfileChart::show(const core::DiveResult& r, core::DiveRigKind kind)
+{
+    QList<QPointF> depth{{0, 0}}, ceiling{{0, 0}}, leanest, richest, bailout;
+    double start = 0, deepest = 0, po2Top = double(core::kToxicPo2);
+    const bool passive = kind == core::DiveRigKind::Passive;
+    for (const core::DivePhase& p : r.phases) {
+        depth << QPointF(p.runtimeEnd, p.depthTo);
+        ceiling << QPointF(p.runtimeEnd, p.ceiling);
+        deepest = std::max({deepest, p.depthFrom, p.depthTo});
+        // The engine gives the leanest loop at the phase's shallower end and the richest at its deeper
+        // end: each curve runs through the ends it is known at (a constant phase: both).
+        const bool down = p.depthTo > p.depthFrom;
+        const double shallowAt = down ? start : p.runtimeEnd, deepAt = down ? p.runtimeEnd : start;
+        if (!p.hypoxic) {
+            if (p.depthFrom == p.depthTo) {
+                leanest << QPointF(start, p.po2Lowest) << QPointF(p.runtimeEnd, p.po2Lowest);
+                richest << QPointF(start, p.po2Highest) << QPointF(p.runtimeEnd, p.po2Highest);
+            } else {
+                leanest << QPointF(shallowAt, p.po2Lowest);
+                richest << QPointF(deepAt, p.po2Highest);
+            }
+            po2Top = std::max(po2Top, p.po2Highest);
+        }
+        start = p.runtimeEnd;
+    }
+    const auto byTime = [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); };
+    std::stable_sort(leanest.begin(), leanest.end(), byTime);
+    std::stable_sort(richest.begin(), richest.end(), byTime);
+
+    const core::DiveBailoutResult& b = r.bailout;
+    double end = r.runtime;
+    for (const core::DivePhase& p : r.phases)
+        if (p.kind == core::DivePhaseKind::Segment && p.segment == b.fromSegment) {
+            bailout << QPointF(p.runtimeEnd, p.depthTo);
+            for (const core::DivePhase& a : b.phases)
+                bailout << QPointF(a.runtimeEnd, a.depthTo);
+            end = std::max(end, b.runtimeEnd);
+            break;
+        }
+
+    // Ticks on whole steps from 0: about five to ten of them.
+    const auto step = [](double range) {
+        for (const double s : {1.0, 2.0, 5.0, 10.0, 15.0, 20.0, 30.0, 60.0, 120.0, 240.0})
+            if (range / s <= 10)
+                return s;
+        return 480.0;
+    };
+    // Each setter lays the chart out anew: only what changed is set.
+    const auto setAxis = [](QValueAxis* axis, double top, double interval) {
+        if (axis->min() != 0 || axis->max() != top)
+            axis->setRange(0, top);
+        if (interval > 0 && (axis->tickType() != QValueAxis::TicksDynamic || axis->tickInterval() != interval)) {
+            axis->setTickType(QValueAxis::TicksDynamic);
+            axis->setTickAnchor(0);
+            axis->setTickInterval(interval);
+        }
+    };
+    const double timeStep = step(end), depthStep = step(deepest);
+    setAxis(m_runtimeAxis, niceTop(end, timeStep), timeStep);
+    setAxis(m_depthAxis, niceTop(deepest, depthStep), depthStep);
+    setAxis(m_po2Axis, niceTop(po2Top * 1.05, 0.2), 0);
+    setBands(niceTop(end, timeStep));
+    const auto replace = [this](const char* key, const QList<QPointF>& points) {
+        QLineSeries* series = m_lines[QLatin1String(key)];
+        if (series->points() != points)
+            series->replace(points);
+    };
+    replace("depth", depth);
+    replace("ceiling", ceiling);
+    replace("bailout", bailout);
+    replace("po2Leanest", leanest);
+    // A passive loop is one loop: its curve once.
+    replace("po2Richest", passive ? QList<QPointF>() : richest);
+    QLineSeries* richestLine = m_lines[QStringLiteral("po2Richest")];
+    if (richestLine->isVisible() == passive)
+        richestLine->setVisible(!passive);
+    QLineSeries* leanestLine = m_lines[QStringLiteral("po2Leanest")];
+    const QString leanestName = passive ? tr("Loop-pO2") : tr("pO2 mager");
+    if (leanestLine->name() != leanestName)
+        leanestLine->setName(leanestName);
+}
+
+} // namespace dive
