@@ -52,19 +52,30 @@ function calculator(kind, id) {
   root.className = "calculator";
   const body = document.createElement("div");
   body.className = "form";
-  root.append(body);
+  const supply = document.createElement("div");
+  supply.className = "form supply";
+  supply.id = "DosageSupply";
+  root.append(body, supply);
   let view;
+  let section;
+  const render = () => {
+    const shown = state.view();
+    view.update(shown);
+    section.update(shown.supply);
+  };
   const apply = (operation) => {
     operation();
-    view.update(state.view());
+    render();
   };
-  view = new CalculatorView(body, {
+  const ops = {
     moveSlider: (control, position) => apply(() => state.moveSlider(control, position)),
     typeBound: (control, text) => apply(() => state.typeBound(control, text)),
     typeValue: (control, text) => apply(() => state.typeValue(control, text)),
     setList: (control, text) => apply(() => state.setList(control, text)),
-  });
-  view.update(state.view());
+  };
+  view = new CalculatorView(body, ops);
+  section = new CalculatorView(supply, ops);
+  render();
   if (kind === "active") {
     // The start values again, as the desktop's button of that name puts them back.
     const reset = document.createElement("button");

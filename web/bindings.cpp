@@ -6,6 +6,7 @@
 #include "core/extended.h"
 #include "core/numberstring.h"
 #include "core/showntexts.h"
+#include "core/supplymodel.h"
 #include "core/texts.h"
 
 #include <emscripten/bind.h>
@@ -127,6 +128,10 @@ public:
         : m_separator(std::move(separator)), m_description(description(static_cast<const Model*>(nullptr))),
           m_state(m_description, m_separator)
     {
+        for (const auto& row : core::supplyInputRows()) {
+            m_supplyTexts.push_back(std::to_string(row.start));
+            m_refused.emplace_back();
+        }
         for (const auto& row : m_description.sliders) {
             m_lowerTexts.push_back(core::u8::localizedDecimal(row.lowerText, m_separator));
             m_upperTexts.push_back(core::u8::localizedDecimal(row.upperText, m_separator));
@@ -175,6 +180,7 @@ public:
         val view = val::object();
         view.set("inputs", inputs);
         view.set("results", results(m_state.shownModel(), m_state.notCurrent(), m_separator));
+        view.set("supply", supply());
         return view;
     }
 
@@ -232,6 +238,66 @@ public:
         for (const auto& row : m_description.lists)
             if (id == row.list)
                 m_state.setListText(row.key, text);
+        const auto& rows = core::supplyInputRows();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (id != rows[i].objectName)
+                continue;
+            m_supplyTexts[i] = text;
+            try {
+                m_supply.*rows[i].field = core::storeDouble(core::u8::parseDecimal(text, m_separator));
+                m_refused[i].reset();
+            } catch (const core::ConversionError&) {
+                m_refused[i] = text; // the input keeps its number; the results it feeds say there is none
+            }
+        }
+    }
+
+    // The dosage-gas section below the calculator: its lists and what each of its results shows.
+    val supply() const
+    {
+        const auto& rows = core::supplyInputRows();
+        val inputs = val::array();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            val v = val::object();
+            v.set("kind", std::string("list"));
+            v.set("key", std::string(rows[i].key));
+            v.set("id", std::string(rows[i].objectName));
+            v.set("caption", core::translate("core::DosageSupply", rows[i].caption));
+            v.set("unit", std::string(rows[i].unit));
+            val items = val::array();
+            for (const int entry : rows[i].entries)
+                items.call<void>("push", std::to_string(entry));
+            v.set("items", items);
+            v.set("text", m_supplyTexts[i]);
+            inputs.call<void>("push", v);
+        }
+        const core::SupplySource source = core::supplySource(m_state.shownModel());
+        core::u8::SupplyView view = core::u8::supplyView(
+            core::usableGas(m_supply.cylinder(), source.dosage.oxygenFraction), source, m_supply.diveTime, m_separator);
+        core::u8::showListsWithoutNumber(view, m_refused);
+        if (m_state.notCurrent())
+            core::u8::showNotCurrent(view, core::u8::notCurrentWords(*m_state.notCurrent()));
+        const core::u8::SupplyResultView* shown[] = {&view.usable, &view.minutes, &view.needed, &view.cns, &view.otu};
+        val list = val::array();
+        const auto& resultRows = core::supplyResultRows();
+        for (std::size_t i = 0; i < resultRows.size(); ++i) {
+            const std::string caption = core::translate("core::DosageSupply", resultRows[i].caption);
+            const std::string unit = resultRows[i].unit;
+            val v = val::object();
+            v.set("id", std::string(resultRows[i].objectName));
+            v.set("caption", caption);
+            v.set("unit", shown[i]->number ? unit : std::string());
+            v.set("text", shown[i]->text);
+            v.set("red", shown[i]->red);
+            v.set("notCurrent", shown[i]->notCurrent);
+            v.set("name", caption + (unit.empty() ? "" : ", " + unit) + ": " + shown[i]->text);
+            v.set("description", shown[i]->description);
+            list.call<void>("push", v);
+        }
+        val section = val::object();
+        section.set("inputs", inputs);
+        section.set("results", list);
+        return section;
     }
 
 private:
@@ -284,6 +350,9 @@ private:
     std::vector<std::string> m_lowerTexts;
     std::vector<std::string> m_upperTexts;
     std::vector<std::string> m_valueTexts;
+    std::vector<std::string> m_supplyTexts;
+    std::vector<std::optional<std::string>> m_refused;
+    core::SupplyInputs m_supply = core::supplyStartValues();
     std::vector<bool> m_moved = std::vector<bool>(8, false);
 };
 

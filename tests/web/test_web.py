@@ -16,9 +16,7 @@ import browsers
 import shownstates
 
 WALK = Path(__file__).with_name("walk.js").read_text(encoding="utf-8")
-# What the page does not show yet: the dosage-gas section (its lists and results).
-NOT_YET = ["cylinder_box", "fill_box", "reserve_box", "temperature_box", "divetime_box",
-           "gas_usable", "gas_minutes", "gas_needed", "cns_value", "otu_value"]
+NOT_YET = []
 
 ARGS = None
 
