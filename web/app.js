@@ -2,6 +2,7 @@
 // does. No rule, limit or sentence of its own lives here.
 import createCore from "./mixolant-core.js";
 import { CalculatorView } from "./render.js";
+import { drawChart } from "./chart.js";
 import { chosenLanguage, currentLanguage, loadTexts, tr } from "./texts.js";
 
 // What the policy refused, for the tests (and the console): it must stay empty.
@@ -55,13 +56,19 @@ function calculator(kind, id) {
   const supply = document.createElement("div");
   supply.className = "form supply";
   supply.id = "DosageSupply";
-  root.append(body, supply);
+  const figure = document.createElement("figure");
+  figure.className = "chart";
+  figure.id = `${id}-chart`;
+  root.append(body, supply, figure);
   let view;
   let section;
   const render = () => {
     const shown = state.view();
     view.update(shown);
     section.update(shown.supply);
+    const chart = shown.chart;
+    chart.formatTick = (value, decimals) => core.fixedText(value, decimals, separator);
+    drawChart(figure, chart);
   };
   const apply = (operation) => {
     operation();

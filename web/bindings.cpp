@@ -3,7 +3,9 @@
 // computes nothing itself.
 #include "core/calculators.h"
 #include "core/calculatorstate.h"
+#include "core/depthprofile.h"
 #include "core/extended.h"
+#include "core/limits.h"
 #include "core/numberstring.h"
 #include "core/showntexts.h"
 #include "core/supplymodel.h"
@@ -12,6 +14,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -181,6 +184,7 @@ public:
         view.set("inputs", inputs);
         view.set("results", results(m_state.shownModel(), m_state.notCurrent(), m_separator));
         view.set("supply", supply());
+        view.set("chart", chart(m_state.shownModel()));
         return view;
     }
 
@@ -250,6 +254,109 @@ public:
                 m_refused[i] = text; // the input keeps its number; the results it feeds say there is none
             }
         }
+    }
+
+    // The depth chart: the core's profile over the depths the window covers (to the deeper of the
+    // maximum depth slider's upper bound and the maximum depth); no curve while results are stale.
+    double depthRangeEnd(const Model& model) const
+    {
+        return std::max<double>(m_state.slider("maxDepth").max(), model.tmax);
+    }
+
+    val chartBase(double deepest, double pressureTop, double minDepth, double maxDepth) const
+    {
+        val chart = val::object();
+        chart.set("deepest", deepest);
+        chart.set("pressureTop", pressureTop);
+        val marks = val::array();
+        marks.call<void>("push", minDepth);
+        marks.call<void>("push", maxDepth);
+        chart.set("marks", marks);
+        chart.set("depthTitle", core::translate("charts::DepthChart", "Tiefe [m]"));
+        chart.set("pressureTitle", core::translate("charts::DepthChart", "inspiratorischer pO2 [bar]"));
+        chart.set("percentTitle", core::translate("charts::DepthChart", "inspiratorischer O2-Anteil [%]"));
+        chart.set("sentence", std::string());
+        return chart;
+    }
+
+    static val curve(const std::string& name, const char* axis, const core::DepthCurve& parts)
+    {
+        val c = val::object();
+        c.set("name", name);
+        c.set("axis", std::string(axis));
+        val list = val::array();
+        for (const auto& part : parts) {
+            val points = val::array();
+            for (const core::DepthPoint& p : part) {
+                val point = val::array();
+                point.call<void>("push", p.depth);
+                point.call<void>("push", p.value);
+                points.call<void>("push", point);
+            }
+            list.call<void>("push", points);
+        }
+        c.set("parts", list);
+        return c;
+    }
+
+    static val runs(const std::vector<core::DepthRun>& runs)
+    {
+        val list = val::array();
+        for (const core::DepthRun& run : runs) {
+            val r = val::object();
+            r.set("from", run.from);
+            r.set("to", run.to);
+            list.call<void>("push", r);
+        }
+        return list;
+    }
+
+    val chart(const core::PassiveScrModel& model) const
+    {
+        core::PassiveDepthProfile profile = core::passiveDepthProfile(model, depthRangeEnd(model));
+        if (m_state.notCurrent())
+            core::dropCurves(profile);
+        val chart = chartBase(profile.deepest, profile.pressureTop, profile.minDepth, profile.maxDepth);
+        val band = val::object();
+        band.set("low", double(core::kHypoxiaPo2));
+        band.set("high", double(core::kToxicPo2));
+        chart.set("band", band);
+        chart.set("percentAxis", true);
+        chart.set("runs", runs(profile.safe));
+        val curves = val::array();
+        curves.call<void>("push", curve(core::translate("PassiveChartWindow", "pO2 [bar]"), "pressure", profile.pio2));
+        curves.call<void>("push",
+                          curve(core::translate("PassiveChartWindow", "O2-Anteil [%]"), "percent", profile.fio2));
+        chart.set("curves", curves);
+        return chart;
+    }
+
+    val chart(const core::ActiveScrModel& model) const
+    {
+        core::ActiveDepthProfile profile = core::activeDepthProfile(model, depthRangeEnd(model));
+        if (m_state.notCurrent())
+            core::dropCurves(profile);
+        val chart = chartBase(profile.deepest, profile.pressureTop, profile.minDepth, profile.maxDepth);
+        val band = val::object();
+        band.set("low", profile.toleratedLow);
+        band.set("high", profile.toleratedHigh);
+        chart.set("band", band);
+        chart.set("percentAxis", false);
+        chart.set("runs", runs(profile.tolerated));
+        const std::string pattern = core::translate("ActiveChartWindow", "O2-Verbrauch %1 l/min");
+        val curves = val::array();
+        if (profile.hasCurves) {
+            curves.call<void>(
+                "push", curve(core::substitute(pattern, {core::u8::formatFixed(core::Extended(profile.minConsumption),
+                                                                               1, m_separator)}),
+                              "pressure", profile.atMinConsumption));
+            curves.call<void>(
+                "push", curve(core::substitute(pattern, {core::u8::formatFixed(core::Extended(profile.maxConsumption),
+                                                                               1, m_separator)}),
+                              "pressure", profile.atMaxConsumption));
+        }
+        chart.set("curves", curves);
+        return chart;
     }
 
     // The dosage-gas section below the calculator: its lists and what each of its results shows.

@@ -121,6 +121,17 @@ class PageTest(BrowserCase):
         self.assertEqual(self.run_script(
             "return ['Label18', 'Label21'].map((id) => document.getElementById(id).dataset.current)"), ["false", "false"])
 
+    def test_depth_chart_draws_the_cores_curves_and_none_while_stale(self):
+        self.open("?lang=de")
+        curves = "return [...document.querySelectorAll('#Form2-chart polyline')].map((p) => p.getAttribute('points').split(' ').length)"
+        drawn = self.run_script(curves)
+        self.assertEqual(len(drawn), 2, drawn)  # the pO2 and the O2 fraction, each without a gap here
+        self.assertTrue(all(n > 100 for n in drawn), drawn)
+        self.step("fo2dosi_box", "x")
+        self.assertEqual(self.run_script(curves), [])
+        self.step("fo2dosi_box", "40")
+        self.assertEqual(self.run_script(curves), drawn)
+
     def test_language_by_address_and_switch(self):
         for query, language in (("?lang=de", "de"), ("?lang=en", "en")):
             with self.subTest(query):
