@@ -59,7 +59,11 @@ function calculator(kind, id) {
   const figure = document.createElement("figure");
   figure.className = "chart";
   figure.id = `${id}-chart`;
-  root.append(body, supply, figure);
+  const message = document.createElement("p");
+  message.id = `${id}-message`;
+  message.className = "message";
+  message.setAttribute("role", "alert");
+  root.append(message, body, supply, figure);
   let view;
   let section;
   const render = () => {
@@ -69,6 +73,8 @@ function calculator(kind, id) {
     const chart = shown.chart;
     chart.formatTick = (value, decimals) => core.fixedText(value, decimals, separator);
     drawChart(figure, chart);
+    // A text that is no number, said where the user typed it, as the desktop's error box says it.
+    message.textContent = shown.message;
   };
   const apply = (operation) => {
     operation();

@@ -185,11 +185,14 @@ public:
         view.set("results", results(m_state.shownModel(), m_state.notCurrent(), m_separator));
         view.set("supply", supply());
         view.set("chart", chart(m_state.shownModel()));
+        // What the desktop's error box would say after the last operation (empty: none).
+        view.set("message", m_message);
         return view;
     }
 
     void moveSlider(const std::string& id, int position) override
     {
+        m_message.clear();
         const std::size_t i = sliderIndex(id);
         const auto positions = positionsNow();
         m_state.moveSlider(m_description.sliders[i].key, position);
@@ -199,6 +202,7 @@ public:
 
     void typeBound(const std::string& id, const std::string& text) override
     {
+        m_message.clear();
         for (std::size_t i = 0; i < m_description.sliders.size(); ++i) {
             const auto& row = m_description.sliders[i];
             const bool lower = id == row.lowerBox;
@@ -209,8 +213,9 @@ public:
             try {
                 steps = row.steps() == core::Steps::Whole ? core::u8::parseInteger(text)
                                                           : core::u8::parseTenths(text, m_separator);
-            } catch (const core::Error&) {
-                return; // the box says its text is no number; the slider keeps its bounds
+            } catch (const core::Error& error) {
+                m_message = core::u8::errorMessage(error); // the slider keeps its bounds
+                return;
             }
             const auto positions = positionsNow();
             if (lower)
@@ -233,12 +238,14 @@ public:
             if (steps < slider.min() || steps > slider.max())
                 return;
             moveSlider(id, steps);
-        } catch (const core::Error&) {
+        } catch (const core::Error& error) {
+            m_message = core::u8::errorMessage(error); // the slider stays where it was
         }
     }
 
     void setList(const std::string& id, const std::string& text) override
     {
+        m_message.clear();
         for (const auto& row : m_description.lists)
             if (id == row.list)
                 m_state.setListText(row.key, text);
@@ -457,6 +464,7 @@ private:
     std::vector<std::string> m_lowerTexts;
     std::vector<std::string> m_upperTexts;
     std::vector<std::string> m_valueTexts;
+    std::string m_message;
     std::vector<std::string> m_supplyTexts;
     std::vector<std::optional<std::string>> m_refused;
     core::SupplyInputs m_supply = core::supplyStartValues();

@@ -121,6 +121,17 @@ class PageTest(BrowserCase):
         self.assertEqual(self.run_script(
             "return ['Label18', 'Label21'].map((id) => document.getElementById(id).dataset.current)"), ["false", "false"])
 
+    def test_a_bound_that_is_no_number_is_said_and_changes_nothing(self):
+        self.open("?lang=de")
+        before = self.run_script("return document.getElementById('Tmax').max")
+        self.step("Tmax_h", "6x")
+        self.assertEqual(self.run_script("return document.getElementById('Form2-message').textContent"),
+                         "'6x' ist kein gültiger Integerwert")
+        self.assertEqual(self.run_script("return document.getElementById('Tmax').max"), before)
+        self.step("Tmax_h", "70")
+        self.assertEqual(self.run_script("return document.getElementById('Form2-message').textContent"), "")
+        self.assertEqual(self.run_script("return document.getElementById('Tmax').max"), "70")
+
     def test_depth_chart_draws_the_cores_curves_and_none_while_stale(self):
         self.open("?lang=de")
         curves = "return [...document.querySelectorAll('#Form2-chart polyline')].map((p) => p.getAttribute('points').split(' ').length)"
