@@ -1,5 +1,6 @@
 #include "charts/depthchart.h"
 
+#include "charts/axes.h"
 #include "core/numbertext.h"
 #include "forms/fonts.h"
 
@@ -13,30 +14,6 @@
 #include <cmath>
 
 namespace charts {
-
-namespace {
-
-QLocale axisLocale()
-{
-    QLocale locale =
-        core::decimalSeparator() == QLatin1Char(',') ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-}
-
-QValueAxis* makeAxis(const QString& title, const char* format)
-{
-    auto* axis = new QValueAxis;
-    axis->setTitleText(title);
-    axis->setLabelFormat(QString::fromLatin1(format));
-    // The calculators' font (the chart theme would pick its own), so that the minimum size of the
-    // chart window holds wherever the program runs.
-    axis->setLabelsFont(forms::windowFont());
-    axis->setTitleFont(forms::makeFont(forms::Face::SansSerif, 11, forms::Style::Bold));
-    return axis;
-}
-
-} // namespace
 
 // The view owns the chart it is made with (setChart() would orphan a default chart).
 DepthChart::DepthChart(bool withPercentAxis, QWidget* parent) : QChartView(new QChart, parent)

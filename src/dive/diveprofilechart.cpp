@@ -1,5 +1,6 @@
 #include "dive/diveprofilechart.h"
 
+#include "charts/axes.h"
 #include "core/limits.h"
 #include "core/numbertext.h"
 #include "forms/fonts.h"
@@ -17,24 +18,6 @@ namespace dive {
 
 namespace {
 
-QLocale axisLocale()
-{
-    QLocale locale =
-        core::decimalSeparator() == QLatin1Char(',') ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-}
-
-QValueAxis* makeAxis(const QString& title, const char* format)
-{
-    auto* axis = new QValueAxis;
-    axis->setTitleText(title);
-    axis->setLabelFormat(QString::fromLatin1(format));
-    axis->setLabelsFont(forms::windowFont());
-    axis->setTitleFont(forms::makeFont(forms::Face::SansSerif, 11, forms::Style::Bold));
-    return axis;
-}
-
 // An axis end a little beyond the largest value, on a whole step.
 double niceTop(double value, double step) { return std::max(step, std::ceil(value / step - 1e-9) * step); }
 
@@ -44,16 +27,16 @@ DiveProfileChart::DiveProfileChart(Ink ink, QWidget* parent) : QChartView(new QC
 {
     setObjectName(QStringLiteral("Profile"));
     chart()->setLocalizeNumbers(true);
-    chart()->setLocale(axisLocale());
+    chart()->setLocale(charts::axisLocale());
     chart()->legend()->setAlignment(Qt::AlignBottom);
     chart()->legend()->setFont(forms::windowFont());
     chart()->setMargins(QMargins(4, 4, 4, 4));
     setRenderHint(QPainter::Antialiasing);
 
-    m_runtimeAxis = makeAxis(tr("Laufzeit [min]"), "%.0f");
-    m_depthAxis = makeAxis(tr("Tiefe [m]"), "%.0f");
+    m_runtimeAxis = charts::makeAxis(tr("Laufzeit [min]"), "%.0f");
+    m_depthAxis = charts::makeAxis(tr("Tiefe [m]"), "%.0f");
     m_depthAxis->setReverse(true); // the surface at the top, as a diver draws a dive
-    m_po2Axis = makeAxis(tr("Loop-pO2 [bar]"), "%.1f");
+    m_po2Axis = charts::makeAxis(tr("Loop-pO2 [bar]"), "%.1f");
     m_po2Axis->setGridLineVisible(false);
     chart()->addAxis(m_runtimeAxis, Qt::AlignBottom);
     chart()->addAxis(m_depthAxis, Qt::AlignLeft);

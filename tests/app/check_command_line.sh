@@ -35,7 +35,9 @@ printf 'Tmax 30 m\n' > "$scratch/kein plan.mixolant"
 # The names of the program's shown windows a second after its main window came up, started with
 # the given arguments on the X display (whatever platform the tests around it use).
 windows() {
-  timeout 60 xvfb-run -a -s "-screen 0 1280x1100x24 -dpi 96" bash -c '
+  # xvfb-run -a takes the first free display from the one given; started beside another xvfb-run
+  # (a screenshot, a second test run) two can pick the same one, so each starts from its own.
+  timeout 60 xvfb-run -a -n "$((100 + $$ % 800))" -s "-screen 0 1280x1100x24 -dpi 96" bash -c '
     QT_QPA_PLATFORM=xcb "$@" & pid=$!
     for _ in $(seq 80); do
       xdotool search --onlyvisible --pid "$pid" --name "^Form2\$" > /dev/null 2>&1 && break
