@@ -1,6 +1,7 @@
 # The committed shown-states file against what the desktop shows now: a change in what a result
 # shows must come with a new file (make web-golden), so that the web page is held to it.
-execute_process(COMMAND ${GENERATOR} ${WRITTEN} RESULT_VARIABLE status)
+# A cross build runs the generator under its emulator (EMULATOR empty otherwise).
+execute_process(COMMAND ${EMULATOR} ${GENERATOR} ${WRITTEN} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the generator failed: ${status}")
 endif()
