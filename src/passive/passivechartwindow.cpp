@@ -13,8 +13,8 @@ PassiveChartWindow::PassiveChartWindow(PassiveWindow& calculator)
 
 void PassiveChartWindow::redraw()
 {
-    showProfile(core::passiveDepthProfile(m_calculator.model(), m_calculator.depthRangeEnd()), m_calculator.notCurrent(),
-                &PassiveChartWindow::draw, &PassiveChartWindow::band);
+    showProfile(core::passiveDepthProfile(m_calculator.model(), m_calculator.depthRangeEnd()),
+                m_calculator.notCurrent(), &PassiveChartWindow::draw, &PassiveChartWindow::band);
 }
 
 void PassiveChartWindow::draw(charts::DepthChart& chart, const core::PassiveDepthProfile& profile)

@@ -212,8 +212,7 @@ Json calculatorResults(const Model& model, const ResultRow<Model, Shown> (&rows)
 
 Json sectionResults(const core::SupplyInputs& inputs, const core::SupplySource& source)
 {
-    const core::Figure<core::UsableGas> cylinderGas =
-        core::usableGas(inputs.cylinder(), source.dosage.oxygenFraction);
+    const core::Figure<core::UsableGas> cylinderGas = core::usableGas(inputs.cylinder(), source.dosage.oxygenFraction);
     const core::SupplyView view = core::supplyView(cylinderGas, source, inputs.diveTime);
     const core::SupplyFigures figures = core::supplyFigures(cylinderGas, source, inputs.diveTime);
     const core::Figure<core::UsableGas>& usable = figures.usable;

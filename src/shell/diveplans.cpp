@@ -1,10 +1,10 @@
 #include "shell/diveplans.h"
 
 #include "active/activewindow.h"
-#include "dive/divewindow.h"
-#include "forms/form.h"
 #include "core/errors.h"
 #include "core/shownresults.h"
+#include "dive/divewindow.h"
+#include "forms/form.h"
 #include "passive/passivewindow.h"
 #include "supply/dosagesupplysection.h"
 
@@ -34,8 +34,9 @@ std::string notCurrentOf(const std::optional<core::NotCurrent>& calculator, cons
     const std::vector<core::SupplyInputRow>& rows = core::supplyInputRows();
     for (std::size_t i = 0; i < rows.size() && i < refused.size(); ++i)
         if (refused[i] && rows[i].field != &core::SupplyInputs::diveTime)
-            return core::notCurrentAfter(core::ConversionError(core::ErrorCode::NotADecimal, refused[i]->toStdU16String()),
-                                         QCoreApplication::translate("core::DosageSupply", rows[i].caption))
+            return core::notCurrentAfter(
+                       core::ConversionError(core::ErrorCode::NotADecimal, refused[i]->toStdU16String()),
+                       QCoreApplication::translate("core::DosageSupply", rows[i].caption))
                 .cause.toStdString();
     return {};
 }

@@ -380,15 +380,22 @@ void TestDiveWindow::calculatorValuesNotCurrent_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("cause"); // in the not-current line; empty: the results stay current
     QTest::addColumn<bool>("box");      // the calculator's own box for the text
-    QTest::newRow("surface pressure, a point under a comma") << "pamb_box" << "0.9"
+    QTest::newRow("surface pressure, a point under a comma") << "pamb_box"
+                                                             << "0.9"
                                                              << "'0.9' in Umgebungsdruck ist keine Zahl" << true;
-    QTest::newRow("dosage gas, letters") << "fo2dosi_box" << "x" << "'x' in %O2 im Dosiergas ist keine Zahl" << true;
-    QTest::newRow("cylinder volume, a point under a comma") << "cylinder_box" << "4.5"
+    QTest::newRow("dosage gas, letters") << "fo2dosi_box"
+                                         << "x"
+                                         << "'x' in %O2 im Dosiergas ist keine Zahl" << true;
+    QTest::newRow("cylinder volume, a point under a comma") << "cylinder_box"
+                                                            << "4.5"
                                                             << "'4.5' in Flaschenvolumen ist keine Zahl" << true;
-    QTest::newRow("gas temperature, letters") << "temperature_box" << "warm"
+    QTest::newRow("gas temperature, letters") << "temperature_box"
+                                              << "warm"
                                               << "'warm' in Gastemperatur ist keine Zahl" << true;
     // The dive counts its own time, not the section's planned one.
-    QTest::newRow("planned dive time, letters") << "divetime_box" << "60 min" << "" << true;
+    QTest::newRow("planned dive time, letters") << "divetime_box"
+                                                << "60 min"
+                                                << "" << true;
 }
 
 // A list of the calculator whose text is no number leaves the values the dive was computed from

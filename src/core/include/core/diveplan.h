@@ -70,7 +70,7 @@ inline constexpr double kDefaultBailoutSac = 20;  // l/min
 
 struct DivePlan {
     DiveRig rig;
-    std::vector<DiveSegment> segments; // 1 to kMaxDiveSegments, in the order they are dived
+    std::vector<DiveSegment> segments;        // 1 to kMaxDiveSegments, in the order they are dived
     double descentRate = kDefaultDescentRate; // m/min, also for travel down between segments
     double ascentRate = kDefaultAscentRate;   // m/min, also for travel up between segments
     double gfLow = kDefaultGfLow;             // % of the M-value gradient, 0 < gfLow <= gfHigh <= 100
