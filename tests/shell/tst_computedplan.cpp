@@ -5,6 +5,7 @@
 #include "core/plancompute.h"
 #include "core/shownresults.h"
 #include "core/supplysection.h"
+#include "support/startplan.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,27 +25,6 @@ using core::Plan;
 Q_DECLARE_METATYPE(core::Plan)
 
 namespace {
-
-Plan startPlan(Calculator calculator)
-{
-    Plan plan;
-    plan.calculator = calculator;
-    if (calculator == Calculator::Passive) {
-        plan.sliders = {
-            {"minDepth", {0, 0, 10}},          {"maxDepth", {30, 10, 60}},      {"k", {25, 15, 30}},
-            {"inverseDumpRatio", {10, 5, 15}}, {"minO2Consumption", {3, 2, 8}}, {"maxO2Consumption", {20, 8, 30}}};
-        plan.numbers = {{"surfacePressure", 1}, {"dosageGasO2", 40}};
-    } else {
-        plan.sliders = {{"minDepth", {0, 0, 10}},          {"maxDepth", {40, 10, 60}}, {"minO2Consumption", {3, 2, 8}},
-                        {"maxO2Consumption", {20, 8, 30}}, {"minPo2", {2, 2, 4}},      {"maxPo2", {16, 10, 16}}};
-    }
-    plan.numbers.insert({{"cylinderVolume", 4},
-                         {"fillPressure", 200},
-                         {"reservePressure", 50},
-                         {"gasTemperature", 15},
-                         {"diveTime", 60}});
-    return plan;
-}
 
 Plan with(Plan plan, const QString& key, double number)
 {

@@ -2,6 +2,7 @@
 
 #include "core/planfile.h"
 #include "shell/calculatorbinding.h"
+#include "support/startplan.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -14,8 +15,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
-#include <optional>
 #include <grp.h>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -105,23 +106,8 @@ core::PlanDive aDive(std::optional<core::PlanDosage> dosage = std::nullopt)
 
 QByteArray startPlanText(Calculator calculator, std::optional<core::PlanDive> dive = std::nullopt)
 {
-    core::Plan plan;
-    plan.calculator = calculator;
+    core::Plan plan = startPlan(calculator);
     plan.dive = std::move(dive);
-    if (calculator == Calculator::Passive) {
-        plan.sliders = {
-            {"minDepth", {0, 0, 10}},          {"maxDepth", {30, 10, 60}},      {"k", {25, 15, 30}},
-            {"inverseDumpRatio", {10, 5, 15}}, {"minO2Consumption", {3, 2, 8}}, {"maxO2Consumption", {20, 8, 30}}};
-        plan.numbers = {{"surfacePressure", 1}, {"dosageGasO2", 40}};
-    } else {
-        plan.sliders = {{"minDepth", {0, 0, 10}},          {"maxDepth", {40, 10, 60}}, {"minO2Consumption", {3, 2, 8}},
-                        {"maxO2Consumption", {20, 8, 30}}, {"minPo2", {2, 2, 4}},      {"maxPo2", {16, 10, 16}}};
-    }
-    plan.numbers.insert({{"cylinderVolume", 4},
-                         {"fillPressure", 200},
-                         {"reservePressure", 50},
-                         {"gasTemperature", 15},
-                         {"diveTime", 60}});
     return core::writePlan(plan);
 }
 
