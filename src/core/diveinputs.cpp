@@ -408,11 +408,13 @@ DiveRigCheck checkRig(const DivePlan& plan)
     check.po2Highest = loop.po2(atDeepest, check.consumptionLowest);
 
     // No pO2 counts as hypoxic: the loop has no oxygen to breathe.
-    const auto hypoxic = [](std::optional<double> po2) { return !po2 || Extended(*po2) < kHypoxiaPo2; };
+    const auto hypoxic = [](std::optional<double> po2) {
+        return !po2 || po2Verdict(*po2) == Po2Verdict::BelowHypoxiaLimit;
+    };
 
     // The richest loop: the first unsafe run from the surface down. A passive loop without a real
     // fraction near the surface is hypoxic there, not toxic: only a pO2 above 1.6 bar counts here.
-    const auto above = [](std::optional<double> po2) { return po2 && Extended(*po2) > kToxicPo2; };
+    const auto above = [](std::optional<double> po2) { return po2 && po2Verdict(*po2) == Po2Verdict::AboveToxicLimit; };
     const auto richRuns = verdictRuns(loop, check.consumptionLowest, above);
     for (const auto& [depth, bad] : richRuns)
         if (bad) {
