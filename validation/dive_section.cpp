@@ -126,6 +126,7 @@ void openCircuitCases(std::ostringstream& out, Section& section)
         const char* result;
         DivePlan plan;
         const char* why;
+        const char* checkedStops = nullptr; // the engine's stops the report holds it to, where given
     };
     const Published published[] = {
         {"GasPlanner, `BuhlmannAlgorithm.spec.ts`",
@@ -148,14 +149,28 @@ void openCircuitCases(std::ostringstream& out, Section& section)
          "engine is "
          "shorter by the safety stop, which it does not add: a safety stop is the diver's choice, not "
          "decompression."},
+        // dive-deco (KG32/dive-deco, tests/deco_tests.rs): its default model, GF 100/100, surface 1.013 bar,
+        // ascent 9 m/min; the 20 minutes are spent at 40 m from the start (no descent).
+        {"dive-deco, `deco_tests.rs` (`test_deco_single_gas`)",
+         "air, 40 m for 20 min with no descent time, GF 100/100, surface 1.013 bar, ascent 9 m/min, stops in "
+         "seconds",
+         "40→6 m 3:46, 6 m 1:28, 6→3 m 0:20, 3 m 6:40, 3→0 m 0:20; time to surface 13 min",
+         openCircuitPlan(0.21, 1.013, {{40, 20, 1, 1}}, 100, 100, core::kMaxDiveRate, 9),
+         "Each of the engine's stops is the planner's rounded up to the whole minute (1:28 to 2, 6:40 to 7), as its "
+         "whole-minute stops must be, and nothing more: the report checks these stops. Time to surface 13:27 "
+         "against the planner's 12:34 (13 min as it rounds); the engine descends at its fastest rate, 100 m/min, "
+         "and its 0:24 of descent come on top of the 20 minutes (counted within them, the stops are the same).",
+         "6 m 2 min, 3 m 7 min"},
     };
     out << "| planner's test | dive | planner's result | this program | difference |\n|---|---|---|---|---|\n";
     for (const Published& p : published) {
         const auto outcome = core::computeDive(p.plan);
         const DiveResult* r = resultOf(outcome);
         const std::string ours = r ? "stops " + stopsText(r->stops) + "; runtime " + clock(r->runtime) : "refused";
-        out << "| " << p.planner << " | " << p.dive << " | " << p.result << " | " << ours << " | " << p.why << " |\n";
-        section.passed = section.passed && r;
+        const bool holds = r && (!p.checkedStops || stopsText(r->stops) == p.checkedStops);
+        out << "| " << p.planner << " | " << p.dive << " | " << p.result << " | " << ours << " | " << p.why
+            << (holds ? "" : " **Not held.**") << " |\n";
+        section.passed = section.passed && holds;
     }
 
     // Subsurface (subsurface/subsurface, tests/testplan.cpp), recreational mode: air, GF 100/100, surface 1 atm,
@@ -276,9 +291,9 @@ void semiClosedCase(std::ostringstream& out, Section& section, const char* title
     out << "| phase | depth (m) | min | runtime | loop O2 % (leanest–richest) | loop pO2 (bar) | ceiling (m) |\n"
            "|---|---|---|---|---|---|---|\n";
     for (const core::DivePhase& phase : r->phases)
-        out << "| " << core::divePhaseKindKey(phase.kind) << " | " << fixed(phase.depthFrom, 0) << "→" << fixed(phase.depthTo, 0)
-            << " | " << fixed(phase.minutes, 2) << " | " << fixed(phase.runtimeEnd, 2) << " | "
-            << fixed(phase.loopO2Lowest, 1) << "–" << fixed(phase.loopO2Highest, 1) << " | "
+        out << "| " << core::divePhaseKindKey(phase.kind) << " | " << fixed(phase.depthFrom, 0) << "→"
+            << fixed(phase.depthTo, 0) << " | " << fixed(phase.minutes, 2) << " | " << fixed(phase.runtimeEnd, 2)
+            << " | " << fixed(phase.loopO2Lowest, 1) << "–" << fixed(phase.loopO2Highest, 1) << " | "
             << fixed(phase.po2Lowest, 2) << "–" << fixed(phase.po2Highest, 2) << " | " << fixed(phase.ceiling, 1)
             << " |\n";
 
