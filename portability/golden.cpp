@@ -20,6 +20,7 @@
 #include "core/showntexts.h"
 #include "core/supplymodel.h"
 #include "core/texts.h"
+#include "splitmix64.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -39,27 +40,6 @@
 using core::Extended;
 
 namespace {
-
-// splitmix64: the same numbers from the same seed on every machine.
-class Random {
-public:
-    explicit Random(std::uint64_t seed) : m_state(seed) {}
-    std::uint64_t next()
-    {
-        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    // A whole number from low to high, both included.
-    std::int64_t between(std::int64_t low, std::int64_t high)
-    {
-        return low + std::int64_t(next() % std::uint64_t(high - low + 1));
-    }
-
-private:
-    std::uint64_t m_state;
-};
 
 std::string hex(std::uint64_t value, int digits)
 {
@@ -95,7 +75,7 @@ Extended extended(bool negative, std::uint64_t significand, int exponent)
 }
 
 // A random normal value 2^(exponent - 1) <= |x| < 2^exponent.
-Extended randomExtended(Random& random, int exponent)
+Extended randomExtended(SplitMix64& random, int exponent)
 {
     const std::uint64_t significand = random.next() | (std::uint64_t(1) << 63);
     return extended(random.next() & 1, significand, exponent - 64);
@@ -195,7 +175,7 @@ void addOperations(Checks& checks, bool writing)
     // Random operands: sums of numbers up to 70 binary orders apart, products and quotients far
     // from the ends of the range, square roots.
     for (int chunk = 0; chunk < 8; ++chunk) {
-        Random random(1000 + chunk);
+        SplitMix64 random(1000 + chunk);
         Digest add, mul, div, sqrt, toDouble, fromInteger;
         for (int i = 0; i < 4000; ++i) {
             const int exponent = int(random.between(-16000, 16000));
@@ -233,7 +213,7 @@ void addFunctions(Checks& checks)
 {
     // exp, log, cbrt and pow over the arguments the real gas and the oxygen units take, and beyond.
     for (int chunk = 0; chunk < 4; ++chunk) {
-        Random random(2000 + chunk);
+        SplitMix64 random(2000 + chunk);
         Digest exp, log, cbrt, pow;
         for (int i = 0; i < 2000; ++i) {
             // One draw per statement: the order in which operands are evaluated differs between compilers.
@@ -309,7 +289,7 @@ void addText(Checks& checks)
 
     // Random texts of 1 to 25 digits, with exponents near the values typed and far out.
     for (int chunk = 0; chunk < 4; ++chunk) {
-        Random random(3000 + chunk);
+        SplitMix64 random(3000 + chunk);
         Digest digest;
         for (int i = 0; i < 5000; ++i) {
             std::string text;
@@ -331,7 +311,7 @@ void addText(Checks& checks)
             if (core::abs(x) < 1e30 || !core::isFinite(x))
                 checks.push_back({"fixed." + name + "." + std::to_string(decimals), fixedText(x, decimals)});
     for (int chunk = 0; chunk < 4; ++chunk) {
-        Random random(4000 + chunk);
+        SplitMix64 random(4000 + chunk);
         Digest digest;
         for (int i = 0; i < 5000; ++i) {
             const Extended x = randomExtended(random, int(random.between(-20, 45)));
@@ -373,7 +353,7 @@ void addPassive(Checks& checks)
 {
     const double pressures[] = {0.7, 0.8, 0.9, 1.0, 1.013};
     for (int chunk = 0; chunk < 10; ++chunk) {
-        Random random(5000 + chunk);
+        SplitMix64 random(5000 + chunk);
         Digest digest;
         for (int i = 0; i < 10000; ++i) {
             core::PassiveScrModel m;
@@ -404,7 +384,7 @@ void addPassive(Checks& checks)
 void addActive(Checks& checks)
 {
     for (int chunk = 0; chunk < 10; ++chunk) {
-        Random random(6000 + chunk);
+        SplitMix64 random(6000 + chunk);
         Digest digest;
         for (int i = 0; i < 10000; ++i) {
             core::ActiveScrModel m;
@@ -438,7 +418,7 @@ void addSupply(Checks& checks)
 {
     // The real gas over its whole range, and the dosage-gas section's figures from it.
     for (int chunk = 0; chunk < 4; ++chunk) {
-        Random random(7000 + chunk);
+        SplitMix64 random(7000 + chunk);
         Digest z, supply;
         for (int i = 0; i < 500; ++i) {
             const Extended pressure = Extended(random.between(0, 3000)) / 10;
@@ -565,7 +545,7 @@ void addDive(Checks& checks)
     addDivePlan(checks, "passive_stop_does_not_clear", stuck);
 
     // Random plans: a few segments of random depths, times and bands on either rig.
-    Random random(9100);
+    SplitMix64 random(9100);
     Digest digest;
     for (int i = 0; i < 24; ++i) {
         core::DivePlan p;
@@ -618,7 +598,7 @@ void addShown(Checks& checks)
     for (const core::Language language : languages) {
         core::setLanguage(language);
         const std::string suffix = language == core::Language::German ? "de" : "en";
-        Random random(9000 + int(language));
+        SplitMix64 random(9000 + int(language));
         Digest passive, active, supply;
         for (int i = 0; i < 2000; ++i) {
             const std::string_view separator = i % 2 ? "," : ".";

@@ -21,6 +21,7 @@
 #include "core/numbertext.h"
 #include "core/supplysection.h"
 #include "passive/passivewindow.h"
+#include "portability/splitmix64.h"
 #include "shell/language.h"
 #include "support/resultlook.h"
 #include "support/windowdriver.h"
@@ -34,23 +35,6 @@
 #include <memory>
 
 namespace {
-
-// splitmix64: the same walk on every run.
-class Random {
-public:
-    explicit Random(std::uint64_t seed) : m_state(seed) {}
-    std::uint64_t next()
-    {
-        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    int between(int low, int high) { return low + int(next() % std::uint64_t(high - low + 1)); }
-
-private:
-    std::uint64_t m_state;
-};
 
 struct Controls {
     QStringList sliders;
@@ -126,11 +110,11 @@ public:
 private:
     void step()
     {
-        const int kind = m_random.between(0, 99);
+        const int kind = int(m_random.between(0, 99));
         if (kind < 60) {
             const QString name = m_controls.sliders[m_random.between(0, int(m_controls.sliders.size()) - 1)];
             auto* bar = slider(m_window, name.toLatin1().constData());
-            const int position = m_random.between(bar->min(), bar->max());
+            const int position = int(m_random.between(bar->min(), bar->max()));
             m_out << "move\t" << name << '\t' << position << '\n';
             bar->moveByUser(position);
         } else if (kind < 72) {
@@ -142,7 +126,7 @@ private:
             auto it = m_controls.lists.begin();
             std::advance(it, m_random.between(0, int(m_controls.lists.size()) - 1));
             QString text;
-            const int choice = m_random.between(0, 19);
+            const int choice = int(m_random.between(0, 19));
             if (choice == 0)
                 text = QStringLiteral("x");
             else if (choice == 1)
@@ -193,7 +177,7 @@ private:
     QTextStream& m_out;
     QWidget* m_window;
     const Controls& m_controls;
-    Random m_random;
+    SplitMix64 m_random;
     ErrorBoxes m_errors;
     std::map<QString, QString> m_last;
 };
