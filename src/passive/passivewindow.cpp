@@ -112,9 +112,9 @@ void PassiveWindow::createControls()
     // the caption of the first input below it.
     const QObjectList labels = clientArea()->children().mid(inputControls);
     for (QObject* child : labels) {
-        auto* label = static_cast<QWidget*>(child);
+        auto* label = qobject_cast<QWidget*>(child);
         for (const auto& row : inputs.sliders)
-            if (row.place.caption.top > label->y()) {
+            if (label && row.place.caption.top > label->y()) {
                 label->stackUnder(findChild<QWidget*>(QString::fromLatin1(row.place.captionLabel)));
                 break;
             }
