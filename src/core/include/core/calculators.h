@@ -11,9 +11,10 @@
 #include <vector>
 
 // Each calculator described once: its inputs with the names of their controls, their steps, start
-// values and the model field they set, and its results. The windows, their texts, plan files, the
-// plan sheet and the tests are built from these tables. No Qt: the web page reads them too (texts UTF-8,
-// the decimal separator passed in).
+// values, the model field they set, their captions, where they stand in the window, their tab order
+// and what the activation does with them. The windows, their texts, plan files, the plan sheet and
+// the tests are built from these tables. No Qt: the web page reads them too (texts UTF-8, the decimal
+// separator passed in).
 namespace core {
 
 enum class Calculator { Passive, Active };
@@ -95,10 +96,11 @@ struct SliderDescription {
     const char* lowerText; // the start texts of the bound boxes, with a decimal point
     const char* upperText; //
     double Model::*field;  // the input it sets
-    // Where the plan sheet names the input otherwise than the window (the window has a short form).
+    // How the plan sheet names the input where it writes it otherwise than the window (K written
+    // out, "O2-Verbrauch" with its hyphen); nullptr: the caption.
     const char* sheetCaption;
     // What the caption label shows where a translation has less room than the name takes; the German
-    // is the name itself, told apart as the "caption label".
+    // is the name itself, told apart as the "caption label". {nullptr, nullptr}: the caption.
     DisambiguatedText shortCaption;
     SliderPlace place;
     TabPlaces tabs;
