@@ -113,30 +113,6 @@
         <translation>(with constant mass flow dosage)    </translation>
     </message>
     <message>
-        <source>min. Einsatztiefe [m]:</source>
-        <translation>min. depth [m]:</translation>
-    </message>
-    <message>
-        <source>max. Einsatztiefe [m]:</source>
-        <translation>max. depth [m]:</translation>
-    </message>
-    <message>
-        <source>min. O2 Verbrauch [l/min]:</source>
-        <translation>min. O2 cons. [l/min]:</translation>
-    </message>
-    <message>
-        <source>max. O2 Verbrauch [l/min]:</source>
-        <translation>max. O2 cons. [l/min]:</translation>
-    </message>
-    <message>
-        <source>min. tolerierter pO2 [bar]:</source>
-        <translation>min. tolerated pO2 [bar]:</translation>
-    </message>
-    <message>
-        <source>max. tolerierter pO2 [bar]:</source>
-        <translation>max. tolerated pO2 [bar]:</translation>
-    </message>
-    <message>
         <source>Dosierung [l/min]:</source>
         <translation>Dosage [l/min]:</translation>
     </message>
@@ -181,64 +157,28 @@
 <context>
     <name>ActiveWindowTexts</name>
     <message>
-        <source>%1 m</source>
-        <translation>%1 m</translation>
-    </message>
-    <message>
-        <source>%1 l/min</source>
-        <translation>%1 l/min</translation>
-    </message>
-    <message>
-        <source>%1 bar</source>
-        <translation>%1 bar</translation>
-    </message>
-    <message>
         <source>Mixolant für aktive SCR</source>
         <translation>Mixolant for active SCR</translation>
-    </message>
-    <message>
-        <source>min. Einsatztiefe, m</source>
-        <translation>min. depth, m</translation>
     </message>
     <message>
         <source>Minimale Einsatztiefe in m. Hier soll der inspiratorische pO2 beim max. O2-Verbrauch genau den min. tolerierten pO2 erreichen.</source>
         <translation>Minimum depth in m. Here the inspired pO2 at the max. O2 consumption is to reach exactly the min. tolerated pO2.</translation>
     </message>
     <message>
-        <source>max. Einsatztiefe, m</source>
-        <translation>max. depth, m</translation>
-    </message>
-    <message>
         <source>Maximale Einsatztiefe in m. Hier soll der inspiratorische pO2 beim min. O2-Verbrauch genau den max. tolerierten pO2 erreichen; für diese Tiefe gelten auch die beiden EAD-Werte.</source>
         <translation>Maximum depth in m. Here the inspired pO2 at the min. O2 consumption is to reach exactly the max. tolerated pO2; both EAD values are for this depth too.</translation>
-    </message>
-    <message>
-        <source>min. O2 Verbrauch, l/min</source>
-        <translation>min. O2 consumption, l/min</translation>
     </message>
     <message>
         <source>Minimaler O2-Verbrauch in l/min. Mit ihm erreicht der pO2 bei der max. Einsatztiefe den max. tolerierten pO2.</source>
         <translation>Minimum O2 consumption in l/min. With it the pO2 at the max. depth reaches the max. tolerated pO2.</translation>
     </message>
     <message>
-        <source>max. O2 Verbrauch, l/min</source>
-        <translation>max. O2 consumption, l/min</translation>
-    </message>
-    <message>
         <source>Maximaler O2-Verbrauch in l/min. Mit ihm fällt der pO2 bei der min. Einsatztiefe auf den min. tolerierten pO2.</source>
         <translation>Maximum O2 consumption in l/min. With it the pO2 at the min. depth falls to the min. tolerated pO2.</translation>
     </message>
     <message>
-        <source>min. tolerierter pO2, bar</source>
-        <translation>min. tolerated pO2, bar</translation>
-    </message>
-    <message>
         <source>Kleinster tolerierter inspiratorischer pO2 in bar.</source>
         <translation>Lowest tolerated inspired pO2 in bar.</translation>
-    </message>
-    <message>
-        <source>max. tolerierter pO2, bar</source>
-        <translation>max. tolerated pO2, bar</translation>
     </message>
     <message>
         <source>Größter tolerierter inspiratorischer pO2 in bar.</source>
@@ -549,28 +489,8 @@
         <translation>(with constant volume ratio)    </translation>
     </message>
     <message>
-        <source>min. Einsatztiefe:</source>
-        <translation>min. depth:</translation>
-    </message>
-    <message>
-        <source>m</source>
-        <translation>m</translation>
-    </message>
-    <message>
-        <source>max. Einsatztiefe:</source>
-        <translation>max. depth:</translation>
-    </message>
-    <message>
         <source>Umgebungsdruck</source>
         <translation>Ambient pressure</translation>
-    </message>
-    <message>
-        <source> K (=AMV/O2verb):</source>
-        <translation> K (=RMV/VO2):</translation>
-    </message>
-    <message>
-        <source>Dump ratio (1/r):</source>
-        <translation>Dump ratio (1/r):</translation>
     </message>
     <message>
         <source>%O2 im Dosiergas</source>
@@ -601,16 +521,8 @@
         <translation>%</translation>
     </message>
     <message>
-        <source>min. O2 Verbrauch:</source>
-        <translation>min. O2 cons.:</translation>
-    </message>
-    <message>
         <source>l/min</source>
         <translation>l/min</translation>
-    </message>
-    <message>
-        <source>max. O2 Verbrauch:</source>
-        <translation>max. O2 cons.:</translation>
     </message>
     <message>
         <source> Effektive Dosierung:</source>
@@ -636,52 +548,20 @@
 <context>
     <name>PassiveWindowTexts</name>
     <message>
-        <source>%1 m</source>
-        <translation>%1 m</translation>
-    </message>
-    <message>
-        <source>%1 l/min</source>
-        <translation>%1 l/min</translation>
-    </message>
-    <message>
         <source>Mixolant für passive SCR</source>
         <translation>Mixolant for passive SCR</translation>
-    </message>
-    <message>
-        <source>min. Einsatztiefe, m</source>
-        <translation>min. depth, m</translation>
-    </message>
-    <message>
-        <source>max. Einsatztiefe, m</source>
-        <translation>max. depth, m</translation>
-    </message>
-    <message>
-        <source>K (=AMV/O2verb)</source>
-        <translation>K (=RMV/VO2)</translation>
     </message>
     <message>
         <source>K = Atemminutenvolumen (AMV) / O2-Verbrauch, ohne Einheit: so viele Liter Gas atmet der Taucher je Liter verbrauchten Sauerstoffs. Ist K mal dem absoluten Druck einer Einsatztiefe in bar gleich 1, ist keine Rechnung möglich (Fehlermeldung „Gleitkommadivision durch Null“).</source>
         <translation>K = respiratory minute volume (RMV) / O2 consumption, without a unit: the litres of gas the diver breathes per litre of oxygen consumed. If K times the absolute pressure of a depth in bar equals 1, no calculation is possible (error message “Floating point division by zero”).</translation>
     </message>
     <message>
-        <source>Dump ratio (1/r)</source>
-        <translation>Dump ratio (1/r)</translation>
-    </message>
-    <message>
         <source>Dump ratio als Kehrwert 1/r: r ist der Teil jedes ausgeatmeten Atemzugs, der abgelassen und durch Dosiergas ersetzt wird; 10 heißt r = %1, ein Zehntel. 0 ist keine mögliche Einstellung (Fehlermeldung „Gleitkommadivision durch Null“).</source>
         <translation>Dump ratio as the reciprocal 1/r: r is the part of each exhaled breath that is dumped and replaced by dosage gas; 10 means r = %1, one tenth. 0 is not a possible setting (error message “Floating point division by zero”).</translation>
     </message>
     <message>
-        <source>min. O2 Verbrauch, l/min</source>
-        <translation>min. O2 consumption, l/min</translation>
-    </message>
-    <message>
         <source>Minimaler O2-Verbrauch in l/min. Mit ihm wird die effektive Dosierung bei der min. Einsatztiefe berechnet.</source>
         <translation>Minimum O2 consumption in l/min. The effective dosage flow at the min. depth is calculated with it.</translation>
-    </message>
-    <message>
-        <source>max. O2 Verbrauch, l/min</source>
-        <translation>max. O2 consumption, l/min</translation>
     </message>
     <message>
         <source>Maximaler O2-Verbrauch in l/min. Mit ihm wird die effektive Dosierung bei der max. Einsatztiefe berechnet.</source>
@@ -1143,6 +1023,40 @@
     <message>
         <source>max. tolerierter pO2</source>
         <translation>max. tolerated pO2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>%1 [%2]:</source>
+        <translation>%1 [%2]:</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>K (=AMV/O2verb)</source>
+        <translation>K (=RMV/VO2)</translation>
+    </message>
+    <message>
+        <source>min. O2 Verbrauch</source>
+        <translation>min. O2 consumption</translation>
+    </message>
+    <message>
+        <source>min. O2 Verbrauch</source>
+        <comment>caption label</comment>
+        <translation>min. O2 cons.</translation>
+    </message>
+    <message>
+        <source>max. O2 Verbrauch</source>
+        <translation>max. O2 consumption</translation>
+    </message>
+    <message>
+        <source>max. O2 Verbrauch</source>
+        <comment>caption label</comment>
+        <translation>max. O2 cons.</translation>
     </message>
 </context>
 <context>

@@ -132,7 +132,7 @@ public:
           m_state(m_description, m_separator)
     {
         for (const auto& row : core::supplyInputRows()) {
-            m_supplyTexts.push_back(std::to_string(row.start));
+            m_supplyTexts.push_back(core::u8::localizedDecimal(row.start, m_separator));
             m_refused.emplace_back();
         }
         for (const auto& row : m_description.sliders) {
@@ -251,7 +251,7 @@ public:
                 m_state.setListText(row.key, text);
         const auto& rows = core::supplyInputRows();
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (id != rows[i].objectName)
+            if (id != rows[i].list)
                 continue;
             m_supplyTexts[i] = text;
             try {
@@ -375,12 +375,12 @@ public:
             val v = val::object();
             v.set("kind", std::string("list"));
             v.set("key", std::string(rows[i].key));
-            v.set("id", std::string(rows[i].objectName));
+            v.set("id", std::string(rows[i].list));
             v.set("caption", core::translate("core::DosageSupply", rows[i].caption));
             v.set("unit", std::string(rows[i].unit));
             val items = val::array();
-            for (const int entry : rows[i].entries)
-                items.call<void>("push", std::to_string(entry));
+            for (const std::string& item : rows[i].items)
+                items.call<void>("push", core::u8::localizedDecimal(item, m_separator));
             v.set("items", items);
             v.set("text", m_supplyTexts[i]);
             inputs.call<void>("push", v);

@@ -46,37 +46,23 @@ ActiveWindow::ActiveWindow(QWidget* parent) : Form(parent)
     forms::applyControlTexts(*this, ActiveWindowTexts::controls());
     wireEvents();
     setTabOrder();
-    m_minDepth.slider()->setFocus();
+    m_sliderInputs.front().slider()->setFocus();
 }
 
 void ActiveWindow::createControls()
 {
     addCaption("Label1", 200, 0, 78, 33, titleFont(), tr("Mixolant für aktive SCR"))->setTextColor(forms::clBlue);
     addCaption("Label2", 224, 40, 50, 21, subtitleFont(), tr("(mit konstanter Massenstromdosierung)    "));
-    addCaption("Label3", 72, 88, 41, 16, captionFont(), tr("min. Einsatztiefe [m]:"));
-    addCaption("Label4", 488, 88, 41, 16, captionFont(), tr("max. Einsatztiefe [m]:"));
-    addCaption("Label5", 72, 176, 41, 16, captionFont(), tr("min. O2 Verbrauch [l/min]:"));
-    addCaption("Label6", 488, 176, 41, 16, captionFont(), tr("max. O2 Verbrauch [l/min]:"));
-    addCaption("Label7", 72, 264, 41, 16, captionFont(), tr("min. tolerierter pO2 [bar]:"));
-    addCaption("Label8", 496, 264, 41, 16, captionFont(), tr("max. tolerierter pO2 [bar]:"));
+    const auto& inputs = core::activeDescription();
+    for (const auto& row : inputs.sliders) {
+        const core::Place& caption = row.place.caption;
+        addCaption(row.place.captionLabel, caption.left, caption.top, caption.width, caption.height, captionFont(),
+                   QString::fromStdString(row.captionText()));
+    }
     addCaption("Label9", 32, 360, 55, 20, valueFont(), tr("Dosierung [l/min]:"));
     addCaption("Label10", 232, 360, 65, 20, valueFont(), tr(" %O2 Dosiergas [%]:"));
-    const auto& inputs = core::activeDescription();
-    m_minDepth = addSliderInput(inputs.slider("minDepth"),
-                                {{208, 88, 65, 20}, {40, 112}, {64, 112, 209, 33}, {272, 112}, 0, 20, 0}, valueFont());
-    m_maxDepth =
-        addSliderInput(inputs.slider("maxDepth"),
-                       {{624, 88, 65, 20}, {456, 112}, {480, 112, 209, 33}, {688, 112}, 6, 40, 6}, valueFont());
-    m_minConsumption =
-        addSliderInput(inputs.slider("minO2Consumption"),
-                       {{232, 176, 65, 20}, {40, 200}, {64, 200, 209, 33}, {272, 200}, 0, 10, 0}, valueFont());
-    m_maxConsumption =
-        addSliderInput(inputs.slider("maxO2Consumption"),
-                       {{656, 176, 65, 20}, {456, 200}, {480, 200, 209, 33}, {688, 200}, 0, 20, 0}, valueFont());
-    m_minPo2 = addSliderInput(inputs.slider("minPo2"),
-                              {{232, 264, 65, 20}, {40, 288}, {64, 288, 209, 33}, {272, 288}, 0, 10, 0}, valueFont());
-    m_maxPo2 = addSliderInput(inputs.slider("maxPo2"),
-                              {{656, 264, 65, 20}, {456, 288}, {480, 288, 209, 33}, {688, 288}, 0, 16, 0}, valueFont());
+    for (const auto& row : inputs.sliders)
+        m_sliderInputs.push_back(addSliderInput(row, valueFont()));
     m_eadCaption = addLabel("Label17", 64, 408, 48, 16, captionFont());
     m_eadAtMinConsumption = addLabel("Label18", 112, 408, 56, 16, resultFont());
     m_eadMinUnit = addLabel("Label19", 128, 408, 48, 16, captionFont());
@@ -113,8 +99,8 @@ void ActiveWindow::createControls()
 
 void ActiveWindow::wireEvents()
 {
-    for (const SliderInput* input : sliderInputs())
-        input->slider()->setOnChange(recomputing([this, input] { takeSliderInput(*input); }));
+    for (const SliderInput& input : m_sliderInputs)
+        input.slider()->setOnChange(recomputing([this, &input] { takeSliderInput(input); }));
 
     // The section's lists are no input of the calculator: they change the section alone.
     m_supply->setOnChange(announcing([this] { m_supply->listChanged(); }));
@@ -127,39 +113,24 @@ void ActiveWindow::wireEvents()
 
 void ActiveWindow::setTabOrder()
 {
-    Form::setTabOrder({m_minDepth.slider(),
-                       m_maxDepth.slider(),
-                       m_minConsumption.slider(),
-                       m_maxConsumption.slider(),
-                       m_minPo2.slider(),
-                       m_maxPo2.slider(),
-                       m_minDepth.lowerBox(),
-                       m_minDepth.upperBox(),
-                       m_maxDepth.lowerBox(),
-                       m_maxDepth.upperBox(),
-                       m_minConsumption.lowerBox(),
-                       m_minConsumption.upperBox(),
-                       m_maxConsumption.lowerBox(),
-                       m_maxConsumption.upperBox(),
-                       m_minPo2.lowerBox(),
-                       m_minPo2.upperBox(),
-                       m_maxPo2.lowerBox(),
-                       m_maxPo2.upperBox(),
-                       m_dosageFlow,
-                       m_dosageGasO2,
-                       m_startValuesButton,
-                       m_closeButton,
-                       m_noActionButton,
-                       m_chartButton});
+    std::vector<std::pair<int, QWidget*>> places{{18, m_dosageFlow},  {19, m_dosageGasO2},    {20, m_startValuesButton},
+                                                 {21, m_closeButton}, {22, m_noActionButton}, {23, m_chartButton}};
+    for (const SliderInput& input : m_sliderInputs)
+        for (const auto& place : input.tabPlaces())
+            places.push_back(place);
+    Form::setTabOrder(std::move(places));
     m_supply->setTabOrderAfter(m_chartButton);
 }
 
-std::array<const ActiveWindow::SliderInput*, 6> ActiveWindow::sliderInputs() const
+const ActiveWindow::SliderInput& ActiveWindow::sliderInput(const char* key) const
 {
-    return {&m_minDepth, &m_maxDepth, &m_minConsumption, &m_maxConsumption, &m_minPo2, &m_maxPo2};
+    return forms::inputWithKey(m_sliderInputs, key);
 }
 
-double ActiveWindow::depthRangeEnd() const { return std::max<double>(m_maxDepth.slider()->max(), m_model.tmax); }
+double ActiveWindow::depthRangeEnd() const
+{
+    return std::max<double>(sliderInput("maxDepth").slider()->max(), m_model.tmax);
+}
 
 std::vector<const QWidget*> ActiveWindow::resultControls() const
 {
@@ -204,20 +175,20 @@ void ActiveWindow::showChart()
 void ActiveWindow::setStartPositions()
 {
     // Each position is clamped into the range the slider has now, before the bound texts.
-    for (const SliderInput* input : sliderInputs())
-        input->setStartPosition();
+    for (const SliderInput& input : m_sliderInputs)
+        input.setStartRangeOrPosition();
 }
 
 void ActiveWindow::setBoundTexts()
 {
-    for (const SliderInput* input : sliderInputs())
+    for (const SliderInput* input : forms::inBoundTextOrder(m_sliderInputs))
         input->writeStartBounds();
 }
 
 void ActiveWindow::showValueLabels(const QString& minUnit, const QString& maxUnit)
 {
-    for (const SliderInput* input : sliderInputs())
-        input->showStartValue(m_model);
+    for (const SliderInput& input : m_sliderInputs)
+        input.showStartValue(m_model);
     m_eadCaption->setCaption(tr("EAD : "));
     m_eadAtMinConsumption->setCaption(formatFixed(m_model.eadmin, 0));
     m_eadMinUnit->setCaption(minUnit);
@@ -304,6 +275,6 @@ void ActiveWindow::showResults()
         forms::describe(value, words);
         forms::warnInToolTip(value, words);
     };
-    warnPo2(*m_minPo2.value(), shown.loopPo2AtMinDepth);
-    warnPo2(*m_maxPo2.value(), shown.loopPo2AtMaxDepth);
+    warnPo2(*sliderInput("minPo2").value(), shown.loopPo2AtMinDepth);
+    warnPo2(*sliderInput("maxPo2").value(), shown.loopPo2AtMaxDepth);
 }

@@ -16,36 +16,27 @@ QString noEad() { return core::formatFixed(-10, 0); }
 
 std::vector<ControlTexts> ActiveWindowTexts::controls()
 {
-    const QString metres = tr("%1 m");
-    const QString litresPerMinute = tr("%1 l/min");
-    const QString bar = tr("%1 bar");
     // The window is named by its heading; its title stays "Form1".
     std::vector<ControlTexts> rows{{"Form1", tr("Mixolant für aktive SCR"), QString()}};
     const auto& inputs = core::activeDescription();
     forms::addSliderTexts(
-        rows, inputs.slider("minDepth"), tr("min. Einsatztiefe, m"),
+        rows, inputs.slider("minDepth"),
         tr("Minimale Einsatztiefe in m. Hier soll der inspiratorische pO2 beim max. O2-Verbrauch genau den "
-           "min. tolerierten pO2 erreichen."),
-        metres);
+           "min. tolerierten pO2 erreichen."));
     forms::addSliderTexts(
-        rows, inputs.slider("maxDepth"), tr("max. Einsatztiefe, m"),
+        rows, inputs.slider("maxDepth"),
         tr("Maximale Einsatztiefe in m. Hier soll der inspiratorische pO2 beim min. O2-Verbrauch genau den "
-           "max. tolerierten pO2 erreichen; für diese Tiefe gelten auch die beiden EAD-Werte."),
-        metres);
+           "max. tolerierten pO2 erreichen; für diese Tiefe gelten auch die beiden EAD-Werte."));
     forms::addSliderTexts(
-        rows, inputs.slider("minO2Consumption"), tr("min. O2 Verbrauch, l/min"),
+        rows, inputs.slider("minO2Consumption"),
         tr("Minimaler O2-Verbrauch in l/min. Mit ihm erreicht der pO2 bei der max. Einsatztiefe den max. "
-           "tolerierten pO2."),
-        litresPerMinute);
+           "tolerierten pO2."));
     forms::addSliderTexts(
-        rows, inputs.slider("maxO2Consumption"), tr("max. O2 Verbrauch, l/min"),
+        rows, inputs.slider("maxO2Consumption"),
         tr("Maximaler O2-Verbrauch in l/min. Mit ihm fällt der pO2 bei der min. Einsatztiefe auf den min. "
-           "tolerierten pO2."),
-        litresPerMinute);
-    forms::addSliderTexts(rows, inputs.slider("minPo2"), tr("min. tolerierter pO2, bar"),
-                          tr("Kleinster tolerierter inspiratorischer pO2 in bar."), bar);
-    forms::addSliderTexts(rows, inputs.slider("maxPo2"), tr("max. tolerierter pO2, bar"),
-                          tr("Größter tolerierter inspiratorischer pO2 in bar."), bar);
+           "tolerierten pO2."));
+    forms::addSliderTexts(rows, inputs.slider("minPo2"), tr("Kleinster tolerierter inspiratorischer pO2 in bar."));
+    forms::addSliderTexts(rows, inputs.slider("maxPo2"), tr("Größter tolerierter inspiratorischer pO2 in bar."));
 
     rows.push_back({"Edit13", tr("Dosierung, l/min"),
                     tr("Konstante Dosierung in l/min: so viel Dosiergas strömt je Minute zu, damit der pO2 im "

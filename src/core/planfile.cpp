@@ -237,7 +237,7 @@ QString addDosageSection(QJsonObject& root)
         const QString key = QLatin1String(row.key);
         if (inputs.contains(key))
             return unknownKey(kInputsKey + QLatin1Char('.') + key);
-        inputs.insert(key, row.start);
+        inputs.insert(key, row.startValue());
     }
     root.insert(kInputsKey, inputs);
     return {};

@@ -116,36 +116,41 @@ const std::vector<SupplyInputRow>& supplyInputRows()
                                                    "cylinder_box",
                                                    QT_TRANSLATE_NOOP("core::DosageSupply", "Flaschenvolumen"),
                                                    "l",
-                                                   {2, 3, 4, 5, 7, 10, 12, 15},
-                                                   4,
+                                                   {"2", "3", "4", "5", "7", "10", "12", "15"},
+                                                   "4",
+                                                   false,
                                                    &SupplyInputs::volume},
                                                   {"fillPressure",
                                                    "fill_box",
                                                    QT_TRANSLATE_NOOP("core::DosageSupply", "Fülldruck"),
                                                    "bar",
-                                                   {200, 232, 300},
-                                                   200,
+                                                   {"200", "232", "300"},
+                                                   "200",
+                                                   false,
                                                    &SupplyInputs::fillPressure},
                                                   {"reservePressure",
                                                    "reserve_box",
                                                    QT_TRANSLATE_NOOP("core::DosageSupply", "Reserve"),
                                                    "bar",
-                                                   {20, 30, 40, 50},
-                                                   50,
+                                                   {"20", "30", "40", "50"},
+                                                   "50",
+                                                   false,
                                                    &SupplyInputs::reservePressure},
                                                   {"gasTemperature",
                                                    "temperature_box",
                                                    QT_TRANSLATE_NOOP("core::DosageSupply", "Gastemperatur"),
                                                    "°C",
-                                                   {4, 10, 15, 20, 25, 30},
-                                                   15,
+                                                   {"4", "10", "15", "20", "25", "30"},
+                                                   "15",
+                                                   false,
                                                    &SupplyInputs::celsius},
                                                   {"diveTime",
                                                    "divetime_box",
                                                    QT_TRANSLATE_NOOP("core::DosageSupply", "geplante Tauchzeit"),
                                                    "min",
-                                                   {30, 45, 60, 75, 90, 120},
-                                                   60,
+                                                   {"30", "45", "60", "75", "90", "120"},
+                                                   "60",
+                                                   false,
                                                    &SupplyInputs::diveTime}};
     return rows;
 }
@@ -165,7 +170,7 @@ SupplyInputs supplyStartValues()
 {
     SupplyInputs inputs;
     for (const SupplyInputRow& row : supplyInputRows())
-        inputs.*row.field = row.start;
+        inputs.*row.field = row.startValue();
     return inputs;
 }
 

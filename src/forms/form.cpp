@@ -153,6 +153,13 @@ void Form::setTabOrder(std::initializer_list<QWidget*> order)
         QWidget::setTabOrder(*it, *(it + 1));
 }
 
+void Form::setTabOrder(std::vector<std::pair<int, QWidget*>> places)
+{
+    std::sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i + 1 < places.size(); ++i)
+        QWidget::setTabOrder(places[i].second, places[i + 1].second);
+}
+
 QRect Form::fittedFrame(const QRect& frame, const QRect& available)
 {
     const auto fitted = [](int at, int size, int first, int end) { // end: one past the last

@@ -58,7 +58,7 @@ PassiveWindow::PassiveWindow(QWidget* parent) : Form(parent)
     forms::applyControlTexts(*this, PassiveWindowTexts::controls());
     wireEvents();
     setTabOrder();
-    m_minDepth.slider()->setFocus();
+    m_sliderInputs.front().slider()->setFocus();
 }
 
 void PassiveWindow::createControls()
@@ -69,26 +69,19 @@ void PassiveWindow::createControls()
 
     addCaption("Label1", 96, 8, 89, 35, titleFont(), tr("Mixolant für passive SCR"))->setTextColor(forms::clBlue);
     addCaption("Label2", 96, 48, 54, 21, subtitleFont(), tr("(mit konstantem Volumenverhältnis)    "));
-    addCaption("Label3", 56, 88, 41, 16, captionFont(), tr("min. Einsatztiefe:"));
     const auto& inputs = core::passiveDescription();
-    m_minDepth = addSliderInput(inputs.slider("minDepth"),
-                                {{168, 88, 55, 20}, {24, 112}, {48, 112, 201, 33}, {256, 112}, 0, 10, 0}, valueFont());
-    addCaption("Label5", 200, 88, 48, 16, unitFont(), tr("m"));
-    addCaption("Label6", 344, 88, 41, 16, captionFont(), tr("max. Einsatztiefe:"));
-    m_maxDepth =
-        addSliderInput(inputs.slider("maxDepth"),
-                       {{456, 88, 55, 20}, {312, 112}, {336, 112, 206, 33}, {552, 112}, 0, 10, 0}, valueFont());
-    addCaption("Label8", 512, 88, 48, 16, unitFont(), tr("m"));
+    // Each input: its caption, its slider with the bound boxes and the value label, its unit.
+    for (const auto& row : inputs.sliders) {
+        const core::SliderPlace& place = row.place;
+        addCaption(place.captionLabel, place.caption.left, place.caption.top, place.caption.width, place.caption.height,
+                   captionFont(), QString::fromStdString(row.captionText()));
+        m_sliderInputs.push_back(addSliderInput(row, valueFont()));
+        if (place.unitLabel)
+            addCaption(place.unitLabel, place.unit.left, place.unit.top, place.unit.width, place.unit.height,
+                       unitFont(), QString::fromUtf8(row.unit));
+    }
+    const qsizetype inputControls = clientArea()->children().size();
     m_surfacePressureCaption = addCaption("Label9", 592, 88, 32, 13, listCaptionFont(), tr("Umgebungsdruck"));
-    addCaption("Label10", 56, 176, 48, 16, captionFont(), tr(" K (=AMV/O2verb):"));
-    m_k = addSliderInput(inputs.slider("k"), {{176, 176, 65, 20}, {24, 200}, {48, 200, 201, 33}, {256, 200}, 0, 30, 25},
-                         valueFont());
-    addCaption("Label12", 232, 176, 56, 16, unitFont(), QString());
-    addCaption("Label13", 344, 176, 48, 16, captionFont(), tr("Dump ratio (1/r):"));
-    m_dumpRatio =
-        addSliderInput(inputs.slider("inverseDumpRatio"),
-                       {{456, 176, 65, 20}, {312, 200}, {336, 200, 209, 33}, {552, 200}, 5, 15, 10}, valueFont());
-    addCaption("Label15", 512, 176, 56, 16, unitFont(), QString());
     m_dosageGasO2Caption = addCaption("Label31", 584, 184, 38, 13, listCaptionFont(), tr("%O2 im Dosiergas"));
     addCaption("Label16", 72, 264, 65, 20, valueFont(), tr(" inspiratorischer pO2:"));
     addCaption("Label17", 288, 264, 65, 20, valueFont(), tr("min"));
@@ -104,16 +97,6 @@ void PassiveWindow::createControls()
     addCaption("Label41", 520, 288, 65, 20, valueFont(), tr("max"));
     m_fio2AtMaxDepth = addLabel("Label42", 560, 288, 65, 20, valueFont());
     addCaption("Label43", 608, 288, 65, 20, valueFont(), tr("%"));
-    addCaption("Label23", 64, 320, 48, 16, captionFont(), tr("min. O2 Verbrauch:"));
-    m_minConsumption =
-        addSliderInput(inputs.slider("minO2Consumption"),
-                       {{184, 320, 65, 20}, {24, 344}, {48, 344, 201, 25}, {256, 344}, 0, 10, 0}, valueFont());
-    addCaption("Label25", 216, 320, 56, 16, unitFont(), tr("l/min"));
-    addCaption("Label26", 336, 320, 48, 16, captionFont(), tr("max. O2 Verbrauch:"));
-    m_maxConsumption =
-        addSliderInput(inputs.slider("maxO2Consumption"),
-                       {{456, 320, 65, 20}, {312, 344}, {336, 344, 209, 33}, {544, 344}, 0, 10, 0}, valueFont());
-    addCaption("Label28", 512, 320, 56, 16, unitFont(), tr("l/min"));
     addCaption("Label29", 80, 400, 65, 20, valueFont(), tr(" Effektive Dosierung:"));
     addCaption("Label32", 288, 400, 65, 20, valueFont(), tr("min"));
     m_dosageAtMinDepth = addLabel("Label33", 360, 400, 65, 20, valueFont());
@@ -125,6 +108,17 @@ void PassiveWindow::createControls()
                tr("TESTVERSION, Benutzung ohne Gewähr und auf eigene Gefahr!"))
         ->setTextColor(forms::clRed);
     addCaption("Label44", 408, 448, 38, 13, font(), forms::Application::creditLine());
+    // A screen reader meets these labels between the lines of inputs where they stand: each before
+    // the caption of the first input below it.
+    const QObjectList labels = clientArea()->children().mid(inputControls);
+    for (QObject* child : labels) {
+        auto* label = qobject_cast<QWidget*>(child);
+        for (const auto& row : inputs.sliders)
+            if (label && row.place.caption.top > label->y()) {
+                label->stackUnder(findChild<QWidget*>(QString::fromLatin1(row.place.captionLabel)));
+                break;
+            }
+    }
 
     bringSliderInputsForward();
 
@@ -155,10 +149,10 @@ void PassiveWindow::wireEvents()
     });
     m_chartButton->setOnClick([this] { showChart(); });
 
-    for (const SliderInput* input : {&m_minDepth, &m_k, &m_minConsumption, &m_maxConsumption})
-        input->slider()->setOnChange(recomputing([this, input] { takeSliderInput(*input); }));
-    m_maxDepth.slider()->setOnChange(recomputing([this] { maxDepthChanged(); }));
-    m_dumpRatio.slider()->setOnChange(recomputing([this] { dumpRatioChanged(); }));
+    for (const SliderInput& input : m_sliderInputs)
+        input.slider()->setOnChange(recomputing([this, &input] { takeSliderInput(input); }));
+    sliderInput("maxDepth").slider()->setOnChange(recomputing([this] { maxDepthChanged(); }));
+    sliderInput("inverseDumpRatio").slider()->setOnChange(recomputing([this] { dumpRatioChanged(); }));
     m_surfacePressureList->setOnChange(recomputing([this] { recomputeAndShow(); }));
     m_dosageGasO2List->setOnChange(recomputing([this] { recomputeAndShow(); }));
 
@@ -168,38 +162,27 @@ void PassiveWindow::wireEvents()
 
 void PassiveWindow::setTabOrder()
 {
-    Form::setTabOrder({m_minDepth.slider(),
-                       m_maxDepth.slider(),
-                       m_k.slider(),
-                       m_dumpRatio.slider(),
-                       m_surfacePressureList,
-                       m_minDepth.lowerBox(),
-                       m_minDepth.upperBox(),
-                       m_maxDepth.lowerBox(),
-                       m_maxDepth.upperBox(),
-                       m_k.lowerBox(),
-                       m_k.upperBox(),
-                       m_dumpRatio.lowerBox(),
-                       m_dumpRatio.upperBox(),
-                       m_minConsumption.slider(),
-                       m_maxConsumption.slider(),
-                       m_dosageGasO2List,
-                       m_endButton,
-                       m_minConsumption.lowerBox(),
-                       m_minConsumption.upperBox(),
-                       m_maxConsumption.lowerBox(),
-                       m_maxConsumption.upperBox(),
-                       m_activeScrButton,
-                       m_chartButton});
+    std::vector<std::pair<int, QWidget*>> places{{4, m_surfacePressureList},
+                                                 {15, m_dosageGasO2List},
+                                                 {16, m_endButton},
+                                                 {21, m_activeScrButton},
+                                                 {22, m_chartButton}};
+    for (const SliderInput& input : m_sliderInputs)
+        for (const auto& place : input.tabPlaces())
+            places.push_back(place);
+    Form::setTabOrder(std::move(places));
     m_supply->setTabOrderAfter(m_chartButton);
 }
 
-std::array<const PassiveWindow::SliderInput*, 6> PassiveWindow::sliderInputs() const
+const PassiveWindow::SliderInput& PassiveWindow::sliderInput(const char* key) const
 {
-    return {&m_minDepth, &m_maxDepth, &m_k, &m_dumpRatio, &m_minConsumption, &m_maxConsumption};
+    return forms::inputWithKey(m_sliderInputs, key);
 }
 
-double PassiveWindow::depthRangeEnd() const { return std::max<double>(m_maxDepth.slider()->max(), m_model.tmax); }
+double PassiveWindow::depthRangeEnd() const
+{
+    return std::max<double>(sliderInput("maxDepth").slider()->max(), m_model.tmax);
+}
 
 std::vector<const QWidget*> PassiveWindow::resultControls() const
 {
@@ -226,13 +209,12 @@ void PassiveWindow::FormActivate()
     ResetToStartValues(m_model);
 
     // 3. Bound texts; each change runs its bound box's handler on its own.
-    for (const SliderInput* input :
-         {&m_minDepth, &m_maxDepth, &m_minConsumption, &m_maxConsumption, &m_k, &m_dumpRatio})
+    for (const SliderInput* input : forms::inBoundTextOrder(m_sliderInputs))
         input->writeStartBounds();
 
     // 4. Value labels from the model as it stands now
-    for (const SliderInput* input : sliderInputs())
-        input->showStartValue(m_model);
+    for (const SliderInput& input : m_sliderInputs)
+        input.showStartValue(m_model);
     m_pio2AtMinDepth->setCaption(formatFixed(m_model.pio2min, 0));
     m_pio2AtMaxDepth->setCaption(formatFixed(m_model.pio2max, 0));
     m_dosageAtMinDepth->setCaption(formatFixed(m_model.doseffmin, 0));
@@ -240,10 +222,8 @@ void PassiveWindow::FormActivate()
 
     // 5. Slider ranges and start positions; a failing recompute ends the sequence here. The
     // consumption sliders take their ranges from their bound boxes above.
-    for (const SliderInput* input : {&m_minDepth, &m_maxDepth, &m_k, &m_dumpRatio})
-        input->setStartRange();
-    m_minConsumption.setStartPosition();
-    m_maxConsumption.setStartPosition();
+    for (const SliderInput& input : m_sliderInputs)
+        input.setStartRangeOrPosition();
 }
 
 void PassiveWindow::showChart()
@@ -264,17 +244,18 @@ void PassiveWindow::takeSliderInput(const SliderInput& input)
 void PassiveWindow::maxDepthChanged()
 {
     // Moving the maximum depth puts K back to its start value, 25.
-    m_k.slider()->setPosition(core::passiveDescription().slider("k").start);
-    takeSliderInput(m_maxDepth);
+    sliderInput("k").slider()->setPosition(core::passiveDescription().slider("k").start);
+    takeSliderInput(sliderInput("maxDepth"));
 }
 
 void PassiveWindow::dumpRatioChanged()
 {
     // The slider shows 1/r. The model holds the position until the quotient is stored, so after a
     // position of 0 every recompute fails until the slider moves.
-    const int position = m_dumpRatio.slider()->position();
+    const SliderInput& dumpRatio = sliderInput("inverseDumpRatio");
+    const int position = dumpRatio.slider()->position();
     m_model.dumpratio = position;
-    m_dumpRatio.value()->setCaption(formatFixed(position, 0));
+    dumpRatio.value()->setCaption(formatFixed(position, 0));
     m_model.dumpratio = core::inputFromPosition(position, core::Reading::Reciprocal);
     recomputeAndShow();
 }

@@ -16,48 +16,39 @@ QString highLimit() { return core::formatFixed(core::kToxicPo2, 1); }
 
 std::vector<ControlTexts> PassiveWindowTexts::controls()
 {
-    const QString metres = tr("%1 m");
-    const QString litresPerMinute = tr("%1 l/min");
-    const QString plain = QStringLiteral("%1");
     // The window is named by its heading; its title stays "Form2".
     std::vector<ControlTexts> rows{{"Form2", tr("Mixolant für passive SCR"), QString()}};
     const auto& inputs = core::passiveDescription();
     forms::addSliderTexts(
-        rows, inputs.slider("minDepth"), tr("min. Einsatztiefe, m"),
+        rows, inputs.slider("minDepth"),
         tr("Minimale Einsatztiefe in m. Für sie werden der inspiratorische O2-Anteil, der inspiratorische pO2 "
            "(rot unter %1 oder über %2 bar) und mit dem min. O2-Verbrauch die effektive Dosierung berechnet.")
-            .arg(lowLimit(), highLimit()),
-        metres);
+            .arg(lowLimit(), highLimit()));
     forms::addSliderTexts(
-        rows, inputs.slider("maxDepth"), tr("max. Einsatztiefe, m"),
+        rows, inputs.slider("maxDepth"),
         tr("Maximale Einsatztiefe in m. Für sie werden der inspiratorische O2-Anteil, der inspiratorische pO2 "
            "(rot unter %1 oder über %2 bar) und mit dem max. O2-Verbrauch die effektive Dosierung berechnet. "
            "Wer diesen Regler bewegt, setzt K auf 25 zurück (oder auf die nächste Grenze des K-Reglers).")
-            .arg(lowLimit(), highLimit()),
-        metres);
+            .arg(lowLimit(), highLimit()));
     forms::addSliderTexts(
-        rows, inputs.slider("k"), tr("K (=AMV/O2verb)"),
+        rows, inputs.slider("k"),
         tr("K = Atemminutenvolumen (AMV) / O2-Verbrauch, ohne Einheit: so viele Liter Gas atmet der Taucher je "
            "Liter verbrauchten Sauerstoffs. Ist K mal dem absoluten Druck einer Einsatztiefe in bar gleich 1, "
-           "ist keine Rechnung möglich (Fehlermeldung „Gleitkommadivision durch Null“)."),
-        plain);
+           "ist keine Rechnung möglich (Fehlermeldung „Gleitkommadivision durch Null“)."));
     forms::addSliderTexts(
-        rows, inputs.slider("inverseDumpRatio"), tr("Dump ratio (1/r)"),
+        rows, inputs.slider("inverseDumpRatio"),
         tr("Dump ratio als Kehrwert 1/r: r ist der Teil jedes ausgeatmeten Atemzugs, der abgelassen und durch "
            "Dosiergas ersetzt wird; 10 heißt r = %1, ein Zehntel. 0 ist keine mögliche Einstellung "
            "(Fehlermeldung „Gleitkommadivision durch Null“).")
-            .arg(core::localizedDecimal(QStringLiteral("0.1"))),
-        plain);
+            .arg(core::localizedDecimal(QStringLiteral("0.1"))));
     forms::addSliderTexts(
-        rows, inputs.slider("minO2Consumption"), tr("min. O2 Verbrauch, l/min"),
+        rows, inputs.slider("minO2Consumption"),
         tr("Minimaler O2-Verbrauch in l/min. Mit ihm wird die effektive Dosierung bei der min. Einsatztiefe "
-           "berechnet."),
-        litresPerMinute);
+           "berechnet."));
     forms::addSliderTexts(
-        rows, inputs.slider("maxO2Consumption"), tr("max. O2 Verbrauch, l/min"),
+        rows, inputs.slider("maxO2Consumption"),
         tr("Maximaler O2-Verbrauch in l/min. Mit ihm wird die effektive Dosierung bei der max. Einsatztiefe "
-           "berechnet."),
-        litresPerMinute);
+           "berechnet."));
 
     ControlTexts surfacePressure{"pamb_box", tr("Umgebungsdruck, bar"),
                                  tr("Umgebungsdruck an der Oberfläche in bar: 1 auf Meereshöhe, weniger in Bergseen. "

@@ -109,7 +109,7 @@ QList<CalculatorBinding::ListRow> CalculatorBinding::allListRows() const
 {
     QList<ListRow> rows = listRows();
     for (const core::SupplyInputRow& row : core::supplyInputRows())
-        rows << ListRow{QLatin1String(row.key), row.objectName,
+        rows << ListRow{QLatin1String(row.key), row.list,
                         QCoreApplication::translate("core::DosageSupply", row.caption), QString::fromUtf8(row.unit)};
     return rows;
 }

@@ -36,7 +36,7 @@ void addSupplySection(PlanSheet& sheet, const supply::DosageSupplySection& secti
     const auto& inputs = core::supplyInputRows();
     const auto& results = core::supplyResultRows();
     for (std::size_t i = 0; i < inputs.size() && i < results.size(); ++i) {
-        const auto* list = section.findChild<QComboBox*>(QString::fromLatin1(inputs[i].objectName));
+        const auto* list = section.findChild<QComboBox*>(QString::fromLatin1(inputs[i].list));
         const core::SupplyResultView& result = *shown[i];
         sheet.supply.rows << QList<SheetCell>{
             {translated(inputs[i].caption)},     {list ? list->currentText() : QString()},

@@ -56,14 +56,14 @@ DosageSupplySection::DosageSupplySection(core::Calculator calculator, int width,
     const int column = (width - 2 * kMargin) / int(core::supplyInputRows().size());
     int left = kMargin;
     for (const core::SupplyInputRow& row : core::supplyInputRows()) {
-        const QString name = QString::fromLatin1(row.objectName);
+        const QString name = QString::fromLatin1(row.list);
         label(this, name + QStringLiteral("_caption"), left, kListTop - 16, listCaptionFont(), translated(row.caption));
         auto* list = new forms::ComboBox(this);
         list->setObjectName(name);
         list->setGeometry(left, kListTop, 65, 21);
-        for (int entry : row.entries)
-            list->addItem(QString::number(entry));
-        list->setEditText(QString::number(row.start));
+        for (const std::string& item : row.items)
+            list->addItem(core::localizedDecimal(QString::fromStdString(item)));
+        list->setEditText(core::localizedDecimal(QString::fromLatin1(row.start)));
         m_lists.push_back(list);
         m_readTexts.push_back(list->text()); // what m_inputs starts from
         m_refused.emplace_back();
@@ -145,7 +145,7 @@ void DosageSupplySection::listChanged()
 void DosageSupplySection::restoreStartValues()
 {
     for (std::size_t i = 0; i < m_lists.size(); ++i)
-        m_lists[i]->setEditText(QString::number(core::supplyInputRows()[i].start));
+        m_lists[i]->setEditText(core::localizedDecimal(QString::fromLatin1(core::supplyInputRows()[i].start)));
 }
 
 void DosageSupplySection::showFor(const core::SupplySource& source)

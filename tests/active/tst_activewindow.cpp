@@ -103,6 +103,7 @@ private slots:
     void resultBoxesTakeNoTyping_data();
     void resultBoxesTakeNoTyping();
     void resultBoxesLookAsBefore();
+    void tabKeyGoesThroughEveryControlInItsOrder();
     void accessibleNames_data();
     void accessibleNames();
     void everyControlIsNamedAndExplained();
@@ -432,6 +433,30 @@ void TestActiveWindow::resultBoxesTakeNoTyping_data()
 
 // The dosage boxes show results: typing, pasting, deleting or cutting changes nothing, while the
 // text can still be reached with the Tab key, selected and copied.
+void TestActiveWindow::tabKeyGoesThroughEveryControlInItsOrder()
+{
+    auto f = openWindow(QLatin1Char(','));
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(slider(f, "Tmin")));
+    // The sliders, then their bound boxes line by line, the results, the buttons, then the section.
+    const QStringList expected{"Tmin",         "Tmax",     "overmin",     "overmax",         "pomin",       "pomax",
+                               "Tmin_l",       "Tmin_h",   "Tmax_l",      "Tmax_h",          "overmi_l",    "overmi_h",
+                               "overma_l",     "overma_h", "pomi_l",      "pomi_h",          "poma_l",      "poma_h",
+                               "Edit13",       "Edit14",   "Startwerte",  "Beenden",         "Button1",     "Diagramm",
+                               "cylinder_box", "fill_box", "reserve_box", "temperature_box", "divetime_box"};
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* w = QApplication::focusWidget();
+        // An editable list takes the focus in its line edit.
+        while (w && w->objectName().isEmpty() && w->parentWidget())
+            w = w->parentWidget();
+        order << (w ? w->objectName() : QString());
+    }
+    QCOMPARE(order, expected);
+}
+
 void TestActiveWindow::resultBoxesTakeNoTyping()
 {
     QFETCH(QString, box);

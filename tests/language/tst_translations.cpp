@@ -19,6 +19,7 @@ const QSet<QString> kSameInBothLanguages = {
     "Reserve", "Reserve, bar", "CNS", "CNS, %: %1", "OTU", "OTU: %1",
     "Ceiling", "Ceiling, m", "Bailout", "Segment", "Segment %1", "Segment %1, %2: %3", "%1 m %2 min", "l", "m/min", "% O2",
     "O2 min, l/min", "O2 max, l/min", "GF low", "GF high", "Phase", "Mixolant – %1",
+    "%1:", "%1 [%2]:", "%1, %2",
 };
 // clang-format on
 

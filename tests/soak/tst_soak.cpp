@@ -297,7 +297,7 @@ private:
     {
         core::SupplyInputs inputs;
         for (const core::SupplyInputRow& row : core::supplyInputRows())
-            inputs.*row.field = core::storeDouble(core::parseDecimal(list(f, row.objectName)->text()));
+            inputs.*row.field = core::storeDouble(core::parseDecimal(list(f, row.list)->text()));
         return inputs;
     }
 

@@ -47,7 +47,7 @@ inline void verifyDosageSupply(QWidget* window, const ErrorBoxes& errors)
         perform(window, step);
         if (step.contains(QStringLiteral(" type -")))
             for (const core::SupplyInputRow& row : core::supplyInputRows())
-                if (step.startsWith(QLatin1String(row.objectName) + QLatin1Char(' ')))
+                if (step.startsWith(QLatin1String(row.list) + QLatin1Char(' ')))
                     boxes << QStringLiteral("%1: '-' ist kein gültiger Gleitkommawert.")
                                  .arg(QString::fromUtf8(row.caption));
     }

@@ -61,9 +61,9 @@ Controls controlsOf(const core::Description<Model>& description, const QStringLi
     }
     for (const auto& row : core::supplyInputRows()) {
         QStringList entries;
-        for (const int entry : row.entries)
-            entries << QString::number(entry);
-        c.lists[QString::fromLatin1(row.objectName)] = entries;
+        for (const std::string& item : row.items)
+            entries << core::localizedDecimal(QString::fromStdString(item));
+        c.lists[QString::fromLatin1(row.list)] = entries;
     }
     c.results = results;
     for (const auto& row : core::supplyResultRows())

@@ -5,9 +5,9 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 
-#include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class ActiveChartWindow;
 namespace supply {
@@ -38,8 +38,7 @@ private:
     void setTabOrder();
 
     using SliderInput = forms::SliderInput<core::ActiveScrModel>;
-    // In the order of the calculator's description.
-    std::array<const SliderInput*, 6> sliderInputs() const;
+    const SliderInput& sliderInput(const char* key) const;
 
     void FormActivate() override;
     void restoreStartValues();
@@ -59,13 +58,9 @@ private:
     std::optional<core::NotCurrent> m_notCurrent;
     ActiveChartWindow* m_chart = nullptr;
 
-    // The inputs: each slider with the boxes for its lower and upper bound and the label of its value.
-    SliderInput m_minDepth;
-    SliderInput m_maxDepth;
-    SliderInput m_minConsumption;
-    SliderInput m_maxConsumption;
-    SliderInput m_minPo2;
-    SliderInput m_maxPo2;
+    // The inputs, in the order of the calculator's description: each slider with the boxes for its
+    // lower and upper bound and the label of its value.
+    std::vector<SliderInput> m_sliderInputs;
 
     // The results: the dosage in two read-only boxes, the EAD range with its units.
     forms::Edit* m_dosageFlow;  // l/min

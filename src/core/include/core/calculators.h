@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/activescrmodel.h"
+#include "core/listdescription.h"
 #include "core/passivescrmodel.h"
 
 #include <cstdint>
@@ -10,9 +11,10 @@
 #include <vector>
 
 // Each calculator described once: its inputs with the names of their controls, their steps, start
-// values and the model field they set, and its results. The windows, their texts, plan files, the
-// plan sheet and the tests are built from these tables. No Qt: the web page reads them too (texts UTF-8,
-// the decimal separator passed in).
+// values, the model field they set, their captions, where they stand in the window, their tab order
+// and what the activation does with them. The windows, their texts, plan files, the plan sheet and
+// the tests are built from these tables. No Qt: the web page reads them too (texts UTF-8, the decimal
+// separator passed in).
 namespace core {
 
 enum class Calculator { Passive, Active };
@@ -33,6 +35,48 @@ double inputFromPosition(std::int32_t position, Reading reading);
 // The slider position that gives exactly this input, or nothing.
 std::optional<std::int32_t> positionOfInput(double input, Reading reading);
 
+// px in a window's client area.
+struct Place {
+    int left, top, width, height;
+};
+struct Spot {
+    int left, top;
+};
+
+// Where the controls of one slider input lie in its window, with the range and position its slider
+// is designed with (kept until the activation sets its own).
+struct SliderPlace {
+    const char* captionLabel; // objectName of the caption label
+    Place caption;            // labels size themselves to their text from here
+    bool blankBeforeCaption;  // the designed caption begins with a blank
+    const char* unitLabel;    // objectName of the unit's own label; nullptr: the unit stands in the caption
+    Place unit;               //
+    Place value;              // the value label
+    Spot lowerBox;            // the bound boxes, 25 x 21, at either end of the slider
+    Place slider;             //
+    Spot upperBox;            //
+    std::int32_t designedMin, designedMax, designedPosition;
+};
+
+// Where the Tab key meets the slider input's controls among all controls of its window (0 first).
+struct TabPlaces {
+    int slider, lowerBox, upperBox;
+};
+
+// What the window's activation does with the input: the place of its bound boxes among those whose
+// start texts it writes (0 first), and whether it then gives the slider its start range before its
+// start position; otherwise the bound boxes' texts have set the range, and only the position is set.
+struct ActivationStep {
+    int boundTexts;
+    bool startRange;
+};
+
+// A text marked for translation with the comment that tells it from an equal text of its context.
+struct DisambiguatedText {
+    const char* text;
+    const char* disambiguation;
+};
+
 template <class Model>
 struct SliderDescription {
     const char* key;        // in plan files
@@ -41,39 +85,41 @@ struct SliderDescription {
     const char* upperBox;   //
     const char* valueLabel; //
     Reading reading;
-    int valueDecimals;   // what the value label shows after a move
-    const char* caption; // on the plan sheet, German; translated in the context "core::Calculators"
+    int valueDecimals; // what the value label shows after a move
+    // The input's name, German, translated in the context "core::Calculators": the caption label
+    // shows it with ":" (with its unit in brackets where the unit has no label of its own), a screen
+    // reader hears it with its unit ("max. Einsatztiefe, m"), error boxes and the bound boxes' tool
+    // tips name the slider by it, and the plan sheet prints it.
+    const char* caption;
     const char* unit;
     std::int32_t start;    // the start position
     const char* lowerText; // the start texts of the bound boxes, with a decimal point
     const char* upperText; //
     double Model::*field;  // the input it sets
+    // How the plan sheet names the input where it writes it otherwise than the window (K written
+    // out, "O2-Verbrauch" with its hyphen); nullptr: the caption.
+    const char* sheetCaption;
+    // What the caption label shows where a translation has less room than the name takes; the German
+    // is the name itself, told apart as the "caption label". {nullptr, nullptr}: the caption.
+    DisambiguatedText shortCaption;
+    SliderPlace place;
+    TabPlaces tabs;
+    ActivationStep activation;
 
     Steps steps() const { return stepsOf(reading); }
+    // The name as the plan sheet prints it, translated.
     std::string translatedCaption() const;
+    // What the caption label shows: "min. Einsatztiefe:", or "min. Einsatztiefe [m]:" where the unit
+    // has no label of its own.
+    std::string captionText() const;
+    // What a screen reader hears the slider named, with its unit: "min. Einsatztiefe, m".
+    std::string accessibleName() const;
+    // What a screen reader hears of the value: "%1 m", "%1" for an input without a unit.
+    std::string spokenValue() const;
     // What the value label shows of the model's input at the activation: the input in the slider's
     // unit (a reciprocal as 1/input), whole or to a tenth as the slider steps. Raises the division
     // error for a reciprocal of 0.
     std::string startValueText(const Model& model, std::string_view separator) const;
-};
-
-// An editable list of numbers (passive: surface pressure, dosage gas).
-template <class Model>
-struct ListDescription {
-    const char* key;
-    const char* list;    // objectName
-    const char* caption; // on the plan sheet, German; translated in the context "core::Calculators"
-    const char* unit;
-    std::vector<std::string> items; // with a decimal point
-    const char* start;
-    bool percent; // the model holds the number / 100
-    double Model::*field;
-
-    std::string translatedCaption() const;
-    // Stores the number a list shows in the model: the text (UTF-8) read in extended precision with
-    // the separator passed in, divided by 100 for a percentage, rounded to double. Text that is no
-    // number raises the conversion error and stores nothing.
-    void read(std::string_view text, std::string_view separator, Model& model) const;
 };
 
 template <class Model>

@@ -13,6 +13,7 @@
 #include "core/activescrmodel.h"
 #include "core/dosagesupply.h"
 #include "core/figure.h"
+#include "core/listdescription.h"
 #include "core/oxygenexposure.h"
 #include "core/passivescrmodel.h"
 
@@ -39,17 +40,8 @@ struct SupplyInputs {
     }
 };
 
-// One input: its plan-file key, the objectName of its list, caption and unit (German, translated
-// in the context "core::DosageSupply"), the list's entries and its start value.
-struct SupplyInputRow {
-    const char* key;
-    const char* objectName;
-    const char* caption;
-    const char* unit;
-    std::vector<int> entries;
-    int start;
-    double SupplyInputs::*field;
-};
+// The section's inputs are lists as a calculator's are (captions in the context "core::DosageSupply").
+using SupplyInputRow = ListDescription<SupplyInputs>;
 const std::vector<SupplyInputRow>& supplyInputRows();
 SupplyInputs supplyStartValues();
 

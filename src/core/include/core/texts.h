@@ -18,6 +18,13 @@
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, x) x
 #endif
+// The same with the comment that tells two equal texts of one context apart: {text, comment}.
+#ifndef QT_TRANSLATE_NOOP3
+#define QT_TRANSLATE_NOOP3(scope, x, comment)                                                                          \
+    {                                                                                                                  \
+        x, comment                                                                                                     \
+    }
+#endif
 
 namespace core {
 

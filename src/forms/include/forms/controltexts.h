@@ -36,13 +36,17 @@ ControlTexts boundBoxTexts(const char* objectName, const QString& sliderName, Bo
 // Adds the texts of a slider and of the two boxes that set its bounds.
 void addSliderTexts(std::vector<ControlTexts>& rows, ControlTexts slider, const char* lowerBox, const char* upperBox);
 
-// The same for the slider input of a calculator's description, which names the controls and gives
-// the steps: the slider's name, tool tip and spoken value as in ControlTexts.
+// The same for the slider input of a calculator's description, which names the controls, gives the
+// steps, and the name and the value a screen reader hears (with the input's unit); the tool tip as in
+// ControlTexts.
 template <class Model>
-void addSliderTexts(std::vector<ControlTexts>& rows, const core::SliderDescription<Model>& input, const QString& name,
-                    const QString& toolTip, const QString& spokenValue)
+void addSliderTexts(std::vector<ControlTexts>& rows, const core::SliderDescription<Model>& input,
+                    const QString& toolTip)
 {
-    addSliderTexts(rows, {input.slider, name, toolTip, spokenValue, input.steps()}, input.lowerBox, input.upperBox);
+    addSliderTexts(rows,
+                   {input.slider, QString::fromStdString(input.accessibleName()), toolTip,
+                    QString::fromStdString(input.spokenValue()), input.steps()},
+                   input.lowerBox, input.upperBox);
 }
 
 // Gives each control of the window its texts; an empty name leaves the control's own (a button's

@@ -38,6 +38,8 @@ public:
 
     // Tab goes from each widget to the next, in this order.
     static void setTabOrder(std::initializer_list<QWidget*> order);
+    // The same for controls each given with its place in the order (0 first, in any sequence).
+    static void setTabOrder(std::vector<std::pair<int, QWidget*>> places);
 
     // Where a window frame goes on a screen's available area: where it is, if it fits; otherwise
     // moved just enough to fit. A frame larger than the area keeps its top-left corner inside.
@@ -96,6 +98,12 @@ protected:
     {
         return {description, addSliderControls(description.slider, description.lowerBox, description.upperBox,
                                                description.valueLabel, description.steps(), layout, valueFont)};
+    }
+    // The same where the description's row places it.
+    template <class Model>
+    SliderInput<Model> addSliderInput(const core::SliderDescription<Model>& description, const QFont& valueFont)
+    {
+        return addSliderInput(description, sliderLayout(description.place), valueFont);
     }
     // Puts the sliders of the slider inputs made so far in front of every control made before, and
     // their bound boxes in front of the sliders, whose ends they cover; a screen reader meets them in

@@ -11,6 +11,12 @@
 #include <QPoint>
 #include <QRect>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <utility>
+#include <vector>
+
 namespace forms {
 
 // Where the controls of one slider input lie in a window's client area (pixels), and the range and
@@ -22,6 +28,16 @@ struct SliderLayout {
     QPoint upperBox;
     int min, max, position;
 };
+
+// The layout a calculator's description gives one of its slider inputs.
+inline SliderLayout sliderLayout(const core::SliderPlace& place)
+{
+    const auto rect = [](const core::Place& p) { return QRect(p.left, p.top, p.width, p.height); };
+    return {rect(place.value),     {place.lowerBox.left, place.lowerBox.top},
+            rect(place.slider),    {place.upperBox.left, place.upperBox.top},
+            place.designedMin,     place.designedMax,
+            place.designedPosition};
+}
 
 // The controls of one slider input.
 struct SliderControls {
@@ -74,6 +90,23 @@ public:
     // Moves the slider to its start position, clamped into the range it has now.
     void setStartPosition() const { slider()->setPosition(m_description->start); }
 
+    // Where the Tab key meets the slider, its lower and its upper bound box among the window's controls.
+    std::array<std::pair<int, QWidget*>, 3> tabPlaces() const
+    {
+        const core::TabPlaces& tabs = m_description->tabs;
+        return {{{tabs.slider, slider()}, {tabs.lowerBox, lowerBox()}, {tabs.upperBox, upperBox()}}};
+    }
+
+    // What the activation does after the bound texts: the start range and position, or the position
+    // alone, as the description says.
+    void setStartRangeOrPosition() const
+    {
+        if (m_description->activation.startRange)
+            setStartRange();
+        else
+            setStartPosition();
+    }
+
     // Gives the slider its start range, then its start position.
     void setStartRange() const
     {
@@ -86,5 +119,29 @@ private:
     const core::SliderDescription<Model>* m_description = nullptr;
     SliderControls m_controls;
 };
+
+// The input of a window's inputs (in the order of its description) that has this plan key.
+template <class Model>
+const SliderInput<Model>& inputWithKey(const std::vector<SliderInput<Model>>& inputs, const char* key)
+{
+    const auto found = std::find_if(inputs.begin(), inputs.end(), [key](const SliderInput<Model>& input) {
+        return std::strcmp(input.description().key, key) == 0;
+    });
+    Q_ASSERT_X(found != inputs.end(), "inputWithKey", key);
+    return *found;
+}
+
+// The inputs in the order in which the activation writes their bound boxes' start texts.
+template <class Model>
+std::vector<const SliderInput<Model>*> inBoundTextOrder(const std::vector<SliderInput<Model>>& inputs)
+{
+    std::vector<const SliderInput<Model>*> ordered;
+    for (const SliderInput<Model>& input : inputs)
+        ordered.push_back(&input);
+    std::stable_sort(ordered.begin(), ordered.end(), [](const SliderInput<Model>* a, const SliderInput<Model>* b) {
+        return a->description().activation.boundTexts < b->description().activation.boundTexts;
+    });
+    return ordered;
+}
 
 } // namespace forms

@@ -6,9 +6,9 @@
 #include "forms/form.h"
 #include "passive/passivewindowtexts.h"
 
-#include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class PassiveChartWindow;
 namespace supply {
@@ -42,8 +42,7 @@ private:
     void setTabOrder();
 
     using SliderInput = forms::SliderInput<core::PassiveScrModel>;
-    // In the order of the calculator's description.
-    std::array<const SliderInput*, 6> sliderInputs() const;
+    const SliderInput& sliderInput(const char* key) const;
 
     void FormActivate() override;
     void showChart();
@@ -85,13 +84,9 @@ private:
     std::function<void()> m_openActive;
     PassiveChartWindow* m_chart = nullptr;
 
-    // The inputs: each slider with the boxes for its lower and upper bound and the label of its value.
-    SliderInput m_minDepth;
-    SliderInput m_maxDepth;
-    SliderInput m_k;
-    SliderInput m_dumpRatio; // 1/r
-    SliderInput m_minConsumption;
-    SliderInput m_maxConsumption;
+    // The inputs, in the order of the calculator's description: each slider with the boxes for its
+    // lower and upper bound and the label of its value (the dump ratio's shows 1/r).
+    std::vector<SliderInput> m_sliderInputs;
     forms::ComboBox* m_surfacePressureList;
     forms::ComboBox* m_dosageGasO2List;
     forms::Label* m_surfacePressureCaption;
