@@ -303,15 +303,16 @@ PlanSheetContent planSheetContent(const SheetSource<ActiveScrModel>& source, std
                   "pO2 im Kreislauf an der max. Einsatztiefe beim min. O2-Verbrauch (max. tolerierter pO2)"),
         &shown.loopPo2AtMaxDepth);
     std::vector<std::pair<Concern, std::string>> concerns; // the results that show each, comma-joined
-    for (const auto& [what, result] : concerned) {
-        if (result->concern == Concern::None)
+    for (const auto& entry : concerned) {
+        const Concern concern = entry.second->concern;
+        if (concern == Concern::None)
             continue;
         const auto known = std::find_if(concerns.begin(), concerns.end(),
-                                        [&](const auto& entry) { return entry.first == result->concern; });
+                                        [concern](const auto& said) { return said.first == concern; });
         if (known != concerns.end())
-            known->second += ", " + what;
+            known->second += ", " + entry.first;
         else
-            concerns.emplace_back(result->concern, what);
+            concerns.emplace_back(concern, entry.first);
     }
     const auto beyond = [&](Concern concern) {
         for (const ShownResult* po2 : {&shown.loopPo2AtMinDepth, &shown.loopPo2AtMaxDepth})
