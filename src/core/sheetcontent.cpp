@@ -50,10 +50,12 @@ std::string boundText(std::int32_t steps, Steps kind, std::string_view separator
                                 : formatFixed(Extended(steps) / 10, 1, separator);
 }
 
+// The title, the headings, the inputs with their bounds and the disclaimer.
 template <class Model>
 void fillCommon(PlanSheetContent& sheet, const Description<Model>& description, const SheetSource<Model>& source,
-                std::string_view separator)
+                const std::string& title, std::string_view separator)
 {
+    sheet.calculator = title;
     sheet.inputsHeading = translate("core::PlanSheet", "Eingaben");
     sheet.resultsHeading = translate("core::PlanSheet", "Ergebnisse");
     sheet.noWarning = translate("core::PlanSheet", "Keine Warnung des Rechners.");
@@ -173,9 +175,9 @@ PlanSheetContent planSheetContent(const SheetSource<PassiveScrModel>& source, st
     const Description<PassiveScrModel>& description = passiveDescription();
     const PassiveScrModel& m = source.model;
     PlanSheetContent sheet;
-    sheet.calculator =
-        calculatorTitle("PassiveWindow", "Mixolant für passive SCR", "(mit konstantem Volumenverhältnis)    ");
-    fillCommon(sheet, description, source, separator);
+    fillCommon(sheet, description, source,
+               calculatorTitle("PassiveWindow", "Mixolant für passive SCR", "(mit konstantem Volumenverhältnis)    "),
+               separator);
     const PassiveResultsShown shown = showResults(m, separator);
     // The depths as their value labels show them.
     const auto valueOf = [&](const char* key) {
@@ -266,9 +268,9 @@ PlanSheetContent planSheetContent(const SheetSource<ActiveScrModel>& source, std
     const Description<ActiveScrModel>& description = activeDescription();
     const ActiveScrModel& m = source.model;
     PlanSheetContent sheet;
-    sheet.calculator =
-        calculatorTitle("ActiveWindow", "Mixolant für aktive SCR", "(mit konstanter Massenstromdosierung)    ");
-    fillCommon(sheet, description, source, separator);
+    fillCommon(sheet, description, source,
+               calculatorTitle("ActiveWindow", "Mixolant für aktive SCR", "(mit konstanter Massenstromdosierung)    "),
+               separator);
     // The dosage boxes take typed text without effect: the sheet writes the computed values the way
     // the window writes them into the boxes.
     const ActiveResultsShown shown = showResults(m, separator);

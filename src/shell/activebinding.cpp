@@ -2,12 +2,9 @@
 
 #include "active/activechartwindow.h"
 #include "active/activewindow.h"
-#include "charts/depthchart.h"
 #include "core/depthprofile.h"
-#include "core/sheetcontent.h"
 #include "describedbinding.h"
 #include "sheetsource.h"
-#include "shell/paperchart.h"
 
 namespace shell {
 
@@ -20,17 +17,9 @@ public:
 protected:
     void fillSheet(PlanSheet& sheet, const core::Plan& plan) const override
     {
-        const core::ActiveScrModel& m = m_window.model();
-        const auto source = sheetSource(
-            m_description, m, plan, [this](const char* name) { return shownText(name); }, supplyInputs(),
-            m_window.depthRangeEnd());
-        setContent(sheet, core::u8::planSheetContent(source, sheetSeparator()));
-
-        // The chart window's drawing of the profile the core gives, on paper.
-        auto drawn = std::make_unique<charts::DepthChart>(false);
-        ActiveChartWindow::draw(*drawn, core::activeDepthProfile(m, source.depthRangeEnd));
-        auto chart = std::make_shared<PaperChart>(std::move(drawn));
-        sheet.paintChart = [chart](QPainter& painter, const QRectF& target) { chart->paint(painter, target); };
+        fillCalculatorSheet(
+            sheet, m_description, m_window, plan, [this](const char* name) { return shownText(name); }, supplyInputs(),
+            false, &core::activeDepthProfile, &ActiveChartWindow::draw);
     }
 };
 

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "charts/depthchart.h"
 #include "core/calculators.h"
 #include "core/numbertext.h"
 #include "core/planfile.h"
 #include "core/sheetcontent.h"
 #include "core/supplymodel.h"
+#include "shell/paperchart.h"
+#include "shell/plansheet.h"
 
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace shell {
@@ -34,6 +38,22 @@ core::u8::SheetSource<Model> sheetSource(const core::Description<Model>& descrip
     for (const core::SupplyInputRow& row : core::supplyInputRows())
         source.supplyTexts.push_back(shownText(row.objectName).toStdString());
     return source;
+}
+
+// A calculator's sheet of a plan of what its window shows: the core's content, and the chart drawn
+// for paper from the profile the core gives (profileOf, drawn by the chart window's draw).
+template <class Model, class Window, class Profile>
+void fillCalculatorSheet(PlanSheet& sheet, const core::Description<Model>& description, const Window& window,
+                         const core::Plan& plan, const std::function<QString(const char*)>& shownText,
+                         const core::SupplyInputs& supply, bool withPercentAxis,
+                         Profile (*profileOf)(const Model&, double), void (*draw)(charts::DepthChart&, const Profile&))
+{
+    const auto source = sheetSource(description, window.model(), plan, shownText, supply, window.depthRangeEnd());
+    setContent(sheet, core::u8::planSheetContent(source, sheetSeparator()));
+    auto drawn = std::make_unique<charts::DepthChart>(withPercentAxis);
+    draw(*drawn, profileOf(window.model(), source.depthRangeEnd));
+    auto chart = std::make_shared<PaperChart>(std::move(drawn));
+    sheet.paintChart = [chart](QPainter& painter, const QRectF& target) { chart->paint(painter, target); };
 }
 
 } // namespace shell
