@@ -70,7 +70,7 @@ protected:
         const char* upperBound; //
         const char* valueLabel; //
         forms::Scale scale;
-        QString caption; // on the sheet
+        QString caption; // in what capture says
         QString unit;
     };
     struct ListRow {
