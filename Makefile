@@ -182,6 +182,8 @@ web-test: web
 	node tests/web/texts.test.mjs
 	$(WEB_PYTHON) tests/web/test_web.py --site $(WEB_DIR)/site --browser chromium --screenshots $(WEB_DIR)/screenshots
 	xvfb-run -a $(WEB_PYTHON) tests/web/test_web.py --site $(WEB_DIR)/site --browser webkit --screenshots $(WEB_DIR)/screenshots
+	$(WEB_PYTHON) tests/web/test_sheet.py --site $(WEB_DIR)/site --browser chromium --screenshots $(WEB_DIR)/screenshots
+	xvfb-run -a $(WEB_PYTHON) tests/web/test_sheet.py --site $(WEB_DIR)/site --browser webkit
 
 # tests/web/shown-states.txt: what the desktop shows over a fixed walk of user steps, which
 # make web-test holds the page to. Written again whenever what a result shows changes on purpose.

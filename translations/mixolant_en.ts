@@ -2,61 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de_DE">
 <context>
-    <name>ActiveBinding</name>
-    <message>
-        <source>Ergebnis</source>
-        <translation>Result</translation>
-    </message>
-    <message>
-        <source>Wert</source>
-        <translation>Value</translation>
-    </message>
-    <message>
-        <source>Einheit</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Dosierung (konstanter Massenstrom)</source>
-        <translation>Dosage flow (constant mass flow)</translation>
-    </message>
-    <message>
-        <source>O2 im Dosiergas</source>
-        <translation>O2 in the dosage gas</translation>
-    </message>
-    <message>
-        <source>EAD bei max. Einsatztiefe und min. O2-Verbrauch</source>
-        <translation>EAD at max. depth and min. O2 consumption</translation>
-    </message>
-    <message>
-        <source>EAD bei max. Einsatztiefe und max. O2-Verbrauch</source>
-        <translation>EAD at max. depth and max. O2 consumption</translation>
-    </message>
-    <message>
-        <source>Der Atemkreislauf ist im Gleichgewicht.</source>
-        <translation>The breathing loop is in equilibrium.</translation>
-    </message>
-    <message>
-        <source>Aktives SCR mit konstanter Massenstromdosierung: die Dosierung hält den pO2 an der max. Einsatztiefe beim min. O2-Verbrauch auf dem max. tolerierten pO2 und an der min. Einsatztiefe beim max. O2-Verbrauch auf dem min. tolerierten pO2.</source>
-        <translation>Active SCR with constant mass flow dosage: the dosage flow holds the pO2 at the max. tolerated pO2 at the max. depth with the min. O2 consumption, and at the min. tolerated pO2 at the min. depth with the max. O2 consumption.</translation>
-    </message>
-    <message>
-        <source>pO2 im Kreislauf an der min. Einsatztiefe beim max. O2-Verbrauch (min. tolerierter pO2)</source>
-        <translation>loop pO2 at the min. depth with the max. O2 consumption (min. tolerated pO2)</translation>
-    </message>
-    <message>
-        <source>pO2 im Kreislauf an der max. Einsatztiefe beim min. O2-Verbrauch (max. tolerierter pO2)</source>
-        <translation>loop pO2 at the max. depth with the min. O2 consumption (max. tolerated pO2)</translation>
-    </message>
-    <message>
-        <source>Der Druck steigt je 10 m Wassertiefe um 1 bar, von %1 bar an der Oberfläche aus.</source>
-        <translation>The pressure rises by 1 bar per 10 m of water depth, from %1 bar at the surface.</translation>
-    </message>
-    <message>
-        <source>EAD: die Tiefe, in der Luft (%1 % Stickstoff) denselben Stickstoff-Partialdruck hätte wie das Atemgas an der max. Einsatztiefe.</source>
-        <translation>EAD: the depth at which air (%1 % nitrogen) would have the same nitrogen partial pressure as the breathing gas at the max. depth.</translation>
-    </message>
-</context>
-<context>
     <name>ActiveChartWindow</name>
     <message>
         <source>Mixolant für aktive SCR – Diagramm</source>
@@ -73,25 +18,6 @@
     <message>
         <source>min. und max. Einsatztiefe</source>
         <translation>min. and max. depth</translation>
-    </message>
-    <message>
-        <source>Für diese Eingaben gibt es keine Dosierung mit einem realen Dosiergas (0 bis 100 % O2), daher auch keine Kurven.</source>
-        <translation>For these inputs there is no dosage with a real dosage gas (0 to 100 % O2), so there are no curves either.</translation>
-    </message>
-    <message>
-        <source>im tolerierten Bereich (%1 bis %2 bar)</source>
-        <extracomment>%1 and %2: the tolerated pO2 limits in bar.</extracomment>
-        <translation>within the tolerated range (%1 to %2 bar)</translation>
-    </message>
-    <message>
-        <source>Der pO2 bleibt bei beiden O2-Verbräuchen %1</source>
-        <extracomment>Followed by the runs of depth (&quot;von 0,0 m bis 40,0 m&quot;) and a full stop; %1: &quot;im tolerierten Bereich (…)&quot;.</extracomment>
-        <translation>At both O2 consumptions the pO2 stays %1</translation>
-    </message>
-    <message>
-        <source>In keiner Tiefe von 0 bis %1 m bleibt der pO2 bei beiden O2-Verbräuchen %2.</source>
-        <extracomment>%1: the deepest depth of the chart in metres; %2: &quot;im tolerierten Bereich (…)&quot;.</extracomment>
-        <translation>At no depth from 0 to %1 m does the pO2 stay %2 at both O2 consumptions.</translation>
     </message>
     <message>
         <source>pO2 unter %1 bar</source>
@@ -259,30 +185,6 @@
         <source>Mixolant %1</source>
         <translation>Mixolant %1</translation>
     </message>
-    <message>
-        <source>Eingabe</source>
-        <translation>Input</translation>
-    </message>
-    <message>
-        <source>Wert</source>
-        <translation>Value</translation>
-    </message>
-    <message>
-        <source>Einheit</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Schieberegler von</source>
-        <translation>Slider from</translation>
-    </message>
-    <message>
-        <source>bis</source>
-        <translation>to</translation>
-    </message>
-    <message>
-        <source>TESTVERSION, Benutzung ohne Gewähr und auf eigene Gefahr! Prüfen Sie jeden Plan anhand des Handbuchs Ihres Kreislaufgeräts und Ihrer Ausbildung.</source>
-        <translation>TEST VERSION, use without warranty and at your own risk! Check every plan against your rebreather&apos;s manual and your training.</translation>
-    </message>
 </context>
 <context>
     <name>ComputedPlan</name>
@@ -379,65 +281,6 @@
     </message>
 </context>
 <context>
-    <name>PassiveBinding</name>
-    <message>
-        <source>Ergebnis</source>
-        <translation>Result</translation>
-    </message>
-    <message>
-        <source>bei min. Einsatztiefe (%1 m)</source>
-        <translation>at min. depth (%1 m)</translation>
-    </message>
-    <message>
-        <source>bei max. Einsatztiefe (%1 m)</source>
-        <translation>at max. depth (%1 m)</translation>
-    </message>
-    <message>
-        <source>Einheit</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>inspiratorischer pO2</source>
-        <translation>inspired pO2</translation>
-    </message>
-    <message>
-        <source>inspiratorischer O2-Anteil</source>
-        <translation>inspired O2 fraction</translation>
-    </message>
-    <message>
-        <source>effektive Dosierung</source>
-        <translation>effective dosage flow</translation>
-    </message>
-    <message>
-        <source>WARNUNG: %1 bei %2 m: Err – für diese Eingaben gibt es keinen sinnvollen Wert.</source>
-        <translation>WARNING: %1 at %2 m: Err – these inputs give no meaningful value.</translation>
-    </message>
-    <message>
-        <source>Der Druck steigt je 10 m Wassertiefe um 1 bar, vom Umgebungsdruck an der Oberfläche aus (hier %1 bar).</source>
-        <translation>The pressure rises by 1 bar per 10 m of water depth, from the ambient pressure at the surface (here %1 bar).</translation>
-    </message>
-    <message>
-        <source>Der Atemkreislauf ist im Gleichgewicht.</source>
-        <translation>The breathing loop is in equilibrium.</translation>
-    </message>
-    <message>
-        <source>Passives SCR mit konstantem Volumenverhältnis: von jedem ausgeatmeten Atemzug wird der Anteil r abgelassen und durch Dosiergas ersetzt; K ist das Atemminutenvolumen geteilt durch den O2-Verbrauch.</source>
-        <translation>Passive SCR with constant volume ratio: of every exhaled breath the part r is dumped and replaced by dosage gas; K is the respiratory minute volume divided by the O2 consumption.</translation>
-    </message>
-    <message>
-        <source>Der Rechner zeigt einen pO2 unter %1 oder über %2 bar rot (hier umrahmt), entschieden am ungerundeten Wert; „Err“ steht, wo ein Ergebnis keinen Sinn ergibt, bei einem pO2 ebenfalls rot.</source>
-        <translation>The calculator shows a pO2 below %1 or above %2 bar in red (framed here), decided on the unrounded value; “Err” stands where a result makes no sense, for a pO2 in red as well.</translation>
-    </message>
-    <message>
-        <source>inspiratorischer pO2 bei %1 m (min. Einsatztiefe)</source>
-        <translation>inspired pO2 at %1 m (min. depth)</translation>
-    </message>
-    <message>
-        <source>inspiratorischer pO2 bei %1 m (max. Einsatztiefe)</source>
-        <translation>inspired pO2 at %1 m (max. depth)</translation>
-    </message>
-</context>
-<context>
     <name>PassiveChartWindow</name>
     <message>
         <source>Mixolant für passive SCR – Diagramm</source>
@@ -462,20 +305,6 @@
     <message>
         <source>min. und max. Einsatztiefe</source>
         <translation>min. and max. depth</translation>
-    </message>
-    <message>
-        <source>zwischen %1 und %2 bar</source>
-        <translation>between %1 and %2 bar</translation>
-    </message>
-    <message>
-        <source>Der inspiratorische pO2 liegt %1</source>
-        <extracomment>Followed by the runs of depth (&quot;von 0,3 m bis 36,0 m&quot;) and a full stop; %1: &quot;zwischen 0,16 und 1,6 bar&quot;.</extracomment>
-        <translation>The inspired pO2 is %1</translation>
-    </message>
-    <message>
-        <source>In keiner Tiefe von 0 bis %1 m liegt der inspiratorische pO2 %2.</source>
-        <extracomment>%1: the deepest depth of the chart in metres; %2: &quot;zwischen 0,16 und 1,6 bar&quot;.</extracomment>
-        <translation>At no depth from 0 to %1 m is the inspired pO2 %2.</translation>
     </message>
 </context>
 <context>
@@ -858,32 +687,12 @@
 <context>
     <name>PlanSheet</name>
     <message>
-        <source>Annahmen des Modells</source>
-        <translation>The model&apos;s assumptions</translation>
-    </message>
-    <message>
         <source>erstellt am %1</source>
         <translation>created on %1</translation>
     </message>
     <message>
         <source>dd.MM.yyyy &apos;um&apos; HH:mm &apos;Uhr&apos;</source>
         <translation>yyyy-MM-dd &apos;at&apos; HH:mm</translation>
-    </message>
-    <message>
-        <source>Eingaben</source>
-        <translation>Inputs</translation>
-    </message>
-    <message>
-        <source>Ergebnisse</source>
-        <translation>Results</translation>
-    </message>
-    <message>
-        <source>Keine Warnung des Rechners.</source>
-        <translation>No warning from the calculator.</translation>
-    </message>
-    <message>
-        <source>Inspiratorischer pO2 über die Tiefe</source>
-        <translation>Inspired pO2 over depth</translation>
     </message>
     <message>
         <source>Für die Druckausgabe ließ sich kein Ordner anlegen (%1).</source>
@@ -906,52 +715,12 @@
         <translation>%1: page 2.</translation>
     </message>
     <message>
-        <source>Eingabe</source>
-        <translation>Input</translation>
-    </message>
-    <message>
-        <source>Wert</source>
-        <translation>Value</translation>
-    </message>
-    <message>
-        <source>Einheit</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Ergebnis</source>
-        <translation>Result</translation>
-    </message>
-    <message>
-        <source>nutzbar als ideales Gas</source>
-        <translation>usable as an ideal gas</translation>
-    </message>
-    <message>
-        <source>Das Dosiergas als reales Gas: Z des Gemischs aus Stickstoff und Sauerstoff nach den Referenz-Zustandsgleichungen (Stickstoff: Span u. a. 2000; Sauerstoff: Schmidt und Wagner 1985), verbunden über Reduktionsfunktionen; gezählt als freies Gas bei %1 bar und der Gastemperatur. %2 CNS nach der Tabelle für eine einzelne Exposition (zwischen zwei Zeilen die Grenze des höheren pO2), OTU = Minuten · ((pO2 − %3) / %3)^%4; beide aufgerundet.</source>
-        <translation>The dosage gas as a real gas: Z of the mix of nitrogen and oxygen from the reference equations of state (nitrogen: Span et al. 2000; oxygen: Schmidt and Wagner 1985), joined by reducing functions; counted as free gas at %1 bar and the gas temperature. %2 CNS from the single-exposure table (between two rows the limit of the higher pO2), OTU = minutes · ((pO2 − %3) / %3)^%4; both rounded up.</translation>
-    </message>
-    <message>
         <source>%1 – Seite %2</source>
         <translation>%1 – page %2</translation>
     </message>
     <message>
-        <source>Dosierung: die größere der beiden effektiven Dosierungen des Rechners, der ungünstigste Fall; CNS und OTU beim höheren der beiden inspiratorischen pO2.</source>
-        <translation>Dosage: the larger of the calculator&apos;s two effective dosages, the worst case; CNS and OTU at the higher of the two inspired pO2s.</translation>
-    </message>
-    <message>
-        <source>Dosierung: die konstante Dosierung; CNS und OTU beim pO2 im Kreislauf mit dem min. O2-Verbrauch an der tieferen der beiden Einsatztiefen (an der max. Einsatztiefe der max. tolerierte pO2).</source>
-        <translation>Dosage: the constant dosage; CNS and OTU at the loop pO2 with the min. O2 consumption at the deeper of the two depths (at the max. depth the max. tolerated pO2).</translation>
-    </message>
-    <message>
         <source>%1 – Seite %2: %3</source>
         <translation>%1 – page %2: %3</translation>
-    </message>
-</context>
-<context>
-    <name>charts::ChartWindow</name>
-    <message>
-        <source>Das Diagramm ist nicht aktuell und zeigt keine Kurven: %1.</source>
-        <extracomment>Below the chart while the calculator&apos;s results are not current; %1 says why.</extracomment>
-        <translation>The chart is not current and shows no curves: %1.</translation>
     </message>
 </context>
 <context>
@@ -970,16 +739,54 @@
     </message>
 </context>
 <context>
-    <name>charts::DepthScan</name>
+    <name>core::BandSentence</name>
+    <message>
+        <source> und </source>
+        <extracomment>Joins two runs of depths: &quot;von 0,0 m bis 3,0 m und von 5,0 m bis 9,0 m&quot; (blanks included).</extracomment>
+        <translation> and </translation>
+    </message>
     <message>
         <source>von %1 m bis %2 m</source>
         <extracomment>One run of depths in the sentence below a chart; %1 and %2 are depths in metres.</extracomment>
         <translation>from %1 m to %2 m</translation>
     </message>
     <message>
-        <source> und </source>
-        <extracomment>Joins two runs of depths: &quot;von 0,0 m bis 3,0 m und von 5,0 m bis 9,0 m&quot; (blanks included).</extracomment>
-        <translation> and </translation>
+        <source>zwischen %1 und %2 bar</source>
+        <translation>between %1 and %2 bar</translation>
+    </message>
+    <message>
+        <source>Der inspiratorische pO2 liegt %1</source>
+        <extracomment>Followed by the runs of depth (&quot;von 0,3 m bis 36,0 m&quot;) and a full stop; %1: &quot;zwischen 0,16 und 1,6 bar&quot;.</extracomment>
+        <translation>The inspired pO2 is %1</translation>
+    </message>
+    <message>
+        <source>In keiner Tiefe von 0 bis %1 m liegt der inspiratorische pO2 %2.</source>
+        <extracomment>%1: the deepest depth of the chart in metres; %2: &quot;zwischen 0,16 und 1,6 bar&quot;.</extracomment>
+        <translation>At no depth from 0 to %1 m is the inspired pO2 %2.</translation>
+    </message>
+    <message>
+        <source>Für diese Eingaben gibt es keine Dosierung mit einem realen Dosiergas (0 bis 100 % O2), daher auch keine Kurven.</source>
+        <translation>For these inputs there is no dosage with a real dosage gas (0 to 100 % O2), so there are no curves either.</translation>
+    </message>
+    <message>
+        <source>im tolerierten Bereich (%1 bis %2 bar)</source>
+        <extracomment>%1 and %2: the tolerated pO2 limits in bar.</extracomment>
+        <translation>within the tolerated range (%1 to %2 bar)</translation>
+    </message>
+    <message>
+        <source>Der pO2 bleibt bei beiden O2-Verbräuchen %1</source>
+        <extracomment>Followed by the runs of depth (&quot;von 0,0 m bis 40,0 m&quot;) and a full stop; %1: &quot;im tolerierten Bereich (…)&quot;.</extracomment>
+        <translation>At both O2 consumptions the pO2 stays %1</translation>
+    </message>
+    <message>
+        <source>In keiner Tiefe von 0 bis %1 m bleibt der pO2 bei beiden O2-Verbräuchen %2.</source>
+        <extracomment>%1: the deepest depth of the chart in metres; %2: &quot;im tolerierten Bereich (…)&quot;.</extracomment>
+        <translation>At no depth from 0 to %1 m does the pO2 stay %2 at both O2 consumptions.</translation>
+    </message>
+    <message>
+        <source>Das Diagramm ist nicht aktuell und zeigt keine Kurven: %1.</source>
+        <extracomment>Below the chart while the calculator&apos;s results are not current; %1 says why.</extracomment>
+        <translation>The chart is not current and shows no curves: %1.</translation>
     </message>
 </context>
 <context>
@@ -1346,6 +1153,162 @@
         <source>&apos;%1&apos; ist kein gültiger Gleitkommawert</source>
         <extracomment>%1 is the refused text; keep &apos;%1&apos; and use no other apostrophe.</extracomment>
         <translation>&apos;%1&apos; is not a valid floating point value</translation>
+    </message>
+</context>
+<context>
+    <name>core::PlanSheet</name>
+    <message>
+        <source>Eingaben</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Ergebnisse</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Keine Warnung des Rechners.</source>
+        <translation>No warning from the calculator.</translation>
+    </message>
+    <message>
+        <source>Inspiratorischer pO2 über die Tiefe</source>
+        <translation>Inspired pO2 over depth</translation>
+    </message>
+    <message>
+        <source>Annahmen des Modells</source>
+        <translation>The model&apos;s assumptions</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Schieberegler von</source>
+        <translation>Slider from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>TESTVERSION, Benutzung ohne Gewähr und auf eigene Gefahr! Prüfen Sie jeden Plan anhand des Handbuchs Ihres Kreislaufgeräts und Ihrer Ausbildung.</source>
+        <translation>TEST VERSION, use without warranty and at your own risk! Check every plan against your rebreather&apos;s manual and your training.</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>nutzbar als ideales Gas</source>
+        <translation>usable as an ideal gas</translation>
+    </message>
+    <message>
+        <source>Das Dosiergas als reales Gas: Z des Gemischs aus Stickstoff und Sauerstoff nach den Referenz-Zustandsgleichungen (Stickstoff: Span u. a. 2000; Sauerstoff: Schmidt und Wagner 1985), verbunden über Reduktionsfunktionen; gezählt als freies Gas bei %1 bar und der Gastemperatur. %2 CNS nach der Tabelle für eine einzelne Exposition (zwischen zwei Zeilen die Grenze des höheren pO2), OTU = Minuten · ((pO2 − %3) / %3)^%4; beide aufgerundet.</source>
+        <translation>The dosage gas as a real gas: Z of the mix of nitrogen and oxygen from the reference equations of state (nitrogen: Span et al. 2000; oxygen: Schmidt and Wagner 1985), joined by reducing functions; counted as free gas at %1 bar and the gas temperature. %2 CNS from the single-exposure table (between two rows the limit of the higher pO2), OTU = minutes · ((pO2 − %3) / %3)^%4; both rounded up.</translation>
+    </message>
+    <message>
+        <source>bei min. Einsatztiefe (%1 m)</source>
+        <translation>at min. depth (%1 m)</translation>
+    </message>
+    <message>
+        <source>bei max. Einsatztiefe (%1 m)</source>
+        <translation>at max. depth (%1 m)</translation>
+    </message>
+    <message>
+        <source>inspiratorischer pO2</source>
+        <translation>inspired pO2</translation>
+    </message>
+    <message>
+        <source>inspiratorischer O2-Anteil</source>
+        <translation>inspired O2 fraction</translation>
+    </message>
+    <message>
+        <source>effektive Dosierung</source>
+        <translation>effective dosage flow</translation>
+    </message>
+    <message>
+        <source>inspiratorischer pO2 bei %1 m (min. Einsatztiefe)</source>
+        <translation>inspired pO2 at %1 m (min. depth)</translation>
+    </message>
+    <message>
+        <source>inspiratorischer pO2 bei %1 m (max. Einsatztiefe)</source>
+        <translation>inspired pO2 at %1 m (max. depth)</translation>
+    </message>
+    <message>
+        <source>WARNUNG: %1 bei %2 m: Err – für diese Eingaben gibt es keinen sinnvollen Wert.</source>
+        <translation>WARNING: %1 at %2 m: Err – these inputs give no meaningful value.</translation>
+    </message>
+    <message>
+        <source>Der Druck steigt je 10 m Wassertiefe um 1 bar, vom Umgebungsdruck an der Oberfläche aus (hier %1 bar).</source>
+        <translation>The pressure rises by 1 bar per 10 m of water depth, from the ambient pressure at the surface (here %1 bar).</translation>
+    </message>
+    <message>
+        <source>Der Atemkreislauf ist im Gleichgewicht.</source>
+        <translation>The breathing loop is in equilibrium.</translation>
+    </message>
+    <message>
+        <source>Passives SCR mit konstantem Volumenverhältnis: von jedem ausgeatmeten Atemzug wird der Anteil r abgelassen und durch Dosiergas ersetzt; K ist das Atemminutenvolumen geteilt durch den O2-Verbrauch.</source>
+        <translation>Passive SCR with constant volume ratio: of every exhaled breath the part r is dumped and replaced by dosage gas; K is the respiratory minute volume divided by the O2 consumption.</translation>
+    </message>
+    <message>
+        <source>Der Rechner zeigt einen pO2 unter %1 oder über %2 bar rot (hier umrahmt), entschieden am ungerundeten Wert; „Err“ steht, wo ein Ergebnis keinen Sinn ergibt, bei einem pO2 ebenfalls rot.</source>
+        <translation>The calculator shows a pO2 below %1 or above %2 bar in red (framed here), decided on the unrounded value; “Err” stands where a result makes no sense, for a pO2 in red as well.</translation>
+    </message>
+    <message>
+        <source>Dosierung: die größere der beiden effektiven Dosierungen des Rechners, der ungünstigste Fall; CNS und OTU beim höheren der beiden inspiratorischen pO2.</source>
+        <translation>Dosage: the larger of the calculator&apos;s two effective dosages, the worst case; CNS and OTU at the higher of the two inspired pO2s.</translation>
+    </message>
+    <message>
+        <source>Dosierung (konstanter Massenstrom)</source>
+        <translation>Dosage flow (constant mass flow)</translation>
+    </message>
+    <message>
+        <source>O2 im Dosiergas</source>
+        <translation>O2 in the dosage gas</translation>
+    </message>
+    <message>
+        <source>EAD bei max. Einsatztiefe und min. O2-Verbrauch</source>
+        <translation>EAD at max. depth and min. O2 consumption</translation>
+    </message>
+    <message>
+        <source>EAD bei max. Einsatztiefe und max. O2-Verbrauch</source>
+        <translation>EAD at max. depth and max. O2 consumption</translation>
+    </message>
+    <message>
+        <source>pO2 im Kreislauf an der min. Einsatztiefe beim max. O2-Verbrauch (min. tolerierter pO2)</source>
+        <translation>loop pO2 at the min. depth with the max. O2 consumption (min. tolerated pO2)</translation>
+    </message>
+    <message>
+        <source>pO2 im Kreislauf an der max. Einsatztiefe beim min. O2-Verbrauch (max. tolerierter pO2)</source>
+        <translation>loop pO2 at the max. depth with the min. O2 consumption (max. tolerated pO2)</translation>
+    </message>
+    <message>
+        <source>Der Druck steigt je 10 m Wassertiefe um 1 bar, von %1 bar an der Oberfläche aus.</source>
+        <translation>The pressure rises by 1 bar per 10 m of water depth, from %1 bar at the surface.</translation>
+    </message>
+    <message>
+        <source>Aktives SCR mit konstanter Massenstromdosierung: die Dosierung hält den pO2 an der max. Einsatztiefe beim min. O2-Verbrauch auf dem max. tolerierten pO2 und an der min. Einsatztiefe beim max. O2-Verbrauch auf dem min. tolerierten pO2.</source>
+        <translation>Active SCR with constant mass flow dosage: the dosage flow holds the pO2 at the max. tolerated pO2 at the max. depth with the min. O2 consumption, and at the min. tolerated pO2 at the min. depth with the max. O2 consumption.</translation>
+    </message>
+    <message>
+        <source>EAD: die Tiefe, in der Luft (%1 % Stickstoff) denselben Stickstoff-Partialdruck hätte wie das Atemgas an der max. Einsatztiefe.</source>
+        <translation>EAD: the depth at which air (%1 % nitrogen) would have the same nitrogen partial pressure as the breathing gas at the max. depth.</translation>
+    </message>
+    <message>
+        <source>Dosierung: die konstante Dosierung; CNS und OTU beim pO2 im Kreislauf mit dem min. O2-Verbrauch an der tieferen der beiden Einsatztiefen (an der max. Einsatztiefe der max. tolerierte pO2).</source>
+        <translation>Dosage: the constant dosage; CNS and OTU at the loop pO2 with the min. O2 consumption at the deeper of the two depths (at the max. depth the max. tolerated pO2).</translation>
+    </message>
+    <message>
+        <source>Kein Plan zum Drucken: %1.</source>
+        <extracomment>Where the plan sheet would be printed; %1 says why there is none (&quot;&apos;x&apos; in Reserve ist keine Zahl&quot;).</extracomment>
+        <translation>No plan to print: %1.</translation>
     </message>
 </context>
 <context>

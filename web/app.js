@@ -3,6 +3,7 @@
 import createCore from "./mixolant-core.js";
 import { CalculatorView } from "./render.js";
 import { drawChart } from "./chart.js";
+import { addPrintButton, attachSheet } from "./sheet.js";
 import { chosenLanguage, currentLanguage, loadTexts, tr } from "./texts.js";
 
 // What the policy refused, for the tests (and the console): it must stay empty.
@@ -39,6 +40,7 @@ language.id = "language";
 language.addEventListener("click", () => setLanguage(language.dataset.language));
 document.getElementById("switches").append(language);
 document.getElementById("Label1").textContent = "Mixolant";
+addPrintButton(document.getElementById("switches"));
 applyLanguage();
 
 // The decimal separator of the page's language.
@@ -64,6 +66,7 @@ function calculator(kind, id) {
   message.className = "message";
   message.setAttribute("role", "alert");
   root.append(message, body, supply, figure);
+  const printSheet = attachSheet(root, id, figure);
   let view;
   let section;
   const render = () => {
@@ -73,6 +76,7 @@ function calculator(kind, id) {
     const chart = shown.chart;
     chart.formatTick = (value, decimals) => core.fixedText(value, decimals, separator);
     drawChart(figure, chart);
+    printSheet(shown.sheet);
     // A text that is no number, said where the user typed it, as the desktop's error box says it.
     message.textContent = shown.message;
   };

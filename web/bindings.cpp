@@ -1,6 +1,7 @@
 // The core as the web page sees it: embind functions over the core's own types, returning plain
 // JavaScript objects. The page renders what these return and hands back what the user did; it
 // computes nothing itself.
+#include "core/bandsentence.h"
 #include "core/calculators.h"
 #include "core/calculatorstate.h"
 #include "core/depthprofile.h"
@@ -10,6 +11,7 @@
 #include "core/showntexts.h"
 #include "core/supplymodel.h"
 #include "core/texts.h"
+#include "sheetbindings.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -185,6 +187,7 @@ public:
         view.set("results", results(m_state.shownModel(), m_state.notCurrent(), m_separator));
         view.set("supply", supply());
         view.set("chart", chart(m_state.shownModel()));
+        view.set("sheet", sheetView(m_state, m_valueTexts, m_supply, m_supplyTexts, m_refused, m_separator));
         // What the desktop's error box would say after the last operation (empty: none).
         view.set("message", m_message);
         return view;
@@ -330,6 +333,7 @@ public:
         chart.set("band", band);
         chart.set("percentAxis", true);
         chart.set("runs", runs(profile.safe));
+        chart.set("sentence", core::u8::chartSentence(profile, m_state.notCurrent(), m_separator));
         val curves = val::array();
         curves.call<void>("push", curve(core::translate("PassiveChartWindow", "pO2 [bar]"), "pressure", profile.pio2));
         curves.call<void>("push",
@@ -350,6 +354,7 @@ public:
         chart.set("band", band);
         chart.set("percentAxis", false);
         chart.set("runs", runs(profile.tolerated));
+        chart.set("sentence", core::u8::chartSentence(profile, m_state.notCurrent(), m_separator));
         const std::string pattern = core::translate("ActiveChartWindow", "O2-Verbrauch %1 l/min");
         val curves = val::array();
         if (profile.hasCurves) {

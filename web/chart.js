@@ -97,7 +97,8 @@ export function drawChart(container, chart) {
   });
   const sentence = document.createElement("p");
   sentence.className = "band-sentence";
-  sentence.id = `${container.id}-sentence`;
+  // Named as the sentence below the desktop's chart; only the calculator shown is in the page.
+  sentence.id = "Band";
   sentence.textContent = chart.sentence;
   container.replaceChildren(root, legend, sentence);
 }

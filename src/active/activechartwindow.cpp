@@ -2,7 +2,6 @@
 
 #include "active/activewindow.h"
 #include "charts/depthchart.h"
-#include "charts/depthscan.h"
 #include "core/limits.h"
 #include "core/numbertext.h"
 
@@ -14,7 +13,7 @@ ActiveChartWindow::ActiveChartWindow(ActiveWindow& calculator)
 void ActiveChartWindow::redraw()
 {
     showProfile(core::activeDepthProfile(m_calculator.model(), m_calculator.depthRangeEnd()), m_calculator.notCurrent(),
-                &ActiveChartWindow::draw, &ActiveChartWindow::band);
+                &ActiveChartWindow::draw);
 }
 
 void ActiveChartWindow::draw(charts::DepthChart& chart, const core::ActiveDepthProfile& profile)
@@ -44,23 +43,4 @@ void ActiveChartWindow::draw(charts::DepthChart& chart, const core::ActiveDepthP
                    profile.atMaxConsumption);
     chart.setMark(QStringLiteral("tmin"), tr("min. und max. Einsatztiefe"), profile.minDepth);
     chart.setMark(QStringLiteral("tmax"), QString(), profile.maxDepth);
-}
-
-QString ActiveChartWindow::band(const core::ActiveDepthProfile& profile)
-{
-    if (!profile.hasCurves)
-        return tr("Für diese Eingaben gibt es keine Dosierung mit einem realen Dosiergas (0 bis 100 % O2), "
-                  "daher auch keine Kurven.");
-    //: %1 and %2: the tolerated pO2 limits in bar.
-    const QString band =
-        tr("im tolerierten Bereich (%1 bis %2 bar)")
-            .arg(core::formatFixed(profile.toleratedLow,
-                                   profile.setLow < profile.toleratedLow ? core::kHypoxiaPo2Decimals : 1),
-                 core::formatFixed(profile.toleratedHigh, 1));
-    //: Followed by the runs of depth ("von 0,0 m bis 40,0 m") and a full stop; %1: "im tolerierten Bereich (…)".
-    const QString lead = tr("Der pO2 bleibt bei beiden O2-Verbräuchen %1").arg(band);
-    //: %1: the deepest depth of the chart in metres; %2: "im tolerierten Bereich (…)".
-    const QString none = tr("In keiner Tiefe von 0 bis %1 m bleibt der pO2 bei beiden O2-Verbräuchen %2.")
-                             .arg(core::formatFixed(profile.deepest, 0), band);
-    return charts::describeRuns(profile.tolerated, lead, none);
 }

@@ -2,6 +2,7 @@
 
 #include "charts/chartplacement.h"
 #include "charts/depthchart.h"
+#include "core/numbertext.h"
 #include "forms/fonts.h"
 #include "forms/form.h"
 
@@ -38,11 +39,7 @@ QString ChartWindow::summary() const { return m_summary->text(); }
 
 void ChartWindow::setSummary(const QString& text) { m_summary->setText(text); }
 
-QString ChartWindow::notCurrentSentence(const core::NotCurrent& notCurrent)
-{
-    //: Below the chart while the calculator's results are not current; %1 says why.
-    return tr("Das Diagramm ist nicht aktuell und zeigt keine Kurven: %1.").arg(notCurrent.cause);
-}
+std::string ChartWindow::separatorText() { return QString(core::decimalSeparator()).toStdString(); }
 
 void ChartWindow::refresh()
 {

@@ -1,7 +1,5 @@
 #include "shell/calculatorbinding.h"
 
-#include "supplysheet.h"
-
 #include "core/errors.h"
 #include "core/numbertext.h"
 #include "core/supplysection.h"
@@ -39,13 +37,6 @@ QString boundText(qint32 steps, forms::Scale scale)
     if (scale == forms::Scale::Whole)
         return core::formatFixed(steps, 0);
     return core::formatFixed(core::Extended(steps) / 10, steps % 10 == 0 ? 0 : 1);
-}
-
-// A bound on the sheet, in the format of the slider's value label ("0,2" l/min, "10" m).
-QString shownBound(qint32 steps, forms::Scale scale)
-{
-    return scale == forms::Scale::Whole ? core::formatFixed(steps, 0)
-                                        : core::formatFixed(core::Extended(steps) / 10, 1);
 }
 
 // Takes what the dispatch point would show in error boxes, for as long as it lives.
@@ -238,25 +229,8 @@ std::variant<PlanSheet, QString> CalculatorBinding::sheet() const
     PlanSheet sheet;
     sheet.program = Texts::tr("Mixolant %1").arg(QStringLiteral(MIXOLANT_VERSION));
     sheet.created = QDateTime::currentDateTime();
-    sheet.calculator = (shownText("Label1") + QLatin1Char(' ') + shownText("Label2")).simplified();
-    sheet.inputs.header = QStringList{Texts::tr("Eingabe"), Texts::tr("Wert"), Texts::tr("Einheit"),
-                                      Texts::tr("Schieberegler von"), Texts::tr("bis")};
-    sheet.inputs.columnWeights = {3.4, 1.2, 1, 1.4, 1.2};
-    for (const SliderRow& row : sliderRows()) {
-        const core::SliderInput input = plan.sliders.value(row.key);
-        sheet.inputs.rows << QList<SheetCell>{{row.caption},
-                                              {shownText(row.valueLabel)},
-                                              {row.unit},
-                                              {shownBound(input.min, row.scale)},
-                                              {shownBound(input.max, row.scale)}};
-    }
-    for (const ListRow& row : listRows())
-        sheet.inputs.rows << QList<SheetCell>{{row.caption}, {shownText(row.list)}, {row.unit}, {}, {}};
-    sheet.disclaimer = Texts::tr("TESTVERSION, Benutzung ohne Gewähr und auf eigene Gefahr! Prüfen Sie jeden Plan "
-                                 "anhand des Handbuchs Ihres Kreislaufgeräts und Ihrer Ausbildung.");
     sheet.credit = forms::Application::creditLine();
-    fillSheet(sheet);
-    addSupplySection(sheet, supplySection(window()), calculator());
+    fillSheet(sheet, plan);
     if (plan.dive && m_diveSheetSource)
         sheet.dive = m_diveSheetSource();
     return sheet;

@@ -201,7 +201,7 @@ double bottomBlock(QPainter& painter, const QRectF& area, const PlanSheet& sheet
         y += wrappedText(painter, QRectF(area.left(), y, area.width(), 0), t, font, draw) + after;
     };
     text(sheet.band, sheetFont(10, forms::Style::Bold), 10);
-    text(PlanSheetTexts::tr("Annahmen des Modells"), sheetFont(9, forms::Style::Bold), 2);
+    text(sheet.assumptionsHeading, sheetFont(9, forms::Style::Bold), 2);
     for (const QString& assumption : sheet.assumptions)
         text(QStringLiteral("• ") + assumption, sheetFont(8), 1);
     y += 8;
@@ -305,7 +305,7 @@ private:
             text(warning, sheetFont(10, forms::Style::Bold), 2);
         if (!all.empty())
             all.back().after += 6;
-        text(PlanSheetTexts::tr("Annahmen des Modells"), sheetFont(9, forms::Style::Bold), 2);
+        text(m_sheet.assumptionsHeading, sheetFont(9, forms::Style::Bold), 2);
         text(m_sheet.supplyModel, sheetFont(8), 0);
         return all;
     }
@@ -408,7 +408,50 @@ QRectF pointArea(QPainter& painter, const QRectF& page)
     return QRectF(0, 0, page.width() / scale, page.height() / scale);
 }
 
+QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+QStringList fromUtf8(const std::vector<std::string>& texts)
+{
+    QStringList all;
+    for (const std::string& text : texts)
+        all << fromUtf8(text);
+    return all;
+}
+
+SheetTable fromUtf8(const core::u8::SheetTable& table)
+{
+    SheetTable converted{
+        fromUtf8(table.header), QList<double>(table.columnWeights.begin(), table.columnWeights.end()), {}};
+    for (const auto& row : table.rows) {
+        QList<SheetCell> cells;
+        for (const core::u8::SheetCell& cell : row)
+            cells << SheetCell{fromUtf8(cell.text), cell.warning};
+        converted.rows << cells;
+    }
+    return converted;
+}
+
 } // namespace
+
+void setContent(PlanSheet& sheet, const core::u8::PlanSheetContent& content)
+{
+    sheet.calculator = fromUtf8(content.calculator);
+    sheet.inputsHeading = fromUtf8(content.inputsHeading);
+    sheet.inputs = fromUtf8(content.inputs);
+    sheet.resultsHeading = fromUtf8(content.resultsHeading);
+    sheet.results = fromUtf8(content.results);
+    sheet.warnings = fromUtf8(content.warnings);
+    sheet.noWarning = fromUtf8(content.noWarning);
+    sheet.supplyTitle = fromUtf8(content.supplyTitle);
+    sheet.supply = fromUtf8(content.supply);
+    sheet.supplyWarnings = fromUtf8(content.supplyWarnings);
+    sheet.supplyModel = fromUtf8(content.supplyModel);
+    sheet.chartHeading = fromUtf8(content.chartHeading);
+    sheet.band = fromUtf8(content.band);
+    sheet.assumptionsHeading = fromUtf8(content.assumptionsHeading);
+    sheet.assumptions = fromUtf8(content.assumptions);
+    sheet.disclaimer = fromUtf8(content.disclaimer);
+}
 
 int planSheetPageCount(const PlanSheet& sheet, QPainter& painter, const QRectF& page)
 {
@@ -454,14 +497,13 @@ void paintPlanSheet(QPainter& painter, const QRectF& page, const PlanSheet& shee
 
     double y = area.top() + pageHead(painter, area, sheet, sheet.calculator);
 
-    y += sectionTitle(painter, area, y, PlanSheetTexts::tr("Eingaben"));
+    y += sectionTitle(painter, area, y, sheet.inputsHeading);
     y += drawTable(painter, area, y, sheet.inputs) + 6;
-    y += sectionTitle(painter, area, y, PlanSheetTexts::tr("Ergebnisse"));
+    y += sectionTitle(painter, area, y, sheet.resultsHeading);
     y += drawTable(painter, area, y, sheet.results) + 6;
     // Every warning is on the first page, those of the dosage-gas section too.
     const QStringList warnings = sheet.warnings + sheet.supplyWarnings;
-    y += warningLines(painter, area, y,
-                      warnings.isEmpty() ? QStringList{PlanSheetTexts::tr("Keine Warnung des Rechners.")} : warnings);
+    y += warningLines(painter, area, y, warnings.isEmpty() ? QStringList{sheet.noWarning} : warnings);
     if (!sheet.supply.rows.isEmpty())
         y += wrappedText(painter, QRectF(area.left(), y, area.width(), 0),
                          PlanSheetTexts::tr("%1: Seite 2.").arg(sheet.supplyTitle), sheetFont(9), true)
@@ -470,7 +512,7 @@ void paintPlanSheet(QPainter& painter, const QRectF& page, const PlanSheet& shee
 
     // The chart takes what the texts leave, at most in the proportions of the chart window.
     const double bottom = area.bottom() - bottomBlock(painter, area, sheet, false) - 8;
-    y += sectionTitle(painter, area, y, PlanSheetTexts::tr("Inspiratorischer pO2 über die Tiefe"));
+    y += sectionTitle(painter, area, y, sheet.chartHeading);
     const double chartHeight = std::min(bottom - y, area.width() * 0.72);
     if (sheet.paintChart && chartHeight > 40) {
         const QRectF chartArea(area.left(), y, area.width(), chartHeight);

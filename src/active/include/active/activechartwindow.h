@@ -17,10 +17,8 @@ class ActiveChartWindow : public charts::ChartWindow {
 public:
     explicit ActiveChartWindow(ActiveWindow& calculator);
 
-    // Draws the core's depth profile into a chart, this window's or one on paper, and says the sentence
-    // below it.
+    // Draws the core's depth profile into a chart, this window's or one on paper.
     static void draw(charts::DepthChart& chart, const core::ActiveDepthProfile& profile);
-    static QString band(const core::ActiveDepthProfile& profile);
 
 protected:
     void redraw() override;

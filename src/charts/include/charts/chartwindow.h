@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/bandsentence.h"
 #include "core/depthprofile.h"
 #include "core/shownresults.h"
 
 #include <QWidget>
 
 #include <optional>
+#include <string>
 
 class QLabel;
 
@@ -38,17 +40,19 @@ public:
 protected:
     virtual void redraw() = 0;
     void setSummary(const QString& text);
-    // Draws a calculator's depth profile (draw) with its band sentence (band). Of results that are
+    // Draws a calculator's depth profile (draw) with the core's sentence below it. Of results that are
     // not current no curve is drawn (the model's inputs may be half new), and the sentence says why.
-    template <class Profile, class Draw, class Band>
-    void showProfile(Profile profile, const std::optional<core::NotCurrent>& notCurrent, Draw draw, Band band)
+    template <class Profile, class Draw>
+    void showProfile(Profile profile, const std::optional<core::NotCurrent>& notCurrent, Draw draw)
     {
         if (notCurrent)
             core::dropCurves(profile);
         draw(*chart(), profile);
-        setSummary(notCurrent ? notCurrentSentence(*notCurrent) : band(profile));
+        setSummary(QString::fromStdString(core::u8::chartSentence(
+            profile, notCurrent ? std::optional<std::string>(notCurrent->cause.toStdString()) : std::nullopt,
+            separatorText())));
     }
-    static QString notCurrentSentence(const core::NotCurrent& notCurrent);
+    static std::string separatorText();
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -16,10 +16,8 @@ class PassiveChartWindow : public charts::ChartWindow {
 public:
     explicit PassiveChartWindow(PassiveWindow& calculator);
 
-    // Draws the core's depth profile into a chart, this window's or one on paper, and says the sentence
-    // below it.
+    // Draws the core's depth profile into a chart, this window's or one on paper.
     static void draw(charts::DepthChart& chart, const core::PassiveDepthProfile& profile);
-    static QString band(const core::PassiveDepthProfile& profile);
 
 protected:
     void redraw() override;

@@ -70,7 +70,7 @@ protected:
         const char* upperBound; //
         const char* valueLabel; //
         forms::Scale scale;
-        QString caption; // on the sheet
+        QString caption; // in what capture says
         QString unit;
     };
     struct ListRow {
@@ -89,8 +89,8 @@ protected:
     virtual QString computeError(const core::Plan& plan) const = 0;
     // Whether the window's model holds exactly the inputs and results the plan computes to.
     virtual bool holdsResultsOf(const core::Plan& plan) const = 0;
-    // The calculator's own part of the sheet: results, warnings, assumptions, the chart.
-    virtual void fillSheet(PlanSheet& sheet) const = 0;
+    // The calculator's sheet of a plan of what it shows (the core's content) and its chart.
+    virtual void fillSheet(PlanSheet& sheet, const core::Plan& plan) const = 0;
 
     // A caption, value or result text exactly as the window shows it.
     QString shownText(const char* objectName) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/sheetcontent.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -32,22 +34,29 @@ struct SheetTable {
     QList<QList<SheetCell>> rows;
 };
 
-// What the plan sheet shows, every text already as the user reads it on screen (numbers with the
-// user's decimal separator). Warnings are whole sentences, since a printer may lose the red.
+// What the plan sheet shows: the core's content of the calculator's sheet (every text as the user
+// reads it on screen, numbers with the user's decimal separator; warnings whole sentences, since a
+// printer may lose the red), and what only the printed page has: the program, the date, the chart
+// drawn for paper, the dive's pages.
 struct PlanSheet {
     QString program; // name and version
     QDateTime created;
     QString calculator; // the calculator's title
+    QString inputsHeading;
     SheetTable inputs;
+    QString resultsHeading;
     SheetTable results;
     QStringList warnings;
+    QString noWarning;
     // The dosage-gas section, on a page of its own: its inputs and results side by side, its warnings
     // (which the first page lists too) and its model in words.
     QString supplyTitle;
     SheetTable supply;
     QStringList supplyWarnings;
     QString supplyModel;
+    QString chartHeading;
     QString band; // the sentence below the depth chart
+    QString assumptionsHeading;
     QStringList assumptions;
     QString disclaimer;
     QString credit;
@@ -56,6 +65,9 @@ struct PlanSheet {
     // The plan's dive, on pages of its own after the others; none without a dive.
     std::shared_ptr<const DiveSheet> dive;
 };
+
+// Takes every text of the core's content of a calculator's sheet.
+void setContent(PlanSheet& sheet, const core::u8::PlanSheetContent& content);
 
 // The sheet's pages: the calculator with its chart and every warning, then the dosage-gas section
 // where the sheet has one (as many pages as its rows and warnings take: a number of some hundred

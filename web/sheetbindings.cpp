@@ -1,0 +1,106 @@
+#include "sheetbindings.h"
+
+#include "core/sheetcontent.h"
+
+using emscripten::val;
+
+namespace {
+
+val texts(const std::vector<std::string>& all)
+{
+    val list = val::array();
+    for (const std::string& text : all)
+        list.call<void>("push", text);
+    return list;
+}
+
+val table(const core::u8::SheetTable& table)
+{
+    val rows = val::array();
+    for (const auto& row : table.rows) {
+        val cells = val::array();
+        for (const core::u8::SheetCell& cell : row) {
+            val c = val::object();
+            c.set("text", cell.text);
+            c.set("warning", cell.warning);
+            cells.call<void>("push", c);
+        }
+        rows.call<void>("push", cells);
+    }
+    val t = val::object();
+    t.set("header", texts(table.header));
+    val weights = val::array();
+    for (const double weight : table.columnWeights)
+        weights.call<void>("push", weight);
+    t.set("weights", weights);
+    t.set("rows", rows);
+    return t;
+}
+
+val content(const core::u8::PlanSheetContent& sheet)
+{
+    val v = val::object();
+    v.set("calculator", sheet.calculator);
+    v.set("inputsHeading", sheet.inputsHeading);
+    v.set("inputs", table(sheet.inputs));
+    v.set("resultsHeading", sheet.resultsHeading);
+    v.set("results", table(sheet.results));
+    v.set("warnings", texts(sheet.warnings));
+    v.set("noWarning", sheet.noWarning);
+    v.set("supplyTitle", sheet.supplyTitle);
+    v.set("supply", table(sheet.supply));
+    v.set("supplyWarnings", texts(sheet.supplyWarnings));
+    v.set("supplyModel", sheet.supplyModel);
+    v.set("chartHeading", sheet.chartHeading);
+    v.set("band", sheet.band);
+    v.set("assumptionsHeading", sheet.assumptionsHeading);
+    v.set("assumptions", texts(sheet.assumptions));
+    v.set("disclaimer", sheet.disclaimer);
+    return v;
+}
+
+const core::Description<core::PassiveScrModel>& describedBy(const core::PassiveScrModel*)
+{
+    return core::passiveDescription();
+}
+const core::Description<core::ActiveScrModel>& describedBy(const core::ActiveScrModel*)
+{
+    return core::activeDescription();
+}
+
+} // namespace
+
+template <class Model>
+val sheetView(const core::CalculatorState<Model>& state, const std::vector<std::string>& valueTexts,
+              const core::SupplyInputs& supply, const std::vector<std::string>& supplyTexts,
+              const std::vector<std::optional<std::string>>& refused, const std::string& separator)
+{
+    val view = val::object();
+    const std::optional<std::string> refusal = core::u8::sheetRefusal(state.notCurrent(), refused);
+    view.set("printable", !refusal);
+    view.set("reason", refusal.value_or(std::string()));
+    if (refusal)
+        return view;
+    const auto& description = describedBy(static_cast<const Model*>(nullptr));
+    const Model& model = state.shownModel();
+    core::u8::SheetSource<Model> source{model, {}, {}, supply, supplyTexts, 0};
+    for (std::size_t i = 0; i < description.sliders.size(); ++i) {
+        const core::SliderState& slider = state.slider(description.sliders[i].key);
+        source.sliders.push_back({slider.min(), slider.max(), i < valueTexts.size() ? valueTexts[i] : std::string()});
+    }
+    for (const auto& row : description.lists)
+        source.listTexts.push_back(state.listText(row.key));
+    source.depthRangeEnd = core::u8::chartDepthEnd(state.slider("maxDepth").max(), model.tmax);
+    const core::u8::PlanSheetContent sheet = core::u8::planSheetContent(source, separator);
+    view.set("sheet", content(sheet));
+    // Every text in reading order, as the core flattens it: what the printed block must read.
+    view.set("lines", texts(core::u8::sheetLines(sheet)));
+    return view;
+}
+
+template val sheetView(const core::CalculatorState<core::PassiveScrModel>&, const std::vector<std::string>&,
+                       const core::SupplyInputs&, const std::vector<std::string>&,
+                       const std::vector<std::optional<std::string>>&, const std::string&);
+template val sheetView(const core::CalculatorState<core::ActiveScrModel>&, const std::vector<std::string>&,
+                       const core::SupplyInputs&, const std::vector<std::string>&,
+                       const std::vector<std::optional<std::string>>&, const std::string&);
