@@ -183,7 +183,7 @@ void paintTable(QTableWidget* table, bool current)
 
 DiveWindow::DiveWindow(forms::Form& calculator, core::DiveRigKind kind, Source source)
     : QWidget(&calculator, Qt::Window), m_calculator(calculator), m_kind(kind), m_source(std::move(source)),
-      m_inputs(m_source())
+      m_inputs(m_source(), QString(core::decimalSeparator()).toStdString())
 {
     setObjectName(QStringLiteral("DivePlan"));
     setWindowTitle(DiveTexts::windowTitle(kind));
