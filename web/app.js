@@ -3,6 +3,7 @@
 import createCore from "./mixolant-core.js";
 import { CalculatorView } from "./render.js";
 import { drawChart } from "./chart.js";
+import { DivePlan } from "./dive.js";
 import { chosenLanguage, currentLanguage, loadTexts, tr } from "./texts.js";
 
 // What the policy refused, for the tests (and the console): it must stay empty.
@@ -66,6 +67,7 @@ function calculator(kind, id) {
   root.append(message, body, supply, figure);
   let view;
   let section;
+  let dive;
   const render = () => {
     const shown = state.view();
     view.update(shown);
@@ -75,6 +77,7 @@ function calculator(kind, id) {
     drawChart(figure, chart);
     // A text that is no number, said where the user typed it, as the desktop's error box says it.
     message.textContent = shown.message;
+    if (dive) dive.calculatorChanged();
   };
   const apply = (operation) => {
     operation();
@@ -89,6 +92,8 @@ function calculator(kind, id) {
   view = new CalculatorView(body, ops);
   section = new CalculatorView(supply, ops);
   render();
+  dive = new DivePlan(core, state, separator);
+  root.append(dive.root);
   if (kind === "active") {
     // The start values again, as the desktop's button of that name puts them back.
     const reset = document.createElement("button");

@@ -260,8 +260,8 @@ private:
                 cell.set("text", m_inputs.segmentText(i, column));
                 cell.set("problem", core::u8::divetexts::cellProblem(problem, m_separator));
                 cell.set("header", core::u8::divetexts::segmentColumnHeader(column));
-                cell.set("name", core::u8::divetexts::segmentColumnName(column) + ", "
-                                     + core::u8::divetexts::segmentColumnUnit(column));
+                cell.set("name", core::u8::divetexts::segmentColumnName(column));
+                cell.set("unit", core::u8::divetexts::segmentColumnUnit(column));
                 row.call<void>("push", cell);
             }
             rows.call<void>("push", row);
