@@ -240,9 +240,10 @@ export class DivePlan {
   // The segment rows anew when their number changed; otherwise only their texts and problems.
   renderSegments(rows) {
     const body = this.segments.tBodies[0];
+    let refocus = -1;
     if (body.rows.length !== rows.length) {
       const focused = document.activeElement;
-      const refocus = focused && focused.dataset && focused.dataset.column !== undefined ? Number(focused.dataset.column) : -1;
+      if (focused && focused.dataset && focused.dataset.column !== undefined) refocus = Number(focused.dataset.column);
       body.replaceChildren();
       rows.forEach((cells, r) => {
         const tr_ = element("tr", {}, element("th", { scope: "row" }, this.core.fixedText(r + 1, 0, this.separator)));
@@ -256,10 +257,6 @@ export class DivePlan {
         });
         body.append(tr_);
       });
-      if (refocus >= 0) {
-        const target = this.cell(Math.min(this.selected, rows.length - 1), refocus);
-        if (target) target.focus();
-      }
     }
     rows.forEach((cells, r) => cells.forEach((c, column) => {
       const input = this.cell(r, column);
@@ -270,6 +267,11 @@ export class DivePlan {
       input.setAttribute("aria-description", c.problem);
       setText(this.root.querySelector(`[id="Segments-${r}-${column}-problem"]`), c.problem);
     }));
+    // The cell the user was in, or its column in the row that took the key, keeps the keys.
+    if (refocus >= 0) {
+      const target = this.cell(Math.min(this.selected, rows.length - 1), refocus);
+      if (target) target.focus();
+    }
   }
 
   // Keys in a segment cell as in the desktop's table: up and down a row, Ctrl+Insert a copy

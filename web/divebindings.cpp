@@ -135,12 +135,6 @@ val figuresOf(const core::DiveResult& r)
     return v;
 }
 
-// The settings by the desktop's objectNames, in the order of core::DiveSetting.
-constexpr const char* kSettingIds[core::kDiveSettings] = {
-    "DescentRate", "AscentRate",     "GfLow",      "GfHigh",  "BailoutGas", "BailoutCylinder",
-    "BailoutFill", "BailoutReserve", "BailoutSac", "OwnFlow", "OwnGas",
-};
-
 // new core.DivePlanState(calculatorState, separator): a new plan from the calculator as it is now.
 class DivePlanState {
 public:
@@ -161,7 +155,7 @@ public:
     void setSetting(const std::string& id, const std::string& text)
     {
         for (int s = 0; s < core::kDiveSettings; ++s)
-            if (id == kSettingIds[s])
+            if (id == core::u8::diveSettingObjectName(core::DiveSetting(s)))
                 m_inputs.setSettingText(core::DiveSetting(s), text);
         recompute();
     }
@@ -279,7 +273,7 @@ private:
             if (own && !active)
                 continue;
             val v = val::object();
-            v.set("id", std::string(kSettingIds[s]));
+            v.set("id", std::string(core::u8::diveSettingObjectName(setting)));
             v.set("name", core::u8::divetexts::settingName(setting));
             v.set("unit", core::u8::divetexts::settingUnit(setting));
             v.set("toolTip", core::u8::divetexts::settingToolTip(setting));

@@ -476,6 +476,15 @@ std::string diveRefusalText(const DiveRefusal& refusal, const DivePlan& plan, st
     return {};
 }
 
+const char* diveSettingObjectName(DiveSetting setting)
+{
+    static const char* const names[kDiveSettings] = {
+        "DescentRate", "AscentRate",     "GfLow",      "GfHigh",  "BailoutGas", "BailoutCylinder",
+        "BailoutFill", "BailoutReserve", "BailoutSac", "OwnFlow", "OwnGas",
+    };
+    return names[int(setting)];
+}
+
 namespace divetexts {
 
 std::string planTitle(DiveRigKind kind)

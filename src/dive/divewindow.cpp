@@ -1,6 +1,7 @@
 #include "dive/divewindow.h"
 
 #include "charts/chartplacement.h"
+#include "core/diveshown.h"
 #include "core/limits.h"
 #include "core/numbertext.h"
 #include "dive/diveprofilechart.h"
@@ -55,11 +56,6 @@ void setTextColour(QWidget* widget, const QColor& colour)
 using core::SegmentColumn;
 
 QString qText(const std::string& text) { return QString::fromStdString(text); }
-
-const char* const kSettingNames[core::kDiveSettings] = {
-    "DescentRate", "AscentRate",     "GfLow",      "GfHigh",  "BailoutGas", "BailoutCylinder",
-    "BailoutFill", "BailoutReserve", "BailoutSac", "OwnFlow", "OwnGas",
-};
 
 const QColor kProblemBackground(255, 205, 205);
 
@@ -251,7 +247,7 @@ void DiveWindow::createRig()
         int row = 2;
         for (const DiveSetting s : {DiveSetting::OwnFlow, DiveSetting::OwnGas}) {
             auto* edit = new QLineEdit(qText(m_inputs.settingText(s)), box);
-            edit->setObjectName(QString::fromLatin1(kSettingNames[int(s)]));
+            edit->setObjectName(QString::fromLatin1(core::u8::diveSettingObjectName(s)));
             auto* caption = new QLabel(DiveTexts::settingName(s), box);
             caption->setBuddy(edit);
             choice->addWidget(caption, row, 0);
@@ -358,7 +354,7 @@ QWidget* DiveWindow::createSettings()
     for (const DiveSetting s : order) {
         const int row = i / 2, column = (i % 2) * 3;
         auto* edit = new QLineEdit(qText(m_inputs.settingText(s)), box);
-        edit->setObjectName(QString::fromLatin1(kSettingNames[int(s)]));
+        edit->setObjectName(QString::fromLatin1(core::u8::diveSettingObjectName(s)));
         edit->setAccessibleName(DiveTexts::settingName(s) + QStringLiteral(", ") + DiveTexts::settingUnit(s));
         edit->setToolTip(DiveTexts::settingToolTip(s));
         auto* caption = new QLabel(DiveTexts::settingName(s), box);

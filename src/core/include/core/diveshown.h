@@ -87,6 +87,9 @@ DiveProfile diveProfile(const DiveResult& result, DiveRigKind kind);
 // apart (the calculator's dosage, its passive loop).
 std::string diveRefusalText(const DiveRefusal& refusal, const DivePlan& plan, std::string_view separator);
 
+// The name every front end gives a setting's box (the dive window's objectName): "DescentRate", …
+const char* diveSettingObjectName(DiveSetting setting);
+
 // The dive's texts that do not depend on a computed plan.
 namespace divetexts {
 std::string planTitle(DiveRigKind kind);   // "Tauchgangsplanung (passive SCR)"
