@@ -631,30 +631,23 @@ void DiveWindow::recomputeNow()
 {
     // Not current until the new results are on screen: an error part way leaves them marked so.
     m_current = false;
-    const core::DiveCalculatorInputs calculator = m_source();
-    const auto planOrProblems = core::divePlanOf(m_inputs, calculator);
-    if (const auto* problems = std::get_if<std::vector<core::DiveCellProblem>>(&planOrProblems)) {
-        markProblems(*problems);
-        m_notCurrent->setText(DiveTexts::notCurrent());
+    m_shown.recompute(m_inputs, m_source());
+    markProblems(m_shown.problems());
+    m_notCurrent->setText(qText(m_shown.notCurrentText()));
+    if (!m_shown.problems().empty()) {
         showNotCurrent();
         return;
     }
-    markProblems({});
-    const core::DivePlan& plan = std::get<core::DivePlan>(planOrProblems);
-    const auto result = core::computeDive(plan);
-    m_plan = plan;
-    m_result = result;
-    m_view = diveView(plan, result);
-    showText(m_rigSummary, DiveTexts::rigSummary(plan), true);
-    if (const auto* r = std::get_if<core::DiveResult>(&result))
-        m_chart->show(*r, plan.rig.kind);
+    const core::u8::DiveView& shown = *m_shown.view();
+    m_view = diveView(shown);
+    showText(m_rigSummary, qText(shown.rigSummary), true);
+    if (const auto* r = std::get_if<core::DiveResult>(&*m_shown.result()))
+        m_chart->show(*r, m_shown.plan()->rig.kind);
     else
         m_chart->clear();
     showView();
     // Computed, but from the calculator's values that no longer belong to what it shows.
-    m_current = calculator.notCurrent.empty();
-    m_notCurrent->setText(m_current ? DiveTexts::notCurrent()
-                                    : DiveTexts::calculatorNotCurrent(QString::fromStdString(calculator.notCurrent)));
+    m_current = m_shown.current();
     paintResults();
 }
 
