@@ -2,29 +2,12 @@
 // and what the core makes of them (rig check, runtime table, totals, bailout, profile), each figure
 // with its text, red and words. Ids are the desktop dive window's objectNames. Every rule, limit
 // and sentence is the core's (core.DivePlanState); the page only lays them out.
+import { element, setText, setValue } from "./render.js";
 import { tr, withoutMnemonic, arg } from "./texts.js";
 
 const CONTEXT = "dive::DiveTexts";
 const CHART = "dive::DiveProfileChart";
 const SVG = "http://www.w3.org/2000/svg";
-
-function element(tag, attributes = {}, ...children) {
-  const node = document.createElement(tag);
-  for (const [name, value] of Object.entries(attributes)) {
-    if (value !== undefined && value !== null) node.setAttribute(name, value);
-  }
-  node.append(...children);
-  return node;
-}
-
-function setText(node, text) {
-  if (node.textContent !== text) node.textContent = text;
-}
-
-function setValue(input, text) {
-  // Leave what the user is typing alone: it is the source of the view, not its result.
-  if (document.activeElement !== input && input.value !== text) input.value = text;
-}
 
 // A figure as shown: its text, red only while current, its words for a screen reader and the tip.
 function showFigure(node, figure, current, spoken) {

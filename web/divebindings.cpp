@@ -139,8 +139,7 @@ val figuresOf(const core::DiveResult& r)
 class DivePlanState {
 public:
     DivePlanState(const val& calculator, const std::string& separator)
-        : m_calculator(calculator), m_separator(separator),
-          m_inputs(diveCalculatorOf(calculator), separator)
+        : m_calculator(calculator), m_separator(separator), m_inputs(diveCalculatorOf(calculator), separator)
     {
         recompute();
     }
@@ -248,8 +247,7 @@ private:
             val row = val::array();
             for (int c = 0; c < core::kSegmentColumns; ++c) {
                 const auto column = core::SegmentColumn(c);
-                const core::CellProblem problem =
-                    m_inputs.problemOf(core::DiveCell::ofSegment(int(i), column));
+                const core::CellProblem problem = m_inputs.problemOf(core::DiveCell::ofSegment(int(i), column));
                 val cell = val::object();
                 cell.set("text", m_inputs.segmentText(i, column));
                 cell.set("problem", core::u8::divetexts::cellProblem(problem, m_separator));

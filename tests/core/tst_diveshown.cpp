@@ -2,6 +2,8 @@
 #include "core/supplymodel.h"
 #include "core/texts.h"
 
+#include "support/divecalculators.h"
+
 #include <QTest>
 
 #include <optional>
@@ -16,37 +18,6 @@ Q_DECLARE_METATYPE(std::optional<std::string>)
 Q_DECLARE_METATYPE(Texts)
 
 namespace {
-
-// The passive calculator at its start state: EAN40, K 25, r 0.1, 1 bar, 0 to 30 m, 0.5 to 2 l/min.
-core::DiveCalculatorInputs passiveCalculator()
-{
-    core::DiveCalculatorInputs c;
-    c.kind = core::DiveRigKind::Passive;
-    c.passive.tmax = 30;
-    c.passive.kquot = 25;
-    c.passive.dumpratio = 0.1;
-    c.passive.vo2min = 0.5;
-    c.passive.vo2max = 2;
-    c.passive.pamb = 1;
-    c.passive.fo2dosi = 0.4;
-    c.supply = core::supplyStartValues();
-    c.supply.diveTime = 25;
-    return c;
-}
-
-// An active calculator that computed 10 l/min of EAN50 for 0.5 to 2 l/min.
-core::DiveCalculatorInputs activeCalculator()
-{
-    core::DiveCalculatorInputs c;
-    c.kind = core::DiveRigKind::Active;
-    c.active.tmax = 40;
-    c.active.vo2min = 0.5;
-    c.active.vo2max = 2;
-    c.active.dosierung = 10;
-    c.active.fo2dosi = 0.5;
-    c.supply = core::supplyStartValues();
-    return c;
-}
 
 std::string phasesText(const core::u8::DiveView& view)
 {
@@ -78,13 +49,16 @@ void TestDiveShown::aCellWithoutANumberLeavesTheLastResultsNotCurrent_data()
     QTest::addColumn<int>("which");   // the column or the setting
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("said");
-    QTest::newRow("depth, letters") << 0 << int(SegmentColumn::Depth) << "3x" << "Segment 1, Tiefe: keine Zahl";
-    QTest::newRow("lowest consumption above the highest")
-        << 0 << int(SegmentColumn::ConsumptionMin) << "2,5" << "Segment 1, O2-Verbrauch min: über dem max. Verbrauch";
-    QTest::newRow("GF high empty") << -1 << int(DiveSetting::GfHigh) << "" << "GF high: keine Zahl";
-    QTest::newRow("ascent rate too fast")
-        << -1 << int(DiveSetting::AscentRate) << "101" << "Aufstiegsrate: nicht 0,1 bis 100 m/min";
-    QTest::newRow("bailout gas above 100 %") << -1 << int(DiveSetting::BailoutGas) << "101" << "Bailout-Gas: über 100 %";
+    QTest::newRow("depth, letters") << 0 << int(SegmentColumn::Depth) << "3x"
+                                    << "Segment 1, Tiefe: keine Zahl";
+    QTest::newRow("lowest consumption above the highest") << 0 << int(SegmentColumn::ConsumptionMin) << "2,5"
+                                                          << "Segment 1, O2-Verbrauch min: über dem max. Verbrauch";
+    QTest::newRow("GF high empty") << -1 << int(DiveSetting::GfHigh) << ""
+                                   << "GF high: keine Zahl";
+    QTest::newRow("ascent rate too fast") << -1 << int(DiveSetting::AscentRate) << "101"
+                                          << "Aufstiegsrate: nicht 0,1 bis 100 m/min";
+    QTest::newRow("bailout gas above 100 %") << -1 << int(DiveSetting::BailoutGas) << "101"
+                                             << "Bailout-Gas: über 100 %";
 }
 
 // The results of the last plan that computed stay, no longer current, and each bad cell is named;
@@ -141,8 +115,8 @@ void TestDiveShown::calculatorNotCurrent_data()
         if (core::supplyInputRows()[i].field == &core::SupplyInputs::diveTime)
             diveTime[i] = "lang";
     QTest::newRow("all current") << std::optional<std::string>() << none << "";
-    QTest::newRow("the calculator's own cause") << std::optional<std::string>("Gleitkommadivision durch Null") << volume
-                                                << "Gleitkommadivision durch Null";
+    QTest::newRow("the calculator's own cause")
+        << std::optional<std::string>("Gleitkommadivision durch Null") << volume << "Gleitkommadivision durch Null";
     QTest::newRow("the cylinder volume holds no number")
         << std::optional<std::string>() << volume << "'4x' in Flaschenvolumen ist keine Zahl";
     // The dive counts its own time: the section's planned one does not make it stale.

@@ -3,13 +3,13 @@
 // written by `make web-golden`). Each plan starts from its calculator's start values; its cells are
 // written as the window holds them, so that the page can be given the same texts.
 
+#include "shell/diveplans.h"
+#include "active/activewindow.h"
 #include "core/diveshown.h"
 #include "core/numbertext.h"
 #include "dive/divewindow.h"
-#include "active/activewindow.h"
 #include "passive/passivewindow.h"
 #include "shell/computedplan.h"
-#include "shell/diveplans.h"
 #include "shell/language.h"
 #include "shell/plancommands.h"
 #include "shell/program.h"
