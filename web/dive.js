@@ -307,6 +307,7 @@ export class DivePlan {
     if (!computed) return;
     const current = view.current;
     setText(this.rigSummary, computed.rigSummary);
+    this.rigSummary.dataset.current = current ? "true" : "false";
     fillRows(this.rigCheck, computed.rigCheck, current, true);
     setText(this.refusal, computed.refusal || "");
     this.warnings.replaceChildren(...computed.warnings.map((w) => element("li", { "data-red": String(current) }, w)));
