@@ -182,8 +182,8 @@ web-test: web
 	node tests/web/texts.test.mjs
 	$(WEB_PYTHON) tests/web/test_web.py --site $(WEB_DIR)/site --browser chromium --screenshots $(WEB_DIR)/screenshots
 	xvfb-run -a $(WEB_PYTHON) tests/web/test_web.py --site $(WEB_DIR)/site --browser webkit --screenshots $(WEB_DIR)/screenshots
-	$(WEB_PYTHON) tests/web/test_dive.py --site $(WEB_DIR)/site --browser chromium
-	xvfb-run -a $(WEB_PYTHON) tests/web/test_dive.py --site $(WEB_DIR)/site --browser webkit
+	$(WEB_PYTHON) tests/web/test_dive.py --site $(WEB_DIR)/site --browser chromium --screenshots $(WEB_DIR)/screenshots
+	xvfb-run -a $(WEB_PYTHON) tests/web/test_dive.py --site $(WEB_DIR)/site --browser webkit --screenshots $(WEB_DIR)/screenshots
 
 # tests/web/shown-states.txt: what the desktop shows over a fixed walk of user steps, and
 # tests/web/dive-plans.json: its dive window and --compute for a set of dive plans, which make

@@ -170,7 +170,11 @@ export class DivePlan {
       () => this.insertAfterSelected());
     this.remove = button("RemoveSegment", "Segment &entfernen", "Entfernt das gewählte Segment (Strg+Entf); eines bleibt immer.",
       () => this.removeSelected());
-    segments.append(this.segments, element("div", { class: "buttons" }, this.insert, this.remove));
+    this.up = button("SegmentUp", "Nach &oben", "Verschiebt das gewählte Segment nach vorn (Strg+Pfeil hoch).",
+      () => this.moveSelected(-1));
+    this.down = button("SegmentDown", "Nach &unten", "Verschiebt das gewählte Segment nach hinten (Strg+Pfeil runter).",
+      () => this.moveSelected(1));
+    segments.append(this.segments, element("div", { class: "buttons" }, this.insert, this.remove, this.up, this.down));
 
     // Rates, gradient factors, bailout and the last stop; an active rig's own nozzle with the rig.
     const settings = element("fieldset", { id: "Settings" }, element("legend", {}, tr(CONTEXT, "Einstellungen")));
@@ -220,6 +224,12 @@ export class DivePlan {
     });
   }
 
+  moveSelected(by) {
+    this.apply(() => {
+      if (this.state.moveSegment(this.selected, by)) this.selected += by;
+    });
+  }
+
   // The segment rows anew when their number changed; otherwise only their texts and problems.
   renderSegments(rows) {
     const body = this.segments.tBodies[0];
@@ -258,8 +268,18 @@ export class DivePlan {
   }
 
   // Keys in a segment cell as in the desktop's table: up and down a row, Ctrl+Insert a copy
-  // after it, Ctrl+Delete it away.
+  // after it, Ctrl+Delete it away, Ctrl+Up and Ctrl+Down the segment forward and back.
   cellKey(event, row, column) {
+    if (event.ctrlKey && (event.key === "ArrowUp" || event.key === "ArrowDown")) {
+      event.preventDefault();
+      this.selected = row;
+      // The cell's text moves with its segment: the cell is no longer the one being typed in.
+      event.target.blur();
+      this.moveSelected(event.key === "ArrowUp" ? -1 : 1);
+      const target = this.cell(this.selected, column);
+      if (target) target.focus();
+      return;
+    }
     const move = (to) => {
       const target = this.cell(to, column);
       if (target) {

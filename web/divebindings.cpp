@@ -171,6 +171,14 @@ public:
         recompute();
         return done;
     }
+    // Moves a segment one place forward (by -1) or back (by 1).
+    bool moveSegment(int segment, int by)
+    {
+        const int to = segment + by;
+        const bool done = segment >= 0 && to >= 0 && m_inputs.moveSegment(std::size_t(segment), std::size_t(to));
+        recompute();
+        return done;
+    }
     void setLastStop(int metres)
     {
         m_inputs.setLastStop(metres);
@@ -302,6 +310,7 @@ EMSCRIPTEN_BINDINGS(mixolant_dive)
         .function("setSetting", &DivePlanState::setSetting)
         .function("insertSegment", &DivePlanState::insertSegment)
         .function("removeSegment", &DivePlanState::removeSegment)
+        .function("moveSegment", &DivePlanState::moveSegment)
         .function("setLastStop", &DivePlanState::setLastStop)
         .function("setOwnNozzle", &DivePlanState::setOwnNozzle)
         .function("recompute", &DivePlanState::recompute);

@@ -134,6 +134,16 @@ class DivePlanTest(BrowserCase):
         second.send_keys(Keys.CONTROL, "a")
         second.send_keys("18")
         self.assertIn("Segment 2", [p["phase"] for p in self.shown()["phases"]])
+        # Ctrl+Up takes the 18 m segment before the 35 m one, and the dive follows the new order.
+        second.send_keys(Keys.CONTROL, Keys.ARROW_UP)
+        self.assertEqual(self.run_script("return [0, 1].map((r) => document.getElementById(`Segments-${r}-0`).value)"),
+                         ["18", "35"])
+        self.assertEqual(self.run_script("return document.activeElement.id"), "Segments-0-0")
+        segments = [p for p in self.shown()["phases"] if p["phase"].startswith("Segment ")]
+        self.assertEqual([p["cells"][0]["text"] for p in segments], ["18,0", "35,0"])
+        self.driver.find_element("id", "SegmentDown").click()
+        self.assertEqual(self.run_script("return [0, 1].map((r) => document.getElementById(`Segments-${r}-0`).value)"),
+                         ["35", "18"])
         self.driver.find_element("id", "Segments-1-0").send_keys(Keys.CONTROL, Keys.DELETE)
         self.assertEqual(self.run_script("return document.querySelectorAll('#Segments tbody tr').length"), 1)
         self.assertNotIn("Segment 2", [p["phase"] for p in self.shown()["phases"]])
@@ -168,6 +178,29 @@ class DivePlanTest(BrowserCase):
                 self.assertIn(True, [f["red"] for r in before["rigCheck"] + before["totals"] for f in [r]])
                 self.assertEqual({tuple(o) for o in page["outputs"]}, {("false", "false")})
                 self.assertEqual(page["profileCurrent"], "false")
+
+    def test_screenshots(self):
+        import test_web
+        if not test_web.ARGS.screenshots:
+            self.skipTest("no --screenshots folder")
+        out = Path(test_web.ARGS.screenshots)
+        out.mkdir(parents=True, exist_ok=True)
+        for name, width, height, scale in (("phone", 390, 844, 3), ("desktop", 1280, 800, 1)):
+            with self.subTest(name):
+                self.size(width, height, scale)
+                self.open_plan("de", "passive")
+                for part in ("DivePlan", "Profile"):
+                    self.run_script(f"document.getElementById('{part}').scrollIntoView()")
+                    path = out / f"{test_web.ARGS.browser}-{name}-{part}.png"
+                    self.assertTrue(self.driver.get_screenshot_as_file(str(path)), path)
+
+    def size(self, width, height, scale):
+        import test_web
+        if test_web.ARGS.browser == "chromium":
+            self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": width, "height": height, "deviceScaleFactor": scale, "mobile": scale > 1})
+        else:
+            self.driver.set_window_size(width, height)
 
     def test_the_calculators_values_not_current_leave_the_dive_not_current(self):
         from selenium.webdriver.common.keys import Keys
