@@ -184,10 +184,15 @@ web-test: web
 	xvfb-run -a $(WEB_PYTHON) tests/web/test_web.py --site $(WEB_DIR)/site --browser webkit --screenshots $(WEB_DIR)/screenshots
 	$(WEB_PYTHON) tests/web/test_sheet.py --site $(WEB_DIR)/site --browser chromium --screenshots $(WEB_DIR)/screenshots
 	xvfb-run -a $(WEB_PYTHON) tests/web/test_sheet.py --site $(WEB_DIR)/site --browser webkit
+	$(WEB_PYTHON) tests/web/test_dive.py --site $(WEB_DIR)/site --browser chromium --screenshots $(WEB_DIR)/screenshots
+	xvfb-run -a $(WEB_PYTHON) tests/web/test_dive.py --site $(WEB_DIR)/site --browser webkit --screenshots $(WEB_DIR)/screenshots
 
-# tests/web/shown-states.txt: what the desktop shows over a fixed walk of user steps, which
-# make web-test holds the page to. Written again whenever what a result shows changes on purpose.
+# tests/web/shown-states.txt: what the desktop shows over a fixed walk of user steps, and
+# tests/web/dive-plans.json: its dive window and --compute for a set of dive plans, which make
+# web-test holds the page to. Written again whenever what a result shows changes on purpose.
 .PHONY: web-golden
 web-golden: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target web_shown_states
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/web/web_shown_states tests/web/shown-states.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target web_dive_plans
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/web/web_dive_plans tests/web/dive-plans.json

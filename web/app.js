@@ -4,6 +4,7 @@ import createCore from "./mixolant-core.js";
 import { CalculatorView } from "./render.js";
 import { drawChart } from "./chart.js";
 import { addPrintButton, attachSheet } from "./sheet.js";
+import { DivePlan } from "./dive.js";
 import { chosenLanguage, currentLanguage, loadTexts, tr } from "./texts.js";
 
 // What the policy refused, for the tests (and the console): it must stay empty.
@@ -69,6 +70,7 @@ function calculator(kind, id) {
   const printSheet = attachSheet(root, id, figure);
   let view;
   let section;
+  let dive;
   const render = () => {
     const shown = state.view();
     view.update(shown);
@@ -79,6 +81,7 @@ function calculator(kind, id) {
     printSheet(shown.sheet);
     // A text that is no number, said where the user typed it, as the desktop's error box says it.
     message.textContent = shown.message;
+    if (dive) dive.calculatorChanged();
   };
   const apply = (operation) => {
     operation();
@@ -93,6 +96,8 @@ function calculator(kind, id) {
   view = new CalculatorView(body, ops);
   section = new CalculatorView(supply, ops);
   render();
+  dive = new DivePlan(core, state, separator);
+  root.append(dive.root);
   if (kind === "active") {
     // The start values again, as the desktop's button of that name puts them back.
     const reset = document.createElement("button");

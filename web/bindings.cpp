@@ -5,6 +5,7 @@
 #include "core/calculators.h"
 #include "core/calculatorstate.h"
 #include "core/depthprofile.h"
+#include "core/diveshown.h"
 #include "core/extended.h"
 #include "core/limits.h"
 #include "core/numberstring.h"
@@ -16,10 +17,13 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include "divebindings.h"
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using emscripten::val;
@@ -124,6 +128,8 @@ public:
     virtual void typeBound(const std::string& id, const std::string& text) = 0;
     virtual void typeValue(const std::string& id, const std::string& text) = 0;
     virtual void setList(const std::string& id, const std::string& text) = 0;
+    // What a dive plan takes from this calculator now (web/divebindings.cpp).
+    virtual core::DiveCalculatorInputs diveCalculator() const = 0;
 };
 
 template <class Model>
@@ -419,6 +425,21 @@ public:
         return section;
     }
 
+    core::DiveCalculatorInputs diveCalculator() const override
+    {
+        core::DiveCalculatorInputs inputs;
+        if constexpr (std::is_same_v<Model, core::PassiveScrModel>) {
+            inputs.kind = core::DiveRigKind::Passive;
+            inputs.passive = m_state.model();
+        } else {
+            inputs.kind = core::DiveRigKind::Active;
+            inputs.active = m_state.model();
+        }
+        inputs.supply = m_supply;
+        inputs.notCurrent = core::u8::diveCalculatorNotCurrent(m_state.notCurrent(), m_refused);
+        return inputs;
+    }
+
 private:
     std::string valueAtStart(const core::SliderDescription<Model>& row) const
     {
@@ -490,6 +511,7 @@ public:
     void typeValue(const std::string& id, const std::string& text) { m_calculator->typeValue(id, text); }
     void setList(const std::string& id, const std::string& text) { m_calculator->setList(id, text); }
     // "Startwerte": the calculator as it starts.
+    core::DiveCalculatorInputs diveCalculator() const { return m_calculator->diveCalculator(); }
     void reset()
     {
         if (m_active)
@@ -505,6 +527,11 @@ private:
 };
 
 } // namespace
+
+core::DiveCalculatorInputs diveCalculatorOf(const val& calculator)
+{
+    return calculator.as<CalculatorState*>(emscripten::allow_raw_pointers())->diveCalculator();
+}
 
 EMSCRIPTEN_BINDINGS(mixolant)
 {

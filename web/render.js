@@ -2,7 +2,7 @@
 // the texts a screen reader says, every result with its shown text, red and words. Built once per
 // calculator; each view after a user's operation only updates what it shows.
 
-function element(tag, attributes = {}, ...children) {
+export function element(tag, attributes = {}, ...children) {
   const node = document.createElement(tag);
   for (const [name, value] of Object.entries(attributes)) {
     if (value !== undefined && value !== null) node.setAttribute(name, value);
@@ -11,7 +11,7 @@ function element(tag, attributes = {}, ...children) {
   return node;
 }
 
-function setText(node, text) {
+export function setText(node, text) {
   if (node.textContent !== text) node.textContent = text;
 }
 
@@ -21,7 +21,7 @@ function setSpoken(node, name, description) {
   if (description !== undefined) node.setAttribute("aria-description", description || "");
 }
 
-function setValue(input, text) {
+export function setValue(input, text) {
   // Leave what the user is typing alone: it is the source of the view, not its result.
   if (document.activeElement !== input && input.value !== text) input.value = text;
 }

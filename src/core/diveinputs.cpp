@@ -2,9 +2,7 @@
 
 #include "core/errors.h"
 #include "core/limits.h"
-#include "core/numbertext.h"
-#include "core/plancompute.h"
-#include "core/planfile.h"
+#include "core/numberstring.h"
 
 #include <algorithm>
 
@@ -12,22 +10,21 @@ namespace core {
 
 namespace {
 
-std::string utf8(const QString& text) { return text.toStdString(); }
-
 // The text a number starts as: the shortest one that reads back as the same double.
-std::string numberText(double value) { return utf8(shortestNumberText(value, decimalSeparator())); }
+std::string numberText(double value, std::string_view separator) { return u8::shortestNumberText(value, separator); }
 
-std::array<std::string, kSegmentColumns> segmentTexts(const DiveSegment& s)
+std::array<std::string, kSegmentColumns> segmentTexts(const DiveSegment& s, std::string_view separator)
 {
-    return {numberText(s.depth), numberText(s.minutes), numberText(s.consumptionMin), numberText(s.consumptionMax)};
+    return {numberText(s.depth, separator), numberText(s.minutes, separator), numberText(s.consumptionMin, separator),
+            numberText(s.consumptionMax, separator)};
 }
 
-// The text read in extended precision with the user's separator, stored as a double; nothing where it
-// is no number (or beyond the double range).
-std::optional<double> readNumber(const std::string& text)
+// The text read in extended precision with the separator, stored as a double; nothing where it is no
+// number (or beyond the double range).
+std::optional<double> readNumber(const std::string& text, std::string_view separator)
 {
     try {
-        const Extended value = parseDecimal(QString::fromStdString(text));
+        const Extended value = u8::parseDecimal(text, separator);
         if (!fitsDouble(value))
             return std::nullopt;
         return storeDouble(value);
@@ -99,7 +96,8 @@ CellProblem rangeProblem(SegmentColumn c, double v)
 
 } // namespace
 
-DiveInputs::DiveInputs(const DiveCalculatorInputs& calculator) : m_kind(calculator.kind)
+DiveInputs::DiveInputs(const DiveCalculatorInputs& calculator, std::string_view separator)
+    : m_kind(calculator.kind), m_separator(separator)
 {
     const bool passive = calculator.kind == DiveRigKind::Passive;
     const double maxDepth = passive ? calculator.passive.tmax : calculator.active.tmax;
@@ -108,9 +106,11 @@ DiveInputs::DiveInputs(const DiveCalculatorInputs& calculator) : m_kind(calculat
     first.minutes = std::clamp(calculator.supply.diveTime, 0.0, kMaxSegmentMinutes);
     first.consumptionMin = passive ? calculator.passive.vo2min : calculator.active.vo2min;
     first.consumptionMax = passive ? calculator.passive.vo2max : calculator.active.vo2max;
-    m_segments.push_back(segmentTexts(first));
+    m_segments.push_back(segmentTexts(first, m_separator));
 
-    const auto set = [this](DiveSetting s, double value) { m_settings[std::size_t(s)] = numberText(value); };
+    const auto set = [this](DiveSetting s, double value) {
+        m_settings[std::size_t(s)] = numberText(value, m_separator);
+    };
     set(DiveSetting::DescentRate, kDefaultDescentRate);
     set(DiveSetting::AscentRate, kDefaultAscentRate);
     set(DiveSetting::GfLow, kDefaultGfLow);
@@ -124,9 +124,10 @@ DiveInputs::DiveInputs(const DiveCalculatorInputs& calculator) : m_kind(calculat
     // per cent), or a common nozzle where the calculator has no dosage.
     const ActiveScrModel& a = calculator.active;
     const bool real = isRealDosage(a.dosierung, a.fo2dosi);
-    m_settings[std::size_t(DiveSetting::OwnFlow)] = real ? utf8(formatFixed(a.dosierung, 1)) : numberText(10);
+    m_settings[std::size_t(DiveSetting::OwnFlow)] =
+        real ? u8::formatFixed(a.dosierung, 1, m_separator) : numberText(10, m_separator);
     m_settings[std::size_t(DiveSetting::OwnGas)] =
-        real ? utf8(formatFixed(Extended(a.fo2dosi) * 100, 0)) : numberText(50);
+        real ? u8::formatFixed(Extended(a.fo2dosi) * 100, 0, m_separator) : numberText(50, m_separator);
     m_lastStop = int(kDefaultLastStop);
 }
 
@@ -187,7 +188,7 @@ const std::string& DiveInputs::textOf(const DiveCell& cell) const
     return cell.segment >= 0 ? segmentText(std::size_t(cell.segment), cell.column) : settingText(cell.setting);
 }
 
-std::optional<double> DiveInputs::numberOf(const DiveCell& cell) const { return readNumber(textOf(cell)); }
+std::optional<double> DiveInputs::numberOf(const DiveCell& cell) const { return readNumber(textOf(cell), m_separator); }
 
 CellProblem DiveInputs::problemOf(const DiveCell& cell) const
 {
@@ -236,8 +237,10 @@ void DiveInputs::setFromPlanDive(const PlanDive& dive)
 {
     m_segments.clear();
     for (const DiveSegment& s : dive.segments)
-        m_segments.push_back(segmentTexts(s));
-    const auto set = [this](DiveSetting s, double value) { m_settings[std::size_t(s)] = numberText(value); };
+        m_segments.push_back(segmentTexts(s, m_separator));
+    const auto set = [this](DiveSetting s, double value) {
+        m_settings[std::size_t(s)] = numberText(value, m_separator);
+    };
     set(DiveSetting::DescentRate, dive.descentRate);
     set(DiveSetting::AscentRate, dive.ascentRate);
     set(DiveSetting::GfLow, dive.gfLow);
@@ -261,7 +264,7 @@ std::variant<PlanDive, std::vector<DiveCellProblem>> planDiveOf(const DiveInputs
     if (!problems.empty())
         return problems;
     // Every cell reads now.
-    const auto number = [](const std::string& text) { return *readNumber(text); };
+    const auto number = [&inputs](const std::string& text) { return *readNumber(text, inputs.separator()); };
     const auto setting = [&](DiveSetting s) { return number(inputs.settingText(s)); };
     PlanDive dive;
     for (std::size_t i = 0; i < inputs.segmentCount(); ++i) {

@@ -44,59 +44,6 @@ template ComputedPlan<ActiveScrModel> computePlan(const Description<ActiveScrMod
 
 namespace {
 
-// A percentage of the file as a fraction, read as the passive calculator's gas list reads its text.
-double fractionOf(double percent)
-{
-    return storeDouble(parseDecimal(shortestNumberText(percent, QLatin1Char('.')), QLatin1Char('.')) / 100);
-}
-
-// Everything but the rig.
-DivePlan divePlanWithoutRig(const SupplyInputs& supply, const PlanDive& dive)
-{
-    DivePlan plan;
-    plan.segments = dive.segments;
-    plan.descentRate = dive.descentRate;
-    plan.ascentRate = dive.ascentRate;
-    plan.gfLow = dive.gfLow;
-    plan.gfHigh = dive.gfHigh;
-    plan.lastStop = dive.lastStop;
-    plan.dosageCylinder = supply.cylinder();
-    plan.bailout = {fractionOf(dive.bailout.gas), dive.bailout.cylinder, dive.bailout.fill, dive.bailout.reserve,
-                    dive.bailout.sac};
-    return plan;
-}
-
-} // namespace
-
-DivePlan divePlanOf(const ComputedPlan<PassiveScrModel>& computed, const PlanDive& dive)
-{
-    DivePlan plan = divePlanWithoutRig(computed.supply, dive);
-    const PassiveScrModel& model = computed.model;
-    plan.rig.kind = DiveRigKind::Passive;
-    plan.rig.dosageO2Fraction = model.fo2dosi;
-    plan.rig.kquot = model.kquot;
-    plan.rig.dumpRatio = model.dumpratio;
-    plan.rig.surfacePressure = model.pamb;
-    return plan;
-}
-
-DivePlan divePlanOf(const ComputedPlan<ActiveScrModel>& computed, const PlanDive& dive)
-{
-    DivePlan plan = divePlanWithoutRig(computed.supply, dive);
-    plan.rig.kind = DiveRigKind::Active;
-    plan.rig.surfacePressure = kActiveSurfacePressure;
-    if (dive.dosage) {
-        plan.rig.flow = dive.dosage->flow;
-        plan.rig.dosageO2Fraction = fractionOf(dive.dosage->gas);
-    } else {
-        plan.rig.flow = computed.model.dosierung;
-        plan.rig.dosageO2Fraction = computed.model.fo2dosi;
-    }
-    return plan;
-}
-
-namespace {
-
 // Models and the section's inputs are plain structs of doubles: the same bits in every field.
 template <class Inputs>
 bool sameBits(const Inputs& a, const Inputs& b)

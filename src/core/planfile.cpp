@@ -536,20 +536,6 @@ bool operator==(const SliderInput& a, const SliderInput& b)
     return a.value == b.value && a.min == b.min && a.max == b.max;
 }
 
-bool operator==(const PlanDosage& a, const PlanDosage& b) { return a.flow == b.flow && a.gas == b.gas; }
-
-bool operator==(const PlanBailout& a, const PlanBailout& b)
-{
-    return a.gas == b.gas && a.cylinder == b.cylinder && a.fill == b.fill && a.reserve == b.reserve && a.sac == b.sac;
-}
-
-bool operator==(const PlanDive& a, const PlanDive& b)
-{
-    return a.segments == b.segments && a.descentRate == b.descentRate && a.ascentRate == b.ascentRate
-           && a.gfLow == b.gfLow && a.gfHigh == b.gfHigh && a.lastStop == b.lastStop && a.dosage == b.dosage
-           && a.bailout == b.bailout;
-}
-
 bool operator==(const Plan& a, const Plan& b)
 {
     return a.calculator == b.calculator && a.sliders == b.sliders && a.numbers == b.numbers && a.dive == b.dive;

@@ -1,6 +1,7 @@
 #include "dive/diveprofilechart.h"
 
 #include "charts/axes.h"
+#include "core/diveshown.h"
 #include "core/limits.h"
 #include "core/numbertext.h"
 #include "forms/fonts.h"
@@ -113,44 +114,18 @@ void DiveProfileChart::clear()
 
 void DiveProfileChart::show(const core::DiveResult& r, core::DiveRigKind kind)
 {
-    QList<QPointF> depth{{0, 0}}, ceiling{{0, 0}}, leanest, richest, bailout;
-    double start = 0, deepest = 0, po2Top = double(core::kToxicPo2);
-    const bool passive = kind == core::DiveRigKind::Passive;
-    for (const core::DivePhase& p : r.phases) {
-        depth << QPointF(p.runtimeEnd, p.depthTo);
-        ceiling << QPointF(p.runtimeEnd, p.ceiling);
-        deepest = std::max({deepest, p.depthFrom, p.depthTo});
-        // The engine gives the leanest loop at the phase's shallower end and the richest at its deeper
-        // end: each curve runs through the ends it is known at (a constant phase: both).
-        const bool down = p.depthTo > p.depthFrom;
-        const double shallowAt = down ? start : p.runtimeEnd, deepAt = down ? p.runtimeEnd : start;
-        if (!p.hypoxic) {
-            if (p.depthFrom == p.depthTo) {
-                leanest << QPointF(start, p.po2Lowest) << QPointF(p.runtimeEnd, p.po2Lowest);
-                richest << QPointF(start, p.po2Highest) << QPointF(p.runtimeEnd, p.po2Highest);
-            } else {
-                leanest << QPointF(shallowAt, p.po2Lowest);
-                richest << QPointF(deepAt, p.po2Highest);
-            }
-            po2Top = std::max(po2Top, p.po2Highest);
-        }
-        start = p.runtimeEnd;
-    }
-    const auto byTime = [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); };
-    std::stable_sort(leanest.begin(), leanest.end(), byTime);
-    std::stable_sort(richest.begin(), richest.end(), byTime);
-
-    const core::DiveBailoutResult& b = r.bailout;
-    double end = r.runtime;
-    for (const core::DivePhase& p : r.phases)
-        if (p.kind == core::DivePhaseKind::Segment && p.segment == b.fromSegment) {
-            bailout << QPointF(p.runtimeEnd, p.depthTo);
-            for (const core::DivePhase& a : b.phases)
-                bailout << QPointF(a.runtimeEnd, a.depthTo);
-            end = std::max(end, b.runtimeEnd);
-            break;
-        }
-
+    const core::u8::DiveProfile profile = core::u8::diveProfile(r, kind);
+    const auto points = [](const std::vector<core::u8::DiveProfilePoint>& from) {
+        QList<QPointF> to;
+        for (const core::u8::DiveProfilePoint& p : from)
+            to << QPointF(p.runtime, p.value);
+        return to;
+    };
+    const QList<QPointF> depth = points(profile.depth), ceiling = points(profile.ceiling),
+                         leanest = points(profile.po2Leanest), richest = points(profile.po2Richest),
+                         bailout = points(profile.bailout);
+    const double end = profile.runtimeEnd, deepest = profile.deepest, po2Top = profile.po2Top;
+    const bool passive = profile.passive;
     // Ticks on whole steps from 0: about five to ten of them.
     const auto step = [](double range) {
         for (const double s : {1.0, 2.0, 5.0, 10.0, 15.0, 20.0, 30.0, 60.0, 120.0, 240.0})
@@ -183,7 +158,7 @@ void DiveProfileChart::show(const core::DiveResult& r, core::DiveRigKind kind)
     replace("bailout", bailout);
     replace("po2Leanest", leanest);
     // A passive loop is one loop: its curve once.
-    replace("po2Richest", passive ? QList<QPointF>() : richest);
+    replace("po2Richest", richest);
     QLineSeries* richestLine = m_lines[QStringLiteral("po2Richest")];
     if (richestLine->isVisible() == passive)
         richestLine->setVisible(!passive);

@@ -1,6 +1,7 @@
 #include "dive/divewindow.h"
 
 #include "charts/chartplacement.h"
+#include "core/diveshown.h"
 #include "core/limits.h"
 #include "core/numbertext.h"
 #include "dive/diveprofilechart.h"
@@ -55,11 +56,6 @@ void setTextColour(QWidget* widget, const QColor& colour)
 using core::SegmentColumn;
 
 QString qText(const std::string& text) { return QString::fromStdString(text); }
-
-const char* const kSettingNames[core::kDiveSettings] = {
-    "DescentRate", "AscentRate",     "GfLow",      "GfHigh",  "BailoutGas", "BailoutCylinder",
-    "BailoutFill", "BailoutReserve", "BailoutSac", "OwnFlow", "OwnGas",
-};
 
 const QColor kProblemBackground(255, 205, 205);
 
@@ -183,7 +179,7 @@ void paintTable(QTableWidget* table, bool current)
 
 DiveWindow::DiveWindow(forms::Form& calculator, core::DiveRigKind kind, Source source)
     : QWidget(&calculator, Qt::Window), m_calculator(calculator), m_kind(kind), m_source(std::move(source)),
-      m_inputs(m_source())
+      m_inputs(m_source(), QString(core::decimalSeparator()).toStdString())
 {
     setObjectName(QStringLiteral("DivePlan"));
     setWindowTitle(DiveTexts::windowTitle(kind));
@@ -251,7 +247,7 @@ void DiveWindow::createRig()
         int row = 2;
         for (const DiveSetting s : {DiveSetting::OwnFlow, DiveSetting::OwnGas}) {
             auto* edit = new QLineEdit(qText(m_inputs.settingText(s)), box);
-            edit->setObjectName(QString::fromLatin1(kSettingNames[int(s)]));
+            edit->setObjectName(QString::fromLatin1(core::u8::diveSettingObjectName(s)));
             auto* caption = new QLabel(DiveTexts::settingName(s), box);
             caption->setBuddy(edit);
             choice->addWidget(caption, row, 0);
@@ -358,7 +354,7 @@ QWidget* DiveWindow::createSettings()
     for (const DiveSetting s : order) {
         const int row = i / 2, column = (i % 2) * 3;
         auto* edit = new QLineEdit(qText(m_inputs.settingText(s)), box);
-        edit->setObjectName(QString::fromLatin1(kSettingNames[int(s)]));
+        edit->setObjectName(QString::fromLatin1(core::u8::diveSettingObjectName(s)));
         edit->setAccessibleName(DiveTexts::settingName(s) + QStringLiteral(", ") + DiveTexts::settingUnit(s));
         edit->setToolTip(DiveTexts::settingToolTip(s));
         auto* caption = new QLabel(DiveTexts::settingName(s), box);
@@ -635,30 +631,23 @@ void DiveWindow::recomputeNow()
 {
     // Not current until the new results are on screen: an error part way leaves them marked so.
     m_current = false;
-    const core::DiveCalculatorInputs calculator = m_source();
-    const auto planOrProblems = core::divePlanOf(m_inputs, calculator);
-    if (const auto* problems = std::get_if<std::vector<core::DiveCellProblem>>(&planOrProblems)) {
-        markProblems(*problems);
-        m_notCurrent->setText(DiveTexts::notCurrent());
+    m_shown.recompute(m_inputs, m_source());
+    markProblems(m_shown.problems());
+    m_notCurrent->setText(qText(m_shown.notCurrentText()));
+    if (!m_shown.problems().empty()) {
         showNotCurrent();
         return;
     }
-    markProblems({});
-    const core::DivePlan& plan = std::get<core::DivePlan>(planOrProblems);
-    const auto result = core::computeDive(plan);
-    m_plan = plan;
-    m_result = result;
-    m_view = diveView(plan, result);
-    showText(m_rigSummary, DiveTexts::rigSummary(plan), true);
-    if (const auto* r = std::get_if<core::DiveResult>(&result))
-        m_chart->show(*r, plan.rig.kind);
+    const core::u8::DiveView& shown = *m_shown.view();
+    m_view = diveView(shown);
+    showText(m_rigSummary, qText(shown.rigSummary), true);
+    if (const auto* r = std::get_if<core::DiveResult>(&*m_shown.result()))
+        m_chart->show(*r, m_shown.plan()->rig.kind);
     else
         m_chart->clear();
     showView();
     // Computed, but from the calculator's values that no longer belong to what it shows.
-    m_current = calculator.notCurrent.empty();
-    m_notCurrent->setText(m_current ? DiveTexts::notCurrent()
-                                    : DiveTexts::calculatorNotCurrent(QString::fromStdString(calculator.notCurrent)));
+    m_current = m_shown.current();
     paintResults();
 }
 

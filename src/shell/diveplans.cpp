@@ -1,14 +1,12 @@
 #include "shell/diveplans.h"
 
 #include "active/activewindow.h"
-#include "core/errors.h"
+#include "core/diveshown.h"
 #include "core/shownresults.h"
 #include "dive/divewindow.h"
 #include "forms/form.h"
 #include "passive/passivewindow.h"
 #include "supply/dosagesupplysection.h"
-
-#include <QCoreApplication>
 
 #include <stdexcept>
 
@@ -24,21 +22,14 @@ const supply::DosageSupplySection& sectionOf(const QWidget& calculator)
     return *section;
 }
 
-// Why the calculator's values are not those on screen: its own results are not current, or a list
-// of the dosage cylinder (which the dive counts; the planned dive time it does not) holds no number.
+// Why the calculator's values are not those on screen (core::u8::diveCalculatorNotCurrent).
 std::string notCurrentOf(const std::optional<core::NotCurrent>& calculator, const QWidget& window)
 {
-    if (calculator)
-        return calculator->cause.toStdString();
-    const std::vector<std::optional<QString>>& refused = sectionOf(window).refusedTexts();
-    const std::vector<core::SupplyInputRow>& rows = core::supplyInputRows();
-    for (std::size_t i = 0; i < rows.size() && i < refused.size(); ++i)
-        if (refused[i] && rows[i].field != &core::SupplyInputs::diveTime)
-            return core::notCurrentAfter(
-                       core::ConversionError(core::ErrorCode::NotADecimal, refused[i]->toStdU16String()),
-                       QCoreApplication::translate("core::DosageSupply", rows[i].caption))
-                .cause.toStdString();
-    return {};
+    std::vector<std::optional<std::string>> refused;
+    for (const std::optional<QString>& text : sectionOf(window).refusedTexts())
+        refused.push_back(text ? std::optional<std::string>(text->toStdString()) : std::nullopt);
+    return core::u8::diveCalculatorNotCurrent(
+        calculator ? std::optional<std::string>(calculator->cause.toStdString()) : std::nullopt, refused);
 }
 
 } // namespace

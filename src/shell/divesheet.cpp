@@ -1,6 +1,7 @@
 #include "shell/divesheet.h"
 
 #include "core/numbertext.h"
+#include "core/planfile.h"
 #include "dive/diveprofilechart.h"
 #include "dive/divewindow.h"
 #include "forms/fonts.h"

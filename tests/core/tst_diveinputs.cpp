@@ -3,6 +3,8 @@
 #include "core/numbertext.h"
 #include "core/plancompute.h"
 
+#include "support/divecalculators.h"
+
 #include <QTest>
 
 #include <optional>
@@ -18,40 +20,10 @@ Q_DECLARE_METATYPE(core::CellProblem)
 
 namespace {
 
-// The passive calculator at its start state: EAN40, K 25, r 0.1, 1 bar, 0 to 30 m, 0.5 to 2 l/min.
-core::DiveCalculatorInputs passiveCalculator()
-{
-    core::DiveCalculatorInputs c;
-    c.kind = core::DiveRigKind::Passive;
-    c.passive.tmin = 0;
-    c.passive.tmax = 30;
-    c.passive.kquot = 25;
-    c.passive.dumpratio = 0.1;
-    c.passive.vo2min = 0.5;
-    c.passive.vo2max = 2;
-    c.passive.pamb = 1;
-    c.passive.fo2dosi = 0.4;
-    c.supply = core::supplyStartValues();
-    c.supply.diveTime = 25;
-    return c;
-}
-
-// An active calculator that computed 10 l/min of EAN50 for 0.5 to 2 l/min.
-core::DiveCalculatorInputs activeCalculator()
-{
-    core::DiveCalculatorInputs c;
-    c.kind = core::DiveRigKind::Active;
-    c.active.tmin = 0;
-    c.active.tmax = 40;
-    c.active.vo2min = 0.5;
-    c.active.vo2max = 2;
-    c.active.dosierung = 10;
-    c.active.fo2dosi = 0.5;
-    c.supply = core::supplyStartValues();
-    return c;
-}
-
 std::string utf8(const char* text) { return std::string(text); }
+
+// The separator the inputs are read and written with: the one the test set.
+std::string separatorInUse() { return QString(core::decimalSeparator()).toStdString(); }
 
 core::DivePlan planOf(const core::DiveInputs& inputs, const core::DiveCalculatorInputs& calculator)
 {
@@ -89,7 +61,7 @@ void TestDiveInputs::newPlanFromCalculator()
     core::setDecimalSeparator(QLatin1Char(','));
     core::DiveCalculatorInputs c = passiveCalculator();
     c.passive.vo2min = 0.7;
-    const core::DiveInputs inputs(c);
+    const core::DiveInputs inputs(c, separatorInUse());
     QCOMPARE(inputs.segmentCount(), std::size_t(1));
     QCOMPARE(inputs.segmentText(0, SegmentColumn::Depth), utf8("30"));
     QCOMPARE(inputs.segmentText(0, SegmentColumn::Minutes), utf8("25"));
@@ -145,7 +117,7 @@ void TestDiveInputs::segmentCell()
     QFETCH(double, value);
     core::setDecimalSeparator(separator);
     core::DiveCalculatorInputs c = passiveCalculator();
-    core::DiveInputs inputs(c);
+    core::DiveInputs inputs(c, separatorInUse());
     inputs.setSegmentText(0, SegmentColumn(column), text.toStdString());
     const DiveCell cell = DiveCell::ofSegment(0, SegmentColumn(column));
     QCOMPARE(inputs.problemOf(cell), problem);
@@ -193,7 +165,7 @@ void TestDiveInputs::settingCell()
     QFETCH(int, setting);
     QFETCH(QString, text);
     QFETCH(CellProblem, problem);
-    core::DiveInputs inputs(passiveCalculator());
+    core::DiveInputs inputs(passiveCalculator(), separatorInUse());
     inputs.setSettingText(DiveSetting(setting), text.toStdString());
     QCOMPARE(inputs.problemOf(DiveCell::ofSetting(DiveSetting(setting))), problem);
     QCOMPARE(inputs.problems().size(), std::size_t(problem == CellProblem::None ? 0 : 1));
@@ -201,7 +173,7 @@ void TestDiveInputs::settingCell()
 
 void TestDiveInputs::pairProblems()
 {
-    core::DiveInputs inputs(passiveCalculator());
+    core::DiveInputs inputs(passiveCalculator(), separatorInUse());
     inputs.setSegmentText(0, SegmentColumn::ConsumptionMin, "2.5");
     const DiveCell low = DiveCell::ofSegment(0, SegmentColumn::ConsumptionMin);
     const DiveCell high = DiveCell::ofSegment(0, SegmentColumn::ConsumptionMax);
@@ -222,7 +194,7 @@ void TestDiveInputs::pairProblems()
 
 void TestDiveInputs::problemsNameEveryBadCellInOrder()
 {
-    core::DiveInputs inputs(passiveCalculator());
+    core::DiveInputs inputs(passiveCalculator(), separatorInUse());
     QVERIFY(inputs.insertSegment(1));
     inputs.setSegmentText(1, SegmentColumn::Minutes, "");
     inputs.setSegmentText(0, SegmentColumn::Depth, "abc");
@@ -237,7 +209,7 @@ void TestDiveInputs::problemsNameEveryBadCellInOrder()
 
 void TestDiveInputs::segmentRows()
 {
-    core::DiveInputs inputs(passiveCalculator());
+    core::DiveInputs inputs(passiveCalculator(), separatorInUse());
     QVERIFY(!inputs.removeSegment(0)); // the only one stays
     QVERIFY(!inputs.insertSegment(2)); // beyond the end
     QVERIFY(inputs.insertSegment(1));  // a copy of the last
@@ -264,7 +236,7 @@ void TestDiveInputs::segmentRows()
 void TestDiveInputs::planOfPassive()
 {
     const core::DiveCalculatorInputs c = passiveCalculator();
-    core::DiveInputs inputs(c);
+    core::DiveInputs inputs(c, separatorInUse());
     inputs.setSettingText(DiveSetting::BailoutGas, "32");
     QVERIFY(inputs.setLastStop(6));
     QVERIFY(!inputs.setLastStop(4));
@@ -297,7 +269,7 @@ void TestDiveInputs::planOfActive()
     QFETCH(double, flow);
     QFETCH(double, gas);
     const core::DiveCalculatorInputs c = activeCalculator();
-    core::DiveInputs inputs(c);
+    core::DiveInputs inputs(c, separatorInUse());
     QCOMPARE(inputs.settingText(DiveSetting::OwnFlow), utf8("10.0")); // as Edit13 shows it
     QCOMPARE(inputs.settingText(DiveSetting::OwnGas), utf8("50"));
     inputs.setSettingText(DiveSetting::OwnFlow, "15");
@@ -315,7 +287,7 @@ void TestDiveInputs::planOfActive()
 void TestDiveInputs::ownNozzleCellsCountOnlyWhenChosen()
 {
     const core::DiveCalculatorInputs c = activeCalculator();
-    core::DiveInputs inputs(c);
+    core::DiveInputs inputs(c, separatorInUse());
     inputs.setSettingText(DiveSetting::OwnFlow, "viel");
     QVERIFY(inputs.problems().empty());
     inputs.setActiveRigSource(core::ActiveRigSource::OwnNozzle);
@@ -323,7 +295,7 @@ void TestDiveInputs::ownNozzleCellsCountOnlyWhenChosen()
     QCOMPARE(problems.size(), std::size_t(1));
     QVERIFY(problems[0].cell == DiveCell::ofSetting(DiveSetting::OwnFlow));
     // A passive plan has no own nozzle at all.
-    core::DiveInputs passive(passiveCalculator());
+    core::DiveInputs passive(passiveCalculator(), separatorInUse());
     passive.setSettingText(DiveSetting::OwnGas, "");
     passive.setActiveRigSource(core::ActiveRigSource::OwnNozzle);
     QVERIFY(passive.problems().empty());
@@ -342,7 +314,7 @@ void TestDiveInputs::roundTripThroughPlan()
     dive.lastStop = 6;
     dive.dosage = core::PlanDosage{14.7, 36.1};
     dive.bailout = {50, 5.5, 230, 40, 17.5};
-    core::DiveInputs inputs(c);
+    core::DiveInputs inputs(c, separatorInUse());
     inputs.setFromPlanDive(dive);
     QCOMPARE(inputs.segmentText(0, SegmentColumn::Depth), utf8("35,5"));
     QCOMPARE(inputs.settingText(DiveSetting::OwnGas), utf8("36,1"));
@@ -405,7 +377,7 @@ void TestDiveInputs::rigCheck()
     QFETCH(std::optional<double>, minDepth);
     QFETCH(QString, red);
     const core::DiveCalculatorInputs c = active ? activeCalculator() : passiveCalculator();
-    core::DiveInputs inputs(c);
+    core::DiveInputs inputs(c, separatorInUse());
     // The band is the widest of all segments: 0.5 from the first, 2 from the second.
     inputs.setSegmentText(0, SegmentColumn::ConsumptionMax, "1");
     inputs.setSegmentText(0, SegmentColumn::Depth, "10");

@@ -4,20 +4,22 @@
 #include "core/diveengine.h"
 #include "core/diveplan.h"
 #include "core/passivescrmodel.h"
-#include "core/planfile.h"
-#include "core/supplysection.h"
+#include "core/plandive.h"
+#include "core/supplymodel.h"
 
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
-// What the dive plan window holds before it becomes a dive plan: every cell and setting as the text
-// the user typed (UTF-8, with the user's decimal separator), the last stop and the active rig's
+// What the dive plan holds before it becomes a dive plan: every cell and setting as the text the
+// user typed (UTF-8, with the decimal separator passed in), the last stop and the active rig's
 // choice. The texts become numbers only in divePlanOf, which names every cell that holds no number
-// a plan can use. No widget here: the window shows this state and hands it the user's edits.
+// a plan can use. No Qt and no widget here: the window and the web page show this state and hand it
+// the user's edits.
 namespace core {
 
 enum class SegmentColumn { Depth, Minutes, ConsumptionMin, ConsumptionMax };
@@ -90,10 +92,12 @@ struct DiveCalculatorInputs {
 class DiveInputs {
 public:
     // A new plan: one segment at the calculator's maximum depth for the section's planned dive time
-    // with the calculator's consumption range, and the default settings.
-    explicit DiveInputs(const DiveCalculatorInputs& calculator);
+    // with the calculator's consumption range, and the default settings. separator: the decimal
+    // separator every text is read and written with (UTF-8, one character).
+    DiveInputs(const DiveCalculatorInputs& calculator, std::string_view separator);
 
     DiveRigKind kind() const { return m_kind; }
+    const std::string& separator() const { return m_separator; }
 
     std::size_t segmentCount() const { return m_segments.size(); }
     const std::string& segmentText(std::size_t segment, SegmentColumn column) const;
@@ -122,9 +126,8 @@ public:
     // Every cell with a problem, segments first, in table order.
     std::vector<DiveCellProblem> problems() const;
 
-    // Sets every text from a plan file's dive (numbers written shortest, with the current decimal
-    // separator); an active dive with its own dosage chooses the own nozzle, one without it the
-    // calculator's.
+    // Sets every text from a plan file's dive (numbers written shortest, with the decimal separator); an active dive
+    // with its own dosage chooses the own nozzle, one without it the calculator's.
     void setFromPlanDive(const PlanDive& dive);
 
 private:
@@ -132,6 +135,7 @@ private:
     const std::string& textOf(const DiveCell& cell) const;
 
     DiveRigKind m_kind;
+    std::string m_separator;
     std::vector<std::array<std::string, kSegmentColumns>> m_segments;
     std::array<std::string, kDiveSettings> m_settings;
     int m_lastStop = 3;

@@ -4,12 +4,11 @@
 
 #include <QString>
 
-// The words for what the dive engine gives as numbers alone.
+// The words for what the dive engine gives as numbers alone, for the Qt front ends (the words
+// themselves are core::u8::diveRefusalText's, core/diveshown.h).
 namespace core {
 
-// Why a dive plan cannot be computed, as a sentence (German, translated in the context
-// "core::DiveText"); the plan tells the cases of a refused input apart (the calculator's dosage,
-// its passive loop). Depths with the decimal separator in use.
+// Why a dive plan cannot be computed, as a sentence; depths with the decimal separator in use.
 QString diveRefusalText(const DiveRefusal& refusal, const DivePlan& plan);
 
 } // namespace core

@@ -2,6 +2,7 @@
 
 #include "core/calculators.h"
 #include "core/diveplan.h"
+#include "core/plandive.h"
 
 #include <QByteArray>
 #include <QList>
@@ -27,38 +28,6 @@ struct SliderInput {
     qint32 max = 0;
 };
 bool operator==(const SliderInput& a, const SliderInput& b);
-
-// The diver's own dosage of an active dive (the "flow" and "gas" of the file's "dive").
-struct PlanDosage {
-    double flow = 0; // l/min of free gas
-    double gas = 0;  // % O2
-};
-bool operator==(const PlanDosage& a, const PlanDosage& b);
-
-// The open-circuit bailout as the file holds it: the gas in % O2.
-struct PlanBailout {
-    double gas = 0;      // % O2, the rest nitrogen
-    double cylinder = 0; // l, water volume
-    double fill = 0;     // bar
-    double reserve = 0;  // bar
-    double sac = 0;      // l/min of free gas at the surface
-};
-bool operator==(const PlanBailout& a, const PlanBailout& b);
-
-// A dive planned with the calculator (version 3), in the file's units. The rig and the dosage
-// cylinder come from the calculator and its dosage-gas section (divePlanOf, core/plancompute.h).
-struct PlanDive {
-    std::vector<DiveSegment> segments;        // 1 to kMaxDiveSegments
-    double descentRate = kDefaultDescentRate; // m/min
-    double ascentRate = kDefaultAscentRate;   // m/min
-    double gfLow = kDefaultGfLow;             // %, 0 < gfLow <= gfHigh <= 100
-    double gfHigh = kDefaultGfHigh;           // %
-    double lastStop = kDefaultLastStop;       // m, 3 or 6
-    // Active only: the diver's own nozzle and gas; none: the calculator's computed flow and gas.
-    std::optional<PlanDosage> dosage;
-    PlanBailout bailout;
-};
-bool operator==(const PlanDive& a, const PlanDive& b);
 
 struct Plan {
     Calculator calculator = Calculator::Passive;

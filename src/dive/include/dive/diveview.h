@@ -2,6 +2,7 @@
 
 #include "core/diveengine.h"
 #include "core/diveinputs.h"
+#include "core/diveshown.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -11,8 +12,8 @@
 #include <variant>
 #include <vector>
 
-// What the dive plan shows of a computed plan, as texts with the user's decimal separator: decided
-// here once, so that the window, its screen reader texts and the plan sheet say the same.
+// What the dive plan shows of a computed plan (core/diveshown.h), as QString with the user's decimal
+// separator, for the window, its screen reader texts and the plan sheet.
 namespace dive {
 
 // One figure as shown: its text (a number, or words where there is none), red where it is unsafe,
@@ -75,6 +76,7 @@ public:
 };
 
 // Everything shown of a plan and what the engine made of it.
+DiveView diveView(const core::u8::DiveView& view);
 DiveView diveView(const core::DivePlan& plan, const std::variant<core::DiveResult, core::DiveRefusal>& result);
 
 } // namespace dive

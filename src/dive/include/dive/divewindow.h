@@ -2,6 +2,7 @@
 
 #include "core/diveengine.h"
 #include "core/diveinputs.h"
+#include "core/diveshown.h"
 #include "dive/diveview.h"
 
 #include <QWidget>
@@ -39,9 +40,9 @@ public:
 
     const core::DiveInputs& inputs() const { return m_inputs; }
     // The plan and result on screen; nothing before the first computation.
-    const std::optional<core::DivePlan>& plan() const { return m_plan; }
+    const std::optional<core::DivePlan>& plan() const { return m_shown.plan(); }
     const std::optional<DiveView>& view() const { return m_view; }
-    const std::optional<std::variant<core::DiveResult, core::DiveRefusal>>& result() const { return m_result; }
+    const std::optional<std::variant<core::DiveResult, core::DiveRefusal>>& result() const { return m_shown.result(); }
     // Whether the results on screen belong to the inputs.
     bool isCurrent() const { return m_current; }
 
@@ -89,9 +90,8 @@ private:
     bool m_placed = false;
     bool m_filling = false; // the table is written by code: no edit to take
     bool m_current = false;
-    std::optional<core::DivePlan> m_plan;
+    core::u8::DiveShownState m_shown; // what the core makes of the cells and the calculator
     std::optional<DiveView> m_view;
-    std::optional<std::variant<core::DiveResult, core::DiveRefusal>> m_result;
 
     QWidget* m_rigBox = nullptr;
     QLabel* m_rigSummary = nullptr;
