@@ -91,9 +91,11 @@ class SheetTest(test_web.BrowserCase):
                 self.assertEqual(sheet["lines"], sheet["core"]["lines"])
                 for line in expected:
                     self.assertIn(line, sheet["lines"])
-                # Red on screen is framed on paper, cell for cell; the sentence under the chart is the sheet's.
+                # Red on screen is framed on paper, cell for cell (the dive plan below has pages of its own);
+                # the sentence under the chart is the sheet's.
                 shown_red = self.run_script(
-                    "return [...document.querySelectorAll('output[data-red=\"true\"]')].map((o) => o.textContent)")
+                    "return [...document.querySelectorAll('output[data-red=\"true\"]')]"
+                    ".filter((o) => !o.closest('#DivePlan')).map((o) => o.textContent)")
                 self.assertEqual(sorted(sheet["red"]), sorted(shown_red))
                 self.assertEqual(sheet["band"], sheet["core"]["sheet"]["band"])
 
