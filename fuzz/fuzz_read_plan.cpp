@@ -18,8 +18,8 @@ core::Plan sentinel()
 {
     core::Plan plan;
     plan.calculator = core::Calculator::Active;
-    plan.sliders.insert(QStringLiteral("sentinel"), {7, -7, 77});
-    plan.numbers.insert(QStringLiteral("sentinel"), 0.125);
+    plan.sliders["sentinel"] = {7, -7, 77};
+    plan.numbers["sentinel"] = 0.125;
     return plan;
 }
 
@@ -70,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     core::Plan target = sentinel();
-    const QString problem = core::readPlanInto(bytes, target);
+    const QString problem =
+        QString::fromStdString(core::readPlanInto(std::string_view(reinterpret_cast<const char*>(data), size), target));
     if (!problem.isEmpty()) {
         if (!(target == sentinel()))
             fail("a rejected input changed the plan", bytes);
@@ -78,14 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fail(qPrintable(QStringLiteral("the error text is not one short line: ") + problem), bytes);
         return 0;
     }
-    if (!core::planProblem(target).isEmpty())
-        fail(qPrintable(QStringLiteral("an accepted plan has a problem: ") + core::planProblem(target)), bytes);
+    if (!core::planProblem(target).empty())
+        fail(("an accepted plan has a problem: " + core::planProblem(target)).c_str(), bytes);
     if (keysWritten(bytes) != keysOfAPlan(target, bytes))
         fail("an accepted plan repeats a key", bytes);
     core::Plan again = sentinel();
-    const QByteArray written = core::writePlan(target);
-    if (!core::readPlanInto(written, again).isEmpty() || !(again == target))
-        fail(qPrintable(QStringLiteral("the written plan reads back differently:\n") + QString::fromUtf8(written)),
-             bytes);
+    const std::string written = core::writePlan(target);
+    if (!core::readPlanInto(written, again).empty() || !(again == target))
+        fail(("the written plan reads back differently:\n" + written).c_str(), bytes);
     return 0;
 }
