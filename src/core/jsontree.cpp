@@ -100,8 +100,8 @@ public:
         m_part.append(s.data(), s.size());
         return true;
     }
-    // A whole number within 64 bits is that integer rounded to double (so "-0" is 0); any other
-    // number is read from its digits.
+    // A whole number within 64 bits is that integer rounded to double; any other number is read
+    // from its digits.
     bool on_int64(std::int64_t i, boost::json::string_view, boost::json::error_code&)
     {
         m_part.clear();
@@ -172,7 +172,7 @@ private:
     {
         Value value;
         value.kind = Value::Kind::Number;
-        value.number = number;
+        value.number = number == 0 ? 0 : number; // a zero has no sign in a plan: "-0" and "-0.0" read as 0
         return add(std::move(value));
     }
 
@@ -191,6 +191,20 @@ private:
     std::string m_part; // a string, key or number given in parts
 };
 
+// Whether the text ends inside a string: quotes open and close strings, a backslash in one escapes
+// the next character.
+bool endsInString(std::string_view text)
+{
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (inString && text[i] == '\\')
+            ++i;
+        else if (text[i] == '"')
+            inString = !inString;
+    }
+    return inString;
+}
+
 } // namespace
 
 std::variant<Document, SyntaxError> parse(std::string_view text)
@@ -202,8 +216,10 @@ std::variant<Document, SyntaxError> parse(std::string_view text)
     boost::json::basic_parser<TreeBuilder> parser(options);
     boost::json::error_code error;
     const std::size_t read = parser.write_some(false, text.data(), text.size(), error);
+    if (error && read == text.size())
+        return SyntaxError{endsInString(text) ? text.size() + 1 : text.size()}; // cut short
     if (error || read != text.size())
-        return SyntaxError{read + 1}; // the byte after the last one read (past the end: one missing)
+        return SyntaxError{read + 1}; // the byte at which it stops being JSON
     return std::move(parser.handler().document);
 }
 

@@ -179,6 +179,8 @@ private slots:
     void computedPlanCarriesTheSection();
     void rejectedInputLeavesTheTargetAlone();
     void quotedTextsStayShort();
+    void numbersReadToTheNearestDouble_data();
+    void numbersReadToTheNearestDouble();
     void shortestNumberText_data();
     void shortestNumberText();
 };
@@ -327,6 +329,23 @@ void TestPlanFile::rejects_data()
         << "„inputs.minO2Consumption.value“ = 0.35 ist kein Vielfaches von 0.1.";
     QTest::newRow("beyond a slider") << passiveWith("\"max\": 60", "\"max\": 3e9")
         << "„inputs.maxDepth.max“ = 3000000000 liegt außerhalb dessen, was ein Schieberegler fassen kann.";
+    QTest::newRow("cut short in a key") << start.left(20) << "Die Datei ist kein gültiges JSON (Fehler bei Byte 21).";
+    QTest::newRow("cut short after a key") << start.left(12) << "Die Datei ist kein gültiges JSON (Fehler bei Byte 12).";
+    QTest::newRow("a stray letter") << passiveWith("\"k\": {", "\"k\": x{")
+        << QStringLiteral("Die Datei ist kein gültiges JSON (Fehler bei Byte %1).").arg(start.indexOf("\"k\": {") + 6);
+    QTest::newRow("text after the object") << start + "}" << QStringLiteral("Die Datei ist kein gültiges JSON (Fehler bei Byte %1).").arg(start.size() + 1);
+    QTest::newRow("a number without a digit before its point") << passiveWith("\"surfacePressure\": 1", "\"surfacePressure\": .5")
+        << "Die Datei ist kein gültiges JSON";
+    QTest::newRow("a number ending in its point") << passiveWith("\"surfacePressure\": 1", "\"surfacePressure\": 1.")
+        << "Die Datei ist kein gültiges JSON";
+    QTest::newRow("a line break inside a key") << passiveWith("\"diveTime\"", "\"dive\nTime\"") << "Die Datei ist kein gültiges JSON";
+    QTest::newRow("half a UTF-16 pair in a key") << passiveWith("\"diveTime\"", "\"dive\\ud800Time\"") << "Die Datei ist kein gültiges JSON";
+    QTest::newRow("no UTF-8") << passiveWith("\"diveTime\"", "\"dive\xffTime\"") << "Die Datei ist kein gültiges JSON";
+    QTest::newRow("nested deeper than any plan") << QByteArray(60000, '[') << "Die Datei ist kein gültiges JSON";
+    QTest::newRow("a number of 60,000 digits") << passiveWith("\"max\": 60", ("\"max\": 6" + QByteArray(60000, '0')).constData())
+        << "Die Datei ist kein gültiges JSON";
+    QTest::newRow("a number below the least double") << passiveWith("\"surfacePressure\": 1", "\"surfacePressure\": 2e-324")
+        << "Die Datei ist kein gültiges JSON";
     QTest::newRow("beyond double") << passiveWith("\"max\": 60", "\"max\": 1e999")
         << "Die Datei ist kein gültiges JSON";
     QTest::newRow("bounds crossed") << passiveWith("\"min\": 10, \"max\": 60", "\"min\": 61, \"max\": 60")
@@ -661,6 +680,43 @@ void TestPlanFile::rejectedInputLeavesTheTargetAlone()
     QVERIFY(target == before);
     QCOMPARE(readInto(writtenPlan(passiveStartPlan()), target), QString());
     QVERIFY(target == passiveStartPlan());
+}
+
+void TestPlanFile::numbersReadToTheNearestDouble_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("a tenth") << QByteArray("0.9") << 0.9;
+    QTest::newRow("the double after 0.3") << QByteArray("0.30000000000000004") << std::nextafter(0.3, 1.0);
+    QTest::newRow("halfway between two doubles, to even") << QByteArray("9007199254740993") << 9007199254740992.0;
+    QTest::newRow("just above halfway") << QByteArray("9007199254740993.0000000000000000001") << 9007199254740994.0;
+    QTest::newRow("beyond 64 bits") << QByteArray("18446744073709551617") << 18446744073709551616.0;
+    QTest::newRow("an exponent") << QByteArray("1.5E1") << 15.0;
+    QTest::newRow("the least double") << QByteArray("4.9406564584124654e-324")
+                                      << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("rounded up to the least double")
+        << QByteArray("2.5e-324") << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("the greatest double") << QByteArray("1.7976931348623157e308") << std::numeric_limits<double>::max();
+    QTest::newRow("minus zero is zero") << QByteArray("-0") << 0.0;
+    QTest::newRow("minus zero with a point is zero") << QByteArray("-0.0") << 0.0;
+    QTest::newRow("many digits") << QByteArray("1." + QByteArray(3000, '0') + "1") << 1.0;
+}
+
+// A plan's numbers are the doubles nearest to what the file says, and a zero carries no sign (it is
+// written again as 0).
+void TestPlanFile::numbersReadToTheNearestDouble()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(double, expected);
+    const QByteArray bytes = passiveWith("\"surfacePressure\": 1", ("\"surfacePressure\": " + text).constData());
+    const auto read = readText(bytes);
+    QVERIFY2(std::holds_alternative<Plan>(read), qPrintable(readProblem(bytes)));
+    const double value = std::get<Plan>(read).numbers.at("surfacePressure");
+    QVERIFY2(value == expected && std::signbit(value) == std::signbit(expected),
+             qPrintable(QStringLiteral("%1 read as %2, expected %3")
+                            .arg(QString::fromLatin1(text.left(60)))
+                            .arg(value, 0, 'g', 17)
+                            .arg(expected, 0, 'g', 17)));
 }
 
 void TestPlanFile::quotedTextsStayShort()
