@@ -11,6 +11,7 @@ import re
 import shutil
 import tempfile
 import sys
+import time
 import unittest
 from pathlib import Path
 
@@ -364,6 +365,25 @@ class PlanFileTest(BrowserCase):
         self.assertIsNone(data)
         self.assertTrue(problem.startswith("Der Plan lässt sich nicht speichern.\n"), problem)
         self.assertIn("'x' ist kein gültiger Gleitkommawert.", problem)
+
+    def test_the_download_arrives_under_the_pages_policy(self):
+        if ARGS.browser != "chromium":
+            self.skipTest("downloads are looked at in Chromium only")
+        folder = Path(tempfile.mkdtemp(prefix="mixolant-downloads-"))
+        try:
+            self.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(folder)})
+            self.open("?lang=de")
+            self.pick(PLANS / "active-dive.mixolant")
+            self.driver.find_element("id", "SavePlan").click()
+            target = folder / "Plan aktives SCR.mixolant"
+            for _ in range(200):
+                if target.exists() and target.stat().st_size > 0:
+                    break
+                time.sleep(0.05)
+            self.assertEqual(target.read_bytes(), (PLANS / "active-dive.mixolant").read_bytes())
+            self.assertEqual(self.run_script("return window.mixolantPolicyViolations"), [])
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
 
     def step(self, id, value):
         self.run_script("""const e = document.getElementById(arguments[0]); e.value = arguments[1];
