@@ -7,6 +7,8 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
 
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +60,36 @@ int keysOfAPlan(const core::Plan& plan, const QByteArray& bytes)
     return firstVersion ? written - int(core::supplyInputRows().size()) : written;
 }
 
+// Whether an accepted plan holds the numbers Qt's own JSON reader (the slow and independent reference
+// here) finds in the file: a whole number of steps is the file's number (a tenth's n / 10), every
+// list the file's number; a version 1 file's dosage-gas section is the reader's own.
+bool sameAsQtReads(const core::Plan& plan, const QByteArray& bytes)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return false;
+    const QJsonObject inputs = document.object().value(QStringLiteral("inputs")).toObject();
+    for (const auto& [key, steps] : core::planKeys(plan.calculator).sliders) {
+        const QJsonObject slider = inputs.value(QString::fromStdString(key)).toObject();
+        const core::SliderInput& input = plan.sliders.at(key);
+        const core::Steps unit = steps;
+        const auto inFile = [&](std::int32_t steps) {
+            return unit == core::Steps::Whole ? double(steps) : steps / 10.0;
+        };
+        if (slider.value(QStringLiteral("value")).toDouble() != inFile(input.value)
+            || slider.value(QStringLiteral("min")).toDouble() != inFile(input.min)
+            || slider.value(QStringLiteral("max")).toDouble() != inFile(input.max))
+            return false;
+    }
+    for (const auto& [key, number] : plan.numbers) {
+        const QJsonValue value = inputs.value(QString::fromStdString(key));
+        if (!value.isUndefined() && value.toDouble() != number)
+            return false;
+    }
+    return true;
+}
+
 [[noreturn]] void fail(const char* what, const QByteArray& bytes)
 {
     std::fprintf(stderr, "%s\n--- input (%d bytes) ---\n%s\n", what, int(bytes.size()), bytes.left(2000).constData());
@@ -81,6 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!core::planProblem(target).empty())
         fail(("an accepted plan has a problem: " + core::planProblem(target)).c_str(), bytes);
+    if (!sameAsQtReads(target, bytes))
+        fail("an accepted plan holds other numbers than Qt's JSON reader finds in it", bytes);
     if (keysWritten(bytes) != keysOfAPlan(target, bytes))
         fail("an accepted plan repeats a key", bytes);
     core::Plan again = sentinel();
