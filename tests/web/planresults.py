@@ -3,7 +3,7 @@
 and red, the dosage-gas section's included, from `mixolant --compute` under a German number setting
 (the page's German separator).
 
-  tests/web/planresults.py [--emulator QEMU] MIXOLANT PLAN... > tests/web/plans/expected-results.json
+  tests/web/planresults.py [--emulator="QEMU ARGS"] MIXOLANT PLAN... [--output FILE]   (standard output without)
 """
 import json
 import os
@@ -15,9 +15,13 @@ from pathlib import Path
 def main():
     arguments = sys.argv[1:]
     emulator = []
-    if arguments[0] == "--emulator":
-        emulator = [arguments[1]] if arguments[1] else []
-        arguments = arguments[2:]
+    if arguments[0].startswith("--emulator="):
+        emulator = arguments[0][len("--emulator="):].split()
+        arguments = arguments[1:]
+    output = sys.stdout
+    if len(arguments) >= 2 and arguments[-2] == "--output":
+        output = open(arguments[-1], "w", encoding="utf-8")
+        arguments = arguments[:-2]
     program, plans = arguments[0], arguments[1:]
     environment = dict(os.environ, LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8", QT_QPA_PLATFORM="offscreen")
     expected = {}
@@ -29,8 +33,8 @@ def main():
             "calculator": computed["calculator"],
             "results": [[r["objectName"], r["text"], r["red"]] for r in shown],
         }
-    json.dump(expected, sys.stdout, ensure_ascii=False, indent=1, sort_keys=True)
-    sys.stdout.write("\n")
+    json.dump(expected, output, ensure_ascii=False, indent=1, sort_keys=True)
+    output.write("\n")
 
 
 if __name__ == "__main__":
