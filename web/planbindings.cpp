@@ -226,6 +226,15 @@ public:
     // The largest file the reader takes: the page hands over no more than one byte beyond it.
     static double maxBytes() { return double(core::kMaxPlanBytes); }
 
+    // What the desktop says of a file whose bytes cannot be had (a folder dropped, a file gone):
+    // reason, the browser's words.
+    static std::string unreadable(const std::string& fileName, const std::string& reason)
+    {
+        return refused(
+            fileName,
+            core::substitute(core::translate("PlanFileIO", "Die Datei lässt sich nicht lesen (%1)."), {reason}));
+    }
+
     // A file's bytes (at most maxBytes() + 1 of them) with its name and its whole size, set into the
     // state of its calculator: {calculator: "passive" | "active"}, or {problem} with the error box's
     // text, and then no state has changed.
@@ -233,9 +242,7 @@ public:
     {
         const auto fail = [&](const std::string& problem) {
             val result = val::object();
-            result.set("problem", core::substitute(core::translate("shell::PlanCommands",
-                                                                   "Der Plan „%1“ lässt sich nicht öffnen.\n%2"),
-                                                   {fileName, problem}));
+            result.set("problem", refused(fileName, problem));
             return result;
         };
         if (fileSize > maxBytes())
@@ -291,6 +298,13 @@ public:
     }
 
 private:
+    // The error box of a plan that does not open.
+    static std::string refused(const std::string& fileName, const std::string& problem)
+    {
+        return core::substitute(core::translate("shell::PlanCommands", "Der Plan „%1“ lässt sich nicht öffnen.\n%2"),
+                                {fileName, problem});
+    }
+
     PlanOf<core::PassiveScrModel> m_passive;
     PlanOf<core::ActiveScrModel> m_active;
     std::optional<core::PlanDive> m_dives[2];
@@ -303,6 +317,7 @@ EMSCRIPTEN_BINDINGS(mixolant_plans)
     emscripten::class_<PlanFiles>("PlanFiles")
         .constructor<std::string>()
         .class_function("maxBytes", &PlanFiles::maxBytes)
+        .class_function("unreadable", &PlanFiles::unreadable)
         .function("open", &PlanFiles::open)
         .function("save", &PlanFiles::save);
 }

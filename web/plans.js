@@ -27,7 +27,13 @@ export function installPlans(core, separator, targets, show, shown) {
 
   async function read(file) {
     // No more than one byte beyond what a plan may hold is read: the core says the rest.
-    const bytes = new Uint8Array(await file.slice(0, core.PlanFiles.maxBytes() + 1).arrayBuffer());
+    let bytes;
+    try {
+      bytes = new Uint8Array(await file.slice(0, core.PlanFiles.maxBytes() + 1).arrayBuffer());
+    } catch (error) {
+      say(core.PlanFiles.unreadable(file.name, error.message || String(error)));
+      return;
+    }
     const result = files.open(bytes, file.name, file.size, targets.passive.state, targets.active.state);
     if (result.problem !== undefined) {
       say(result.problem);
