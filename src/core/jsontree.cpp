@@ -1,7 +1,17 @@
 #include "jsontree.h"
 
-// Boost.JSON without its compiled library: its sources built here, in this one translation unit.
-#include <boost/json/src.hpp>
+// Boost.JSON's parser without its compiled library: the parser is a template (basic_parser_impl.hpp),
+// and the few sources it needs are built here, in this one translation unit. Not all of src.hpp:
+// its std::error_code overloads need Boost.System's interplay with the standard library, which
+// MinGW's win32-thread library lacks.
+#ifndef BOOST_JSON_SOURCE
+#define BOOST_JSON_SOURCE
+#endif
+#include <boost/json/basic_parser_impl.hpp>
+#include <boost/json/detail/impl/default_resource.ipp>
+#include <boost/json/detail/impl/except.ipp>
+#include <boost/json/detail/impl/stack.ipp>
+#include <boost/json/impl/error.ipp>
 
 #include <algorithm>
 #include <cmath>
