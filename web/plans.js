@@ -12,7 +12,7 @@ export function installPlans(core, separator, targets, show, shown) {
   message.id = "PlanMessage";
   message.className = "message";
   message.setAttribute("role", "alert");
-  message.style.whiteSpace = "pre-line"; // the desktop's box puts the file's name on a line of its own
+  message.style.whiteSpace = "pre-line"; // the line breaks of the desktop's error box
 
   // Each file opened, taken or refused, counts up data-handled (the tests wait for it).
   let handled = 0;
