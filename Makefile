@@ -196,3 +196,6 @@ web-golden: configure
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/web/web_shown_states tests/web/shown-states.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target web_dive_plans
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/web/web_dive_plans tests/web/dive-plans.json
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target mixolant
+	python3 tests/web/planresults.py ./$(BUILD_DIR)/mixolant tests/web/plans/passive-deeper.mixolant \
+	  tests/web/plans/active-dive.mixolant > tests/web/plans/expected-results.json

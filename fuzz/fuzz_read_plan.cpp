@@ -7,6 +7,8 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,8 +20,8 @@ core::Plan sentinel()
 {
     core::Plan plan;
     plan.calculator = core::Calculator::Active;
-    plan.sliders.insert(QStringLiteral("sentinel"), {7, -7, 77});
-    plan.numbers.insert(QStringLiteral("sentinel"), 0.125);
+    plan.sliders["sentinel"] = {7, -7, 77};
+    plan.numbers["sentinel"] = 0.125;
     return plan;
 }
 
@@ -58,6 +60,36 @@ int keysOfAPlan(const core::Plan& plan, const QByteArray& bytes)
     return firstVersion ? written - int(core::supplyInputRows().size()) : written;
 }
 
+// Whether an accepted plan holds the numbers Qt's own JSON reader (the slow and independent reference
+// here) finds in the file: a whole number of steps is the file's number (a tenth's n / 10), every
+// list the file's number; a version 1 file's dosage-gas section is the reader's own.
+bool sameAsQtReads(const core::Plan& plan, const QByteArray& bytes)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return false;
+    const QJsonObject inputs = document.object().value(QStringLiteral("inputs")).toObject();
+    for (const auto& [key, steps] : core::planKeys(plan.calculator).sliders) {
+        const QJsonObject slider = inputs.value(QString::fromStdString(key)).toObject();
+        const core::SliderInput& input = plan.sliders.at(key);
+        const core::Steps unit = steps;
+        const auto inFile = [&](std::int32_t steps) {
+            return unit == core::Steps::Whole ? double(steps) : steps / 10.0;
+        };
+        if (slider.value(QStringLiteral("value")).toDouble() != inFile(input.value)
+            || slider.value(QStringLiteral("min")).toDouble() != inFile(input.min)
+            || slider.value(QStringLiteral("max")).toDouble() != inFile(input.max))
+            return false;
+    }
+    for (const auto& [key, number] : plan.numbers) {
+        const QJsonValue value = inputs.value(QString::fromStdString(key));
+        if (!value.isUndefined() && value.toDouble() != number)
+            return false;
+    }
+    return true;
+}
+
 [[noreturn]] void fail(const char* what, const QByteArray& bytes)
 {
     std::fprintf(stderr, "%s\n--- input (%d bytes) ---\n%s\n", what, int(bytes.size()), bytes.left(2000).constData());
@@ -70,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     core::Plan target = sentinel();
-    const QString problem = core::readPlanInto(bytes, target);
+    const QString problem =
+        QString::fromStdString(core::readPlanInto(std::string_view(reinterpret_cast<const char*>(data), size), target));
     if (!problem.isEmpty()) {
         if (!(target == sentinel()))
             fail("a rejected input changed the plan", bytes);
@@ -78,14 +111,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fail(qPrintable(QStringLiteral("the error text is not one short line: ") + problem), bytes);
         return 0;
     }
-    if (!core::planProblem(target).isEmpty())
-        fail(qPrintable(QStringLiteral("an accepted plan has a problem: ") + core::planProblem(target)), bytes);
+    if (!core::planProblem(target).empty())
+        fail(("an accepted plan has a problem: " + core::planProblem(target)).c_str(), bytes);
+    if (!sameAsQtReads(target, bytes))
+        fail("an accepted plan holds other numbers than Qt's JSON reader finds in it", bytes);
     if (keysWritten(bytes) != keysOfAPlan(target, bytes))
         fail("an accepted plan repeats a key", bytes);
     core::Plan again = sentinel();
-    const QByteArray written = core::writePlan(target);
-    if (!core::readPlanInto(written, again).isEmpty() || !(again == target))
-        fail(qPrintable(QStringLiteral("the written plan reads back differently:\n") + QString::fromUtf8(written)),
-             bytes);
+    const std::string written = core::writePlan(target);
+    if (!core::readPlanInto(written, again).empty() || !(again == target))
+        fail(("the written plan reads back differently:\n" + written).c_str(), bytes);
     return 0;
 }

@@ -5,6 +5,7 @@ import { CalculatorView } from "./render.js";
 import { drawChart } from "./chart.js";
 import { addPrintButton, attachSheet } from "./sheet.js";
 import { DivePlan } from "./dive.js";
+import { installPlans } from "./plans.js";
 import { chosenLanguage, currentLanguage, loadTexts, tr } from "./texts.js";
 
 // What the policy refused, for the tests (and the console): it must stay empty.
@@ -47,6 +48,10 @@ applyLanguage();
 // The decimal separator of the page's language.
 const separator = currentLanguage() === "de" ? "," : ".";
 const page = document.getElementById("page");
+
+// Each calculator's state and its render, for plan files (plans.js).
+const planTargets = {};
+let shownKind = "passive";
 
 // One calculator: its state in the core and its view on the page, which follows every operation.
 function calculator(kind, id) {
@@ -98,6 +103,7 @@ function calculator(kind, id) {
   render();
   dive = new DivePlan(core, state, separator);
   root.append(dive.root);
+  planTargets[kind] = { state, render };
   if (kind === "active") {
     // The start values again, as the desktop's button of that name puts them back.
     const reset = document.createElement("button");
@@ -112,6 +118,7 @@ function calculator(kind, id) {
 
 const calculators = { passive: calculator("passive", "Form2"), active: calculator("active", "Form1") };
 function show(kind) {
+  shownKind = kind;
   // Only the calculator shown is in the page, so that each objectName names one element.
   page.replaceChildren(calculators[kind]);
   document.getElementById("AktiveScr").setAttribute("aria-pressed", String(kind === "active"));
@@ -129,6 +136,7 @@ for (const [id, kind, label] of names) {
   document.getElementById("switches").prepend(button);
 }
 show("passive");
+installPlans(core, separator, planTargets, show, () => shownKind);
 page.setAttribute("aria-busy", "false");
 page.dataset.ready = "true";
 

@@ -2,6 +2,7 @@
 
 #include "core/decimaltext.h"
 #include "core/errors.h"
+#include "core/supplymodel.h"
 #include "numberparse.h"
 
 #include <QLocale>
@@ -77,6 +78,11 @@ qint32 parseTenths(const QString& text)
     if (!tenths)
         failDecimal(text);
     return *tenths;
+}
+
+QString shortestNumberText(double value, QChar separator)
+{
+    return QString::fromStdString(u8::shortestNumberText(value, QString(separator).toStdString()));
 }
 
 } // namespace core

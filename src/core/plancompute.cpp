@@ -3,7 +3,7 @@
 #include "core/supplymodel.h"
 
 #include "core/limits.h"
-#include "core/numbertext.h"
+#include "core/numberstring.h"
 
 #include <cstring>
 
@@ -16,12 +16,24 @@ SupplyInputs supplyInputsOf(const Plan& plan)
 {
     SupplyInputs inputs = supplyStartValues();
     for (const SupplyInputRow& row : supplyInputRows()) {
-        const QString key = QString::fromLatin1(row.key);
-        if (plan.numbers.contains(key))
-            inputs.*row.field =
-                storeDouble(parseDecimal(shortestNumberText(plan.numbers.value(key), decimalSeparator())));
+        const auto found = plan.numbers.find(row.key);
+        if (found != plan.numbers.end())
+            inputs.*row.field = storeDouble(u8::parseDecimal(u8::shortestNumberText(found->second, "."), "."));
     }
     return inputs;
+}
+
+// A plan's input by key; one it lacks (planProblem names it) as 0.
+double numberOf(const Plan& plan, const char* key)
+{
+    const auto found = plan.numbers.find(key);
+    return found == plan.numbers.end() ? 0 : found->second;
+}
+
+SliderInput sliderOf(const Plan& plan, const char* key)
+{
+    const auto found = plan.sliders.find(key);
+    return found == plan.sliders.end() ? SliderInput() : found->second;
 }
 
 } // namespace
@@ -32,9 +44,9 @@ ComputedPlan<Model> computePlan(const Description<Model>& description, const Pla
     ComputedPlan<Model> computed{Model(), supplyInputsOf(plan)};
     Model& model = computed.model;
     for (const auto& row : description.lists)
-        row.read(u8::shortestNumberText(plan.numbers.value(QString::fromLatin1(row.key)), "."), ".", model);
+        row.read(u8::shortestNumberText(numberOf(plan, row.key), "."), ".", model);
     for (const auto& row : description.sliders)
-        model.*row.field = inputFromPosition(plan.sliders.value(QString::fromLatin1(row.key)).value, row.reading);
+        model.*row.field = inputFromPosition(sliderOf(plan, row.key).value, row.reading);
     Recompute(model);
     return computed;
 }

@@ -1,20 +1,15 @@
 #include "core/planfile.h"
 
-#include "core/supplymodel.h"
-
 #include "core/diveengine.h"
-#include "core/supplysection.h"
+#include "core/numberstring.h"
+#include "core/supplymodel.h"
+#include "core/texts.h"
 
-#include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
-#include <QJsonValue>
-#include <QSet>
+#include "jsontree.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -23,190 +18,149 @@ namespace core {
 
 namespace {
 
-// Gives the file's error texts a translation context of their own.
-class PlanFile {
-    Q_DECLARE_TR_FUNCTIONS(PlanFile)
-};
+using json::Value;
 
-const QString kFormat = QStringLiteral("mixolant-plan");
+// The file's error texts have a translation context of their own, "PlanFile".
+constexpr char kFormat[] = "mixolant-plan";
 
-constexpr qsizetype kShownLength = 40; // characters of a text from the file that an error quotes
+constexpr std::size_t kShownLength = 40; // UTF-16 code units of a text from the file that an error quotes
 
-// A key or text from the file as an error quotes it: one line, at most kShownLength characters.
-QString shown(const QString& text)
+bool isControl(char16_t c)
 {
-    QString result;
-    for (qsizetype i = 0; i < text.size() && result.size() < kShownLength; ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && (i + 1 == text.size() || result.size() + 1 == kShownLength))
+    // Unicode's control characters, and the line and paragraph separators.
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029;
+}
+
+bool isHighSurrogate(char16_t c) { return c >= 0xd800 && c <= 0xdbff; }
+
+// A key or text from the file as an error quotes it: one line, at most kShownLength code units.
+std::string shown(const std::string& text)
+{
+    const std::u16string text16 = u8::toUtf16(text);
+    std::u16string result;
+    for (std::size_t i = 0; i < text16.size() && result.size() < kShownLength; ++i) {
+        const char16_t c = text16[i];
+        if (isHighSurrogate(c) && (i + 1 == text16.size() || result.size() + 1 == kShownLength))
             break; // never half a character
-        const bool control = c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
-                             || c.category() == QChar::Separator_Paragraph;
-        result += control ? QLatin1Char(' ') : c;
+        result += isControl(c) ? u' ' : c;
     }
-    if (result.size() < text.size())
-        result += QChar(0x2026);
+    if (result.size() < text16.size())
+        result += u'\u2026';
     // The quotation marks are the language's own.
-    return PlanFile::tr("„%1“", "a key or text from the file, quoted").arg(result);
+    return substitute(translate("PlanFile", "„%1“", "a key or text from the file, quoted"), {u8::fromUtf16(result)});
 }
 
 // A number from the file as an error shows it: as written in a plan, with a decimal point.
-QString shownNumber(double value) { return shortestNumberText(value, QLatin1Char('.')); }
+std::string shownNumber(double value) { return u8::shortestNumberText(value, "."); }
 
-QString stepsText(qint32 steps, Steps unit)
+std::string stepsText(std::int32_t steps, Steps unit)
 {
     if (unit == Steps::Whole)
-        return QString::number(steps);
-    const qint64 magnitude = steps < 0 ? -qint64(steps) : qint64(steps);
-    QString text = QString::number(magnitude / 10);
+        return std::to_string(steps);
+    const std::int64_t magnitude = steps < 0 ? -std::int64_t(steps) : std::int64_t(steps);
+    std::string text = std::to_string(magnitude / 10);
     if (magnitude % 10 != 0)
-        text += QLatin1Char('.') + QString::number(magnitude % 10);
-    return steps < 0 ? QLatin1Char('-') + text : text;
+        text += '.' + std::to_string(magnitude % 10);
+    return steps < 0 ? '-' + text : text;
 }
 
-// The path of a list's element, counted from 1 as a diver counts the segments of his dive.
-QString elementPath(const QString& list, int index) { return QStringLiteral("%1[%2]").arg(list).arg(index); }
-
-// A JSON string token, quotes included, as the text it stands for: QJsonDocument decodes its escapes.
-QString decodedString(const QByteArray& token)
-{
-    return QJsonDocument::fromJson('[' + token + ']').array().at(0).toString();
-}
-
-// The first key that one object of the text holds twice, with the keys of the objects around it
-// ("inputs.maxDepth.value", "dive.segments[2].depth", counting from 1); nothing if there is none. QJsonDocument keeps
-// the last of repeated keys where someone reading the file sees the first. The text must be valid JSON.
-std::optional<QString> repeatedKey(const QByteArray& json)
-{
-    struct Level {
-        bool object;
-        QString path;
-        QSet<QString> keys;
-        bool keyNext;    // in an object, the next string is a key
-        QString lastKey; // whose value is being read
-        int index;       // in a list, the element being read, from 1
-    };
-    const auto joined = [](const QString& path, const QString& key) {
-        return path.isEmpty() ? key : path + QLatin1Char('.') + key;
-    };
-    std::vector<Level> levels;
-    for (qsizetype i = 0; i < json.size(); ++i) {
-        const char c = json.at(i);
-        if (c == '{' || c == '[') {
-            QString path;
-            if (!levels.empty())
-                path = levels.back().object ? joined(levels.back().path, levels.back().lastKey)
-                                            : elementPath(levels.back().path, levels.back().index);
-            levels.push_back({c == '{', path, {}, c == '{', {}, 1});
-        } else if ((c == '}' || c == ']') && !levels.empty()) {
-            levels.pop_back();
-        } else if (c == ',' && !levels.empty()) {
-            levels.back().keyNext = levels.back().object;
-            ++levels.back().index;
-        } else if (c == '"') {
-            const qsizetype start = i;
-            for (++i; i < json.size() && json.at(i) != '"'; ++i)
-                if (json.at(i) == '\\')
-                    ++i; // the escaped character, a quote perhaps
-            if (levels.empty() || !levels.back().keyNext)
-                continue;
-            Level& level = levels.back();
-            const QString key = decodedString(json.mid(start, i - start + 1));
-            if (level.keys.contains(key))
-                return joined(level.path, key);
-            level.keys.insert(key);
-            level.lastKey = key;
-            level.keyNext = false;
-        }
-    }
-    return std::nullopt;
-}
+std::string joined(const std::string& prefix, const char* key) { return prefix + '.' + key; }
 
 // Keys present that the plan does not know, and keys it needs that are missing; the optional ones
-// may be there or not.
-QString keyProblem(const QJsonObject& object, const QStringList& expected, const QString& path,
-                   const QStringList& optional = {})
+// may be there or not. Unknown keys are named in the order of their UTF-16 code units, missing ones
+// in the order expected.
+std::string keyProblem(const Value& object, const std::vector<std::string>& expected, const std::string& path,
+                       const std::vector<std::string>& optional = {})
 {
-    const QString prefix = path.isEmpty() ? QString() : path + QLatin1Char('.');
-    for (const QString& key : object.keys())
-        if (!expected.contains(key) && !optional.contains(key))
-            return PlanFile::tr("Die Datei enthält den unbekannten Schlüssel %1.").arg(shown(prefix + key));
-    for (const QString& key : expected)
+    const std::string prefix = path.empty() ? std::string() : path + '.';
+    std::vector<std::string> present;
+    for (const auto& member : object.members)
+        present.push_back(member.first);
+    std::sort(present.begin(), present.end(),
+              [](const std::string& a, const std::string& b) { return u8::toUtf16(a) < u8::toUtf16(b); });
+    const auto listed = [](const std::vector<std::string>& keys, const std::string& key) {
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
+    };
+    for (const std::string& key : present)
+        if (!listed(expected, key) && !listed(optional, key))
+            return substitute(translate("PlanFile", "Die Datei enthält den unbekannten Schlüssel %1."),
+                              {shown(prefix + key)});
+    for (const std::string& key : expected)
         if (!object.contains(key))
-            return PlanFile::tr("Der Schlüssel %1 fehlt.").arg(shown(prefix + key));
+            return substitute(translate("PlanFile", "Der Schlüssel %1 fehlt."), {shown(prefix + key)});
     return {};
 }
 
-// The JSON number at path, or the problem with what is there instead.
-std::variant<double, QString> numberAt(const QJsonValue& value, const QString& path)
+// The JSON number at path (nothing there: no number), or the problem with what is there instead.
+std::variant<double, std::string> numberAt(const Value* value, const std::string& path)
 {
-    if (value.isString())
-        return PlanFile::tr("%1 ist der Text %2, keine Zahl. Zahlen stehen in einem Plan ohne Anführungszeichen "
-                            "und mit Dezimalpunkt, etwa 0.3.")
-            .arg(shown(path), shown(value.toString()));
-    if (!value.isDouble() || !std::isfinite(value.toDouble()))
-        return PlanFile::tr("%1 ist keine Zahl.").arg(shown(path));
-    return value.toDouble();
+    if (value && value->isString())
+        return substitute(
+            translate("PlanFile", "%1 ist der Text %2, keine Zahl. Zahlen stehen in einem Plan ohne Anführungszeichen "
+                                  "und mit Dezimalpunkt, etwa 0.3."),
+            {shown(path), shown(value->text)});
+    if (!value || !value->isNumber() || !std::isfinite(value->number))
+        return substitute(translate("PlanFile", "%1 ist keine Zahl."), {shown(path)});
+    return value->number;
 }
 
 // A number in slider steps: a whole number of steps within the signed 32-bit range.
-std::variant<qint32, QString> stepsAt(const QJsonValue& json, const QString& path, Steps unit)
+std::variant<std::int32_t, std::string> stepsAt(const Value* json, const std::string& path, Steps unit)
 {
     const auto number = numberAt(json, path);
-    if (const QString* problem = std::get_if<QString>(&number))
+    if (const std::string* problem = std::get_if<std::string>(&number))
         return *problem;
     const double value = std::get<double>(number);
     const double scaled = unit == Steps::Whole ? value : value * 10;
     const double steps = std::nearbyint(scaled);
     if (!(steps >= -2147483648.0 && steps <= 2147483647.0))
-        return PlanFile::tr("%1 = %2 liegt außerhalb dessen, was ein Schieberegler fassen kann.")
-            .arg(shown(path), shownNumber(value));
+        return substitute(translate("PlanFile", "%1 = %2 liegt außerhalb dessen, was ein Schieberegler fassen kann."),
+                          {shown(path), shownNumber(value)});
     // A tenth is read as the double nearest to it, which is what n / 10 gives.
     const bool exact = unit == Steps::Whole ? steps == value : steps / 10 == value;
     if (!exact)
-        return unit == Steps::Whole
-                   ? PlanFile::tr("%1 = %2 ist keine ganze Zahl.").arg(shown(path), shownNumber(value))
-                   : PlanFile::tr("%1 = %2 ist kein Vielfaches von 0.1.").arg(shown(path), shownNumber(value));
-    return static_cast<qint32>(steps);
+        return unit == Steps::Whole ? substitute(translate("PlanFile", "%1 = %2 ist keine ganze Zahl."),
+                                                 {shown(path), shownNumber(value)})
+                                    : substitute(translate("PlanFile", "%1 = %2 ist kein Vielfaches von 0.1."),
+                                                 {shown(path), shownNumber(value)});
+    return static_cast<std::int32_t>(steps);
 }
 
-QString sliderProblem(const QString& key, const SliderInput& input, Steps unit)
+std::string sliderProblem(const std::string& key, const SliderInput& input, Steps unit)
 {
     if (input.min > input.max)
-        return PlanFile::tr("Die Grenzen von %1 sind vertauscht: min %2 ist größer als max %3.")
-            .arg(shown(key), stepsText(input.min, unit), stepsText(input.max, unit));
+        return substitute(translate("PlanFile", "Die Grenzen von %1 sind vertauscht: min %2 ist größer als max %3."),
+                          {shown(key), stepsText(input.min, unit), stepsText(input.max, unit)});
     if (input.value < input.min || input.value > input.max)
-        return PlanFile::tr("Der Wert von %1 (%2) liegt außerhalb seiner Grenzen %3 bis %4.")
-            .arg(shown(key), stepsText(input.value, unit), stepsText(input.min, unit), stepsText(input.max, unit));
+        return substitute(
+            translate("PlanFile", "Der Wert von %1 (%2) liegt außerhalb seiner Grenzen %3 bis %4."),
+            {shown(key), stepsText(input.value, unit), stepsText(input.min, unit), stepsText(input.max, unit)});
     return {};
 }
 
-std::variant<SliderInput, QString> sliderAt(const QJsonValue& json, const QString& key, Steps unit)
+std::variant<SliderInput, std::string> sliderAt(const Value* json, const std::string& key, Steps unit)
 {
-    const QString path = QStringLiteral("inputs.") + key;
-    if (!json.isObject())
-        return PlanFile::tr("%1 muss ein Objekt mit value, min und max sein.").arg(shown(path));
-    const QJsonObject object = json.toObject();
-    const QString keys =
-        keyProblem(object, {QStringLiteral("value"), QStringLiteral("min"), QStringLiteral("max")}, path);
-    if (!keys.isEmpty())
+    const std::string path = "inputs." + key;
+    if (!json || !json->isObject())
+        return substitute(translate("PlanFile", "%1 muss ein Objekt mit value, min und max sein."), {shown(path)});
+    const std::string keys = keyProblem(*json, {"value", "min", "max"}, path);
+    if (!keys.empty())
         return keys;
     SliderInput input;
     for (auto [name, field] : {std::pair{"value", &SliderInput::value}, std::pair{"min", &SliderInput::min},
                                std::pair{"max", &SliderInput::max}}) {
-        const auto steps =
-            stepsAt(object.value(QLatin1String(name)), path + QLatin1Char('.') + QLatin1String(name), unit);
-        if (const QString* problem = std::get_if<QString>(&steps))
+        const auto steps = stepsAt(json->find(name), joined(path, name), unit);
+        if (const std::string* problem = std::get_if<std::string>(&steps))
             return *problem;
-        input.*field = std::get<qint32>(steps);
+        input.*field = std::get<std::int32_t>(steps);
     }
-    const QString problem = sliderProblem(key, input, unit);
-    if (!problem.isEmpty())
+    const std::string problem = sliderProblem(key, input, unit);
+    if (!problem.empty())
         return problem;
     return input;
 }
 
-std::optional<Calculator> calculatorFromKey(const QString& key)
+std::optional<Calculator> calculatorFromKey(const std::string& key)
 {
     for (Calculator c : {Calculator::Passive, Calculator::Active})
         if (calculatorKey(c) == key)
@@ -214,37 +168,39 @@ std::optional<Calculator> calculatorFromKey(const QString& key)
     return std::nullopt;
 }
 
-const QString kInputsKey = QStringLiteral("inputs");
-const QString kDiveKey = QStringLiteral("dive");
+constexpr char kInputsKey[] = "inputs";
+constexpr char kDiveKey[] = "dive";
 
-QString unknownKey(const QString& path)
+std::string unknownKey(const std::string& path)
 {
-    return PlanFile::tr("Die Datei enthält den unbekannten Schlüssel %1.").arg(shown(path));
+    return substitute(translate("PlanFile", "Die Datei enthält den unbekannten Schlüssel %1."), {shown(path)});
 }
+
+Value* member(Value& object, std::string_view key) { return const_cast<Value*>(object.find(key)); }
 
 // A migration turns the document of one version into one of the next, before any key is checked;
 // it refuses what the older version could not hold.
-using Migration = QString (*)(QJsonObject& root);
+using Migration = std::string (*)(Value& root);
 
 // 1 -> 2: the dosage-gas section at its start values.
-QString addDosageSection(QJsonObject& root)
+std::string addDosageSection(Value& root)
 {
-    const QJsonValue inputsValue = root.value(kInputsKey);
-    if (!inputsValue.isObject())
+    Value* inputs = member(root, kInputsKey);
+    if (!inputs || !inputs->isObject())
         return {}; // the key check says so
-    QJsonObject inputs = inputsValue.toObject();
     for (const SupplyInputRow& row : supplyInputRows()) {
-        const QString key = QLatin1String(row.key);
-        if (inputs.contains(key))
-            return unknownKey(kInputsKey + QLatin1Char('.') + key);
-        inputs.insert(key, row.startValue());
+        if (inputs->contains(row.key))
+            return unknownKey(joined(kInputsKey, row.key));
+        Value start;
+        start.kind = Value::Kind::Number;
+        start.number = row.startValue();
+        inputs->members.emplace_back(row.key, std::move(start));
     }
-    root.insert(kInputsKey, inputs);
     return {};
 }
 
 // 2 -> 3: the dive beside the inputs is optional; nothing to add.
-QString allowDive(QJsonObject& root)
+std::string allowDive(Value& root)
 {
     if (root.contains(kDiveKey))
         return unknownKey(kDiveKey);
@@ -256,116 +212,110 @@ constexpr Migration kMigrations[] = {addDosageSection, allowDive};
 static_assert(std::size(kMigrations) == kPlanVersion - 1, "one migration per version before the last");
 
 // The JSON number at path, into field; the problem where it is none.
-QString readNumber(const QJsonObject& object, const QString& path, const char* key, double& field)
+std::string readNumber(const Value& object, const std::string& path, const char* key, double& field)
 {
-    const auto number = numberAt(object.value(QLatin1String(key)), path + QLatin1Char('.') + QLatin1String(key));
-    if (const QString* problem = std::get_if<QString>(&number))
+    const auto number = numberAt(object.find(key), joined(path, key));
+    if (const std::string* problem = std::get_if<std::string>(&number))
         return *problem;
     field = std::get<double>(number);
     return {};
 }
 
-QStringList keyList(std::initializer_list<const char*> keys)
-{
-    QStringList list;
-    for (const char* key : keys)
-        list << QLatin1String(key);
-    return list;
-}
-
-std::variant<DiveSegment, QString> segmentAt(const QJsonValue& json, const QString& path)
+std::variant<DiveSegment, std::string> segmentAt(const Value& json, const std::string& path)
 {
     if (!json.isObject())
-        return PlanFile::tr("%1 muss ein Objekt mit depth, minutes, consumptionMin und consumptionMax sein.")
-            .arg(shown(path));
-    const QJsonObject object = json.toObject();
-    const QString keys = keyProblem(object, keyList({"depth", "minutes", "consumptionMin", "consumptionMax"}), path);
-    if (!keys.isEmpty())
+        return substitute(
+            translate("PlanFile", "%1 muss ein Objekt mit depth, minutes, consumptionMin und consumptionMax sein."),
+            {shown(path)});
+    const std::string keys = keyProblem(json, {"depth", "minutes", "consumptionMin", "consumptionMax"}, path);
+    if (!keys.empty())
         return keys;
     DiveSegment segment;
     for (auto [key, field] : {std::pair{"depth", &DiveSegment::depth}, std::pair{"minutes", &DiveSegment::minutes},
                               std::pair{"consumptionMin", &DiveSegment::consumptionMin},
                               std::pair{"consumptionMax", &DiveSegment::consumptionMax}}) {
-        const QString problem = readNumber(object, path, key, segment.*field);
-        if (!problem.isEmpty())
+        const std::string problem = readNumber(json, path, key, segment.*field);
+        if (!problem.empty())
             return problem;
     }
     return segment;
 }
 
-std::variant<PlanBailout, QString> bailoutAt(const QJsonValue& json, const QString& path)
+std::variant<PlanBailout, std::string> bailoutAt(const Value* json, const std::string& path)
 {
-    if (!json.isObject())
-        return PlanFile::tr("%1 muss ein Objekt mit gas, cylinder, fill, reserve und sac sein.").arg(shown(path));
-    const QJsonObject object = json.toObject();
-    const QString keys = keyProblem(object, keyList({"gas", "cylinder", "fill", "reserve", "sac"}), path);
-    if (!keys.isEmpty())
+    if (!json || !json->isObject())
+        return substitute(translate("PlanFile", "%1 muss ein Objekt mit gas, cylinder, fill, reserve und sac sein."),
+                          {shown(path)});
+    const std::string keys = keyProblem(*json, {"gas", "cylinder", "fill", "reserve", "sac"}, path);
+    if (!keys.empty())
         return keys;
     PlanBailout bailout;
     for (auto [key, field] : {std::pair{"gas", &PlanBailout::gas}, std::pair{"cylinder", &PlanBailout::cylinder},
                               std::pair{"fill", &PlanBailout::fill}, std::pair{"reserve", &PlanBailout::reserve},
                               std::pair{"sac", &PlanBailout::sac}}) {
-        const QString problem = readNumber(object, path, key, bailout.*field);
-        if (!problem.isEmpty())
+        const std::string problem = readNumber(*json, path, key, bailout.*field);
+        if (!problem.empty())
             return problem;
     }
     return bailout;
 }
 
-// The "dive" object as the file holds it; its numbers are checked by diveProblem.
-std::variant<PlanDive, QString> diveAt(const QJsonValue& json, Calculator calculator)
+std::string segmentsProblem(const std::string& path)
 {
-    const QString path = kDiveKey;
+    return substitute(translate("PlanFile", "%1 muss eine Liste von 1 bis %2 Segmenten sein."),
+                      {shown(path), std::to_string(kMaxDiveSegments)});
+}
+
+// The "dive" object as the file holds it; its numbers are checked by diveProblem.
+std::variant<PlanDive, std::string> diveAt(const Value& json, Calculator calculator)
+{
+    const std::string path = kDiveKey;
     if (!json.isObject())
-        return PlanFile::tr("%1 muss ein Objekt sein.").arg(shown(path));
-    const QJsonObject object = json.toObject();
+        return substitute(translate("PlanFile", "%1 muss ein Objekt sein."), {shown(path)});
     // The diver's own dosage exists for the active calculator alone.
-    const QStringList dosageKeys = calculator == Calculator::Active ? keyList({"flow", "gas"}) : QStringList();
-    const QString keys =
-        keyProblem(object, keyList({"segments", "descentRate", "ascentRate", "gfLow", "gfHigh", "lastStop", "bailout"}),
-                   path, dosageKeys);
-    if (!keys.isEmpty())
+    const std::vector<std::string> dosageKeys =
+        calculator == Calculator::Active ? std::vector<std::string>{"flow", "gas"} : std::vector<std::string>{};
+    const std::string keys = keyProblem(
+        json, {"segments", "descentRate", "ascentRate", "gfLow", "gfHigh", "lastStop", "bailout"}, path, dosageKeys);
+    if (!keys.empty())
         return keys;
 
     PlanDive dive;
-    const QString segmentsPath = path + QStringLiteral(".segments");
-    const QJsonValue segments = object.value(QStringLiteral("segments"));
-    if (!segments.isArray() || segments.toArray().isEmpty()
-        || std::size_t(segments.toArray().size()) > kMaxDiveSegments)
-        return PlanFile::tr("%1 muss eine Liste von 1 bis %2 Segmenten sein.")
-            .arg(shown(segmentsPath))
-            .arg(kMaxDiveSegments);
-    const QJsonArray list = segments.toArray();
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        const auto segment = segmentAt(list.at(i), elementPath(segmentsPath, int(i) + 1));
-        if (const QString* problem = std::get_if<QString>(&segment))
+    const std::string segmentsPath = joined(path, "segments");
+    const Value* segments = json.find("segments");
+    if (!segments || !segments->isArray() || segments->elements.empty() || segments->elements.size() > kMaxDiveSegments)
+        return segmentsProblem(segmentsPath);
+    for (std::size_t i = 0; i < segments->elements.size(); ++i) {
+        const auto segment = segmentAt(segments->elements[i], json::elementPath(segmentsPath, i + 1));
+        if (const std::string* problem = std::get_if<std::string>(&segment))
             return *problem;
         dive.segments.push_back(std::get<DiveSegment>(segment));
     }
     for (auto [key, field] : {std::pair{"descentRate", &PlanDive::descentRate},
                               std::pair{"ascentRate", &PlanDive::ascentRate}, std::pair{"gfLow", &PlanDive::gfLow},
                               std::pair{"gfHigh", &PlanDive::gfHigh}, std::pair{"lastStop", &PlanDive::lastStop}}) {
-        const QString problem = readNumber(object, path, key, dive.*field);
-        if (!problem.isEmpty())
+        const std::string problem = readNumber(json, path, key, dive.*field);
+        if (!problem.empty())
             return problem;
     }
-    const bool flow = object.contains(QStringLiteral("flow"));
-    if (flow != object.contains(QStringLiteral("gas")))
-        return PlanFile::tr("Der Schlüssel %1 fehlt: ein eigener Dosiergasstrom braucht %2 und %3, sonst gilt der "
-                            "berechnete.")
-            .arg(shown(path + (flow ? QStringLiteral(".gas") : QStringLiteral(".flow"))),
-                 shown(path + QStringLiteral(".flow")), shown(path + QStringLiteral(".gas")));
+    const bool flow = json.contains("flow");
+    if (flow != json.contains("gas"))
+        return substitute(
+            translate("PlanFile",
+                      "Der Schlüssel %1 fehlt: ein eigener Dosiergasstrom braucht %2 und %3, sonst gilt der "
+                      "berechnete."),
+            {shown(joined(path, flow ? "gas" : "flow")), shown(joined(path, "flow")), shown(joined(path, "gas"))});
     if (flow) {
         PlanDosage dosage;
         for (auto [key, field] : {std::pair{"flow", &PlanDosage::flow}, std::pair{"gas", &PlanDosage::gas}}) {
-            const QString problem = readNumber(object, path, key, dosage.*field);
-            if (!problem.isEmpty())
+            const std::string problem = readNumber(json, path, key, dosage.*field);
+            if (!problem.empty())
                 return problem;
         }
         dive.dosage = dosage;
     }
-    const auto bailout = bailoutAt(object.value(QStringLiteral("bailout")), path + QStringLiteral(".bailout"));
-    if (const QString* problem = std::get_if<QString>(&bailout))
+    const auto bailout = bailoutAt(json.find("bailout"), joined(path, "bailout"));
+    if (const std::string* problem = std::get_if<std::string>(&bailout))
         return *problem;
     dive.bailout = std::get<PlanBailout>(bailout);
     return dive;
@@ -374,155 +324,154 @@ std::variant<PlanDive, QString> diveAt(const QJsonValue& json, Calculator calcul
 // The checks of a dive's numbers, each naming its key: what the engine computes (core/diveengine.h).
 class DiveChecks {
 public:
-    QString problem;
+    std::string problem;
 
     // low <= value <= high
-    void within(const QString& path, double value, double low, double high)
+    void within(const std::string& path, double value, double low, double high)
     {
         finite(path, value);
-        if (problem.isEmpty() && !(value >= low && value <= high))
-            problem = PlanFile::tr("%1 = %2 liegt außerhalb des Bereichs %3 bis %4.")
-                          .arg(shown(path), shownNumber(value), shownNumber(low), shownNumber(high));
+        if (problem.empty() && !(value >= low && value <= high))
+            problem = substitute(translate("PlanFile", "%1 = %2 liegt außerhalb des Bereichs %3 bis %4."),
+                                 {shown(path), shownNumber(value), shownNumber(low), shownNumber(high)});
     }
-    void aboveZero(const QString& path, double value)
+    void aboveZero(const std::string& path, double value)
     {
         finite(path, value);
-        if (problem.isEmpty() && !(value > 0))
-            problem = PlanFile::tr("%1 = %2 muss größer als 0 sein.").arg(shown(path), shownNumber(value));
+        if (problem.empty() && !(value > 0))
+            problem =
+                substitute(translate("PlanFile", "%1 = %2 muss größer als 0 sein."), {shown(path), shownNumber(value)});
     }
-    void notNegative(const QString& path, double value)
+    void notNegative(const std::string& path, double value)
     {
         finite(path, value);
-        if (problem.isEmpty() && !(value >= 0))
-            problem = PlanFile::tr("%1 = %2 darf nicht negativ sein.").arg(shown(path), shownNumber(value));
+        if (problem.empty() && !(value >= 0))
+            problem = substitute(translate("PlanFile", "%1 = %2 darf nicht negativ sein."),
+                                 {shown(path), shownNumber(value)});
     }
     // lower <= upper
-    void ordered(const QString& lowerPath, double lower, const QString& upperPath, double upper)
+    void ordered(const std::string& lowerPath, double lower, const std::string& upperPath, double upper)
     {
-        if (problem.isEmpty() && !(lower <= upper))
-            problem = PlanFile::tr("%1 = %2 ist größer als %3 = %4.")
-                          .arg(shown(lowerPath), shownNumber(lower), shown(upperPath), shownNumber(upper));
+        if (problem.empty() && !(lower <= upper))
+            problem = substitute(translate("PlanFile", "%1 = %2 ist größer als %3 = %4."),
+                                 {shown(lowerPath), shownNumber(lower), shown(upperPath), shownNumber(upper)});
     }
 
 private:
     // A plan made in the program may hold what no file can: infinity or NaN.
-    void finite(const QString& path, double value)
+    void finite(const std::string& path, double value)
     {
-        if (problem.isEmpty() && !std::isfinite(value))
-            problem = PlanFile::tr("%1 ist keine Zahl.").arg(shown(path));
+        if (problem.empty() && !std::isfinite(value))
+            problem = substitute(translate("PlanFile", "%1 ist keine Zahl."), {shown(path)});
     }
 };
 
 } // namespace
 
-QString diveProblem(const PlanDive& dive, Calculator calculator)
+std::string diveProblem(const PlanDive& dive, Calculator calculator)
 {
-    const QString path = kDiveKey + QLatin1Char('.');
+    const std::string path = std::string(kDiveKey) + '.';
     if (dive.segments.empty() || dive.segments.size() > kMaxDiveSegments)
-        return PlanFile::tr("%1 muss eine Liste von 1 bis %2 Segmenten sein.")
-            .arg(shown(path + QStringLiteral("segments")))
-            .arg(kMaxDiveSegments);
+        return segmentsProblem(path + "segments");
     if (dive.dosage && calculator != Calculator::Active)
-        return unknownKey(path + QStringLiteral("flow"));
+        return unknownKey(path + "flow");
     DiveChecks check;
     for (std::size_t i = 0; i < dive.segments.size(); ++i) {
         const DiveSegment& segment = dive.segments[i];
-        const QString at = elementPath(path + QStringLiteral("segments"), int(i) + 1) + QLatin1Char('.');
-        check.within(at + QStringLiteral("depth"), segment.depth, 0, kMaxDiveDepth);
-        check.notNegative(at + QStringLiteral("minutes"), segment.minutes);
-        check.aboveZero(at + QStringLiteral("consumptionMin"), segment.consumptionMin);
-        check.aboveZero(at + QStringLiteral("consumptionMax"), segment.consumptionMax);
-        check.ordered(at + QStringLiteral("consumptionMin"), segment.consumptionMin,
-                      at + QStringLiteral("consumptionMax"), segment.consumptionMax);
+        const std::string at = json::elementPath(path + "segments", i + 1) + '.';
+        check.within(at + "depth", segment.depth, 0, kMaxDiveDepth);
+        check.notNegative(at + "minutes", segment.minutes);
+        check.aboveZero(at + "consumptionMin", segment.consumptionMin);
+        check.aboveZero(at + "consumptionMax", segment.consumptionMax);
+        check.ordered(at + "consumptionMin", segment.consumptionMin, at + "consumptionMax", segment.consumptionMax);
     }
-    check.within(path + QStringLiteral("descentRate"), dive.descentRate, kMinDiveRate, kMaxDiveRate);
-    check.within(path + QStringLiteral("ascentRate"), dive.ascentRate, kMinDiveRate, kMaxDiveRate);
-    if (check.problem.isEmpty() && !(dive.gfLow > 0 && dive.gfLow <= 100))
-        check.problem = PlanFile::tr("%1 = %2 muss größer als 0 und höchstens 100 sein.")
-                            .arg(shown(path + QStringLiteral("gfLow")), shownNumber(dive.gfLow));
-    check.within(path + QStringLiteral("gfHigh"), dive.gfHigh, 0, 100);
-    check.ordered(path + QStringLiteral("gfLow"), dive.gfLow, path + QStringLiteral("gfHigh"), dive.gfHigh);
-    if (check.problem.isEmpty() && dive.lastStop != 3 && dive.lastStop != 6)
-        check.problem = PlanFile::tr("%1 = %2 muss 3 oder 6 sein.")
-                            .arg(shown(path + QStringLiteral("lastStop")), shownNumber(dive.lastStop));
+    check.within(path + "descentRate", dive.descentRate, kMinDiveRate, kMaxDiveRate);
+    check.within(path + "ascentRate", dive.ascentRate, kMinDiveRate, kMaxDiveRate);
+    if (check.problem.empty() && !(dive.gfLow > 0 && dive.gfLow <= 100))
+        check.problem = substitute(translate("PlanFile", "%1 = %2 muss größer als 0 und höchstens 100 sein."),
+                                   {shown(path + "gfLow"), shownNumber(dive.gfLow)});
+    check.within(path + "gfHigh", dive.gfHigh, 0, 100);
+    check.ordered(path + "gfLow", dive.gfLow, path + "gfHigh", dive.gfHigh);
+    if (check.problem.empty() && dive.lastStop != 3 && dive.lastStop != 6)
+        check.problem = substitute(translate("PlanFile", "%1 = %2 muss 3 oder 6 sein."),
+                                   {shown(path + "lastStop"), shownNumber(dive.lastStop)});
     if (dive.dosage) {
-        check.aboveZero(path + QStringLiteral("flow"), dive.dosage->flow);
-        check.within(path + QStringLiteral("gas"), dive.dosage->gas, 0, 100);
+        check.aboveZero(path + "flow", dive.dosage->flow);
+        check.within(path + "gas", dive.dosage->gas, 0, 100);
     }
-    const QString bailout = path + QStringLiteral("bailout.");
-    check.within(bailout + QStringLiteral("gas"), dive.bailout.gas, 0, 100);
-    check.aboveZero(bailout + QStringLiteral("cylinder"), dive.bailout.cylinder);
-    check.aboveZero(bailout + QStringLiteral("fill"), dive.bailout.fill);
-    check.notNegative(bailout + QStringLiteral("reserve"), dive.bailout.reserve);
-    check.aboveZero(bailout + QStringLiteral("sac"), dive.bailout.sac);
+    const std::string bailout = path + "bailout.";
+    check.within(bailout + "gas", dive.bailout.gas, 0, 100);
+    check.aboveZero(bailout + "cylinder", dive.bailout.cylinder);
+    check.aboveZero(bailout + "fill", dive.bailout.fill);
+    check.notNegative(bailout + "reserve", dive.bailout.reserve);
+    check.aboveZero(bailout + "sac", dive.bailout.sac);
     return check.problem;
 }
 
 namespace {
 
-std::variant<Plan, QString> readObject(QJsonObject root)
+std::variant<Plan, std::string> readObject(Value root)
 {
-    if (root.value(QStringLiteral("format")) != QJsonValue(kFormat))
-        return PlanFile::tr("Die Datei ist keine Mixolant-Plandatei: der Schlüssel „format“ mit dem Wert "
-                            "„%1“ fehlt.")
-            .arg(kFormat);
-    const QJsonValue version = root.value(QStringLiteral("version"));
-    if (!version.isDouble())
-        return PlanFile::tr("Der Plan nennt keine Versionsnummer.");
-    const double number = version.toDouble();
+    const Value* format = root.find("format");
+    if (!format || !format->isString() || format->text != kFormat)
+        return substitute(translate("PlanFile",
+                                    "Die Datei ist keine Mixolant-Plandatei: der Schlüssel „format“ mit dem Wert "
+                                    "„%1“ fehlt."),
+                          {kFormat});
+    const Value* version = root.find("version");
+    if (!version || !version->isNumber())
+        return translate("PlanFile", "Der Plan nennt keine Versionsnummer.");
+    const double number = version->number;
     if (!(number >= 1 && number <= kPlanVersion && number == std::floor(number)))
-        return PlanFile::tr("Der Plan hat die Version %1; dieses Programm liest die Versionen 1 bis %2.")
-            .arg(shownNumber(number))
-            .arg(kPlanVersion);
+        return substitute(
+            translate("PlanFile", "Der Plan hat die Version %1; dieses Programm liest die Versionen 1 bis %2."),
+            {shownNumber(number), std::to_string(kPlanVersion)});
     // An older plan becomes one of this version first; then every key is checked as in a new one.
-    for (int from = int(number); from < kPlanVersion; ++from) {
-        const QString problem = kMigrations[from - 1](root);
-        if (!problem.isEmpty())
+    for (int from = static_cast<int>(number); from < kPlanVersion; ++from) {
+        const std::string problem = kMigrations[from - 1](root);
+        if (!problem.empty())
             return problem;
     }
-    const QString rootKeys = keyProblem(
-        root, {QStringLiteral("format"), QStringLiteral("version"), QStringLiteral("calculator"), kInputsKey},
-        QString(), {kDiveKey});
-    if (!rootKeys.isEmpty())
+    const std::string rootKeys = keyProblem(root, {"format", "version", "calculator", kInputsKey}, {}, {kDiveKey});
+    if (!rootKeys.empty())
         return rootKeys;
 
-    const QJsonValue calculatorValue = root.value(QStringLiteral("calculator"));
-    const std::optional<Calculator> calculator = calculatorFromKey(calculatorValue.toString());
-    if (!calculatorValue.isString() || !calculator)
-        return PlanFile::tr("„calculator“ muss „passive“ oder „active“ sein.");
-    const QJsonValue inputsValue = root.value(kInputsKey);
-    if (!inputsValue.isObject())
-        return PlanFile::tr("„inputs“ muss ein Objekt sein.");
-    const QJsonObject inputs = inputsValue.toObject();
+    const Value* calculatorValue = root.find("calculator");
+    const std::optional<Calculator> calculator =
+        calculatorValue && calculatorValue->isString() ? calculatorFromKey(calculatorValue->text) : std::nullopt;
+    if (!calculator)
+        return translate("PlanFile", "„calculator“ muss „passive“ oder „active“ sein.");
+    const Value* inputs = root.find(kInputsKey);
+    if (!inputs || !inputs->isObject())
+        return translate("PlanFile", "„inputs“ muss ein Objekt sein.");
 
     const PlanKeys& keys = planKeys(*calculator);
-    QStringList expected = keys.numbers;
+    std::vector<std::string> expected = keys.numbers;
     for (const auto& slider : keys.sliders)
-        expected << slider.first;
-    const QString inputKeys = keyProblem(inputs, expected, kInputsKey);
-    if (!inputKeys.isEmpty())
+        expected.push_back(slider.first);
+    const std::string inputKeys = keyProblem(*inputs, expected, kInputsKey);
+    if (!inputKeys.empty())
         return inputKeys;
 
     Plan plan;
     plan.calculator = *calculator;
     for (const auto& [key, unit] : keys.sliders) {
-        const auto input = sliderAt(inputs.value(key), key, unit);
-        if (const QString* problem = std::get_if<QString>(&input))
+        const auto input = sliderAt(inputs->find(key), key, unit);
+        if (const std::string* problem = std::get_if<std::string>(&input))
             return *problem;
-        plan.sliders.insert(key, std::get<SliderInput>(input));
+        plan.sliders[key] = std::get<SliderInput>(input);
     }
-    for (const QString& key : keys.numbers) {
-        const auto number = numberAt(inputs.value(key), kInputsKey + QLatin1Char('.') + key);
-        if (const QString* problem = std::get_if<QString>(&number))
+    for (const std::string& key : keys.numbers) {
+        const auto number = numberAt(inputs->find(key), joined(kInputsKey, key.c_str()));
+        if (const std::string* problem = std::get_if<std::string>(&number))
             return *problem;
-        plan.numbers.insert(key, std::get<double>(number));
+        plan.numbers[key] = std::get<double>(number);
     }
-    if (root.contains(kDiveKey)) {
-        const auto dive = diveAt(root.value(kDiveKey), *calculator);
-        if (const QString* problem = std::get_if<QString>(&dive))
+    if (const Value* diveValue = root.find(kDiveKey)) {
+        const auto dive = diveAt(*diveValue, *calculator);
+        if (const std::string* problem = std::get_if<std::string>(&dive))
             return *problem;
-        const QString problem = diveProblem(std::get<PlanDive>(dive), *calculator);
-        if (!problem.isEmpty())
+        const std::string problem = diveProblem(std::get<PlanDive>(dive), *calculator);
+        if (!problem.empty())
             return problem;
         plan.dive = std::get<PlanDive>(dive);
     }
@@ -548,12 +497,12 @@ PlanKeys keysOf(const Description<Model>& description)
 {
     PlanKeys keys;
     for (const auto& row : description.sliders)
-        keys.sliders.append({QString::fromLatin1(row.key), row.steps()});
+        keys.sliders.emplace_back(row.key, row.steps());
     for (const auto& row : description.lists)
-        keys.numbers.append(QString::fromLatin1(row.key));
+        keys.numbers.emplace_back(row.key);
     // Every calculator has the dosage-gas section below it.
     for (const SupplyInputRow& row : supplyInputRows())
-        keys.numbers.append(QString::fromLatin1(row.key));
+        keys.numbers.emplace_back(row.key);
     return keys;
 }
 
@@ -566,52 +515,54 @@ const PlanKeys& planKeys(Calculator calculator)
     return calculator == Calculator::Passive ? passive : active;
 }
 
-QString calculatorKey(Calculator calculator)
-{
-    return calculator == Calculator::Passive ? QStringLiteral("passive") : QStringLiteral("active");
-}
+std::string calculatorKey(Calculator calculator) { return calculator == Calculator::Passive ? "passive" : "active"; }
 
-std::variant<Plan, QString> readPlan(const QByteArray& bytes)
+std::variant<Plan, std::string> readPlan(std::string_view bytes)
 {
     if (bytes.size() > kMaxPlanBytes)
-        return PlanFile::tr("Die Datei ist mit mehr als %1 Bytes zu groß für einen Plan.").arg(kMaxPlanBytes);
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        return PlanFile::tr("Die Datei ist kein gültiges JSON (Fehler bei Byte %1).").arg(error.offset);
-    if (!document.isObject())
-        return PlanFile::tr("Die Datei enthält kein JSON-Objekt.");
-    if (const std::optional<QString> key = repeatedKey(bytes))
-        return PlanFile::tr("Die Datei enthält den Schlüssel %1 mehrmals.").arg(shown(*key));
-    return readObject(document.object());
+        return substitute(translate("PlanFile", "Die Datei ist mit mehr als %1 Bytes zu groß für einen Plan."),
+                          {std::to_string(kMaxPlanBytes)});
+    auto parsed = json::parse(bytes);
+    if (const auto* error = std::get_if<json::SyntaxError>(&parsed))
+        return substitute(translate("PlanFile", "Die Datei ist kein gültiges JSON (Fehler bei Byte %1)."),
+                          {std::to_string(error->byte)});
+    json::Document& document = std::get<json::Document>(parsed);
+    if (!document.root.isObject())
+        return translate("PlanFile", "Die Datei enthält kein JSON-Objekt.");
+    if (document.repeatedKey)
+        return substitute(translate("PlanFile", "Die Datei enthält den Schlüssel %1 mehrmals."),
+                          {shown(*document.repeatedKey)});
+    return readObject(std::move(document.root));
 }
 
-QString readPlanInto(const QByteArray& bytes, Plan& target)
+std::string readPlanInto(std::string_view bytes, Plan& target)
 {
     auto result = readPlan(bytes);
-    if (QString* problem = std::get_if<QString>(&result))
+    if (std::string* problem = std::get_if<std::string>(&result))
         return *problem;
     target = std::move(std::get<Plan>(result));
     return {};
 }
 
-QString planProblem(const Plan& plan)
+std::string planProblem(const Plan& plan)
 {
     const PlanKeys& keys = planKeys(plan.calculator);
     if (plan.sliders.size() != keys.sliders.size() || plan.numbers.size() != keys.numbers.size())
-        return PlanFile::tr("Der Plan hat nicht die Eingaben seines Rechners.");
+        return translate("PlanFile", "Der Plan hat nicht die Eingaben seines Rechners.");
     for (const auto& [key, unit] : keys.sliders) {
-        if (!plan.sliders.contains(key))
-            return PlanFile::tr("Der Schlüssel %1 fehlt.").arg(shown(QStringLiteral("inputs.") + key));
-        const QString problem = sliderProblem(key, plan.sliders.value(key), unit);
-        if (!problem.isEmpty())
+        const auto found = plan.sliders.find(key);
+        if (found == plan.sliders.end())
+            return substitute(translate("PlanFile", "Der Schlüssel %1 fehlt."), {shown("inputs." + key)});
+        const std::string problem = sliderProblem(key, found->second, unit);
+        if (!problem.empty())
             return problem;
     }
-    for (const QString& key : keys.numbers) {
-        if (!plan.numbers.contains(key))
-            return PlanFile::tr("Der Schlüssel %1 fehlt.").arg(shown(QStringLiteral("inputs.") + key));
-        if (!std::isfinite(plan.numbers.value(key)))
-            return PlanFile::tr("%1 ist keine Zahl.").arg(shown(QStringLiteral("inputs.") + key));
+    for (const std::string& key : keys.numbers) {
+        const auto found = plan.numbers.find(key);
+        if (found == plan.numbers.end())
+            return substitute(translate("PlanFile", "Der Schlüssel %1 fehlt."), {shown("inputs." + key)});
+        if (!std::isfinite(found->second))
+            return substitute(translate("PlanFile", "%1 ist keine Zahl."), {shown("inputs." + key)});
     }
     if (plan.dive)
         return diveProblem(*plan.dive, plan.calculator);
@@ -621,65 +572,73 @@ QString planProblem(const Plan& plan)
 namespace {
 
 // "key": number, for a line of the file.
-QString numberEntry(const char* key, double value)
+std::string numberEntry(const char* key, double value)
 {
-    return QStringLiteral("\"%1\": %2").arg(QLatin1String(key), shortestNumberText(value, QLatin1Char('.')));
+    return '"' + std::string(key) + "\": " + u8::shortestNumberText(value, ".");
+}
+
+std::string joinedLines(const std::vector<std::string>& lines, const char* separator)
+{
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += (i == 0 ? "" : separator) + lines[i];
+    return text;
 }
 
 // The "dive" object, indented as a member of the root object.
-QString diveText(const PlanDive& dive)
+std::string diveText(const PlanDive& dive)
 {
-    QStringList segments;
+    std::vector<std::string> segments;
     for (const DiveSegment& segment : dive.segments)
-        segments << QStringLiteral("      {%1, %2, %3, %4}")
-                        .arg(numberEntry("depth", segment.depth), numberEntry("minutes", segment.minutes),
-                             numberEntry("consumptionMin", segment.consumptionMin),
-                             numberEntry("consumptionMax", segment.consumptionMax));
-    QStringList lines{QStringLiteral("    \"segments\": [\n%1\n    ]").arg(segments.join(QStringLiteral(",\n")))};
+        segments.push_back("      {" + numberEntry("depth", segment.depth) + ", "
+                           + numberEntry("minutes", segment.minutes) + ", "
+                           + numberEntry("consumptionMin", segment.consumptionMin) + ", "
+                           + numberEntry("consumptionMax", segment.consumptionMax) + "}");
+    std::vector<std::string> lines{"    \"segments\": [\n" + joinedLines(segments, ",\n") + "\n    ]"};
     for (auto [key, value] :
          {std::pair{"descentRate", dive.descentRate}, std::pair{"ascentRate", dive.ascentRate},
           std::pair{"gfLow", dive.gfLow}, std::pair{"gfHigh", dive.gfHigh}, std::pair{"lastStop", dive.lastStop}})
-        lines << QStringLiteral("    ") + numberEntry(key, value);
-    if (dive.dosage)
-        lines << QStringLiteral("    ") + numberEntry("flow", dive.dosage->flow)
-              << QStringLiteral("    ") + numberEntry("gas", dive.dosage->gas);
+        lines.push_back("    " + numberEntry(key, value));
+    if (dive.dosage) {
+        lines.push_back("    " + numberEntry("flow", dive.dosage->flow));
+        lines.push_back("    " + numberEntry("gas", dive.dosage->gas));
+    }
     const PlanBailout& b = dive.bailout;
-    lines << QStringLiteral("    \"bailout\": {%1, %2, %3, %4, %5}")
-                 .arg(numberEntry("gas", b.gas), numberEntry("cylinder", b.cylinder), numberEntry("fill", b.fill),
-                      numberEntry("reserve", b.reserve), numberEntry("sac", b.sac));
-    return QStringLiteral(",\n  \"dive\": {\n%1\n  }").arg(lines.join(QStringLiteral(",\n")));
+    lines.push_back("    \"bailout\": {" + numberEntry("gas", b.gas) + ", " + numberEntry("cylinder", b.cylinder) + ", "
+                    + numberEntry("fill", b.fill) + ", " + numberEntry("reserve", b.reserve) + ", "
+                    + numberEntry("sac", b.sac) + "}");
+    return ",\n  \"dive\": {\n" + joinedLines(lines, ",\n") + "\n  }";
 }
 
 } // namespace
 
-QByteArray writePlan(const Plan& plan)
+std::string writePlan(const Plan& plan)
 {
     const PlanKeys& keys = planKeys(plan.calculator);
-    QStringList lines;
+    std::vector<std::string> lines;
     for (const auto& [key, unit] : keys.sliders) {
-        const SliderInput& input = plan.sliders[key];
-        lines << QStringLiteral("    \"%1\": {\"value\": %2, \"min\": %3, \"max\": %4}")
-                     .arg(key, stepsText(input.value, unit), stepsText(input.min, unit), stepsText(input.max, unit));
+        const auto found = plan.sliders.find(key);
+        const SliderInput input = found == plan.sliders.end() ? SliderInput() : found->second;
+        lines.push_back("    \"" + key + "\": {\"value\": " + stepsText(input.value, unit) + ", \"min\": "
+                        + stepsText(input.min, unit) + ", \"max\": " + stepsText(input.max, unit) + "}");
     }
-    for (const QString& key : keys.numbers)
-        lines << QStringLiteral("    \"%1\": %2").arg(key, shortestNumberText(plan.numbers[key], QLatin1Char('.')));
-    const QString text = QStringLiteral("{\n"
-                                        "  \"format\": \"%1\",\n"
-                                        "  \"version\": %2,\n"
-                                        "  \"calculator\": \"%3\",\n"
-                                        "  \"inputs\": {\n%4\n"
-                                        "  }%5\n"
-                                        "}\n")
-                             .arg(kFormat)
-                             .arg(kPlanVersion)
-                             .arg(calculatorKey(plan.calculator), lines.join(QStringLiteral(",\n")),
-                                  plan.dive ? diveText(*plan.dive) : QString());
-    return text.toUtf8();
-}
-
-QString shortestNumberText(double value, QChar separator)
-{
-    return QString::fromStdString(u8::shortestNumberText(value, QString(separator).toStdString()));
+    for (const std::string& key : keys.numbers) {
+        const auto found = plan.numbers.find(key);
+        lines.push_back("    \"" + key
+                        + "\": " + u8::shortestNumberText(found == plan.numbers.end() ? 0 : found->second, "."));
+    }
+    return "{\n"
+           "  \"format\": \""
+           + std::string(kFormat)
+           + "\",\n"
+             "  \"version\": "
+           + std::to_string(kPlanVersion)
+           + ",\n"
+             "  \"calculator\": \""
+           + calculatorKey(plan.calculator)
+           + "\",\n"
+             "  \"inputs\": {\n"
+           + joinedLines(lines, ",\n") + "\n  }" + (plan.dive ? diveText(*plan.dive) : std::string()) + "\n}\n";
 }
 
 } // namespace core

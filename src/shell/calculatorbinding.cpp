@@ -7,6 +7,7 @@
 #include "forms/controls.h"
 #include "forms/dispatch.h"
 #include "forms/form.h"
+#include "shell/planfileio.h"
 #include "supply/dosagesupplysection.h"
 
 #include <QCoreApplication>
@@ -105,6 +106,23 @@ QList<CalculatorBinding::ListRow> CalculatorBinding::allListRows() const
     return rows;
 }
 
+namespace {
+
+// A plan's input by the key of its row; one it lacks (planProblem names it) as 0.
+core::SliderInput sliderOf(const core::Plan& plan, const QString& key)
+{
+    const auto found = plan.sliders.find(key.toStdString());
+    return found == plan.sliders.end() ? core::SliderInput() : found->second;
+}
+
+double numberOf(const core::Plan& plan, const QString& key)
+{
+    const auto found = plan.numbers.find(key.toStdString());
+    return found == plan.numbers.end() ? 0 : found->second;
+}
+
+} // namespace
+
 void CalculatorBinding::run(const core::Plan& plan) const
 {
     // The states in between may not compute; their errors are not shown.
@@ -113,12 +131,12 @@ void CalculatorBinding::run(const core::Plan& plan) const
     // The lists first: every handler below reads them.
     for (const ListRow& row : allListRows())
         child<forms::ComboBox>(window, row.list)
-            .setEditText(core::shortestNumberText(plan.numbers.value(row.key), core::decimalSeparator()));
+            .setEditText(core::shortestNumberText(numberOf(plan, row.key), core::decimalSeparator()));
 
     const QList<SliderRow> rows = sliderRows();
     for (const SliderRow& row : rows) {
         auto& slider = child<forms::TrackBar>(window, row.slider);
-        const core::SliderInput input = plan.sliders.value(row.key);
+        const core::SliderInput input = sliderOf(plan, row.key);
         const auto setLower = [&] {
             enterBound(child<forms::Edit>(window, row.lowerBound), boundText(input.min, row.scale),
                        slider.min() == input.min);
@@ -138,7 +156,7 @@ void CalculatorBinding::run(const core::Plan& plan) const
         }
     }
     for (const SliderRow& row : rows)
-        drag(child<forms::TrackBar>(window, row.slider), plan.sliders.value(row.key).value);
+        drag(child<forms::TrackBar>(window, row.slider), sliderOf(plan, row.key).value);
 }
 
 QString CalculatorBinding::problemComputing(const core::Plan& plan) const
@@ -150,7 +168,7 @@ QString CalculatorBinding::problemComputing(const core::Plan& plan) const
 
 QString CalculatorBinding::checkedAndComputed(const core::Plan& plan) const
 {
-    const QString problem = core::planProblem(plan);
+    const QString problem = planProblemText(plan);
     if (!problem.isEmpty())
         return problem;
     const QString error = computeError(plan);
@@ -176,12 +194,12 @@ std::variant<core::Plan, QString> CalculatorBinding::capture() const
         if (!value)
             return Texts::tr("%1 zeigt %2, keinen Wert, den der Schieberegler annehmen kann.")
                 .arg(row.caption, shownText(row.valueLabel));
-        plan.sliders.insert(row.key, {*value, slider.min(), slider.max()});
+        plan.sliders[row.key.toStdString()] = {*value, slider.min(), slider.max()};
     }
     for (const ListRow& row : allListRows()) {
         try {
-            plan.numbers.insert(
-                row.key, core::storeDouble(core::parseDecimal(child<forms::ComboBox>(window(), row.list).text())));
+            plan.numbers[row.key.toStdString()] =
+                core::storeDouble(core::parseDecimal(child<forms::ComboBox>(window(), row.list).text()));
         } catch (const core::Error& error) {
             return Texts::tr("%1: %2").arg(row.caption, forms::errorBoxText(error));
         }
@@ -199,14 +217,14 @@ bool CalculatorBinding::showsPlan(const core::Plan& plan) const
 {
     for (const SliderRow& row : sliderRows()) {
         const auto& slider = child<forms::TrackBar>(window(), row.slider);
-        const core::SliderInput input = plan.sliders.value(row.key);
+        const core::SliderInput input = sliderOf(plan, row.key);
         if (slider.min() != input.min || slider.max() != input.max || slider.position() != input.value
             || modelSteps(row.key) != input.value)
             return false;
     }
     for (const ListRow& row : allListRows())
         if (child<forms::ComboBox>(window(), row.list).text()
-            != core::shortestNumberText(plan.numbers.value(row.key), core::decimalSeparator()))
+            != core::shortestNumberText(numberOf(plan, row.key), core::decimalSeparator()))
             return false;
     return true;
 }

@@ -379,7 +379,7 @@ std::variant<Json, QString> computed(const core::Description<Model>& description
     const core::ComputedPlan<Model> computed = core::computePlan(description, plan);
     Json json = Json::object()
                     .add("format", Json::text("mixolant-computed-plan"))
-                    .add("calculator", Json::text(core::calculatorKey(plan.calculator)));
+                    .add("calculator", Json::text(QString::fromStdString(core::calculatorKey(plan.calculator))));
     if constexpr (std::is_same_v<Model, core::PassiveScrModel>)
         json.add("results", calculatorResults(computed.model, kPassiveResults));
     else
@@ -400,7 +400,7 @@ std::variant<Json, QString> computed(const core::Description<Model>& description
 
 std::variant<QByteArray, QString> computedPlanJson(const core::Plan& plan)
 {
-    const QString problem = core::planProblem(plan);
+    const QString problem = planProblemText(plan);
     if (!problem.isEmpty())
         return problem;
     try {

@@ -51,9 +51,9 @@ Content contentOf(const QString& path)
     QFile file(path);
     if (file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-")
         return Content::Pdf;
-    const auto bytes = readSmallFile(path, core::kMaxPlanBytes);
+    const auto bytes = readSmallFile(path, qsizetype(core::kMaxPlanBytes));
     const QByteArray* text = std::get_if<QByteArray>(&bytes);
-    return text && std::holds_alternative<core::Plan>(core::readPlan(*text)) ? Content::Plan : Content::Other;
+    return text && std::holds_alternative<core::Plan>(readPlanBytes(*text)) ? Content::Plan : Content::Other;
 }
 
 } // namespace
@@ -224,7 +224,7 @@ bool PlanCommands::savePlanFile(core::Calculator calculator, const QString& path
         forms::showErrorBox(tr("Der Plan lässt sich nicht speichern.\n%1").arg(*problem));
         return false;
     }
-    const QByteArray text = core::writePlan(std::get<core::Plan>(captured));
+    const QByteArray text = planFileBytes(std::get<core::Plan>(captured));
     const QString problem =
         saveFileAtomically(path, [&text](QIODevice& file) { return file.write(text) == text.size(); });
     if (!problem.isEmpty()) {

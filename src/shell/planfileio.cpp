@@ -74,11 +74,23 @@ std::variant<QByteArray, QString> readSmallFile(const QString& path, qsizetype m
 
 std::variant<core::Plan, QString> readPlanFile(const QString& path)
 {
-    const auto bytes = readSmallFile(path, core::kMaxPlanBytes);
+    const auto bytes = readSmallFile(path, qsizetype(core::kMaxPlanBytes));
     if (const QString* problem = std::get_if<QString>(&bytes))
         return *problem;
-    return core::readPlan(std::get<QByteArray>(bytes));
+    return readPlanBytes(std::get<QByteArray>(bytes));
 }
+
+std::variant<core::Plan, QString> readPlanBytes(const QByteArray& bytes)
+{
+    auto read = core::readPlan(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (const std::string* problem = std::get_if<std::string>(&read))
+        return QString::fromStdString(*problem);
+    return std::move(std::get<core::Plan>(read));
+}
+
+QByteArray planFileBytes(const core::Plan& plan) { return QByteArray::fromStdString(core::writePlan(plan)); }
+
+QString planProblemText(const core::Plan& plan) { return QString::fromStdString(core::planProblem(plan)); }
 
 QString saveFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write)
 {

@@ -30,7 +30,8 @@ core::u8::SheetSource<Model> sheetSource(const core::Description<Model>& descrip
 {
     core::u8::SheetSource<Model> source{model, {}, {}, supply, {}, depthRangeEnd};
     for (const auto& row : description.sliders) {
-        const core::SliderInput input = plan.sliders.value(QString::fromLatin1(row.key));
+        const auto found = plan.sliders.find(row.key);
+        const core::SliderInput input = found == plan.sliders.end() ? core::SliderInput() : found->second;
         source.sliders.push_back({input.min, input.max, shownText(row.valueLabel).toStdString()});
     }
     for (const auto& row : description.lists)

@@ -22,6 +22,39 @@ Q_DECLARE_METATYPE(core::DiveRigKind)
 
 namespace {
 
+// The core's plan files (UTF-8 std::string) at this test's Qt edge.
+QByteArray writtenPlan(const Plan& plan) { return QByteArray::fromStdString(core::writePlan(plan)); }
+
+std::string_view viewOf(const QByteArray& bytes) { return {bytes.constData(), std::size_t(bytes.size())}; }
+
+std::variant<Plan, QString> readText(const QByteArray& bytes)
+{
+    auto read = core::readPlan(viewOf(bytes));
+    if (const std::string* problem = std::get_if<std::string>(&read))
+        return QString::fromStdString(*problem);
+    return std::get<Plan>(read);
+}
+
+QString readInto(const QByteArray& bytes, Plan& target)
+{
+    return QString::fromStdString(core::readPlanInto(viewOf(bytes), target));
+}
+
+QString problemOf(const Plan& plan) { return QString::fromStdString(core::planProblem(plan)); }
+
+QString diveProblemOf(const core::PlanDive& dive, Calculator calculator)
+{
+    return QString::fromStdString(core::diveProblem(dive, calculator));
+}
+
+// Sets each of the numbers, replacing what the plan held for it.
+void replaceNumbers(std::map<std::string, double>& numbers,
+                    std::initializer_list<std::pair<const char*, double>> replacements)
+{
+    for (const auto& [key, value] : replacements)
+        numbers[key] = value;
+}
+
 Plan passiveStartPlan()
 {
     Plan plan;
@@ -64,12 +97,12 @@ Plan withDive(Plan plan, const core::PlanDive& dive = twoSegmentDive())
 }
 
 // A plan (without a dive) as version 2 wrote it: the same keys.
-QByteArray secondVersion(const Plan& plan) { return core::writePlan(plan).replace("\"version\": 3", "\"version\": 2"); }
+QByteArray secondVersion(const Plan& plan) { return writtenPlan(plan).replace("\"version\": 3", "\"version\": 2"); }
 
 // The start plan as version 1 wrote it: no dosage-gas section.
 QByteArray firstVersion(const Plan& plan)
 {
-    QByteArray text = core::writePlan(plan).replace("\"version\": 3", "\"version\": 1");
+    QByteArray text = writtenPlan(plan).replace("\"version\": 3", "\"version\": 1");
     for (const char* key : {"cylinderVolume", "fillPressure", "reservePressure", "gasTemperature", "diveTime"})
         text = QString::fromUtf8(text)
                    .remove(QRegularExpression(QStringLiteral(",\\n    \"%1\": [^,\\n]*").arg(QLatin1String(key))))
@@ -89,7 +122,7 @@ std::pair<core::SupplyInputs, bool> computedSection(const core::Description<Mode
 // The passive start plan as written, with one piece replaced: from -> to.
 QByteArray passiveWith(const char* from, const char* to, const Plan& plan = passiveStartPlan())
 {
-    QByteArray text = core::writePlan(plan);
+    QByteArray text = writtenPlan(plan);
     const QByteArray needle(from);
     if (!text.contains(needle))
         qFatal("the plan text has no %s", from);
@@ -108,7 +141,7 @@ QByteArray activeDiveWith(const char* from, const char* to)
 }
 
 // The passive start plan with this dive, written.
-QByteArray writtenDive(const core::PlanDive& dive) { return core::writePlan(withDive(passiveStartPlan(), dive)); }
+QByteArray writtenDive(const core::PlanDive& dive) { return writtenPlan(withDive(passiveStartPlan(), dive)); }
 
 // The segments of twoSegmentDive() as written.
 const char kSegments[] = "[\n      {\"depth\": 30, \"minutes\": 20, \"consumptionMin\": 0.5, \"consumptionMax\": 2},\n"
@@ -118,7 +151,7 @@ const char kBailout[] = "{\"gas\": 50, \"cylinder\": 7, \"fill\": 200, \"reserve
 
 QString readProblem(const QByteArray& bytes)
 {
-    const auto result = core::readPlan(bytes);
+    const auto result = readText(bytes);
     const QString* problem = std::get_if<QString>(&result);
     return problem ? *problem : QStringLiteral("(read without a problem)");
 }
@@ -146,6 +179,8 @@ private slots:
     void computedPlanCarriesTheSection();
     void rejectedInputLeavesTheTargetAlone();
     void quotedTextsStayShort();
+    void numbersReadToTheNearestDouble_data();
+    void numbersReadToTheNearestDouble();
     void shortestNumberText_data();
     void shortestNumberText();
 };
@@ -157,17 +192,17 @@ void TestPlanFile::roundTrip_data()
     negative.sliders["minDepth"] = {-5, -2147483647 - 1, 2147483647};
     negative.sliders["minPo2"] = {-15, -21474836, 21474836};
     Plan lists = passiveStartPlan();
-    lists.numbers.insert({{"surfacePressure", 0.9}, {"dosageGasO2", 1.0 / 3}});
+    replaceNumbers(lists.numbers, {{"surfacePressure", 0.9}, {"dosageGasO2", 1.0 / 3}});
     Plan extremes = passiveStartPlan();
-    extremes.numbers.insert({{"surfacePressure", std::numeric_limits<double>::denorm_min()},
-                             {"dosageGasO2", std::numeric_limits<double>::max()},
-                             {"reservePressure", -std::numeric_limits<double>::max()}});
+    replaceNumbers(extremes.numbers, {{"surfacePressure", std::numeric_limits<double>::denorm_min()},
+                                      {"dosageGasO2", std::numeric_limits<double>::max()},
+                                      {"reservePressure", -std::numeric_limits<double>::max()}});
     Plan supply = activeStartPlan();
-    supply.numbers.insert({{"cylinderVolume", 11.1},
-                           {"fillPressure", 232},
-                           {"reservePressure", 0},
-                           {"gasTemperature", -3.5},
-                           {"diveTime", 90.25}});
+    replaceNumbers(supply.numbers, {{"cylinderVolume", 11.1},
+                                    {"fillPressure", 232},
+                                    {"reservePressure", 0},
+                                    {"gasTemperature", -3.5},
+                                    {"diveTime", 90.25}});
     core::PlanDive ownDosage = twoSegmentDive();
     ownDosage.dosage = core::PlanDosage{9.5, 1.0 / 3 * 100};
     core::PlanDive longest = twoSegmentDive();
@@ -203,9 +238,9 @@ void TestPlanFile::roundTrip_data()
 void TestPlanFile::roundTrip()
 {
     QFETCH(Plan, plan);
-    QCOMPARE(core::planProblem(plan), QString());
-    const QByteArray text = core::writePlan(plan);
-    const auto read = core::readPlan(text);
+    QCOMPARE(problemOf(plan), QString());
+    const QByteArray text = writtenPlan(plan);
+    const auto read = readText(text);
     QVERIFY2(std::holds_alternative<Plan>(read), qPrintable(readProblem(text)));
     QVERIFY(std::get<Plan>(read) == plan);
     // Locale-independent: no decimal comma anywhere, tenths written with a point.
@@ -222,14 +257,14 @@ void TestPlanFile::documentedExampleIsTheStartPlan()
                                    QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = block.match(text);
     QVERIFY(match.hasMatch());
-    QCOMPARE(match.captured(1), QString::fromUtf8(core::writePlan(passiveStartPlan())));
+    QCOMPARE(match.captured(1), QString::fromUtf8(writtenPlan(passiveStartPlan())));
 }
 
 void TestPlanFile::rejects_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("problem");
-    const QByteArray start = core::writePlan(passiveStartPlan());
+    const QByteArray start = writtenPlan(passiveStartPlan());
     QByteArray junk(10 * 1024 * 1024, 'x');
     // clang-format off
     QTest::newRow("empty") << QByteArray() << "Die Datei ist kein gültiges JSON (Fehler bei Byte 0).";
@@ -294,6 +329,23 @@ void TestPlanFile::rejects_data()
         << "„inputs.minO2Consumption.value“ = 0.35 ist kein Vielfaches von 0.1.";
     QTest::newRow("beyond a slider") << passiveWith("\"max\": 60", "\"max\": 3e9")
         << "„inputs.maxDepth.max“ = 3000000000 liegt außerhalb dessen, was ein Schieberegler fassen kann.";
+    QTest::newRow("cut short in a key") << start.left(20) << "Die Datei ist kein gültiges JSON (Fehler bei Byte 21).";
+    QTest::newRow("cut short after a key") << start.left(12) << "Die Datei ist kein gültiges JSON (Fehler bei Byte 12).";
+    QTest::newRow("a stray letter") << passiveWith("\"k\": {", "\"k\": x{")
+        << QStringLiteral("Die Datei ist kein gültiges JSON (Fehler bei Byte %1).").arg(start.indexOf("\"k\": {") + 6);
+    QTest::newRow("text after the object") << start + "}" << QStringLiteral("Die Datei ist kein gültiges JSON (Fehler bei Byte %1).").arg(start.size() + 1);
+    QTest::newRow("a number without a digit before its point") << passiveWith("\"surfacePressure\": 1", "\"surfacePressure\": .5")
+        << "Die Datei ist kein gültiges JSON";
+    QTest::newRow("a number ending in its point") << passiveWith("\"surfacePressure\": 1", "\"surfacePressure\": 1.")
+        << "Die Datei ist kein gültiges JSON";
+    QTest::newRow("a line break inside a key") << passiveWith("\"diveTime\"", "\"dive\nTime\"") << "Die Datei ist kein gültiges JSON";
+    QTest::newRow("half a UTF-16 pair in a key") << passiveWith("\"diveTime\"", "\"dive\\ud800Time\"") << "Die Datei ist kein gültiges JSON";
+    QTest::newRow("no UTF-8") << passiveWith("\"diveTime\"", "\"dive\xffTime\"") << "Die Datei ist kein gültiges JSON";
+    QTest::newRow("nested deeper than any plan") << QByteArray(60000, '[') << "Die Datei ist kein gültiges JSON";
+    QTest::newRow("a number of 60,000 digits") << passiveWith("\"max\": 60", ("\"max\": 6" + QByteArray(60000, '0')).constData())
+        << "Die Datei ist kein gültiges JSON";
+    QTest::newRow("a number below the least double") << passiveWith("\"surfacePressure\": 1", "\"surfacePressure\": 2e-324")
+        << "Die Datei ist kein gültiges JSON";
     QTest::newRow("beyond double") << passiveWith("\"max\": 60", "\"max\": 1e999")
         << "Die Datei ist kein gültiges JSON";
     QTest::newRow("bounds crossed") << passiveWith("\"min\": 10, \"max\": 60", "\"min\": 61, \"max\": 60")
@@ -413,20 +465,20 @@ void TestPlanFile::firstVersionOpensWithTheSectionAtItsStart()
     const QByteArray old = firstVersion(plan);
     QVERIFY(old.contains("\"version\": 1"));
     QVERIFY2(!old.contains("diveTime") && !old.contains("cylinderVolume"), old.constData());
-    const auto read = core::readPlan(old);
+    const auto read = readText(old);
     QVERIFY2(std::holds_alternative<Plan>(read), qPrintable(readProblem(old)));
     QVERIFY(std::get<Plan>(read) == plan); // the start plans hold the section's start values
-    QVERIFY(core::writePlan(std::get<Plan>(read)).contains("\"version\": 3"));
+    QVERIFY(writtenPlan(std::get<Plan>(read)).contains("\"version\": 3"));
 }
 
 void TestPlanFile::secondVersionOpensUnchanged_data()
 {
     QTest::addColumn<Plan>("plan");
     Plan supply = activeStartPlan();
-    supply.numbers.insert({{"cylinderVolume", 11.1}, {"reservePressure", 0}, {"diveTime", 90.25}});
+    replaceNumbers(supply.numbers, {{"cylinderVolume", 11.1}, {"reservePressure", 0}, {"diveTime", 90.25}});
     Plan moved = passiveStartPlan();
     moved.sliders["maxDepth"] = {42, 5, 200};
-    moved.numbers.insert({{"dosageGasO2", 32.5}, {"gasTemperature", -3.5}});
+    replaceNumbers(moved.numbers, {{"dosageGasO2", 32.5}, {"gasTemperature", -3.5}});
     QTest::newRow("passive start values") << passiveStartPlan();
     QTest::newRow("passive, moved") << moved;
     QTest::newRow("active, section with decimals and zero") << supply;
@@ -439,11 +491,11 @@ void TestPlanFile::secondVersionOpensUnchanged()
     QFETCH(Plan, plan);
     const QByteArray old = secondVersion(plan);
     QVERIFY(old.contains("\"version\": 2"));
-    const auto read = core::readPlan(old);
+    const auto read = readText(old);
     QVERIFY2(std::holds_alternative<Plan>(read), qPrintable(readProblem(old)));
     QVERIFY(std::get<Plan>(read) == plan);
     QVERIFY(!std::get<Plan>(read).dive);
-    const QByteArray again = core::writePlan(std::get<Plan>(read));
+    const QByteArray again = writtenPlan(std::get<Plan>(read));
     QCOMPARE(again, QByteArray(old).replace("\"version\": 2", "\"version\": 3"));
     QVERIFY(!again.contains("\"dive\""));
 }
@@ -465,10 +517,10 @@ void TestPlanFile::diveWrittenAsDocumented()
     core::PlanDive dive = twoSegmentDive();
     dive.dosage = core::PlanDosage{9.5, 40};
     const Plan expected = withDive(activeStartPlan(), dive);
-    const auto read = core::readPlan(example);
+    const auto read = readText(example);
     QVERIFY2(std::holds_alternative<Plan>(read), qPrintable(readProblem(example)));
     QVERIFY(std::get<Plan>(read) == expected);
-    QCOMPARE(QString::fromUtf8(core::writePlan(expected)), QString::fromUtf8(example));
+    QCOMPARE(QString::fromUtf8(writtenPlan(expected)), QString::fromUtf8(example));
 }
 
 void TestPlanFile::diveProblems_data()
@@ -509,8 +561,8 @@ void TestPlanFile::diveProblems()
 {
     QFETCH(Plan, plan);
     QFETCH(QString, problem);
-    QCOMPARE(core::planProblem(plan), problem);
-    QCOMPARE(core::diveProblem(*plan.dive, plan.calculator), problem);
+    QCOMPARE(problemOf(plan), problem);
+    QCOMPARE(diveProblemOf(*plan.dive, plan.calculator), problem);
 }
 
 void TestPlanFile::divePlanTakesTheRigFromTheCalculator_data()
@@ -518,7 +570,8 @@ void TestPlanFile::divePlanTakesTheRigFromTheCalculator_data()
     QTest::addColumn<Plan>("plan");
     QTest::addColumn<bool>("ownDosage");
     Plan passive = passiveStartPlan();
-    passive.numbers.insert(
+    replaceNumbers(
+        passive.numbers,
         {{"surfacePressure", 0.9}, {"dosageGasO2", 32.5}, {"cylinderVolume", 7.5}, {"gasTemperature", -4.25}});
     passive.sliders["k"] = {20, 15, 30};
     passive.sliders["inverseDumpRatio"] = {8, 5, 15};
@@ -560,8 +613,8 @@ void TestPlanFile::divePlanTakesTheRigFromTheCalculator()
     }
     QCOMPARE(divePlan.bailout.o2Fraction, ownDosage ? 1.0 / 3 : 0.5);
     QVERIFY(divePlan.dosageCylinder == supply.cylinder());
-    QCOMPARE(divePlan.dosageCylinder.volume, plan.numbers.value("cylinderVolume"));
-    QCOMPARE(divePlan.dosageCylinder.celsius, plan.numbers.value("gasTemperature"));
+    QCOMPARE(divePlan.dosageCylinder.volume, plan.numbers.at("cylinderVolume"));
+    QCOMPARE(divePlan.dosageCylinder.celsius, plan.numbers.at("gasTemperature"));
     QVERIFY(divePlan.segments == dive.segments);
     QCOMPARE(divePlan.descentRate, dive.descentRate);
     QCOMPARE(divePlan.ascentRate, dive.ascentRate);
@@ -580,11 +633,11 @@ void TestPlanFile::computedPlanCarriesTheSection_data()
     QTest::addColumn<QString>("separator");
     QTest::addColumn<core::SupplyInputs>("expected"); // volume, fill, reserve, temperature, dive time
     const auto withSection = [](Plan plan) {
-        plan.numbers.insert({{"cylinderVolume", 7.5},
-                             {"fillPressure", 300},
-                             {"reservePressure", 20},
-                             {"gasTemperature", -4.25},
-                             {"diveTime", 1.0 / 3}});
+        replaceNumbers(plan.numbers, {{"cylinderVolume", 7.5},
+                                      {"fillPressure", 300},
+                                      {"reservePressure", 20},
+                                      {"gasTemperature", -4.25},
+                                      {"diveTime", 1.0 / 3}});
         return plan;
     };
     const core::SupplyInputs entered{7.5, 300, 20, -4.25, 1.0 / 3};
@@ -593,7 +646,7 @@ void TestPlanFile::computedPlanCarriesTheSection_data()
     QTest::newRow("active") << withSection(activeStartPlan()) << "," << entered;
     Plan withoutSection = passiveStartPlan();
     for (const char* key : {"cylinderVolume", "fillPressure", "reservePressure", "gasTemperature", "diveTime"})
-        withoutSection.numbers.remove(key);
+        withoutSection.numbers.erase(key);
     QTest::newRow("a plan without the section: its start values")
         << withoutSection << "," << core::SupplyInputs{4, 200, 50, 15, 60};
 }
@@ -623,10 +676,47 @@ void TestPlanFile::rejectedInputLeavesTheTargetAlone()
 {
     Plan target = activeStartPlan();
     const Plan before = target;
-    QVERIFY(!core::readPlanInto(passiveWith("\"value\": 30,", "\"value\": 61,"), target).isEmpty());
+    QVERIFY(!readInto(passiveWith("\"value\": 30,", "\"value\": 61,"), target).isEmpty());
     QVERIFY(target == before);
-    QCOMPARE(core::readPlanInto(core::writePlan(passiveStartPlan()), target), QString());
+    QCOMPARE(readInto(writtenPlan(passiveStartPlan()), target), QString());
     QVERIFY(target == passiveStartPlan());
+}
+
+void TestPlanFile::numbersReadToTheNearestDouble_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("a tenth") << QByteArray("0.9") << 0.9;
+    QTest::newRow("the double after 0.3") << QByteArray("0.30000000000000004") << std::nextafter(0.3, 1.0);
+    QTest::newRow("halfway between two doubles, to even") << QByteArray("9007199254740993") << 9007199254740992.0;
+    QTest::newRow("just above halfway") << QByteArray("9007199254740993.0000000000000000001") << 9007199254740994.0;
+    QTest::newRow("beyond 64 bits") << QByteArray("18446744073709551617") << 18446744073709551616.0;
+    QTest::newRow("an exponent") << QByteArray("1.5E1") << 15.0;
+    QTest::newRow("the least double") << QByteArray("4.9406564584124654e-324")
+                                      << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("rounded up to the least double")
+        << QByteArray("2.5e-324") << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("the greatest double") << QByteArray("1.7976931348623157e308") << std::numeric_limits<double>::max();
+    QTest::newRow("minus zero is zero") << QByteArray("-0") << 0.0;
+    QTest::newRow("minus zero with a point is zero") << QByteArray("-0.0") << 0.0;
+    QTest::newRow("many digits") << QByteArray("1." + QByteArray(3000, '0') + "1") << 1.0;
+}
+
+// A plan's numbers are the doubles nearest to what the file says, and a zero carries no sign (it is
+// written again as 0).
+void TestPlanFile::numbersReadToTheNearestDouble()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(double, expected);
+    const QByteArray bytes = passiveWith("\"surfacePressure\": 1", ("\"surfacePressure\": " + text).constData());
+    const auto read = readText(bytes);
+    QVERIFY2(std::holds_alternative<Plan>(read), qPrintable(readProblem(bytes)));
+    const double value = std::get<Plan>(read).numbers.at("surfacePressure");
+    QVERIFY2(value == expected && std::signbit(value) == std::signbit(expected),
+             qPrintable(QStringLiteral("%1 read as %2, expected %3")
+                            .arg(QString::fromLatin1(text.left(60)))
+                            .arg(value, 0, 'g', 17)
+                            .arg(expected, 0, 'g', 17)));
 }
 
 void TestPlanFile::quotedTextsStayShort()

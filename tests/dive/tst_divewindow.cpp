@@ -1,3 +1,4 @@
+#include "shell/planfileio.h"
 #include "shell/planfixture.h"
 
 #include "dive/diveprofilechart.h"
@@ -533,7 +534,7 @@ void TestDiveWindow::planFileRoundTrip()
         QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('\n')));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const auto read = core::readPlan(file.readAll());
+        const auto read = shell::readPlanBytes(file.readAll());
         QVERIFY(std::holds_alternative<core::Plan>(read));
         const core::Plan& plan = std::get<core::Plan>(read);
         QVERIFY(plan.dive.has_value());
@@ -838,7 +839,7 @@ void TestDiveWindow::aPlanWithoutADiveClosesTheDivePlan()
     QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('\n')));
     QFile file(again);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const auto read = core::readPlan(file.readAll());
+    const auto read = shell::readPlanBytes(file.readAll());
     QVERIFY(std::holds_alternative<core::Plan>(read));
     QVERIFY(!std::get<core::Plan>(read).dive.has_value());
     // Ctrl+T brings it back, and the plan has its dive again.
@@ -847,7 +848,7 @@ void TestDiveWindow::aPlanWithoutADiveClosesTheDivePlan()
     QVERIFY(c.commands->savePlanFile(Calculator::Passive, again));
     QFile second(again);
     QVERIFY(second.open(QIODevice::ReadOnly));
-    QVERIFY(std::get<core::Plan>(core::readPlan(second.readAll())).dive.has_value());
+    QVERIFY(std::get<core::Plan>(shell::readPlanBytes(second.readAll())).dive.has_value());
 }
 
 // The pictures of the README: MIXOLANT_DIVE_SCREENSHOT names the PNG, MIXOLANT_DIVE_LANGUAGE "en" for

@@ -1,4 +1,5 @@
 #include "shell/computedplan.h"
+#include "shell/planfileio.h"
 
 #include "core/diveengine.h"
 #include "core/numbertext.h"
@@ -28,13 +29,13 @@ namespace {
 
 Plan with(Plan plan, const QString& key, double number)
 {
-    plan.numbers[key] = number;
+    plan.numbers[key.toStdString()] = number;
     return plan;
 }
 
 Plan withSlider(Plan plan, const QString& key, core::SliderInput input)
 {
-    plan.sliders[key] = input;
+    plan.sliders[key.toStdString()] = input;
     return plan;
 }
 
@@ -146,7 +147,7 @@ void TestComputedPlan::resultsAsTheWindowShowsThem()
     QJsonParseError error;
     const QJsonObject root = QJsonDocument::fromJson(bytes, &error).object();
     QCOMPARE(error.error, QJsonParseError::NoError);
-    QCOMPARE(root.value("calculator").toString(), core::calculatorKey(plan.calculator));
+    QCOMPARE(root.value("calculator").toString(), QString::fromStdString(core::calculatorKey(plan.calculator)));
     const QJsonArray results = root.value("results").toArray();
     QCOMPARE(results.size(), shownTexts.size());
     const QList<double> written = writtenValues(bytes);
@@ -354,7 +355,7 @@ void TestComputedPlan::planFiles_data()
 {
     QTest::addColumn<QByteArray>("bytes"); // empty: no file
     QTest::addColumn<QString>("problem");  // empty: computes
-    const QByteArray passive = core::writePlan(startPlan(Calculator::Passive));
+    const QByteArray passive = shell::planFileBytes(startPlan(Calculator::Passive));
     // clang-format off
     QTest::newRow("a plan") << passive << "";
     QTest::newRow("version 1") << QByteArray(R"({"format": "mixolant-plan", "version": 1, "calculator": "active", "inputs": {

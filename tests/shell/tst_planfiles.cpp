@@ -2,6 +2,7 @@
 
 #include "core/planfile.h"
 #include "shell/calculatorbinding.h"
+#include "shell/planfileio.h"
 #include "support/startplan.h"
 
 #include <QFile>
@@ -108,7 +109,7 @@ QByteArray startPlanText(Calculator calculator, std::optional<core::PlanDive> di
 {
     core::Plan plan = startPlan(calculator);
     plan.dive = std::move(dive);
-    return core::writePlan(plan);
+    return shell::planFileBytes(plan);
 }
 
 // A plan of version 2: the same keys as version 3 without a dive.
@@ -375,10 +376,10 @@ void TestPlanFiles::boundsReachedWhateverTheBoxesShow()
     QFETCH(QString, upperText);
     QTemporaryDir folder;
     const QString path = folder.filePath("plan.mixolant");
-    const auto read = core::readPlan(startPlanText(Calculator::Passive));
+    const auto read = shell::readPlanBytes(startPlanText(Calculator::Passive));
     core::Plan plan = std::get<core::Plan>(read);
-    plan.sliders[key] = {value, min, max};
-    QVERIFY(writeFile(path, core::writePlan(plan)));
+    plan.sliders[key.toStdString()] = {value, min, max};
+    QVERIFY(writeFile(path, shell::planFileBytes(plan)));
 
     Calculators calculators(QLatin1Char(','));
     for (QString step : steps)
@@ -394,7 +395,7 @@ void TestPlanFiles::boundsReachedWhateverTheBoxesShow()
     // Everything else is the plan too: saved again, it is the same plan.
     const QString again = folder.filePath("again.mixolant");
     QVERIFY(calculators.commands->savePlanFile(Calculator::Passive, again));
-    QCOMPARE(fileContents(again), core::writePlan(plan));
+    QCOMPARE(fileContents(again), shell::planFileBytes(plan));
 }
 
 void TestPlanFiles::firstVersionOpensWithTheSectionAtItsStart_data()
@@ -486,11 +487,11 @@ void TestPlanFiles::aDiveIsKeptByTheWindow()
     // The inputs moved: the dive is saved with them as it was.
     perform(calculators.window(calculator), "Tmax press Right");
     QVERIFY(calculators.commands->savePlanFile(calculator, again));
-    const auto read = core::readPlan(fileContents(again));
+    const auto read = shell::readPlanBytes(fileContents(again));
     QVERIFY(std::holds_alternative<core::Plan>(read));
-    QCOMPARE(std::get<core::Plan>(read).sliders.value("maxDepth").value,
-             std::get<core::Plan>(core::readPlan(first)).sliders.value("maxDepth").value + 1);
-    QVERIFY(std::get<core::Plan>(read).dive == std::get<core::Plan>(core::readPlan(first)).dive);
+    QCOMPARE(std::get<core::Plan>(read).sliders.at("maxDepth").value,
+             std::get<core::Plan>(shell::readPlanBytes(first)).sliders.at("maxDepth").value + 1);
+    QVERIFY(std::get<core::Plan>(read).dive == std::get<core::Plan>(shell::readPlanBytes(first)).dive);
 
     // The other calculator has none.
     const Calculator other = calculator == Calculator::Passive ? Calculator::Active : Calculator::Passive;

@@ -5,6 +5,7 @@
 #include "forms/dispatch.h"
 #include "shell/language.h"
 #include "shell/manualviewer.h"
+#include "shell/planfileio.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -118,7 +119,7 @@ core::Plan readBack(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const auto plan = core::readPlan(file.readAll());
+    const auto plan = shell::readPlanBytes(file.readAll());
     return std::holds_alternative<core::Plan>(plan) ? std::get<core::Plan>(plan) : core::Plan{};
 }
 
@@ -530,7 +531,7 @@ void TestPlanMenu::planThroughTheFileDialogs()
         QCOMPARE(slider(calculators.passive, "Tmax")->position(), 31);
         QCOMPARE(label(calculators.passive, "Label7")->caption(), QStringLiteral("31"));
     } else if (entry == QLatin1String("SavePlan") && !written.isEmpty()) {
-        QCOMPARE(readBack(folder.filePath(written)).sliders.value("maxDepth").value, 29);
+        QCOMPARE(readBack(folder.filePath(written)).sliders.at("maxDepth").value, 29);
     } else if (!written.isEmpty()) {
         QVERIFY(fileContents(folder.filePath(written)).startsWith("%PDF-"));
         QVERIFY(fileContents(folder.filePath(written)) != before);

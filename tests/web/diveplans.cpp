@@ -164,7 +164,7 @@ int main(int argc, char** argv)
             core::Plan plan = startPlan(c.calculator);
             plan.dive = c.dive;
             plans.append(QJsonObject{{"name", QString::fromUtf8(c.name)},
-                                     {"calculator", core::calculatorKey(c.calculator)},
+                                     {"calculator", QString::fromStdString(core::calculatorKey(c.calculator))},
                                      {"language", QString::fromLatin1(code)},
                                      {"cells", cellsJson(window.inputs())},
                                      {"compute", computeJson(plan)},

@@ -5,10 +5,13 @@ server stopped, is installable, and looks right on a phone and on a desktop.
   tests/web/test_web.py --site build-web/site --browser chromium|webkit [--screenshots DIR]
 """
 import argparse
+import base64
+import json
 import re
 import shutil
 import tempfile
 import sys
+import time
 import unittest
 from pathlib import Path
 
@@ -228,6 +231,163 @@ class PageTest(BrowserCase):
                 "width": width, "height": height, "deviceScaleFactor": scale, "mobile": scale > 1})
         else:
             self.driver.set_window_size(width, height)
+
+
+PLANS = Path(__file__).with_name("plans")
+
+# Every input's value and every result's text and red of the calculator shown, and which one that is.
+SNAPSHOT = """return [document.getElementById('AktiveScr').getAttribute('aria-pressed'),
+    ...[...document.querySelectorAll('#page [id]')].map((e) => [e.id,
+        e.tagName === 'INPUT' ? e.value : e.textContent, e.dataset.red || '', e.max || '', e.min || ''])];"""
+
+
+class PlanFileTest(BrowserCase):
+    """Plans opened by the file picker and by a drop onto the page, refused, and saved."""
+
+    def handled(self):
+        return int(self.run_script("return document.getElementById('PlanFiles').dataset.handled || '0'"))
+
+    def drop(self, name, data):
+        before = self.handled()
+        self.run_script("""const bytes = Uint8Array.from(atob(arguments[1]), (c) => c.charCodeAt(0));
+            const transfer = new DataTransfer();
+            transfer.items.add(new File([bytes], arguments[0]));
+            document.getElementById('page').dispatchEvent(
+                new DragEvent('drop', {dataTransfer: transfer, bubbles: true, cancelable: true}));""",
+                        name, base64.b64encode(data).decode("ascii"))
+        browsers.wait_for(self.driver, "return (document.getElementById('PlanFiles').dataset.handled || '0')"
+                          " !== arguments[0]", 20, str(before))
+
+    def pick(self, path):
+        before = self.handled()
+        self.driver.find_element("id", "PlanFile").send_keys(str(path))
+        browsers.wait_for(self.driver, "return (document.getElementById('PlanFiles').dataset.handled || '0')"
+                          " !== arguments[0]", 20, str(before))
+
+    def message(self):
+        return self.run_script("return document.getElementById('PlanMessage').textContent")
+
+    def saved(self):
+        # What the download would hold: the Blob handed to the link, and the name it suggests.
+        return self.run_script("""const done = arguments[arguments.length - 1];
+            const create = URL.createObjectURL;
+            let blob = null;
+            URL.createObjectURL = (b) => { blob = b; return create.call(URL, b); };
+            const click = HTMLAnchorElement.prototype.click;
+            let name = null;
+            HTMLAnchorElement.prototype.click = function () { name = this.download; };
+            document.getElementById('SavePlan').click();
+            URL.createObjectURL = create;
+            HTMLAnchorElement.prototype.click = click;
+            if (!blob) { done([null, document.getElementById('PlanMessage').textContent]); return; }
+            blob.arrayBuffer().then((b) => done([Array.from(new Uint8Array(b)), name]));""", async_script=True)
+
+    def run_script(self, script, *args, async_script=False):
+        if async_script:
+            return self.driver.execute_async_script(script, *args)
+        return self.driver.execute_script(script, *args)
+
+    def test_a_plan_opened_shows_what_the_desktop_computes_for_it(self):
+        expected = json.loads((PLANS / "expected-results.json").read_text(encoding="utf-8"))
+        for name, how in (("passive-deeper.mixolant", "drop"), ("active-dive.mixolant", "pick"),
+                          ("passive-deeper.mixolant", "pick")):
+            with self.subTest(f"{name} by {how}"):
+                self.open("?lang=de")
+                if how == "drop":
+                    self.drop(name, (PLANS / name).read_bytes())
+                else:
+                    self.pick(PLANS / name)
+                self.assertEqual(self.message(), "")
+                calculator = expected[name]["calculator"]
+                self.assertEqual(self.run_script("return document.getElementById('AktiveScr').getAttribute('aria-pressed')"),
+                                 str(calculator == "active").lower())
+                shown = self.run_script("""return arguments[0].map(([id]) => {
+                    const e = document.getElementById(id); return [id, e.textContent, e.dataset.red === 'true']; });""",
+                                        expected[name]["results"])
+                self.assertEqual(shown, expected[name]["results"])
+
+    def test_a_bad_plan_is_refused_with_the_desktops_message_and_changes_nothing(self):
+        good = (PLANS / "passive-deeper.mixolant").read_bytes()
+        refused = "Der Plan „%s“ lässt sich nicht öffnen.\n%s"
+        rows = (
+            ("bad-keys.mixolant", (PLANS / "bad-keys.mixolant").read_bytes(),
+             "Der Schlüssel „inputs.surfacePressure“ fehlt."),
+            ("notes.mixolant", b"Tiefe 30 m\n", "Die Datei ist kein gültiges JSON (Fehler bei Byte 1)."),
+            ("cut.mixolant", good[:40], "Die Datei ist kein gültiges JSON (Fehler bei Byte 41)."),
+            ("binary.mixolant", bytes(range(256)) * 16, "Die Datei ist kein gültiges JSON (Fehler bei Byte 1)."),
+            ("big.mixolant", b" " * 70000 + good,
+             f"Die Datei ist mit {70000 + len(good)} Bytes zu groß für einen Plan (höchstens 65536 Bytes)."),
+            ("twice.mixolant", good.replace(b'"k": {', b'"k": {"value": 21, '),
+             "Die Datei enthält den Schlüssel „inputs.k.value“ mehrmals."),
+            ("dump.mixolant", good.replace(b'"inverseDumpRatio": {"value": 8, "min": 5,', b'"inverseDumpRatio": {"value": 0, "min": 0,'),
+             "Mit diesen Eingaben lässt sich nicht rechnen: Gleitkommadivision durch Null."),
+        )
+        for name, data, problem in rows:
+            with self.subTest(name):
+                self.open("?lang=de")
+                self.driver.find_element("id", "Tmax").send_keys("\ue014")  # one step right: not the start
+                before = self.run_script(SNAPSHOT)
+                self.drop(name, data)
+                self.assertEqual(self.message(), refused % (name, problem))
+                self.assertEqual(self.run_script(SNAPSHOT), before)
+
+    def test_a_refused_plan_speaks_english_in_english(self):
+        self.open("?lang=en")
+        self.drop("notes.mixolant", b"Tiefe 30 m\n")
+        self.assertEqual(self.message(), "The plan “notes.mixolant” cannot be opened.\n"
+                         "The file is not valid JSON (error at byte 1).")
+
+    def test_saving_writes_the_bytes_the_desktop_writes(self):
+        for name in ("passive-deeper.mixolant", "active-dive.mixolant"):
+            with self.subTest(name):
+                written = (PLANS / name).read_bytes()
+                self.open("?lang=de")
+                self.pick(PLANS / name)
+                data, file_name = self.saved()
+                self.assertEqual(bytes(data), written)
+                self.assertEqual(file_name, "Plan passives SCR.mixolant" if "passive" in name
+                                 else "Plan aktives SCR.mixolant")
+        # One step deeper on the page: the plan saved is the file with the depth one metre deeper and
+        # K back at 25, as the desktop's maximum depth puts it back; the rest as it was.
+        self.open("?lang=de")
+        self.pick(PLANS / "passive-deeper.mixolant")
+        self.driver.find_element("id", "Tmax").send_keys("\ue014")
+        data, _ = self.saved()
+        self.assertEqual(bytes(data), (PLANS / "passive-deeper.mixolant").read_bytes().replace(
+            b'"maxDepth": {"value": 45', b'"maxDepth": {"value": 46').replace(b'"k": {"value": 20', b'"k": {"value": 25'))
+        # The start state, saved, is the desktop's start plan.
+        self.open("?lang=de")
+        data, _ = self.saved()
+        self.assertIn(b'"maxDepth": {"value": 30, "min": 10, "max": 60}', bytes(data))
+        # A list that holds no number: no plan, and the desktop's words why.
+        self.step("fo2dosi_box", "x")
+        data, problem = self.saved()
+        self.assertIsNone(data)
+        self.assertTrue(problem.startswith("Der Plan lässt sich nicht speichern.\n"), problem)
+        self.assertIn("'x' ist kein gültiger Gleitkommawert.", problem)
+
+    def test_the_download_arrives_under_the_pages_policy(self):
+        if ARGS.browser != "chromium":
+            self.skipTest("downloads are looked at in Chromium only")
+        folder = Path(tempfile.mkdtemp(prefix="mixolant-downloads-"))
+        try:
+            self.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(folder)})
+            self.open("?lang=de")
+            self.pick(PLANS / "active-dive.mixolant")
+            self.driver.find_element("id", "SavePlan").click()
+            target = folder / "Plan aktives SCR.mixolant"
+            for _ in range(200):
+                if target.exists() and target.stat().st_size > 0:
+                    break
+                time.sleep(0.05)
+            self.assertEqual(target.read_bytes(), (PLANS / "active-dive.mixolant").read_bytes())
+            self.assertEqual(self.run_script("return window.mixolantPolicyViolations"), [])
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
+
+    def step(self, id, value):
+        self.run_script("""const e = document.getElementById(arguments[0]); e.value = arguments[1];
+            e.dispatchEvent(new Event('input', {bubbles: true}));""", id, value)
 
 
 def main(module=None):

@@ -38,4 +38,8 @@ Extended parseDecimal(const QString& text);
 // signed 32-bit range is rejected like text that does not convert.
 qint32 parseTenths(const QString& text);
 
+// A list input's number as the user would type it: the shortest text that reads back as the
+// same double, with the given decimal separator and no group separators (core::u8::shortestNumberText).
+QString shortestNumberText(double value, QChar separator);
+
 } // namespace core

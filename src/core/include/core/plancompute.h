@@ -4,7 +4,7 @@
 #include "core/diveplan.h"
 #include "core/plandive.h"
 #include "core/planfile.h"
-#include "core/supplysection.h"
+#include "core/supplymodel.h"
 
 // A plan computed without any window: each input set from the plan as the window's own handlers set
 // it (slider positions read as the description says, list numbers read from the text the list shows

@@ -4,37 +4,37 @@
 #include "core/diveplan.h"
 #include "core/plandive.h"
 
-#include <QByteArray>
-#include <QList>
-#include <QMap>
-#include <QPair>
-#include <QString>
-#include <QStringList>
-
+#include <cstddef>
+#include <cstdint>
+#include <map>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
 // A plan file (.mixolant): one calculator's inputs with the bounds of their sliders, written as
 // small versioned JSON. Numbers are JSON numbers with a decimal point, so a plan reads the same
 // under every regional setting. Reading is a pure function from bytes to a checked plan or a
-// German text that says what is wrong; nothing here touches a window.
+// text that says what is wrong (German, translated through core::translate in the context
+// "PlanFile"; UTF-8); nothing here touches a window, and nothing here needs Qt.
 namespace core {
 
 // One slider input in slider steps: its value and the slider's bounds.
 struct SliderInput {
-    qint32 value = 0;
-    qint32 min = 0;
-    qint32 max = 0;
+    std::int32_t value = 0;
+    std::int32_t min = 0;
+    std::int32_t max = 0;
 };
 bool operator==(const SliderInput& a, const SliderInput& b);
 
 struct Plan {
     Calculator calculator = Calculator::Passive;
-    QMap<QString, SliderInput> sliders; // by key, exactly the calculator's slider keys
+    std::map<std::string, SliderInput> sliders; // by key, exactly the calculator's slider keys
     // The list inputs by key, any finite number: passive bar and %, and in both calculators the
     // dosage-gas section's l, bar, bar, °C and min.
-    QMap<QString, double> numbers;
+    std::map<std::string, double> numbers;
     std::optional<PlanDive> dive; // version 3: a dive planned with these inputs
 };
 bool operator==(const Plan& a, const Plan& b);
@@ -43,44 +43,42 @@ bool operator==(const Plan& a, const Plan& b);
 // calculator's description, its lists followed by the dosage-gas section's, supplyInputRows()), with
 // the steps the file writes them in.
 struct PlanKeys {
-    QList<QPair<QString, Steps>> sliders;
-    QStringList numbers;
+    std::vector<std::pair<std::string, Steps>> sliders;
+    std::vector<std::string> numbers;
 };
 const PlanKeys& planKeys(Calculator calculator);
 
-QString calculatorKey(Calculator calculator); // "passive" or "active"
+std::string calculatorKey(Calculator calculator); // "passive" or "active"
 
 // The version written. Older versions are read through a chain of migrations, each turning a file
 // of one version into the next before the keys are checked: 1 -> 2 adds the dosage-gas section at
 // its start values, 2 -> 3 (the optional "dive") adds nothing.
 constexpr int kPlanVersion = 3;
 // A plan is well under 1 KiB; anything larger than this is not read at all.
-constexpr qsizetype kMaxPlanBytes = 64 * 1024;
+constexpr std::size_t kMaxPlanBytes = 64 * 1024;
 inline constexpr char kPlanSuffix[] = "mixolant";
 
-// The plan in the bytes, or the text of the first problem found: size, JSON syntax, format and
-// version (1 to kPlanVersion), a key missing, unknown or repeated, a value that is no JSON number or not a whole
-// number of its slider's steps, bounds crossed, a value outside its bounds, a dive outside what it may hold.
-std::variant<Plan, QString> readPlan(const QByteArray& bytes);
+// The plan in the bytes (of any size and content), or the text of the first problem found: size, JSON
+// syntax (strict JSON, RFC 8259; the byte named counts from 1, 0 for an empty file), format and
+// version (1 to kPlanVersion), a key missing, unknown or repeated, a value that is no JSON number or
+// not a whole number of its slider's steps, bounds crossed, a value outside its bounds, a dive
+// outside what it may hold.
+std::variant<Plan, std::string> readPlan(std::string_view bytes);
 
 // As readPlan, into target: returns an empty text and sets target, or returns the problem and
 // leaves target exactly as it was.
-QString readPlanInto(const QByteArray& bytes, Plan& target);
+std::string readPlanInto(std::string_view bytes, Plan& target);
 
 // What is wrong with a plan, or an empty text: the checks readPlan makes after parsing.
-QString planProblem(const Plan& plan);
+std::string planProblem(const Plan& plan);
 
 // What is wrong with a dive of a plan of the calculator, or an empty text: every number within what
 // the engine computes (planProblem checks it too).
-QString diveProblem(const PlanDive& dive, Calculator calculator);
+std::string diveProblem(const PlanDive& dive, Calculator calculator);
 
 // The file's text (UTF-8 JSON, version kPlanVersion, keys in the order of planKeys, then the dive if
 // there is one). The plan must have no problem;
 // reading the text gives the same plan back.
-QByteArray writePlan(const Plan& plan);
-
-// A list input's number as the user would type it: the shortest text that reads back as the
-// same double, with the given decimal separator and no group separators.
-QString shortestNumberText(double value, QChar separator);
+std::string writePlan(const Plan& plan);
 
 } // namespace core

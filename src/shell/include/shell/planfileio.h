@@ -21,6 +21,11 @@ std::variant<QByteArray, QString> readSmallFile(const QString& path, qsizetype m
 // (core::readPlan).
 std::variant<core::Plan, QString> readPlanFile(const QString& path);
 
+// The core's plan files (core/planfile.h) at the Qt edge: bytes as QByteArray, texts as QString.
+std::variant<core::Plan, QString> readPlanBytes(const QByteArray& bytes);
+QByteArray planFileBytes(const core::Plan& plan);
+QString planProblemText(const core::Plan& plan);
+
 // Writes a file through QSaveFile: the new content replaces the old one only when all of it is
 // written. An empty text, or why not; the old file, if any, is then unchanged.
 QString saveFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write);
