@@ -111,7 +111,7 @@ public:
             state.call<void>("setList", std::string(row.list),
                              core::u8::shortestNumberText(plan.numbers.at(row.key), m_separator));
         for (const core::SupplyInputRow& row : core::supplyInputRows())
-            state.call<void>("setList", std::string(row.objectName),
+            state.call<void>("setList", std::string(row.list),
                              core::u8::shortestNumberText(plan.numbers.at(row.key), m_separator));
         for (const auto& row : m_description.sliders) {
             const core::SliderInput& input = plan.sliders.at(row.key);
@@ -153,7 +153,7 @@ public:
                 return false;
         }
         for (const core::SupplyInputRow& row : core::supplyInputRows()) {
-            const std::optional<ShownInput> shown = shownInput(view["supply"]["inputs"], row.objectName);
+            const std::optional<ShownInput> shown = shownInput(view["supply"]["inputs"], row.list);
             if (!shown || shown->text != core::u8::shortestNumberText(plan.numbers.at(row.key), m_separator))
                 return false;
         }
@@ -184,7 +184,7 @@ public:
         for (const auto& row : m_description.lists)
             lists.push_back({row.key, row.list, row.translatedCaption(), view["inputs"]});
         for (const core::SupplyInputRow& row : core::supplyInputRows())
-            lists.push_back({row.key, row.objectName, core::translate("core::DosageSupply", row.caption),
+            lists.push_back({row.key, row.list, core::translate("core::DosageSupply", row.caption),
                              view["supply"]["inputs"]});
         for (const List& list : lists) {
             const std::optional<ShownInput> shown = shownInput(list.inputs, list.id);
