@@ -69,7 +69,7 @@ CalculatorState<Model>::CalculatorState(const Description<Model>& description, s
 template <class Model>
 void CalculatorState<Model>::activate()
 {
-    m_error.clear();
+    begin();
     ResetToStartValues(m_model);
     m_sliders.clear();
     m_lowerTexts.clear();
@@ -216,26 +216,54 @@ void CalculatorState<Model>::moved(std::size_t slider)
                 && m_sliders[k].setPosition(m_description->sliders[k].start))
                 moved(k);
     }
-    take(slider);
+    try {
+        take(slider);
+    } catch (const Error& error) {
+        // a reciprocal of 0: the handler ends before it computes, and the results are not current
+        m_refusedList.reset();
+        m_notCurrent = u8::notCurrentCause(error, {});
+        m_computeFailure = std::current_exception();
+        throw;
+    }
     compute();
 }
 
 template <class Model>
 void CalculatorState<Model>::compute()
 {
-    // Every computation reads the lists' texts first, as they stand.
-    for (std::size_t i = 0; i < m_description->lists.size(); ++i) {
-        const auto& row = m_description->lists[i];
-        try {
-            row.read(m_lists[i], m_separator, m_model);
-        } catch (const ConversionError& error) {
-            m_notCurrent = u8::notCurrentCause(error, row.translatedCaption());
-            throw;
+    try {
+        // Every computation reads the lists' texts first, as they stand.
+        for (std::size_t i = 0; i < m_description->lists.size(); ++i) {
+            const auto& row = m_description->lists[i];
+            try {
+                row.read(m_lists[i], m_separator, m_model);
+            } catch (const ConversionError& error) {
+                m_refusedList = i;
+                m_notCurrent = u8::notCurrentCause(error, row.translatedCaption());
+                throw;
+            }
         }
+        Recompute(m_model);
+    } catch (const ConversionError&) {
+        m_computeFailure = std::current_exception();
+        throw;
+    } catch (const Error& error) {
+        m_refusedList.reset();
+        m_notCurrent = u8::notCurrentCause(error, {});
+        m_computeFailure = std::current_exception();
+        throw;
     }
-    Recompute(m_model);
     m_shown = m_model;
     m_notCurrent.reset();
+    m_refusedList.reset();
+}
+
+template <class Model>
+void CalculatorState<Model>::begin()
+{
+    m_error.clear();
+    m_failure = nullptr;
+    m_computeFailure = nullptr;
 }
 
 template <class Model>
@@ -245,12 +273,9 @@ void CalculatorState<Model>::run(Operation operation)
     // As a dispatch point: the first error ends the operation and its box says why.
     try {
         operation();
-    } catch (const ConversionError& error) {
-        // a list's text: the results were marked not current where it was read
-        m_error = boxText(error);
     } catch (const Error& error) {
-        m_notCurrent = u8::notCurrentCause(error, {});
         m_error = boxText(error);
+        m_failure = std::current_exception();
     }
 }
 
@@ -258,7 +283,7 @@ template <class Model>
 void CalculatorState<Model>::moveSlider(const char* key, std::int32_t position)
 {
     const std::size_t slider = sliderIndex(key);
-    m_error.clear();
+    begin();
     run([&] {
         m_sliders[slider].setPosition(position);
         moved(slider);
@@ -276,7 +301,7 @@ template <class Model>
 void CalculatorState<Model>::setLowerBound(const char* key, std::int32_t steps)
 {
     const std::size_t slider = sliderIndex(key);
-    m_error.clear();
+    begin();
     run([&] { setBound(slider, true, steps); });
 }
 
@@ -284,7 +309,7 @@ template <class Model>
 void CalculatorState<Model>::setUpperBound(const char* key, std::int32_t steps)
 {
     const std::size_t slider = sliderIndex(key);
-    m_error.clear();
+    begin();
     run([&] { setBound(slider, false, steps); });
 }
 
@@ -303,7 +328,7 @@ template <class Model>
 void CalculatorState<Model>::typeLowerBound(const char* key, std::string text)
 {
     const std::size_t slider = sliderIndex(key);
-    m_error.clear();
+    begin();
     run([&] { typeBound(slider, true, std::move(text)); });
 }
 
@@ -311,7 +336,7 @@ template <class Model>
 void CalculatorState<Model>::typeUpperBound(const char* key, std::string text)
 {
     const std::size_t slider = sliderIndex(key);
-    m_error.clear();
+    begin();
     run([&] { typeBound(slider, false, std::move(text)); });
 }
 
@@ -323,6 +348,7 @@ void CalculatorState<Model>::typeValue(const char* key, std::string_view text, s
     const auto typed =
         u8::typedPosition(text, m_description->sliders[slider].steps(), now.min(), now.max(), sliderName, m_separator);
     if (const std::string* problem = std::get_if<std::string>(&typed)) {
+        begin();
         m_error = u8::errorBoxText(*problem); // the slider stays where it was
         return;
     }
@@ -333,7 +359,7 @@ template <class Model>
 void CalculatorState<Model>::setListText(const char* key, std::string text)
 {
     const std::size_t list = listIndex(key);
-    m_error.clear();
+    begin();
     m_lists[list] = std::move(text);
     run([this] { compute(); });
 }
@@ -357,19 +383,15 @@ template <class Model>
 void CalculatorState<Model>::setSectionListText(const char* key, std::string text)
 {
     const std::size_t list = sectionIndex(key);
-    m_error.clear();
+    begin();
     m_sectionTexts[list] = std::move(text);
-    try {
-        readSection(list);
-    } catch (const ConversionError& error) {
-        m_error = boxText(error);
-    }
+    run([&] { readSection(list); });
 }
 
 template <class Model>
 void CalculatorState<Model>::restoreStartValues()
 {
-    m_error.clear();
+    begin();
     run([this] {
         ResetToStartValues(m_model);
         for (std::size_t i = 0; i < m_sectionTexts.size(); ++i) {
@@ -425,7 +447,8 @@ std::optional<std::string> CalculatorState<Model>::apply(const CalculatorSetting
     } catch (const Error& error) {
         return boxText(error);
     }
-    m_error.clear();
+    begin();
+    m_refusedList.reset();
     m_model = model;
     m_shown = model;
     m_notCurrent.reset();

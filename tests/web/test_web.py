@@ -126,7 +126,7 @@ class PageTest(BrowserCase):
         before = self.run_script("return document.getElementById('Tmax').max")
         self.step("Tmax_h", "6x")
         self.assertEqual(self.run_script("return document.getElementById('Form2-message').textContent"),
-                         "'6x' ist kein gültiger Integerwert")
+                         "'6x' ist kein gültiger Integerwert.")
         self.assertEqual(self.run_script("return document.getElementById('Tmax').max"), before)
         self.step("Tmax_h", "70")
         self.assertEqual(self.run_script("return document.getElementById('Form2-message').textContent"), "")

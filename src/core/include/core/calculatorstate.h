@@ -29,6 +29,7 @@
 #include "core/supplymodel.h"
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,6 +93,16 @@ public:
     const std::vector<std::optional<std::string>>& sectionRefused() const { return m_sectionRefused; }
     // What the error box of the last operation says (UTF-8, translated); empty where it showed none.
     const std::string& error() const { return m_error; }
+    // The error that ended the last operation, for a front end whose dispatch point shows it; and
+    // that error where it ended a computation (the results are not current since), with the list
+    // whose text it refused.
+    const std::exception_ptr& failure() const { return m_failure; }
+    const std::exception_ptr& computeFailure() const { return m_computeFailure; }
+    std::optional<std::size_t> refusedList() const { return m_refusedList; }
+
+    // The decimal separator texts are read and written with from now on (the user's regional
+    // settings may change while the program runs).
+    void setSeparator(std::string_view separator) { m_separator = separator; }
 
     // The window's activation: start values, start bounds and positions, the lists' start texts.
     void activate();
@@ -143,6 +154,7 @@ private:
     void readSection(std::size_t list);
     void showStartValues();
     void compute();
+    void begin(); // a new operation: no error yet
     template <class Operation>
     void run(Operation operation);
 
@@ -161,6 +173,9 @@ private:
     Model m_shown;
     std::optional<std::string> m_notCurrent;
     std::string m_error;
+    std::exception_ptr m_failure;
+    std::exception_ptr m_computeFailure;
+    std::optional<std::size_t> m_refusedList;
 };
 
 extern template class CalculatorState<PassiveScrModel>;
