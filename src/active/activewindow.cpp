@@ -13,6 +13,8 @@
 #include "forms/fonts.h"
 #include "supply/dosagesupplysection.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -113,13 +115,26 @@ void ActiveWindow::createControls()
 
 void ActiveWindow::wireEvents()
 {
-    for (const SliderInput* input : sliderInputs())
-        input->slider()->setOnChange(recomputing([this, input] { takeSliderInput(*input); }));
+    // Every input's event goes to the state; what the widgets then show comes from it.
+    for (const SliderInput* input : sliderInputs()) {
+        const char* key = input->description().key;
+        input->slider()->setOnChange(
+            fromUser([this, input, key] { m_state.moveSlider(key, input->slider()->position()); }));
+        input->lowerBox()->setOnChange(
+            fromUser([this, input, key] { m_state.typeLowerBound(key, input->lowerBox()->text().toStdString()); }));
+        input->upperBox()->setOnChange(
+            fromUser([this, input, key] { m_state.typeUpperBound(key, input->upperBox()->text().toStdString()); }));
+    }
 
     // The section's lists are no input of the calculator: they change the section alone.
     m_supply->setOnChange(announcing([this] { m_supply->listChanged(); }));
 
-    m_startValuesButton->setOnClick(recomputing([this] { restoreStartValues(); }));
+    m_startValuesButton->setOnClick(fromUser(
+        [this] {
+            m_supply->restoreStartValues();
+            m_state.restoreStartValues();
+        },
+        [this] { showValueLabels(tr("m min   "), tr("m max ")); }));
     m_closeButton->setOnClick([this] { close(); });
     m_chartButton->setOnClick([this] { showChart(); });
     // m_noActionButton has no action.
@@ -159,7 +174,7 @@ std::array<const ActiveWindow::SliderInput*, 6> ActiveWindow::sliderInputs() con
     return {&m_minDepth, &m_maxDepth, &m_minConsumption, &m_maxConsumption, &m_minPo2, &m_maxPo2};
 }
 
-double ActiveWindow::depthRangeEnd() const { return std::max<double>(m_maxDepth.slider()->max(), m_model.tmax); }
+double ActiveWindow::depthRangeEnd() const { return m_state.depthRangeEnd(); }
 
 std::vector<const QWidget*> ActiveWindow::resultControls() const
 {
@@ -176,22 +191,13 @@ std::vector<const QWidget*> ActiveWindow::resultControls() const
 void ActiveWindow::FormActivate()
 {
     showCaptions();
-    core::ResetToStartValues(m_model);
-    setStartPositions();
-    setBoundTexts();
+    // Start values, start positions, the bound boxes' start texts, computed.
+    m_state.setSeparator(QString(core::decimalSeparator()).toStdString());
+    m_state.activate();
+    showState();
     //: The units after the two EAD values, at the lowest and the highest O2 consumption; the blanks are
     //: part of the layout (the activation writes two blanks after "m", the start values one).
     showValueLabels(tr("m  min   "), tr("m  max "));
-}
-
-void ActiveWindow::restoreStartValues()
-{
-    core::ResetToStartValues(m_model);
-    m_supply->restoreStartValues();
-    recomputeAndShow();
-    setStartPositions();
-    setBoundTexts();
-    showValueLabels(tr("m min   "), tr("m max "));
 }
 
 void ActiveWindow::showChart()
@@ -201,57 +207,65 @@ void ActiveWindow::showChart()
     bringToFront(m_chart);
 }
 
-void ActiveWindow::setStartPositions()
-{
-    // Each position is clamped into the range the slider has now, before the bound texts.
-    for (const SliderInput* input : sliderInputs())
-        input->setStartPosition();
-}
-
-void ActiveWindow::setBoundTexts()
-{
-    for (const SliderInput* input : sliderInputs())
-        input->writeStartBounds();
-}
-
 void ActiveWindow::showValueLabels(const QString& minUnit, const QString& maxUnit)
 {
-    for (const SliderInput* input : sliderInputs())
-        input->showStartValue(m_model);
+    // The EAD range as the start values write it: its numbers whole, its units after them.
+    const core::ActiveScrModel& model = m_state.model();
     m_eadCaption->setCaption(tr("EAD : "));
-    m_eadAtMinConsumption->setCaption(formatFixed(m_model.eadmin, 0));
+    m_eadAtMinConsumption->setCaption(formatFixed(model.eadmin, 0));
     m_eadMinUnit->setCaption(minUnit);
-    m_eadAtMaxConsumption->setCaption(formatFixed(m_model.eadmax, 0));
+    m_eadAtMaxConsumption->setCaption(formatFixed(model.eadmax, 0));
     m_eadMaxUnit->setCaption(maxUnit);
 }
 
-// ---- Slider handlers ---------------------------------------------------------------------
+// ---- The state shown -----------------------------------------------------------------------
 
-void ActiveWindow::takeSliderInput(const SliderInput& input)
+std::optional<QString> ActiveWindow::applySettings(const core::CalculatorSettings& settings)
 {
-    input.take(m_model);
-    recomputeAndShow();
+    m_state.setSeparator(QString(core::decimalSeparator()).toStdString());
+    if (const std::optional<std::string> refused = m_state.apply(settings))
+        return QString::fromStdString(*refused);
+    announcing([this] { showState(); })();
+    return std::nullopt;
 }
 
-std::function<void()> ActiveWindow::recomputing(std::function<void()> handler)
+std::function<void()> ActiveWindow::fromUser(std::function<void()> operation, std::function<void()> thenShow)
 {
-    return announcing([this, handler = std::move(handler)] {
-        try {
+    // A write of the state into a widget runs that widget's OnChange too: the state has it already.
+    return [this, handler = announcing([this, operation = std::move(operation), thenShow = std::move(thenShow)] {
+                      m_state.setSeparator(QString(core::decimalSeparator()).toStdString());
+                      operation();
+                      showState(thenShow);
+                  })] {
+        if (!m_showing)
             handler();
-        } catch (const core::Error& error) {
-            showNotCurrent(core::notCurrentAfter(error));
-            throw;
-        }
-    });
+    };
 }
 
-void ActiveWindow::recomputeAndShow()
+void ActiveWindow::showState(const std::function<void()>& thenShow)
 {
-    m_supply->readInputs();
-    core::Recompute(m_model);
-    m_notCurrent.reset();
-    showResults();
-    m_supply->showFor(core::supplySource(m_model));
+    {
+        const QScopedValueRollback<bool> showing(m_showing, true);
+        for (const SliderInput* input : sliderInputs())
+            input->show(m_state);
+        m_supply->readInputs();
+        if (const std::exception_ptr& failure = m_state.computeFailure()) {
+            try {
+                std::rethrow_exception(failure);
+            } catch (const core::Error& error) {
+                showNotCurrent(core::notCurrentAfter(error));
+            }
+        } else if (!m_state.notCurrent()) {
+            m_notCurrent.reset();
+            showResults();
+            m_supply->showFor(core::supplySource(m_state.shownModel()));
+        }
+        if (!m_state.failure() && thenShow)
+            thenShow();
+    }
+    // The error box, shown by the dispatch point as for any handler's error.
+    if (const std::exception_ptr& failure = m_state.failure())
+        std::rethrow_exception(failure);
 }
 
 void ActiveWindow::showNotCurrent(const core::NotCurrent& reason)
@@ -274,7 +288,7 @@ void ActiveWindow::showNotCurrent(const core::NotCurrent& reason)
 void ActiveWindow::showResults()
 {
     using forms::Label;
-    const core::ActiveResultsShown shown = core::showResults(m_model);
+    const core::ActiveResultsShown shown = core::showResults(m_state.shownModel());
     m_dosageFlow->setText(shown.dosageFlow.text);
     m_dosageFlow->setRed(shown.dosageFlow.red);
     m_dosageFlow->setNotCurrent(false);

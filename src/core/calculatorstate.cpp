@@ -471,9 +471,16 @@ template <class Model>
 std::variant<CalculatorSettings, std::string> CalculatorState<Model>::settings() const
 {
     CalculatorSettings settings;
-    for (std::size_t i = 0; i < m_sliders.size(); ++i)
-        settings.sliders.push_back(
-            {m_description->sliders[i].key, m_sliders[i].min(), m_sliders[i].max(), m_sliders[i].position()});
+    // A slider's input as the model holds it: "Startwerte" can leave it off the slider's position.
+    for (std::size_t i = 0; i < m_sliders.size(); ++i) {
+        const auto& row = m_description->sliders[i];
+        const std::optional<std::int32_t> steps = positionOfInput(m_model.*row.field, row.reading);
+        if (!steps)
+            return substitute(
+                translate("CalculatorBinding", "%1 zeigt %2, keinen Wert, den der Schieberegler annehmen kann."),
+                {row.translatedCaption(), m_valueTexts[i]});
+        settings.sliders.push_back({row.key, m_sliders[i].min(), m_sliders[i].max(), *steps});
+    }
     const auto read = [&](const char* key, const std::string& caption,
                           const std::string& text) -> std::optional<std::string> {
         try {

@@ -33,14 +33,6 @@ T& child(const QWidget& window, const char* name)
     return *found;
 }
 
-// The text a bound box gets for a bound in slider steps, as short as it reads: "3", "0,8".
-QString boundText(qint32 steps, forms::Scale scale)
-{
-    if (scale == forms::Scale::Whole)
-        return core::formatFixed(steps, 0);
-    return core::formatFixed(core::Extended(steps) / 10, steps % 10 == 0 ? 0 : 1);
-}
-
 // A bound on the sheet, in the format of the slider's value label ("0,2" l/min, "10" m).
 QString shownBound(qint32 steps, forms::Scale scale)
 {
@@ -63,32 +55,9 @@ private:
     forms::ErrorSink m_previous;
 };
 
-// Types a bound into its box. The box may already show the text while its slider has another
-// bound (a bound typed there that would have crossed the other one was ignored); a leading blank
-// reads the same and makes the text a change, so that the box's handler runs.
-void enterBound(forms::Edit& box, const QString& text, bool boundIsSet)
-{
-    if (box.text() == text) {
-        if (boundIsSet)
-            return;
-        box.setText(QLatin1Char(' ') + text);
-    }
-    box.setText(text);
-}
-
 const supply::DosageSupplySection& supplySection(const QWidget& window)
 {
     return child<supply::DosageSupplySection>(window, "DosageSupply");
-}
-
-// Moves a slider as a user's drag does: it takes the position and notifies once, also where it
-// already stood.
-void drag(forms::TrackBar& slider, int position)
-{
-    if (slider.sliderPosition() != position)
-        slider.setSliderPosition(position);
-    else
-        slider.triggerAction(QAbstractSlider::SliderMove);
 }
 
 } // namespace
@@ -112,42 +81,6 @@ QList<CalculatorBinding::ListRow> CalculatorBinding::allListRows() const
         rows << ListRow{QLatin1String(row.key), row.objectName,
                         QCoreApplication::translate("core::DosageSupply", row.caption), QString::fromUtf8(row.unit)};
     return rows;
-}
-
-void CalculatorBinding::run(const core::Plan& plan) const
-{
-    // The states in between may not compute; their errors are not shown.
-    ErrorCollector errors;
-    forms::Form& window = this->window();
-    // The lists first: every handler below reads them.
-    for (const ListRow& row : allListRows())
-        child<forms::ComboBox>(window, row.list)
-            .setEditText(core::shortestNumberText(plan.numbers.value(row.key), core::decimalSeparator()));
-
-    const QList<SliderRow> rows = sliderRows();
-    for (const SliderRow& row : rows) {
-        auto& slider = child<forms::TrackBar>(window, row.slider);
-        const core::SliderInput input = plan.sliders.value(row.key);
-        const auto setLower = [&] {
-            enterBound(child<forms::Edit>(window, row.lowerBound), boundText(input.min, row.scale),
-                       slider.min() == input.min);
-        };
-        const auto setUpper = [&] {
-            enterBound(child<forms::Edit>(window, row.upperBound), boundText(input.max, row.scale),
-                       slider.max() == input.max);
-        };
-        // A bound that would cross the other one is ignored: the lower bound goes first unless it
-        // lies above the present upper bound.
-        if (input.min <= slider.max()) {
-            setLower();
-            setUpper();
-        } else {
-            setUpper();
-            setLower();
-        }
-    }
-    for (const SliderRow& row : rows)
-        drag(child<forms::TrackBar>(window, row.slider), plan.sliders.value(row.key).value);
 }
 
 QString CalculatorBinding::problemComputing(const core::Plan& plan) const
@@ -179,14 +112,12 @@ std::variant<core::Plan, QString> CalculatorBinding::capture() const
             return *problem;
         plan.dive = std::get<core::PlanDive>(dive);
     }
-    for (const SliderRow& row : sliderRows()) {
-        const auto& slider = child<forms::TrackBar>(window(), row.slider);
-        const std::optional<qint32> value = modelSteps(row.key);
-        if (!value)
-            return Texts::tr("%1 zeigt %2, keinen Wert, den der Schieberegler annehmen kann.")
-                .arg(row.caption, shownText(row.valueLabel));
-        plan.sliders.insert(row.key, {*value, slider.min(), slider.max()});
-    }
+    const auto settings = stateSettings();
+    if (const std::string* problem = std::get_if<std::string>(&settings))
+        return QString::fromStdString(*problem);
+    for (const core::CalculatorSettings::Slider& slider : std::get<core::CalculatorSettings>(settings).sliders)
+        plan.sliders.insert(QString::fromStdString(slider.key), {slider.position, slider.min, slider.max});
+    // The section's lists are the section's own; the calculator's read as the state read them.
     for (const ListRow& row : allListRows()) {
         try {
             plan.numbers.insert(
@@ -198,34 +129,24 @@ std::variant<core::Plan, QString> CalculatorBinding::capture() const
     const QString problem = checkedAndComputed(plan);
     if (!problem.isEmpty())
         return problem;
-    if (!holdsResultsOf(plan))
+    if (!resultsCurrent())
         return Texts::tr("Die Ergebnisse auf dem Bildschirm gehören nicht zu den Eingaben, die er zeigt: die letzte "
                          "Rechnung ist fehlgeschlagen. Ändern Sie eine Eingabe, damit neu gerechnet wird.");
     return plan;
 }
 
-bool CalculatorBinding::showsPlan(const core::Plan& plan) const
-{
-    for (const SliderRow& row : sliderRows()) {
-        const auto& slider = child<forms::TrackBar>(window(), row.slider);
-        const core::SliderInput input = plan.sliders.value(row.key);
-        if (slider.min() != input.min || slider.max() != input.max || slider.position() != input.value
-            || modelSteps(row.key) != input.value)
-            return false;
-    }
-    for (const ListRow& row : allListRows())
-        if (child<forms::ComboBox>(window(), row.list).text()
-            != core::shortestNumberText(plan.numbers.value(row.key), core::decimalSeparator()))
-            return false;
-    return true;
-}
-
 bool CalculatorBinding::apply(const core::Plan& plan)
 {
-    const bool computes = computeError(plan).isEmpty();
+    if (!computeError(plan).isEmpty())
+        return false;
     m_dive = plan.dive;
-    run(plan);
-    return computes && showsPlan(plan) && holdsResultsOf(plan);
+    // The section's lists hold no input of the calculator: their texts first, as a user picks them,
+    // then the state, whose showing reads them.
+    for (const core::SupplyInputRow& row : core::supplyInputRows())
+        child<forms::ComboBox>(window(), row.objectName)
+            .setEditText(
+                core::shortestNumberText(plan.numbers.value(QLatin1String(row.key)), core::decimalSeparator()));
+    return !applyInputs(plan);
 }
 
 std::variant<PlanSheet, QString> CalculatorBinding::sheet() const

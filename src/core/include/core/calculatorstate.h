@@ -130,8 +130,9 @@ public:
     // A plan's inputs, set directly and computed in the plan's order; inputs that do not compute
     // are refused before anything changes: the refusal's error box text, or nothing once set.
     std::optional<std::string> apply(const CalculatorSettings& settings);
-    // What a plan of this state holds: the lists' numbers as they read, or the error box text of the
-    // first list that holds no number.
+    // What a plan of this state holds: each slider's bounds and the input the model holds in steps
+    // (which "Startwerte" can leave off the slider's position), the lists' numbers as they read; or
+    // why there is none: an input that is no whole number of steps, the first list without a number.
     std::variant<CalculatorSettings, std::string> settings() const;
 
     // The inputs as they are now (a failed computation leaves what it stored).

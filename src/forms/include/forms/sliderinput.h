@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calculators.h"
+#include "core/calculatorstate.h"
 #include "core/extended.h"
 #include "core/numbertext.h"
 #include "forms/boundbox.h"
@@ -82,7 +83,35 @@ public:
         setStartPosition();
     }
 
+    // Shows what the calculator's state says of this input: the slider's bounds and position, the
+    // bound boxes' and the value label's texts. Each OnChange the writes run is the window's to
+    // ignore: the state has taken the event already.
+    void show(const core::CalculatorState<Model>& state) const
+    {
+        const char* key = m_description->key;
+        const core::SliderState& shown = state.slider(key);
+        // In the order in which neither bound is ignored for crossing the other.
+        if (shown.min() > slider()->max()) {
+            slider()->setMax(shown.max());
+            slider()->setMin(shown.min());
+        } else {
+            slider()->setMin(shown.min());
+            slider()->setMax(shown.max());
+        }
+        slider()->setPosition(shown.position());
+        showText(*lowerBox(), state.lowerText(key));
+        showText(*upperBox(), state.upperText(key));
+        value()->setCaption(QString::fromStdString(state.valueText(key)));
+    }
+
 private:
+    static void showText(Edit& box, const std::string& text)
+    {
+        const QString shown = QString::fromStdString(text);
+        if (box.text() != shown)
+            box.setText(shown);
+    }
+
     const core::SliderDescription<Model>* m_description = nullptr;
     SliderControls m_controls;
 };
