@@ -72,8 +72,6 @@ QString CalculatorBinding::shownText(const char* objectName) const
     return child<forms::ComboBox>(window(), objectName).text();
 }
 
-const core::SupplyInputs& CalculatorBinding::supplyInputs() const { return supplySection(window()).inputs(); }
-
 QList<CalculatorBinding::ListRow> CalculatorBinding::allListRows() const
 {
     QList<ListRow> rows = listRows();

@@ -25,10 +25,10 @@ class Form;
 
 namespace shell {
 
-// What plans need of one calculator window: its inputs as a plan, a plan set into it through the
-// paths a user's input takes, and the plan sheet of what it shows. Controls are found by their
-// object names, as a user's script finds them; the inputs behind the value labels and the results
-// are read from the window's model.
+// What plans need of one calculator window: its inputs as a plan, a plan set into its state, and the
+// plan sheet of what it shows. The inputs and results are the window's state; the dosage-gas
+// section's lists and the texts on the sheet are found by their object names, as a user's script
+// finds them.
 class CalculatorBinding {
 public:
     virtual ~CalculatorBinding() = default;
@@ -41,7 +41,7 @@ public:
     // computation leaves the last results on screen).
     std::variant<core::Plan, QString> capture() const;
 
-    // An empty text if a plan of this calculator computes (in the core, without any window),
+    // An empty text if a plan of this calculator computes (in a copy of the window's state),
     // otherwise why not. The window is not touched.
     QString problemComputing(const core::Plan& plan) const;
 
@@ -96,8 +96,6 @@ protected:
 
     // A caption, value or result text exactly as the window shows it.
     QString shownText(const char* objectName) const;
-    // The inputs the window's dosage-gas section last read from its lists.
-    const core::SupplyInputs& supplyInputs() const;
 
 private:
     // The calculator's own lists, then the five of the dosage-gas section.
