@@ -13,8 +13,6 @@
 #include "forms/fonts.h"
 #include "supply/dosagesupplysection.h"
 
-#include <QScopedValueRollback>
-
 #include <algorithm>
 #include <initializer_list>
 
@@ -116,20 +114,21 @@ void ActiveWindow::createControls()
 void ActiveWindow::wireEvents()
 {
     // Every input's event goes to the state; what the widgets then show comes from it.
-    for (const SliderInput* input : sliderInputs()) {
-        const char* key = input->description().key;
-        input->slider()->setOnChange(
-            fromUser([this, input, key] { m_state.moveSlider(key, input->slider()->position()); }));
-        input->lowerBox()->setOnChange(
-            fromUser([this, input, key] { m_state.typeLowerBound(key, input->lowerBox()->text().toStdString()); }));
-        input->upperBox()->setOnChange(
-            fromUser([this, input, key] { m_state.typeUpperBound(key, input->upperBox()->text().toStdString()); }));
-    }
+    const auto handing = [this](std::function<void()> operation, std::function<void()> thenShow = {}) {
+        return fromUser(
+            [this, operation = std::move(operation), thenShow = std::move(thenShow)](const std::string& separator) {
+                m_state.setSeparator(separator);
+                operation();
+                showState(thenShow);
+            });
+    };
+    for (const SliderInput* input : sliderInputs())
+        input->handTo(m_state, handing);
 
     // The section's lists are no input of the calculator: they change the section alone.
     m_supply->setOnChange(announcing([this] { m_supply->listChanged(); }));
 
-    m_startValuesButton->setOnClick(fromUser(
+    m_startValuesButton->setOnClick(handing(
         [this] {
             m_supply->restoreStartValues();
             m_state.restoreStartValues();
@@ -229,23 +228,9 @@ std::optional<QString> ActiveWindow::applySettings(const core::CalculatorSetting
     return std::nullopt;
 }
 
-std::function<void()> ActiveWindow::fromUser(std::function<void()> operation, std::function<void()> thenShow)
-{
-    // A write of the state into a widget runs that widget's OnChange too: the state has it already.
-    return [this, handler = announcing([this, operation = std::move(operation), thenShow = std::move(thenShow)] {
-                      m_state.setSeparator(QString(core::decimalSeparator()).toStdString());
-                      operation();
-                      showState(thenShow);
-                  })] {
-        if (!m_showing)
-            handler();
-    };
-}
-
 void ActiveWindow::showState(const std::function<void()>& thenShow)
 {
-    {
-        const QScopedValueRollback<bool> showing(m_showing, true);
+    showingState([this, &thenShow] {
         for (const SliderInput* input : sliderInputs())
             input->show(m_state);
         m_supply->readInputs();
@@ -262,7 +247,7 @@ void ActiveWindow::showState(const std::function<void()>& thenShow)
         }
         if (!m_state.failure() && thenShow)
             thenShow();
-    }
+    });
     // The error box, shown by the dispatch point as for any handler's error.
     if (const std::exception_ptr& failure = m_state.failure())
         std::rethrow_exception(failure);

@@ -12,8 +12,6 @@
 #include "forms/fonts.h"
 #include "supply/dosagesupplysection.h"
 
-#include <QScopedValueRollback>
-
 #include <algorithm>
 #include <utility>
 
@@ -159,19 +157,19 @@ void PassiveWindow::wireEvents()
     m_chartButton->setOnClick([this] { showChart(); });
 
     // Every input's event goes to the state; what the widgets then show comes from it.
-    for (const SliderInput* input : sliderInputs()) {
-        const char* key = input->description().key;
-        input->slider()->setOnChange(
-            fromUser([this, input, key] { m_state.moveSlider(key, input->slider()->position()); }));
-        input->lowerBox()->setOnChange(
-            fromUser([this, input, key] { m_state.typeLowerBound(key, input->lowerBox()->text().toStdString()); }));
-        input->upperBox()->setOnChange(
-            fromUser([this, input, key] { m_state.typeUpperBound(key, input->upperBox()->text().toStdString()); }));
-    }
+    const auto handing = [this](std::function<void()> operation) {
+        return fromUser([this, operation = std::move(operation)](const std::string& separator) {
+            m_state.setSeparator(separator);
+            operation();
+            showState();
+        });
+    };
+    for (const SliderInput* input : sliderInputs())
+        input->handTo(m_state, handing);
     m_surfacePressureList->setOnChange(
-        fromUser([this] { m_state.setListText("surfacePressure", m_surfacePressureList->text().toStdString()); }));
+        handing([this] { m_state.setListText("surfacePressure", m_surfacePressureList->text().toStdString()); }));
     m_dosageGasO2List->setOnChange(
-        fromUser([this] { m_state.setListText("dosageGasO2", m_dosageGasO2List->text().toStdString()); }));
+        handing([this] { m_state.setListText("dosageGasO2", m_dosageGasO2List->text().toStdString()); }));
 
     // The section's lists are no input of the calculator: they change the section alone.
     m_supply->setOnChange(announcing([this] { m_supply->listChanged(); }));
@@ -255,23 +253,9 @@ std::optional<QString> PassiveWindow::applySettings(const core::CalculatorSettin
     return std::nullopt;
 }
 
-std::function<void()> PassiveWindow::fromUser(std::function<void()> operation)
-{
-    // A write of the state into a widget runs that widget's OnChange too: the state has it already.
-    return [this, handler = announcing([this, operation = std::move(operation)] {
-                      m_state.setSeparator(QString(core::decimalSeparator()).toStdString());
-                      operation();
-                      showState();
-                  })] {
-        if (!m_showing)
-            handler();
-    };
-}
-
 void PassiveWindow::showState()
 {
-    {
-        const QScopedValueRollback<bool> showing(m_showing, true);
+    showingState([this] {
         for (const SliderInput* input : sliderInputs())
             input->show(m_state);
         for (const auto& [list, key] :
@@ -288,7 +272,7 @@ void PassiveWindow::showState()
             showResults();
             m_supply->showFor(core::supplySource(m_state.shownModel()));
         }
-    }
+    });
     // The error box, shown by the dispatch point as for any handler's error.
     if (const std::exception_ptr& failure = m_state.failure())
         std::rethrow_exception(failure);

@@ -50,16 +50,13 @@ private:
     void FormActivate() override;
     void showChart();
     void showValueLabels(const QString& minUnit, const QString& maxUnit);
-    // A user's event: announced, handed to the state, the state shown (and then `thenShow`, where
-    // the event did not fail); the error that ended it reaches the dispatch point. Ignored while
-    // the window writes the state into its widgets.
-    std::function<void()> fromUser(std::function<void()> operation, std::function<void()> thenShow = {});
+    // Writes the state into the widgets (and then `thenShow`, where the last operation did not
+    // fail); the error that ended it then reaches the dispatch point.
     void showState(const std::function<void()>& thenShow = {});
     void showNotCurrent(const core::NotCurrent& reason);
     void showResults();
 
     core::CalculatorState<core::ActiveScrModel> m_state{core::activeDescription(), "."};
-    bool m_showing = false; // the state being written into the widgets
     std::optional<core::NotCurrent> m_notCurrent;
     ActiveChartWindow* m_chart = nullptr;
 

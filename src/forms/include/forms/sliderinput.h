@@ -83,6 +83,20 @@ public:
         setStartPosition();
     }
 
+    // Hands this input's events to the calculator's state: a move of the slider, a text typed into
+    // a bound box. `handing` makes a handler of each operation on the state (see Form::fromUser).
+    template <class Handing>
+    void handTo(core::CalculatorState<Model>& state, const Handing& handing) const
+    {
+        const char* key = m_description->key;
+        TrackBar* s = slider();
+        Edit* lower = lowerBox();
+        Edit* upper = upperBox();
+        s->setOnChange(handing([&state, key, s] { state.moveSlider(key, s->position()); }));
+        lower->setOnChange(handing([&state, key, lower] { state.typeLowerBound(key, lower->text().toStdString()); }));
+        upper->setOnChange(handing([&state, key, upper] { state.typeUpperBound(key, upper->text().toStdString()); }));
+    }
+
     // Shows what the calculator's state says of this input: the slider's bounds and position, the
     // bound boxes' and the value label's texts. Each OnChange the writes run is the window's to
     // ignore: the state has taken the event already.

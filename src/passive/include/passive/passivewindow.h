@@ -54,9 +54,8 @@ private:
 
     void FormActivate() override;
     void showChart();
-    // A user's event: announced, handed to the state, the state shown; the error that ended it
-    // reaches the dispatch point. Ignored while the window writes the state into its widgets.
-    std::function<void()> fromUser(std::function<void()> operation);
+    // Writes the state into the widgets; the error that ended the last operation then reaches the
+    // dispatch point.
     void showState();
     core::NotCurrent notCurrentAfter(const std::exception_ptr& failure) const;
     void showNotCurrent(const core::NotCurrent& reason);
@@ -81,7 +80,6 @@ private:
     };
 
     core::CalculatorState<core::PassiveScrModel> m_state{core::passiveDescription(), "."};
-    bool m_showing = false; // the state being written into the widgets
     core::PassiveResultsMemo m_shownResults;
     std::optional<core::NotCurrent> m_notCurrent;
     const PassiveWindowTexts m_texts;
