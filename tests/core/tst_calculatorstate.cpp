@@ -50,6 +50,9 @@ private slots:
     void planSettingsSetDirectly();
     void planThatDoesNotComputeIsRefused();
     void settingsOfAListWithoutNumber();
+    void settingsHoldTheInputOffItsSlider();
+    void failureSaysWhetherItEndedAComputation_data();
+    void failureSaysWhetherItEndedAComputation();
     void errorBoxText_data();
     void errorBoxText();
 };
@@ -468,6 +471,76 @@ void TestCalculatorState::settingsOfAListWithoutNumber()
     QVERIFY(std::holds_alternative<std::string>(saved));
     QCOMPARE(QString::fromStdString(std::get<std::string>(saved)),
              QStringLiteral("O2 im Dosiergas: '4O' ist kein gültiger Gleitkommawert."));
+}
+
+void TestCalculatorState::settingsHoldTheInputOffItsSlider()
+{
+    // "Startwerte" after a lowered maximum depth leaves the slider at 30 while the model computes
+    // 40 m (the start position is clamped before the bound texts return, and the slider did not
+    // move): a plan holds the 40 m the results belong to.
+    CalculatorState<ActiveScrModel> state(activeDescription(), ",");
+    state.typeUpperBound("maxDepth", "30");
+    state.restoreStartValues();
+    QCOMPARE(state.slider("maxDepth").position(), 30);
+    QCOMPARE(state.slider("maxDepth").max(), 60);
+    QCOMPARE(state.model().tmax, 40.0);
+    QCOMPARE(state.valueText("maxDepth"), std::string("40"));
+    const auto saved = state.settings();
+    QVERIFY(std::holds_alternative<CalculatorSettings>(saved));
+    QCOMPARE(std::get<CalculatorSettings>(saved).sliders[1].position, 40);
+    // A dump ratio whose reciprocal failed holds no input on its slider's steps.
+    CalculatorState<PassiveScrModel> passive(passiveDescription(), ",");
+    passive.typeLowerBound("inverseDumpRatio", "0");
+    passive.moveSlider("inverseDumpRatio", 0);
+    passive.moveSlider("maxDepth", 31);
+    const auto refused = passive.settings();
+    QVERIFY(std::holds_alternative<std::string>(refused));
+}
+
+void TestCalculatorState::failureSaysWhetherItEndedAComputation_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("failed");
+    QTest::addColumn<bool>("computing");
+    QTest::addColumn<QString>("notCurrent");
+    QTest::addColumn<int>("refusedList");
+    // clang-format off
+    QTest::newRow("a move that computes") << "move" << "" << false << false << "" << -1;
+    QTest::newRow("a bound that is no number") << "bound" << "x" << true << false << "" << -1;
+    QTest::newRow("a list that is no number") << "list" << "x" << true << true << "'x' in O2 im Dosiergas ist keine Zahl" << 1;
+    QTest::newRow("a typed value off the bounds") << "value" << "99" << false << false << "" << -1;
+    QTest::newRow("a reciprocal of 0") << "dump" << "" << true << true << "Gleitkommadivision durch Null" << -1;
+    // clang-format on
+}
+
+void TestCalculatorState::failureSaysWhetherItEndedAComputation()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, text);
+    QFETCH(bool, failed);
+    QFETCH(bool, computing);
+    QFETCH(QString, notCurrent);
+    QFETCH(int, refusedList);
+    CalculatorState<PassiveScrModel> state(passiveDescription(), ",");
+    if (operation == "move")
+        state.moveSlider("k", 20);
+    else if (operation == "bound")
+        state.typeLowerBound("k", text.toStdString());
+    else if (operation == "list")
+        state.setListText("dosageGasO2", text.toStdString());
+    else if (operation == "value")
+        state.typeValue("k", text.toStdString(), "K");
+    else {
+        state.setLowerBound("inverseDumpRatio", 0);
+        state.moveSlider("inverseDumpRatio", 0);
+    }
+    QCOMPARE(bool(state.failure()), failed);
+    QCOMPARE(bool(state.computeFailure()), computing);
+    QCOMPARE(QString::fromStdString(state.notCurrent().value_or(std::string())), notCurrent);
+    QCOMPARE(state.refusedList() ? int(*state.refusedList()) : -1, refusedList);
+    // The error box says something exactly where the operation was refused.
+    QCOMPARE(state.error().empty(), !failed && operation != "value");
 }
 
 void TestCalculatorState::errorBoxText_data()
