@@ -161,6 +161,13 @@ const std::string& CalculatorState<Model>::listText(const char* key) const
 }
 
 template <class Model>
+typename CalculatorState<Model>::SliderShown CalculatorState<Model>::sliderShown(const char* key) const
+{
+    const std::size_t i = sliderIndex(key);
+    return {m_sliders[i], m_lowerTexts[i], m_upperTexts[i], m_valueTexts[i]};
+}
+
+template <class Model>
 const std::string& CalculatorState<Model>::valueText(const char* key) const
 {
     return m_valueTexts[sliderIndex(key)];

@@ -279,7 +279,9 @@ std::function<void()> Form::announcing(std::function<void()> handler)
 std::function<void()> Form::fromUser(std::function<void(const std::string& separator)> operation)
 {
     return [this, handler = announcing([operation = std::move(operation)] {
-                      operation(QString(core::decimalSeparator()).toStdString());
+                      const QChar separator = core::decimalSeparator();
+                      operation(separator.unicode() < 0x80 ? std::string(1, char(separator.unicode()))
+                                                           : QString(separator).toStdString());
                   })] {
         if (!m_showingState)
             handler();

@@ -258,11 +258,16 @@ void PassiveWindow::showState()
     showingState([this] {
         for (const SliderInput* input : sliderInputs())
             input->show(m_state);
-        for (const auto& [list, key] :
-             {std::pair{m_surfacePressureList, "surfacePressure"}, std::pair{m_dosageGasO2List, "dosageGasO2"}}) {
-            const QString text = QString::fromStdString(m_state.listText(key));
-            if (list->text() != text)
-                list->setEditText(text);
+        const std::pair<forms::ComboBox*, const char*> lists[] = {{m_surfacePressureList, "surfacePressure"},
+                                                                  {m_dosageGasO2List, "dosageGasO2"}};
+        for (std::size_t i = 0; i < std::size(lists); ++i) {
+            // Compared with the list only where the state's text changed since (typing changes both).
+            const std::string& text = m_state.listText(lists[i].second);
+            if (m_shownListTexts[i] && *m_shownListTexts[i] == text)
+                continue;
+            if (!QAnyStringView::equal(lists[i].first->text(), QUtf8StringView(text)))
+                lists[i].first->setEditText(QString::fromStdString(text));
+            m_shownListTexts[i] = text;
         }
         m_supply->readInputs();
         if (const std::exception_ptr& failure = m_state.computeFailure()) {

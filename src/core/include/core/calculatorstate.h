@@ -82,6 +82,14 @@ public:
 
     const SliderState& slider(const char* key) const;
     const std::string& listText(const char* key) const;
+    // A slider with what its controls show, found once.
+    struct SliderShown {
+        const SliderState& slider;
+        const std::string& lowerText;
+        const std::string& upperText;
+        const std::string& valueText;
+    };
+    SliderShown sliderShown(const char* key) const;
     // What a slider's value label and its bound boxes show.
     const std::string& valueText(const char* key) const;
     const std::string& lowerText(const char* key) const;

@@ -9,8 +9,12 @@
 #include "forms/label.h"
 #include "forms/trackbar.h"
 
+#include <QAnyStringView>
 #include <QPoint>
 #include <QRect>
+
+#include <optional>
+#include <string>
 
 namespace forms {
 
@@ -102,29 +106,49 @@ public:
     // ignore: the state has taken the event already.
     void show(const core::CalculatorState<Model>& state) const
     {
-        const char* key = m_description->key;
-        const core::SliderState& shown = state.slider(key);
-        // In the order in which neither bound is ignored for crossing the other.
-        if (shown.min() > slider()->max()) {
-            slider()->setMax(shown.max());
-            slider()->setMin(shown.min());
-        } else {
-            slider()->setMin(shown.min());
-            slider()->setMax(shown.max());
+        const auto now = state.sliderShown(m_description->key);
+        const core::SliderState& shown = now.slider;
+        TrackBar& bar = *slider();
+        // Only what changed is written: a slider step rewrites one slider's texts at most.
+        if (shown.min() != bar.min() || shown.max() != bar.max()) {
+            // In the order in which neither bound is ignored for crossing the other.
+            if (shown.min() > bar.max()) {
+                bar.setMax(shown.max());
+                bar.setMin(shown.min());
+            } else {
+                bar.setMin(shown.min());
+                bar.setMax(shown.max());
+            }
         }
-        slider()->setPosition(shown.position());
-        showText(*lowerBox(), state.lowerText(key));
-        showText(*upperBox(), state.upperText(key));
-        value()->setCaption(QString::fromStdString(state.valueText(key)));
+        if (shown.position() != bar.position())
+            bar.setPosition(shown.position());
+        // A text is compared with the control's only where the state's changed since it was last
+        // shown (a user's typing changes the state's text too).
+        showText(*lowerBox(), now.lowerText, m_shown.lower);
+        showText(*upperBox(), now.upperText, m_shown.upper);
+        const std::string& valueText = now.valueText;
+        if (!m_shown.value || *m_shown.value != valueText) {
+            if (!QAnyStringView::equal(value()->caption(), QUtf8StringView(valueText)))
+                value()->setCaption(QString::fromStdString(valueText));
+            m_shown.value = valueText;
+        }
     }
 
 private:
-    static void showText(Edit& box, const std::string& text)
+    static void showText(Edit& box, const std::string& text, std::optional<std::string>& shown)
     {
-        const QString shown = QString::fromStdString(text);
-        if (box.text() != shown)
-            box.setText(shown);
+        if (shown && *shown == text)
+            return;
+        if (!QAnyStringView::equal(box.text(), QUtf8StringView(text)))
+            box.setText(QString::fromStdString(text));
+        shown = text;
     }
+
+    // The texts last shown (nothing before the first show).
+    struct Shown {
+        std::optional<std::string> lower, upper, value;
+    };
+    mutable Shown m_shown;
 
     const core::SliderDescription<Model>* m_description = nullptr;
     SliderControls m_controls;

@@ -97,6 +97,7 @@ private:
     SliderInput m_maxConsumption;
     forms::ComboBox* m_surfacePressureList;
     forms::ComboBox* m_dosageGasO2List;
+    std::optional<std::string> m_shownListTexts[2]; // the texts last shown in the two lists
     forms::Label* m_surfacePressureCaption;
     forms::Label* m_dosageGasO2Caption;
 
