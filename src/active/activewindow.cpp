@@ -126,14 +126,15 @@ void ActiveWindow::wireEvents()
         input->handTo(m_state, handing);
 
     // The section's lists are no input of the calculator: they change the section alone.
-    m_supply->setOnChange(announcing([this] { m_supply->listChanged(); }));
+    m_supply->setOnChange(announcing([this] {
+        const auto& rows = core::supplyInputRows();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            m_state.setSectionListText(rows[i].key, m_supply->listText(i));
+        m_supply->listChanged();
+    }));
 
-    m_startValuesButton->setOnClick(handing(
-        [this] {
-            m_supply->restoreStartValues();
-            m_state.restoreStartValues();
-        },
-        [this] { showValueLabels(tr("m min   "), tr("m max ")); }));
+    m_startValuesButton->setOnClick(
+        handing([this] { m_state.restoreStartValues(); }, [this] { showValueLabels(tr("m min   "), tr("m max ")); }));
     m_closeButton->setOnClick([this] { close(); });
     m_chartButton->setOnClick([this] { showChart(); });
     // m_noActionButton has no action.
@@ -233,6 +234,9 @@ void ActiveWindow::showState(const std::function<void()>& thenShow)
     showingState([this, &thenShow] {
         for (const SliderInput* input : sliderInputs())
             input->show(m_state);
+        const auto& rows = core::supplyInputRows();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            m_supply->showListText(i, m_state.sectionListText(rows[i].key));
         m_supply->readInputs();
         if (const std::exception_ptr& failure = m_state.computeFailure()) {
             try {

@@ -172,7 +172,12 @@ void PassiveWindow::wireEvents()
         handing([this] { m_state.setListText("dosageGasO2", m_dosageGasO2List->text().toStdString()); }));
 
     // The section's lists are no input of the calculator: they change the section alone.
-    m_supply->setOnChange(announcing([this] { m_supply->listChanged(); }));
+    m_supply->setOnChange(announcing([this] {
+        const auto& rows = core::supplyInputRows();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            m_state.setSectionListText(rows[i].key, m_supply->listText(i));
+        m_supply->listChanged();
+    }));
 }
 
 void PassiveWindow::setTabOrder()
@@ -269,6 +274,9 @@ void PassiveWindow::showState()
                 lists[i].first->setEditText(QString::fromStdString(text));
             m_shownListTexts[i] = text;
         }
+        const auto& rows = core::supplyInputRows();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            m_supply->showListText(i, m_state.sectionListText(rows[i].key));
         m_supply->readInputs();
         if (const std::exception_ptr& failure = m_state.computeFailure()) {
             showNotCurrent(notCurrentAfter(failure));

@@ -72,15 +72,6 @@ QString CalculatorBinding::shownText(const char* objectName) const
     return child<forms::ComboBox>(window(), objectName).text();
 }
 
-QList<CalculatorBinding::ListRow> CalculatorBinding::allListRows() const
-{
-    QList<ListRow> rows = listRows();
-    for (const core::SupplyInputRow& row : core::supplyInputRows())
-        rows << ListRow{QLatin1String(row.key), row.objectName,
-                        QCoreApplication::translate("core::DosageSupply", row.caption), QString::fromUtf8(row.unit)};
-    return rows;
-}
-
 QString CalculatorBinding::problemComputing(const core::Plan& plan) const
 {
     if (plan.calculator != calculator())
@@ -115,15 +106,8 @@ std::variant<core::Plan, QString> CalculatorBinding::capture() const
         return QString::fromStdString(*problem);
     for (const core::CalculatorSettings::Slider& slider : std::get<core::CalculatorSettings>(settings).sliders)
         plan.sliders.insert(QString::fromStdString(slider.key), {slider.position, slider.min, slider.max});
-    // The section's lists are the section's own; the calculator's read as the state read them.
-    for (const ListRow& row : allListRows()) {
-        try {
-            plan.numbers.insert(
-                row.key, core::storeDouble(core::parseDecimal(child<forms::ComboBox>(window(), row.list).text())));
-        } catch (const core::Error& error) {
-            return Texts::tr("%1: %2").arg(row.caption, forms::errorBoxText(error));
-        }
-    }
+    for (const auto& [key, number] : std::get<core::CalculatorSettings>(settings).numbers)
+        plan.numbers.insert(QString::fromStdString(key), number);
     const QString problem = checkedAndComputed(plan);
     if (!problem.isEmpty())
         return problem;
@@ -135,16 +119,10 @@ std::variant<core::Plan, QString> CalculatorBinding::capture() const
 
 bool CalculatorBinding::apply(const core::Plan& plan)
 {
-    if (!computeError(plan).isEmpty())
+    if (applyInputs(plan))
         return false;
     m_dive = plan.dive;
-    // The section's lists hold no input of the calculator: their texts first, as a user picks them,
-    // then the state, whose showing reads them.
-    for (const core::SupplyInputRow& row : core::supplyInputRows())
-        child<forms::ComboBox>(window(), row.objectName)
-            .setEditText(
-                core::shortestNumberText(plan.numbers.value(QLatin1String(row.key)), core::decimalSeparator()));
-    return !applyInputs(plan);
+    return true;
 }
 
 std::variant<PlanSheet, QString> CalculatorBinding::sheet() const

@@ -98,8 +98,6 @@ protected:
     QString shownText(const char* objectName) const;
 
 private:
-    // The calculator's own lists, then the five of the dosage-gas section.
-    QList<ListRow> allListRows() const;
     // What is wrong with a plan of this calculator or why its inputs do not compute, or an empty text.
     QString checkedAndComputed(const core::Plan& plan) const;
 
