@@ -391,6 +391,9 @@ void CalculatorState<Model>::setSectionListText(const char* key, std::string tex
 {
     const std::size_t list = sectionIndex(key);
     begin();
+    // A text read before is not read again: the box said once what it refused.
+    if (m_sectionTexts[list] == text)
+        return;
     m_sectionTexts[list] = std::move(text);
     run([&] { readSection(list); });
 }

@@ -358,7 +358,10 @@ void TestCalculatorState::sectionListChangesTheSectionOnly()
     QCOMPARE(state.sectionRefused()[0], std::optional<std::string>("7l"));
     QCOMPARE(QString::fromStdString(state.error()),
              QStringLiteral("Flaschenvolumen: '7l' ist kein gültiger Gleitkommawert."));
-    QVERIFY(!state.notCurrent()); // the calculator's results still belong to its inputs
+    QVERIFY(!state.notCurrent());                     // the calculator's results still belong to its inputs
+    state.setSectionListText("cylinderVolume", "7l"); // the same text again: no second box
+    QCOMPARE(state.error(), std::string());
+    QCOMPARE(state.sectionRefused()[0], std::optional<std::string>("7l"));
     state.setSectionListText("cylinderVolume", "3,5");
     QCOMPARE(state.sectionInputs().volume, 3.5);
     QVERIFY(!state.sectionRefused()[0]);

@@ -54,7 +54,8 @@ class PageTest(BrowserCase):
 
     def test_results_text_red_and_name_equal_the_desktops_over_its_walk(self):
         # Every slider's position and value label, and every calculator result's text, red,
-        # whether it is current and its screen-reader name, after each of the desktop's steps.
+        # whether it is current and its screen-reader name, after each of the desktop's steps; and
+        # what each step's error boxes said.
         for walk in shownstates.walks():
             with self.subTest(f"{walk['calculator']} {walk['language']}"):
                 self.open(f"?lang={walk['language']}")
@@ -64,7 +65,7 @@ class PageTest(BrowserCase):
                 differences = []
                 for start in range(0, len(states), 250):
                     differences += self.run_script(WALK, states[start:start + 250], start == 0,
-                                                   {"skip": NOT_YET, "fields": 4})
+                                                   {"skip": NOT_YET, "fields": 4, "errors": True})
                     if differences:
                         break
                 self.assertEqual(differences, [])

@@ -129,7 +129,8 @@ public:
     void typeValue(const char* key, std::string_view text, std::string_view sliderName);
     // A list's text picked or typed; text that is no number leaves the results not current.
     void setListText(const char* key, std::string text);
-    // A section list's text: it changes the section only; text that is no number gets the error box.
+    // A section list's text: it changes the section only; a text that changed to one that is no
+    // number gets the error box.
     void setSectionListText(const char* key, std::string text);
     // "Startwerte": the start inputs computed, each slider at its start position, the bound boxes'
     // start texts, the value labels' start texts; a failing computation ends it where it failed.
