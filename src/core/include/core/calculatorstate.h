@@ -3,7 +3,8 @@
 // What the user set in one calculator, without Qt: each slider's bounds and position, each list's
 // text, the dosage-gas section's lists, and the model computed from them, with the operations a user
 // performs and the rules their handlers carry; after each, what every input shows (value label and
-// bound box texts) and, for a failing one, what its error box says. The web page drives it.
+// bound box texts) and, for a failing one, what its error box says. Both calculator windows and
+// the web page render it and hand it their users' events.
 //
 // The Qt-free core a front end links (library core_model; every text UTF-8, the separator passed in):
 //   core::setLanguage(core::Language::English)           core/texts.h, once at start; translate()
@@ -13,7 +14,7 @@
 //   state.setListText("surfacePressure", "0,9");
 //   state.typeLowerBound("k", "2x"); state.error()       "'2x' ist kein gültiger Integerwert."
 //   state.typeValue("k", "27", "K");                     the typed value checked, then the move
-//   state.setSectionListText("volume", "3"); state.restoreStartValues()   ("Startwerte")
+//   state.setSectionListText("cylinderVolume", "3"); state.restoreStartValues()   ("Startwerte")
 //   state.valueText(key), state.lowerText(key), state.upperText(key)
 //   state.apply(settings) / state.settings()             a plan's inputs set directly / read back
 //   state.slider("k").min()/max()/position(), state.listText(key), state.notCurrent()
