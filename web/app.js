@@ -91,6 +91,8 @@ function calculator(kind, id) {
   const apply = (operation) => {
     operation();
     render();
+    // What the desktop's error box would have said, for a script that follows the page's steps.
+    if (message.textContent && Array.isArray(window.mixolantErrorLog)) window.mixolantErrorLog.push(message.textContent);
   };
   const ops = {
     moveSlider: (control, position) => apply(() => state.moveSlider(control, position)),

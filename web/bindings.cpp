@@ -130,6 +130,7 @@ public:
     virtual void setList(const std::string& id, const std::string& text) = 0;
     // What a dive plan takes from this calculator now (web/divebindings.cpp).
     virtual core::DiveCalculatorInputs diveCalculator() const = 0;
+    virtual void restoreStartValues() = 0;
 };
 
 template <class Model>
@@ -138,23 +139,12 @@ public:
     explicit CalculatorOf(std::string separator)
         : m_separator(std::move(separator)), m_description(description(static_cast<const Model*>(nullptr))),
           m_state(m_description, m_separator)
-    {
-        for (const auto& row : core::supplyInputRows()) {
-            m_supplyTexts.push_back(core::u8::localizedDecimal(row.start, m_separator));
-            m_refused.emplace_back();
-        }
-        for (const auto& row : m_description.sliders) {
-            m_lowerTexts.push_back(core::u8::localizedDecimal(row.lowerText, m_separator));
-            m_upperTexts.push_back(core::u8::localizedDecimal(row.upperText, m_separator));
-            m_valueTexts.push_back(valueAtStart(row));
-        }
-    }
+    {}
 
     val view() const override
     {
         val inputs = val::array();
-        for (std::size_t i = 0; i < m_description.sliders.size(); ++i) {
-            const auto& row = m_description.sliders[i];
+        for (const auto& row : m_description.sliders) {
             const core::SliderState& slider = m_state.slider(row.key);
             val v = val::object();
             v.set("kind", std::string("slider"));
@@ -169,9 +159,9 @@ public:
             v.set("min", slider.min());
             v.set("max", slider.max());
             v.set("position", slider.position());
-            v.set("lowerText", m_lowerTexts[i]);
-            v.set("upperText", m_upperTexts[i]);
-            v.set("valueText", m_valueTexts[i]);
+            v.set("lowerText", m_state.lowerText(row.key));
+            v.set("upperText", m_state.upperText(row.key));
+            v.set("valueText", m_state.valueText(row.key));
             inputs.call<void>("push", v);
         }
         for (const auto& row : m_description.lists) {
@@ -193,92 +183,48 @@ public:
         view.set("results", results(m_state.shownModel(), m_state.notCurrent(), m_separator));
         view.set("supply", supply());
         view.set("chart", chart(m_state.shownModel()));
-        view.set("sheet", sheetView(m_state, m_valueTexts, m_supply, m_supplyTexts, m_refused, m_separator));
-        // What the desktop's error box would say after the last operation (empty: none).
-        view.set("message", m_message);
+        view.set("sheet", sheetView(m_state, m_separator));
+        // What the desktop's error box says after the last operation (empty: none).
+        view.set("message", m_state.error());
         return view;
     }
 
     void moveSlider(const std::string& id, int position) override
     {
-        m_message.clear();
-        const std::size_t i = sliderIndex(id);
-        const auto positions = positionsNow();
-        m_state.moveSlider(m_description.sliders[i].key, position);
-        m_moved[i] = true;
-        showMoves(positions);
+        if (const auto* row = sliderRow(id))
+            m_state.moveSlider(row->key, position);
     }
 
     void typeBound(const std::string& id, const std::string& text) override
     {
-        m_message.clear();
-        for (std::size_t i = 0; i < m_description.sliders.size(); ++i) {
-            const auto& row = m_description.sliders[i];
-            const bool lower = id == row.lowerBox;
-            if (!lower && id != row.upperBox)
-                continue;
-            (lower ? m_lowerTexts : m_upperTexts)[i] = text;
-            std::int32_t steps = 0;
-            try {
-                steps = row.steps() == core::Steps::Whole ? core::u8::parseInteger(text)
-                                                          : core::u8::parseTenths(text, m_separator);
-            } catch (const core::Error& error) {
-                m_message = core::u8::errorMessage(error); // the slider keeps its bounds
-                return;
-            }
-            const auto positions = positionsNow();
-            if (lower)
-                m_state.setLowerBound(row.key, steps);
-            else
-                m_state.setUpperBound(row.key, steps);
-            showMoves(positions);
-            return;
+        for (const auto& row : m_description.sliders) {
+            if (id == row.lowerBox)
+                m_state.typeLowerBound(row.key, text);
+            else if (id == row.upperBox)
+                m_state.typeUpperBound(row.key, text);
         }
     }
 
     void typeValue(const std::string& id, const std::string& text) override
     {
-        const std::size_t i = sliderIndex(id);
-        const auto& row = m_description.sliders[i];
-        try {
-            const std::int32_t steps = row.steps() == core::Steps::Whole ? core::u8::parseInteger(text)
-                                                                         : core::u8::parseTenths(text, m_separator);
-            const core::SliderState& slider = m_state.slider(row.key);
-            if (steps < slider.min() || steps > slider.max())
-                return;
-            moveSlider(id, steps);
-        } catch (const core::Error& error) {
-            m_message = core::u8::errorMessage(error); // the slider stays where it was
-        }
+        if (const auto* row = sliderRow(id))
+            m_state.typeValue(row->key, text, row->translatedCaption());
     }
 
     void setList(const std::string& id, const std::string& text) override
     {
-        m_message.clear();
         for (const auto& row : m_description.lists)
             if (id == row.list)
                 m_state.setListText(row.key, text);
-        const auto& rows = core::supplyInputRows();
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (id != rows[i].list)
-                continue;
-            m_supplyTexts[i] = text;
-            try {
-                m_supply.*rows[i].field = core::storeDouble(core::u8::parseDecimal(text, m_separator));
-                m_refused[i].reset();
-            } catch (const core::ConversionError&) {
-                m_refused[i] = text; // the input keeps its number; the results it feeds say there is none
-            }
-        }
+        for (const auto& row : core::supplyInputRows())
+            if (id == row.list)
+                m_state.setSectionListText(row.key, text);
     }
 
-    // The depth chart: the core's profile over the depths the window covers (to the deeper of the
-    // maximum depth slider's upper bound and the maximum depth); no curve while results are stale.
-    double depthRangeEnd(const Model& model) const
-    {
-        return std::max<double>(m_state.slider("maxDepth").max(), model.tmax);
-    }
+    void restoreStartValues() override { m_state.restoreStartValues(); }
 
+    // The depth chart: the core's profile over the depths the window covers; no curve while the
+    // results are stale.
     val chartBase(double deepest, double pressureTop, double minDepth, double maxDepth) const
     {
         val chart = val::object();
@@ -329,7 +275,7 @@ public:
 
     val chart(const core::PassiveScrModel& model) const
     {
-        core::PassiveDepthProfile profile = core::passiveDepthProfile(model, depthRangeEnd(model));
+        core::PassiveDepthProfile profile = core::passiveDepthProfile(model, m_state.depthRangeEnd());
         if (m_state.notCurrent())
             core::dropCurves(profile);
         val chart = chartBase(profile.deepest, profile.pressureTop, profile.minDepth, profile.maxDepth);
@@ -350,7 +296,7 @@ public:
 
     val chart(const core::ActiveScrModel& model) const
     {
-        core::ActiveDepthProfile profile = core::activeDepthProfile(model, depthRangeEnd(model));
+        core::ActiveDepthProfile profile = core::activeDepthProfile(model, m_state.depthRangeEnd());
         if (m_state.notCurrent())
             core::dropCurves(profile);
         val chart = chartBase(profile.deepest, profile.pressureTop, profile.minDepth, profile.maxDepth);
@@ -393,13 +339,15 @@ public:
             for (const std::string& item : rows[i].items)
                 items.call<void>("push", core::u8::localizedDecimal(item, m_separator));
             v.set("items", items);
-            v.set("text", m_supplyTexts[i]);
+            v.set("text", m_state.sectionListText(rows[i].key));
             inputs.call<void>("push", v);
         }
         const core::SupplySource source = core::supplySource(m_state.shownModel());
-        core::u8::SupplyView view = core::u8::supplyView(
-            core::usableGas(m_supply.cylinder(), source.dosage.oxygenFraction), source, m_supply.diveTime, m_separator);
-        core::u8::showListsWithoutNumber(view, m_refused);
+        const core::SupplyInputs& inputsNow = m_state.sectionInputs();
+        core::u8::SupplyView view =
+            core::u8::supplyView(core::usableGas(inputsNow.cylinder(), source.dosage.oxygenFraction), source,
+                                 inputsNow.diveTime, m_separator);
+        core::u8::showListsWithoutNumber(view, m_state.sectionRefused());
         if (m_state.notCurrent())
             core::u8::showNotCurrent(view, core::u8::notCurrentWords(*m_state.notCurrent()));
         const core::u8::SupplyResultView* shown[] = {&view.usable, &view.minutes, &view.needed, &view.cns, &view.otu};
@@ -435,94 +383,45 @@ public:
             inputs.kind = core::DiveRigKind::Active;
             inputs.active = m_state.model();
         }
-        inputs.supply = m_supply;
-        inputs.notCurrent = core::u8::diveCalculatorNotCurrent(m_state.notCurrent(), m_refused);
+        inputs.supply = m_state.sectionInputs();
+        inputs.notCurrent = core::u8::diveCalculatorNotCurrent(m_state.notCurrent(), m_state.sectionRefused());
         return inputs;
     }
 
 private:
-    std::string valueAtStart(const core::SliderDescription<Model>& row) const
+    const core::SliderDescription<Model>* sliderRow(const std::string& id) const
     {
-        try {
-            return row.startValueText(m_state.model(), m_separator);
-        } catch (const core::Error&) {
-            return core::u8::errText();
-        }
-    }
-
-    std::size_t sliderIndex(const std::string& id) const
-    {
-        for (std::size_t i = 0; i < m_description.sliders.size(); ++i)
-            if (id == m_description.sliders[i].slider)
-                return i;
-        return 0;
-    }
-
-    std::vector<std::int32_t> positionsNow() const
-    {
-        std::vector<std::int32_t> positions;
         for (const auto& row : m_description.sliders)
-            positions.push_back(m_state.slider(row.key).position());
-        return positions;
-    }
-
-    // The value label of each slider that moved (or that the user moved) shows its input now.
-    void showMoves(const std::vector<std::int32_t>& before)
-    {
-        m_moved.resize(m_description.sliders.size(), false);
-        for (std::size_t i = 0; i < m_description.sliders.size(); ++i) {
-            const auto& row = m_description.sliders[i];
-            const std::int32_t position = m_state.slider(row.key).position();
-            if (position == before[i] && !m_moved[i])
-                continue;
-            m_moved[i] = false;
-            if (row.reading == core::Reading::Reciprocal)
-                m_valueTexts[i] = core::u8::formatFixed(core::Extended(position), 0, m_separator);
-            else
-                m_valueTexts[i] =
-                    core::u8::formatFixed(core::Extended(m_state.model().*row.field), row.valueDecimals, m_separator);
-        }
+            if (id == row.slider)
+                return &row;
+        return nullptr;
     }
 
     std::string m_separator;
     const core::Description<Model>& m_description;
     core::CalculatorState<Model> m_state;
-    std::vector<std::string> m_lowerTexts;
-    std::vector<std::string> m_upperTexts;
-    std::vector<std::string> m_valueTexts;
-    std::string m_message;
-    std::vector<std::string> m_supplyTexts;
-    std::vector<std::optional<std::string>> m_refused;
-    core::SupplyInputs m_supply = core::supplyStartValues();
-    std::vector<bool> m_moved = std::vector<bool>(8, false);
 };
 
 // new core.CalculatorState("passive" | "active", separator)
 class CalculatorState {
 public:
     CalculatorState(const std::string& kind, const std::string& separator)
-        : m_active(kind == "active"), m_separator(separator)
     {
-        reset();
+        if (kind == "active")
+            m_calculator = std::make_unique<CalculatorOf<core::ActiveScrModel>>(separator);
+        else
+            m_calculator = std::make_unique<CalculatorOf<core::PassiveScrModel>>(separator);
     }
     val view() const { return m_calculator->view(); }
     void moveSlider(const std::string& id, int position) { m_calculator->moveSlider(id, position); }
     void typeBound(const std::string& id, const std::string& text) { m_calculator->typeBound(id, text); }
     void typeValue(const std::string& id, const std::string& text) { m_calculator->typeValue(id, text); }
     void setList(const std::string& id, const std::string& text) { m_calculator->setList(id, text); }
-    // "Startwerte": the calculator as it starts.
+    // "Startwerte", as the active window's button puts them back.
     core::DiveCalculatorInputs diveCalculator() const { return m_calculator->diveCalculator(); }
-    void reset()
-    {
-        if (m_active)
-            m_calculator = std::make_unique<CalculatorOf<core::ActiveScrModel>>(m_separator);
-        else
-            m_calculator = std::make_unique<CalculatorOf<core::PassiveScrModel>>(m_separator);
-    }
+    void reset() { m_calculator->restoreStartValues(); }
 
 private:
-    bool m_active = false;
-    std::string m_separator;
     std::unique_ptr<Calculator> m_calculator;
 };
 

@@ -59,48 +59,23 @@ val content(const core::u8::PlanSheetContent& sheet)
     return v;
 }
 
-const core::Description<core::PassiveScrModel>& describedBy(const core::PassiveScrModel*)
-{
-    return core::passiveDescription();
-}
-const core::Description<core::ActiveScrModel>& describedBy(const core::ActiveScrModel*)
-{
-    return core::activeDescription();
-}
-
 } // namespace
 
 template <class Model>
-val sheetView(const core::CalculatorState<Model>& state, const std::vector<std::string>& valueTexts,
-              const core::SupplyInputs& supply, const std::vector<std::string>& supplyTexts,
-              const std::vector<std::optional<std::string>>& refused, const std::string& separator)
+val sheetView(const core::CalculatorState<Model>& state, const std::string& separator)
 {
     val view = val::object();
-    const std::optional<std::string> refusal = core::u8::sheetRefusal(state.notCurrent(), refused);
+    const std::optional<std::string> refusal = core::u8::sheetRefusal(state.notCurrent(), state.sectionRefused());
     view.set("printable", !refusal);
     view.set("reason", refusal.value_or(std::string()));
     if (refusal)
         return view;
-    const auto& description = describedBy(static_cast<const Model*>(nullptr));
-    const Model& model = state.shownModel();
-    core::u8::SheetSource<Model> source{model, {}, {}, supply, supplyTexts, 0};
-    for (std::size_t i = 0; i < description.sliders.size(); ++i) {
-        const core::SliderState& slider = state.slider(description.sliders[i].key);
-        source.sliders.push_back({slider.min(), slider.max(), i < valueTexts.size() ? valueTexts[i] : std::string()});
-    }
-    for (const auto& row : description.lists)
-        source.listTexts.push_back(state.listText(row.key));
-    source.depthRangeEnd = core::u8::chartDepthEnd(state.slider("maxDepth").max(), model.tmax);
-    const core::u8::PlanSheetContent sheet = core::u8::planSheetContent(source, separator);
+    const core::u8::PlanSheetContent sheet = core::u8::planSheetContent(core::u8::sheetSourceOf(state), separator);
     view.set("sheet", content(sheet));
     // Every text in reading order, as the core flattens it: what the printed block must read.
     view.set("lines", texts(core::u8::sheetLines(sheet)));
     return view;
 }
 
-template val sheetView(const core::CalculatorState<core::PassiveScrModel>&, const std::vector<std::string>&,
-                       const core::SupplyInputs&, const std::vector<std::string>&,
-                       const std::vector<std::optional<std::string>>&, const std::string&);
-template val sheetView(const core::CalculatorState<core::ActiveScrModel>&, const std::vector<std::string>&,
-                       const core::SupplyInputs&, const std::vector<std::string>&,
-                       const std::vector<std::optional<std::string>>&, const std::string&);
+template val sheetView(const core::CalculatorState<core::PassiveScrModel>&, const std::string&);
+template val sheetView(const core::CalculatorState<core::ActiveScrModel>&, const std::string&);

@@ -1,17 +1,12 @@
 #pragma once
 
 #include "core/calculatorstate.h"
-#include "core/supplymodel.h"
 
 #include <emscripten/val.h>
 
-#include <optional>
 #include <string>
-#include <vector>
 
 // The plan sheet of one calculator as the page prints it: the core's content of what the page shows,
 // or why there is none ({printable, reason, sheet, lines}).
 template <class Model>
-emscripten::val sheetView(const core::CalculatorState<Model>& state, const std::vector<std::string>& valueTexts,
-                          const core::SupplyInputs& supply, const std::vector<std::string>& supplyTexts,
-                          const std::vector<std::optional<std::string>>& refused, const std::string& separator);
+emscripten::val sheetView(const core::CalculatorState<Model>& state, const std::string& separator);

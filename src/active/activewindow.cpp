@@ -99,13 +99,28 @@ void ActiveWindow::createControls()
 
 void ActiveWindow::wireEvents()
 {
+    // Every input's event goes to the state; what the widgets then show comes from it.
+    const auto handing = [this](std::function<void()> operation, std::function<void()> thenShow = {}) {
+        return fromUser(
+            [this, operation = std::move(operation), thenShow = std::move(thenShow)](const std::string& separator) {
+                m_state.setSeparator(separator);
+                operation();
+                showState(thenShow);
+            });
+    };
     for (const SliderInput& input : m_sliderInputs)
-        input.slider()->setOnChange(recomputing([this, &input] { takeSliderInput(input); }));
+        input.handTo(m_state, handing);
 
     // The section's lists are no input of the calculator: they change the section alone.
-    m_supply->setOnChange(announcing([this] { m_supply->listChanged(); }));
+    m_supply->setOnChange(announcing([this] {
+        const auto& rows = core::supplyInputRows();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            m_state.setSectionListText(rows[i].key, m_supply->listText(i));
+        m_supply->listChanged();
+    }));
 
-    m_startValuesButton->setOnClick(recomputing([this] { restoreStartValues(); }));
+    m_startValuesButton->setOnClick(
+        handing([this] { m_state.restoreStartValues(); }, [this] { showValueLabels(tr("m min   "), tr("m max ")); }));
     m_closeButton->setOnClick([this] { close(); });
     m_chartButton->setOnClick([this] { showChart(); });
     // m_noActionButton has no action.
@@ -127,10 +142,7 @@ const ActiveWindow::SliderInput& ActiveWindow::sliderInput(const char* key) cons
     return forms::inputWithKey(m_sliderInputs, key);
 }
 
-double ActiveWindow::depthRangeEnd() const
-{
-    return std::max<double>(sliderInput("maxDepth").slider()->max(), m_model.tmax);
-}
+double ActiveWindow::depthRangeEnd() const { return m_state.depthRangeEnd(); }
 
 std::vector<const QWidget*> ActiveWindow::resultControls() const
 {
@@ -147,22 +159,13 @@ std::vector<const QWidget*> ActiveWindow::resultControls() const
 void ActiveWindow::FormActivate()
 {
     showCaptions();
-    core::ResetToStartValues(m_model);
-    setStartPositions();
-    setBoundTexts();
+    // Start values, start positions, the bound boxes' start texts, computed.
+    m_state.setSeparator(QString(core::decimalSeparator()).toStdString());
+    m_state.activate();
+    showState();
     //: The units after the two EAD values, at the lowest and the highest O2 consumption; the blanks are
     //: part of the layout (the activation writes two blanks after "m", the start values one).
     showValueLabels(tr("m  min   "), tr("m  max "));
-}
-
-void ActiveWindow::restoreStartValues()
-{
-    core::ResetToStartValues(m_model);
-    m_supply->restoreStartValues();
-    recomputeAndShow();
-    setStartPositions();
-    setBoundTexts();
-    showValueLabels(tr("m min   "), tr("m max "));
 }
 
 void ActiveWindow::showChart()
@@ -172,57 +175,54 @@ void ActiveWindow::showChart()
     bringToFront(m_chart);
 }
 
-void ActiveWindow::setStartPositions()
-{
-    // Each position is clamped into the range the slider has now, before the bound texts.
-    for (const SliderInput& input : m_sliderInputs)
-        input.setStartRangeOrPosition();
-}
-
-void ActiveWindow::setBoundTexts()
-{
-    for (const SliderInput* input : forms::inBoundTextOrder(m_sliderInputs))
-        input->writeStartBounds();
-}
-
 void ActiveWindow::showValueLabels(const QString& minUnit, const QString& maxUnit)
 {
-    for (const SliderInput& input : m_sliderInputs)
-        input.showStartValue(m_model);
+    // The EAD range as the start values write it: its numbers whole, its units after them.
+    const core::ActiveScrModel& model = m_state.model();
     m_eadCaption->setCaption(tr("EAD : "));
-    m_eadAtMinConsumption->setCaption(formatFixed(m_model.eadmin, 0));
+    m_eadAtMinConsumption->setCaption(formatFixed(model.eadmin, 0));
     m_eadMinUnit->setCaption(minUnit);
-    m_eadAtMaxConsumption->setCaption(formatFixed(m_model.eadmax, 0));
+    m_eadAtMaxConsumption->setCaption(formatFixed(model.eadmax, 0));
     m_eadMaxUnit->setCaption(maxUnit);
 }
 
-// ---- Slider handlers ---------------------------------------------------------------------
+// ---- The state shown -----------------------------------------------------------------------
 
-void ActiveWindow::takeSliderInput(const SliderInput& input)
+std::optional<QString> ActiveWindow::applySettings(const core::CalculatorSettings& settings)
 {
-    input.take(m_model);
-    recomputeAndShow();
+    m_state.setSeparator(QString(core::decimalSeparator()).toStdString());
+    if (const std::optional<std::string> refused = m_state.apply(settings))
+        return QString::fromStdString(*refused);
+    announcing([this] { showState(); })();
+    return std::nullopt;
 }
 
-std::function<void()> ActiveWindow::recomputing(std::function<void()> handler)
+void ActiveWindow::showState(const std::function<void()>& thenShow)
 {
-    return announcing([this, handler = std::move(handler)] {
-        try {
-            handler();
-        } catch (const core::Error& error) {
-            showNotCurrent(core::notCurrentAfter(error));
-            throw;
+    showingState([this, &thenShow] {
+        for (const SliderInput& input : m_sliderInputs)
+            input.show(m_state);
+        const auto& rows = core::supplyInputRows();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            m_supply->showListText(i, m_state.sectionListText(rows[i].key));
+        m_supply->readInputs();
+        if (const std::exception_ptr& failure = m_state.computeFailure()) {
+            try {
+                std::rethrow_exception(failure);
+            } catch (const core::Error& error) {
+                showNotCurrent(core::notCurrentAfter(error));
+            }
+        } else if (!m_state.notCurrent()) {
+            m_notCurrent.reset();
+            showResults();
+            m_supply->showFor(core::supplySource(m_state.shownModel()));
         }
+        if (!m_state.failure() && thenShow)
+            thenShow();
     });
-}
-
-void ActiveWindow::recomputeAndShow()
-{
-    m_supply->readInputs();
-    core::Recompute(m_model);
-    m_notCurrent.reset();
-    showResults();
-    m_supply->showFor(core::supplySource(m_model));
+    // The error box, shown by the dispatch point as for any handler's error.
+    if (const std::exception_ptr& failure = m_state.failure())
+        std::rethrow_exception(failure);
 }
 
 void ActiveWindow::showNotCurrent(const core::NotCurrent& reason)
@@ -245,7 +245,7 @@ void ActiveWindow::showNotCurrent(const core::NotCurrent& reason)
 void ActiveWindow::showResults()
 {
     using forms::Label;
-    const core::ActiveResultsShown shown = core::showResults(m_model);
+    const core::ActiveResultsShown shown = core::showResults(m_state.shownModel());
     m_dosageFlow->setText(shown.dosageFlow.text);
     m_dosageFlow->setRed(shown.dosageFlow.red);
     m_dosageFlow->setNotCurrent(false);

@@ -44,7 +44,7 @@ std::string calculatorTitle(const char* context, const char* title, const char* 
 }
 
 // A bound as the slider's value label writes a value: "0,2" l/min, "10" m.
-std::string boundText(std::int32_t steps, Steps kind, std::string_view separator)
+std::string shownBound(std::int32_t steps, Steps kind, std::string_view separator)
 {
     return kind == Steps::Whole ? formatFixed(Extended(steps), 0, separator)
                                 : formatFixed(Extended(steps) / 10, 1, separator);
@@ -71,8 +71,8 @@ void fillCommon(PlanSheetContent& sheet, const Description<Model>& description, 
         sheet.inputs.rows.push_back({{row.translatedCaption()},
                                      {slider.valueText},
                                      {row.unit},
-                                     {boundText(slider.min, row.steps(), separator)},
-                                     {boundText(slider.max, row.steps(), separator)}});
+                                     {shownBound(slider.min, row.steps(), separator)},
+                                     {shownBound(slider.max, row.steps(), separator)}});
     }
     for (std::size_t i = 0; i < description.lists.size() && i < source.listTexts.size(); ++i) {
         const auto& row = description.lists[i];
@@ -149,11 +149,6 @@ std::string listText(const SheetSource<PassiveScrModel>& source, const char* key
 }
 
 } // namespace
-
-double chartDepthEnd(std::int32_t maxDepthUpperBound, double maxDepth)
-{
-    return std::max<double>(maxDepthUpperBound, maxDepth);
-}
 
 std::optional<std::string> sheetRefusal(const std::optional<std::string>& staleCause,
                                         const std::vector<std::optional<std::string>>& refused)
@@ -391,5 +386,23 @@ std::vector<std::string> sheetLines(const PlanSheetContent& sheet)
     lines.push_back(sheet.disclaimer);
     return lines;
 }
+
+template <class Model>
+SheetSource<Model> sheetSourceOf(const CalculatorState<Model>& state)
+{
+    SheetSource<Model> source{state.shownModel(), {}, {}, state.sectionInputs(), {}, state.depthRangeEnd()};
+    for (const auto& row : state.description().sliders) {
+        const auto shown = state.sliderShown(row.key);
+        source.sliders.push_back({shown.slider.min(), shown.slider.max(), shown.valueText});
+    }
+    for (const auto& row : state.description().lists)
+        source.listTexts.push_back(state.listText(row.key));
+    for (const SupplyInputRow& row : supplyInputRows())
+        source.supplyTexts.push_back(state.sectionListText(row.key));
+    return source;
+}
+
+template SheetSource<PassiveScrModel> sheetSourceOf(const CalculatorState<PassiveScrModel>&);
+template SheetSource<ActiveScrModel> sheetSourceOf(const CalculatorState<ActiveScrModel>&);
 
 } // namespace core::u8

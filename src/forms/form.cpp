@@ -1,5 +1,7 @@
 #include "forms/form.h"
 
+#include "core/numbertext.h"
+
 #include "forms/accessibility.h"
 #include "forms/controls.h"
 #include "forms/dispatch.h"
@@ -10,6 +12,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 #include <algorithm>
@@ -278,6 +281,24 @@ std::function<void()> Form::announcing(std::function<void()> handler)
         if (failure)
             std::rethrow_exception(failure);
     };
+}
+
+std::function<void()> Form::fromUser(std::function<void(const std::string& separator)> operation)
+{
+    return [this, handler = announcing([operation = std::move(operation)] {
+                      const QChar separator = core::decimalSeparator();
+                      operation(separator.unicode() < 0x80 ? std::string(1, char(separator.unicode()))
+                                                           : QString(separator).toStdString());
+                  })] {
+        if (!m_showingState)
+            handler();
+    };
+}
+
+void Form::showingState(const std::function<void()>& show)
+{
+    const QScopedValueRollback<bool> showing(m_showingState, true);
+    show();
 }
 
 void Form::bindBoundBox(Edit* box, TrackBar* slider, Bound bound, Scale scale)

@@ -1,6 +1,6 @@
 #include "forms/slidervalueedit.h"
 
-#include "core/errors.h"
+#include "core/errorboxtext.h"
 #include "core/extended.h"
 #include "core/numbertext.h"
 #include "forms/controltexts.h"
@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <string>
 
 namespace forms {
 
@@ -59,25 +60,11 @@ void SliderValueEdit::explain(const QString& sliderToolTip)
 std::variant<int, QString> SliderValueEdit::typedPosition(const QString& text, Scale scale, int min, int max,
                                                           const QString& sliderName)
 {
-    core::Extended value;
-    try {
-        value = core::parseDecimal(text);
-    } catch (const core::Error& error) {
-        return sliderName + QStringLiteral(": ") + boxMessage(error);
-    }
-    const core::Extended lowest = valueOf(min, scale), highest = valueOf(max, scale);
-    if (!(value >= lowest && value <= highest))
-        return tr("%1: '%2' liegt außerhalb der Grenzen des Reglers, %3 bis %4")
-            .arg(sliderName, shortQuote(text), core::formatFixed(lowest, decimalsOf(scale)),
-                 core::formatFixed(highest, decimalsOf(scale)));
-    // Within the bounds, so the nearest step is within the range of int.
-    const core::Extended steps = core::roundToEven(scale == Scale::Tenths ? value * 10 : value);
-    const int position = std::clamp(static_cast<int>(static_cast<double>(steps)), min, max);
-    if (valueOf(position, scale) != value)
-        return (scale == Scale::Tenths ? tr("%1: '%2' liegt nicht auf einem Schritt des Reglers, der in Zehnteln geht")
-                                       : tr("%1: '%2' ist keine ganze Zahl; der Regler geht in ganzen Schritten"))
-            .arg(sliderName, shortQuote(text));
-    return position;
+    const auto typed = core::u8::typedPosition(text.toStdString(), scale, min, max, sliderName.toStdString(),
+                                               QString(core::decimalSeparator()).toStdString());
+    if (const std::string* problem = std::get_if<std::string>(&typed))
+        return QString::fromStdString(*problem);
+    return std::get<std::int32_t>(typed);
 }
 
 bool SliderValueEdit::isOpen() const { return m_edit && !m_edit->isHidden(); }

@@ -13,6 +13,7 @@
 #include "supply/dosagesupplysection.h"
 
 #include <algorithm>
+#include <utility>
 
 using core::formatFixed;
 using core::localizedDecimal;
@@ -149,15 +150,28 @@ void PassiveWindow::wireEvents()
     });
     m_chartButton->setOnClick([this] { showChart(); });
 
+    // Every input's event goes to the state; what the widgets then show comes from it.
+    const auto handing = [this](std::function<void()> operation) {
+        return fromUser([this, operation = std::move(operation)](const std::string& separator) {
+            m_state.setSeparator(separator);
+            operation();
+            showState();
+        });
+    };
     for (const SliderInput& input : m_sliderInputs)
-        input.slider()->setOnChange(recomputing([this, &input] { takeSliderInput(input); }));
-    sliderInput("maxDepth").slider()->setOnChange(recomputing([this] { maxDepthChanged(); }));
-    sliderInput("inverseDumpRatio").slider()->setOnChange(recomputing([this] { dumpRatioChanged(); }));
-    m_surfacePressureList->setOnChange(recomputing([this] { recomputeAndShow(); }));
-    m_dosageGasO2List->setOnChange(recomputing([this] { recomputeAndShow(); }));
+        input.handTo(m_state, handing);
+    m_surfacePressureList->setOnChange(
+        handing([this] { m_state.setListText("surfacePressure", m_surfacePressureList->text().toStdString()); }));
+    m_dosageGasO2List->setOnChange(
+        handing([this] { m_state.setListText("dosageGasO2", m_dosageGasO2List->text().toStdString()); }));
 
     // The section's lists are no input of the calculator: they change the section alone.
-    m_supply->setOnChange(announcing([this] { m_supply->listChanged(); }));
+    m_supply->setOnChange(announcing([this] {
+        const auto& rows = core::supplyInputRows();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            m_state.setSectionListText(rows[i].key, m_supply->listText(i));
+        m_supply->listChanged();
+    }));
 }
 
 void PassiveWindow::setTabOrder()
@@ -179,10 +193,7 @@ const PassiveWindow::SliderInput& PassiveWindow::sliderInput(const char* key) co
     return forms::inputWithKey(m_sliderInputs, key);
 }
 
-double PassiveWindow::depthRangeEnd() const
-{
-    return std::max<double>(sliderInput("maxDepth").slider()->max(), m_model.tmax);
-}
+double PassiveWindow::depthRangeEnd() const { return m_state.depthRangeEnd(); }
 
 std::vector<const QWidget*> PassiveWindow::resultControls() const
 {
@@ -200,30 +211,13 @@ std::vector<const QWidget*> PassiveWindow::resultControls() const
 
 void PassiveWindow::FormActivate()
 {
-    // 1. Captions
     showCaptions();
     if (auto* caption = findChild<QWidget*>(QStringLiteral("Label31")))
         keepInsideFrame(*caption);
-
-    // 2. Model defaults
-    ResetToStartValues(m_model);
-
-    // 3. Bound texts; each change runs its bound box's handler on its own.
-    for (const SliderInput* input : forms::inBoundTextOrder(m_sliderInputs))
-        input->writeStartBounds();
-
-    // 4. Value labels from the model as it stands now
-    for (const SliderInput& input : m_sliderInputs)
-        input.showStartValue(m_model);
-    m_pio2AtMinDepth->setCaption(formatFixed(m_model.pio2min, 0));
-    m_pio2AtMaxDepth->setCaption(formatFixed(m_model.pio2max, 0));
-    m_dosageAtMinDepth->setCaption(formatFixed(m_model.doseffmin, 0));
-    m_dosageAtMaxDepth->setCaption(formatFixed(m_model.doseffmax, 0));
-
-    // 5. Slider ranges and start positions; a failing recompute ends the sequence here. The
-    // consumption sliders take their ranges from their bound boxes above.
-    for (const SliderInput& input : m_sliderInputs)
-        input.setStartRangeOrPosition();
+    // Start values, the bound boxes' start texts, start ranges and positions, computed.
+    m_state.setSeparator(QString(core::decimalSeparator()).toStdString());
+    m_state.activate();
+    showState();
 }
 
 void PassiveWindow::showChart()
@@ -233,72 +227,62 @@ void PassiveWindow::showChart()
     bringToFront(m_chart);
 }
 
-// ---- Slider and list handlers ------------------------------------------------------------
+// ---- The state shown -----------------------------------------------------------------------
 
-void PassiveWindow::takeSliderInput(const SliderInput& input)
+std::optional<QString> PassiveWindow::applySettings(const core::CalculatorSettings& settings)
 {
-    input.take(m_model);
-    recomputeAndShow();
+    m_state.setSeparator(QString(core::decimalSeparator()).toStdString());
+    if (const std::optional<std::string> refused = m_state.apply(settings))
+        return QString::fromStdString(*refused);
+    announcing([this] { showState(); })();
+    return std::nullopt;
 }
 
-void PassiveWindow::maxDepthChanged()
+void PassiveWindow::showState()
 {
-    // Moving the maximum depth puts K back to its start value, 25.
-    sliderInput("k").slider()->setPosition(core::passiveDescription().slider("k").start);
-    takeSliderInput(sliderInput("maxDepth"));
-}
-
-void PassiveWindow::dumpRatioChanged()
-{
-    // The slider shows 1/r. The model holds the position until the quotient is stored, so after a
-    // position of 0 every recompute fails until the slider moves.
-    const SliderInput& dumpRatio = sliderInput("inverseDumpRatio");
-    const int position = dumpRatio.slider()->position();
-    m_model.dumpratio = position;
-    dumpRatio.value()->setCaption(formatFixed(position, 0));
-    m_model.dumpratio = core::inputFromPosition(position, core::Reading::Reciprocal);
-    recomputeAndShow();
-}
-
-std::function<void()> PassiveWindow::recomputing(std::function<void()> handler)
-{
-    return announcing([this, handler = std::move(handler)] {
-        try {
-            handler();
-        } catch (const core::ConversionError&) {
-            throw; // a list's text, marked where it was read
-        } catch (const core::Error& error) {
-            showNotCurrent(core::notCurrentAfter(error));
-            throw;
+    showingState([this] {
+        for (const SliderInput& input : m_sliderInputs)
+            input.show(m_state);
+        const std::pair<forms::ComboBox*, const char*> lists[] = {{m_surfacePressureList, "surfacePressure"},
+                                                                  {m_dosageGasO2List, "dosageGasO2"}};
+        for (std::size_t i = 0; i < std::size(lists); ++i) {
+            // Compared with the list only where the state's text changed since (typing changes both).
+            const std::string& text = m_state.listText(lists[i].second);
+            if (m_shownListTexts[i] && *m_shownListTexts[i] == text)
+                continue;
+            if (!QAnyStringView::equal(lists[i].first->text(), QUtf8StringView(text)))
+                lists[i].first->setEditText(QString::fromStdString(text));
+            m_shownListTexts[i] = text;
+        }
+        const auto& rows = core::supplyInputRows();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            m_supply->showListText(i, m_state.sectionListText(rows[i].key));
+        m_supply->readInputs();
+        if (const std::exception_ptr& failure = m_state.computeFailure()) {
+            showNotCurrent(notCurrentAfter(failure));
+        } else if (!m_state.notCurrent()) {
+            m_notCurrent.reset();
+            showResults();
+            m_supply->showFor(core::supplySource(m_state.shownModel()));
         }
     });
+    // The error box, shown by the dispatch point as for any handler's error.
+    if (const std::exception_ptr& failure = m_state.failure())
+        std::rethrow_exception(failure);
 }
 
-void PassiveWindow::readListInputs()
+core::NotCurrent PassiveWindow::notCurrentAfter(const std::exception_ptr& failure) const
 {
-    // The whole texts, read without touching selection or caret, so typing works as usual.
-    const auto& lists = core::passiveDescription();
-    const auto read = [this](const core::ListDescription<core::PassiveScrModel>& row, const forms::ComboBox& list,
-                             const Label& caption) {
-        try {
-            row.read(list.text().toStdString(), QString(core::decimalSeparator()).toStdString(), m_model);
-        } catch (const core::ConversionError& error) {
-            showNotCurrent(core::notCurrentAfter(error, caption.caption()));
-            throw;
-        }
-    };
-    read(lists.list("surfacePressure"), *m_surfacePressureList, *m_surfacePressureCaption);
-    read(lists.list("dosageGasO2"), *m_dosageGasO2List, *m_dosageGasO2Caption);
-}
-
-void PassiveWindow::recomputeAndShow()
-{
-    m_supply->readInputs();
-    readListInputs();
-    core::Recompute(m_model);
-    m_notCurrent.reset();
-    showResults();
-    m_supply->showFor(core::supplySource(m_model));
+    try {
+        std::rethrow_exception(failure);
+    } catch (const core::ConversionError& error) {
+        // A list's text, named by the caption the window shows beside it.
+        const Label* caption =
+            m_state.refusedList() == std::optional<std::size_t>(0) ? m_surfacePressureCaption : m_dosageGasO2Caption;
+        return core::notCurrentAfter(error, caption->caption());
+    } catch (const core::Error& error) {
+        return core::notCurrentAfter(error);
+    }
 }
 
 void PassiveWindow::showNotCurrent(const core::NotCurrent& reason)
@@ -317,13 +301,14 @@ void PassiveWindow::showNotCurrent(const core::NotCurrent& reason)
 
 void PassiveWindow::showResults()
 {
-    const core::PassiveResultsShown& shown = m_shownResults.showResults(m_model);
+    const core::PassiveScrModel& model = m_state.shownModel();
+    const core::PassiveResultsShown& shown = m_shownResults.showResults(model);
     // Each result also says in words what its colour or its "Err" means; a pO2 beyond a limit with
     // as many digits as it takes to see that it lies beyond.
     showResult(*m_pio2AtMinDepth, shown.pio2AtMinDepth,
-               m_pio2WordsAtMin.of(m_texts, shown.pio2AtMinDepth, m_model.pio2min, core::kPio2AtMinDepthDecimals));
+               m_pio2WordsAtMin.of(m_texts, shown.pio2AtMinDepth, model.pio2min, core::kPio2AtMinDepthDecimals));
     showResult(*m_pio2AtMaxDepth, shown.pio2AtMaxDepth,
-               m_pio2WordsAtMax.of(m_texts, shown.pio2AtMaxDepth, m_model.pio2max, core::kPio2AtMaxDepthDecimals));
+               m_pio2WordsAtMax.of(m_texts, shown.pio2AtMaxDepth, model.pio2max, core::kPio2AtMaxDepthDecimals));
     showResult(*m_fio2AtMinDepth, shown.fio2AtMinDepth, m_texts.resultWords(shown.fio2AtMinDepth.concern));
     showResult(*m_fio2AtMaxDepth, shown.fio2AtMaxDepth, m_texts.resultWords(shown.fio2AtMaxDepth.concern));
     showResult(*m_dosageAtMinDepth, shown.dosageAtMinDepth, m_texts.resultWords(shown.dosageAtMinDepth.concern));

@@ -15,11 +15,9 @@ public:
     explicit ActiveBinding(ActiveWindow& window) : DescribedBinding(window, core::activeDescription()) {}
 
 protected:
-    void fillSheet(PlanSheet& sheet, const core::Plan& plan) const override
+    void fillSheet(PlanSheet& sheet) const override
     {
-        fillCalculatorSheet(
-            sheet, m_description, m_window, plan, [this](const char* name) { return shownText(name); }, supplyInputs(),
-            false, &core::activeDepthProfile, &ActiveChartWindow::draw);
+        fillCalculatorSheet(sheet, m_window, false, &core::activeDepthProfile, &ActiveChartWindow::draw);
     }
 };
 

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "core/calculators.h"
+#include "core/calculatorstate.h"
 #include "core/errors.h"
-#include "core/plancompute.h"
-#include "forms/dispatch.h"
+#include "core/supplymodel.h"
 #include "shell/calculatorbinding.h"
 
 namespace shell {
 
-// The part of a calculator's binding that its description gives: the rows of its inputs, the model's
-// inputs in slider steps, and the plan computed in the core.
+// The part of a calculator's binding that its description gives: the rows of its inputs, and the
+// window's state set from a plan and read back.
 template <class Model, class Window>
 class DescribedBinding : public CalculatorBinding {
 public:
@@ -39,31 +39,44 @@ protected:
         return rows;
     }
 
-    std::optional<qint32> modelSteps(const QString& key) const override
+    std::variant<core::CalculatorSettings, std::string> stateSettings() const override
     {
-        const auto& row = m_description.slider(key.toLatin1().constData());
-        return core::positionOfInput(m_window.model().*row.field, row.reading);
+        return m_window.state().settings();
     }
 
     QString computeError(const core::Plan& plan) const override
     {
-        try {
-            core::computePlan(m_description, plan);
-        } catch (const core::Error& error) {
-            return forms::errorBoxText(error); // as the error box would say it
-        }
-        return {};
+        // Computed in a copy of the window's state: the window is not touched.
+        core::CalculatorState<Model> state = m_window.state();
+        const std::optional<std::string> refused = state.apply(settingsOf(plan));
+        return refused ? QString::fromStdString(*refused) : QString();
     }
 
-    bool holdsResultsOf(const core::Plan& plan) const override
+    std::optional<QString> applyInputs(const core::Plan& plan) override
     {
-        try {
-            const auto computed = core::computePlan(m_description, plan);
-            return core::sameModel(m_window.model(), computed.model)
-                   && core::sameSupplyInputs(supplyInputs(), computed.supply);
-        } catch (const core::Error&) {
-            return false;
+        return m_window.applySettings(settingsOf(plan));
+    }
+
+    bool resultsCurrent() const override { return !m_window.state().notCurrent(); }
+
+    // What the state takes of a plan: every slider and every number, the section's too.
+    core::CalculatorSettings settingsOf(const core::Plan& plan) const
+    {
+        core::CalculatorSettings settings;
+        for (const auto& row : m_description.sliders) {
+            const auto found = plan.sliders.find(row.key); // planProblem has checked that every key is there
+            const core::SliderInput input = found == plan.sliders.end() ? core::SliderInput() : found->second;
+            settings.sliders.push_back({row.key, input.min, input.max, input.value});
         }
+        const auto numberOf = [&plan](const char* key) {
+            const auto found = plan.numbers.find(key);
+            return found == plan.numbers.end() ? 0.0 : found->second;
+        };
+        for (const auto& row : m_description.lists)
+            settings.numbers.emplace_back(row.key, numberOf(row.key));
+        for (const core::SupplyInputRow& row : core::supplyInputRows())
+            settings.numbers.emplace_back(row.key, numberOf(row.key));
+        return settings;
     }
 
     Window& m_window;

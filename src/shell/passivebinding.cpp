@@ -15,11 +15,9 @@ public:
     explicit PassiveBinding(PassiveWindow& window) : DescribedBinding(window, core::passiveDescription()) {}
 
 protected:
-    void fillSheet(PlanSheet& sheet, const core::Plan& plan) const override
+    void fillSheet(PlanSheet& sheet) const override
     {
-        fillCalculatorSheet(
-            sheet, m_description, m_window, plan, [this](const char* name) { return shownText(name); }, supplyInputs(),
-            true, &core::passiveDepthProfile, &PassiveChartWindow::draw);
+        fillCalculatorSheet(sheet, m_window, true, &core::passiveDepthProfile, &PassiveChartWindow::draw);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "forms/controltexts.h"
 #include "forms/fonts.h"
 
+#include <QAnyStringView>
 #include <QCoreApplication>
 
 using forms::Face;
@@ -127,6 +128,7 @@ void DosageSupplySection::readInputs()
 
 void DosageSupplySection::listChanged()
 {
+    m_stateTexts.clear(); // the user's text: the state's next one is compared with the list again
     readInputs();
     if (m_shown)
         showIfChanged();
@@ -146,6 +148,19 @@ void DosageSupplySection::restoreStartValues()
 {
     for (std::size_t i = 0; i < m_lists.size(); ++i)
         m_lists[i]->setEditText(core::localizedDecimal(QString::fromLatin1(core::supplyInputRows()[i].start)));
+}
+
+std::string DosageSupplySection::listText(std::size_t list) const { return m_lists[list]->text().toStdString(); }
+
+void DosageSupplySection::showListText(std::size_t list, const std::string& text)
+{
+    // Compared with the list only where the state's text changed since (typing changes both).
+    m_stateTexts.resize(m_lists.size());
+    if (m_stateTexts[list] && *m_stateTexts[list] == text)
+        return;
+    if (!QAnyStringView::equal(m_lists[list]->text(), QUtf8StringView(text)))
+        m_lists[list]->setEditText(QString::fromStdString(text));
+    m_stateTexts[list] = text;
 }
 
 void DosageSupplySection::showFor(const core::SupplySource& source)

@@ -1,4 +1,5 @@
 #include "core/calculatorstate.h"
+#include "core/errorboxtext.h"
 #include "core/showntexts.h"
 
 #include <QTest>
@@ -38,6 +39,22 @@ private slots:
     void boundPassingThePositionTakesIt();
     void listWithoutNumberLeavesResultsNotCurrent();
     void dumpRatioOfZeroFailsUntilMoved();
+    void typedBound_data();
+    void typedBound();
+    void typedValue_data();
+    void typedValue();
+    void valueTextsFollowTheInputs_data();
+    void valueTextsFollowTheInputs();
+    void sectionListChangesTheSectionOnly();
+    void startValuesPutBack();
+    void planSettingsSetDirectly();
+    void planThatDoesNotComputeIsRefused();
+    void settingsOfAListWithoutNumber();
+    void settingsHoldTheInputOffItsSlider();
+    void failureSaysWhetherItEndedAComputation_data();
+    void failureSaysWhetherItEndedAComputation();
+    void errorBoxText_data();
+    void errorBoxText();
 };
 
 void TestCalculatorState::sliderBounds_data()
@@ -206,6 +223,351 @@ void TestCalculatorState::dumpRatioOfZeroFailsUntilMoved()
     state.moveSlider("inverseDumpRatio", 8);
     QVERIFY(!state.notCurrent());
     QCOMPARE(state.model().dumpratio, 0.125);
+}
+
+void TestCalculatorState::typedBound_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("lower");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("error");
+    // clang-format off
+    QTest::newRow("a lower bound within") << "maxDepth" << true << "20" << 20 << 60 << 30 << "30" << "";
+    QTest::newRow("a lower bound that moves the position") << "maxDepth" << true << "40" << 40 << 60 << 40 << "40" << "";
+    QTest::newRow("an upper bound that would cross: ignored") << "maxDepth" << false << "5" << 10 << 60 << 30 << "30" << "";
+    QTest::newRow("no whole number") << "maxDepth" << true << "2x" << 10 << 60 << 30 << "30" << "'2x' ist kein gültiger Integerwert.";
+    QTest::newRow("a decimal in a whole slider") << "k" << true << "1,5" << 15 << 30 << 25 << "25" << "'1,5' ist kein gültiger Integerwert.";
+    QTest::newRow("tenths") << "minO2Consumption" << false << "0,25" << 2 << 2 << 2 << "0,2" << "";
+    QTest::newRow("tenths moving the position up") << "minO2Consumption" << true << "0,5" << 5 << 8 << 5 << "0,5" << "";
+    QTest::newRow("tenths with a point where the separator is a comma") << "minO2Consumption" << true << "0.5" << 2 << 8 << 3 << "0,3" << "'0.5' ist kein gültiger Gleitkommawert.";
+    QTest::newRow("an empty box") << "minO2Consumption" << true << "" << 2 << 8 << 3 << "0,3" << "'' ist kein gültiger Gleitkommawert.";
+    QTest::newRow("the dump ratio's label shows the position") << "inverseDumpRatio" << false << "7" << 5 << 7 << 7 << "7" << "";
+    // clang-format on
+}
+
+void TestCalculatorState::typedBound()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, lower);
+    QFETCH(QString, text);
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(int, position);
+    QFETCH(QString, value);
+    QFETCH(QString, error);
+    CalculatorState<PassiveScrModel> state(passiveDescription(), ",");
+    const std::string name = key.toStdString();
+    if (lower)
+        state.typeLowerBound(name.c_str(), text.toStdString());
+    else
+        state.typeUpperBound(name.c_str(), text.toStdString());
+    QCOMPARE(QString::fromStdString(lower ? state.lowerText(name.c_str()) : state.upperText(name.c_str())), text);
+    QCOMPARE(state.slider(name.c_str()).min(), min);
+    QCOMPARE(state.slider(name.c_str()).max(), max);
+    QCOMPARE(state.slider(name.c_str()).position(), position);
+    QCOMPARE(QString::fromStdString(state.valueText(name.c_str())), value);
+    QCOMPARE(QString::fromStdString(state.error()), error);
+    QVERIFY(!state.notCurrent());
+}
+
+void TestCalculatorState::typedValue_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("error");
+    // clang-format off
+    QTest::newRow("a whole value") << "maxDepth" << "45" << 45 << "45" << "";
+    QTest::newRow("blanks around") << "maxDepth" << " 45 " << 45 << "45" << "";
+    QTest::newRow("a tenth") << "maxO2Consumption" << "1,7" << 17 << "1,7" << "";
+    QTest::newRow("K with its decimal") << "k" << "27" << 27 << "27,0" << "";
+    QTest::newRow("the dump ratio typed as 1/r") << "inverseDumpRatio" << "12" << 12 << "12" << "";
+    QTest::newRow("beyond the bounds") << "maxDepth" << "61" << 30 << "30" << "S: '61' liegt außerhalb der Grenzen des Reglers, 10 bis 60.";
+    QTest::newRow("beyond the bounds in tenths") << "maxO2Consumption" << "0,5" << 20 << "2,0" << "S: '0,5' liegt außerhalb der Grenzen des Reglers, 0,8 bis 3,0.";
+    QTest::newRow("off the whole steps") << "maxDepth" << "30,5" << 30 << "30" << "S: '30,5' ist keine ganze Zahl; der Regler geht in ganzen Schritten.";
+    QTest::newRow("off the tenths") << "maxO2Consumption" << "1,25" << 20 << "2,0" << "S: '1,25' liegt nicht auf einem Schritt des Reglers, der in Zehnteln geht.";
+    QTest::newRow("no number") << "maxDepth" << "x" << 30 << "30" << "S: 'x' ist kein gültiger Gleitkommawert.";
+    QTest::newRow("a long paste quoted short") << "maxDepth" << "12345678901234567890123456789012345678901234567890" << 30 << "30" << "S: '1234567890123456789012345678901234567890…' liegt außerhalb der Grenzen des Reglers, 10 bis 60.";
+    // clang-format on
+}
+
+void TestCalculatorState::typedValue()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QFETCH(QString, value);
+    QFETCH(QString, error);
+    CalculatorState<PassiveScrModel> state(passiveDescription(), ",");
+    const std::string name = key.toStdString();
+    state.typeValue(name.c_str(), text.toStdString(), "S");
+    QCOMPARE(state.slider(name.c_str()).position(), position);
+    QCOMPARE(QString::fromStdString(state.valueText(name.c_str())), value);
+    QCOMPARE(QString::fromStdString(state.error()), error);
+    const auto& row = passiveDescription().slider(name.c_str());
+    QCOMPARE(state.model().*row.field, inputFromPosition(position, row.reading));
+}
+
+void TestCalculatorState::valueTextsFollowTheInputs_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("moved");
+    // clang-format off
+    QTest::newRow("passive depth") << "," << "maxDepth" << 31 << "30" << "31";
+    QTest::newRow("passive K, a decimal after a move") << "," << "k" << 26 << "25" << "26,0";
+    QTest::newRow("passive dump ratio as 1/r") << "." << "inverseDumpRatio" << 9 << "10" << "9";
+    QTest::newRow("passive consumption in tenths") << "." << "minO2Consumption" << 4 << "0.3" << "0.4";
+    // clang-format on
+}
+
+void TestCalculatorState::valueTextsFollowTheInputs()
+{
+    QFETCH(QString, separator);
+    QFETCH(QString, key);
+    QFETCH(int, position);
+    QFETCH(QString, start);
+    QFETCH(QString, moved);
+    CalculatorState<PassiveScrModel> state(passiveDescription(), separator.toStdString());
+    const std::string name = key.toStdString();
+    QCOMPARE(QString::fromStdString(state.valueText(name.c_str())), start);
+    state.moveSlider(name.c_str(), position);
+    QCOMPARE(QString::fromStdString(state.valueText(name.c_str())), moved);
+    QCOMPARE(state.error(), std::string());
+}
+
+void TestCalculatorState::sectionListChangesTheSectionOnly()
+{
+    CalculatorState<ActiveScrModel> state(activeDescription(), ",");
+    const ActiveScrModel before = state.shownModel();
+    state.setSectionListText("cylinderVolume", "7");
+    QCOMPARE(state.sectionInputs().volume, 7.0);
+    QCOMPARE(state.sectionListText("cylinderVolume"), std::string("7"));
+    QVERIFY(!state.sectionRefused()[0]);
+    QVERIFY(sameBits(state.shownModel().dosierung, before.dosierung));
+    QCOMPARE(state.error(), std::string());
+    state.setSectionListText("cylinderVolume", "7l");
+    QCOMPARE(state.sectionInputs().volume, 7.0); // the input keeps its number
+    QCOMPARE(state.sectionRefused()[0], std::optional<std::string>("7l"));
+    QCOMPARE(QString::fromStdString(state.error()),
+             QStringLiteral("Flaschenvolumen: '7l' ist kein gültiger Gleitkommawert."));
+    QVERIFY(!state.notCurrent());                     // the calculator's results still belong to its inputs
+    state.setSectionListText("cylinderVolume", "7l"); // the same text again: no second box
+    QCOMPARE(state.error(), std::string());
+    QCOMPARE(state.sectionRefused()[0], std::optional<std::string>("7l"));
+    state.setSectionListText("cylinderVolume", "3,5");
+    QCOMPARE(state.sectionInputs().volume, 3.5);
+    QVERIFY(!state.sectionRefused()[0]);
+}
+
+void TestCalculatorState::startValuesPutBack()
+{
+    CalculatorState<ActiveScrModel> state(activeDescription(), ",");
+    const CalculatorState<ActiveScrModel> start(activeDescription(), ",");
+    state.moveSlider("maxDepth", 50);
+    state.typeUpperBound("minPo2", "0,5");
+    state.typeLowerBound("maxO2Consumption", "1,5");
+    state.setSectionListText("fillPressure", "232");
+    state.restoreStartValues();
+    QCOMPARE(state.error(), std::string());
+    for (const auto& row : activeDescription().sliders) {
+        QCOMPARE(state.slider(row.key).position(), start.slider(row.key).position());
+        QCOMPARE(state.lowerText(row.key), start.lowerText(row.key));
+        QCOMPARE(state.upperText(row.key), start.upperText(row.key));
+        QCOMPARE(state.valueText(row.key), start.valueText(row.key));
+    }
+    // The positions go back within the ranges the sliders have before their bound texts return.
+    QCOMPARE(state.slider("maxO2Consumption").min(), 8);
+    QCOMPARE(state.slider("minPo2").max(), 4);
+    QCOMPARE(state.sectionListText("fillPressure"), std::string("200"));
+    QCOMPARE(state.sectionInputs(), supplyStartValues());
+    QVERIFY(sameBits(state.shownModel().dosierung, start.shownModel().dosierung));
+    QVERIFY(!state.notCurrent());
+}
+
+namespace {
+
+CalculatorSettings passivePlan()
+{
+    CalculatorSettings settings;
+    settings.sliders = {{"minDepth", 0, 12, 6},         {"maxDepth", 20, 50, 42},      {"k", 10, 30, 22},
+                        {"inverseDumpRatio", 4, 12, 8}, {"minO2Consumption", 2, 9, 5}, {"maxO2Consumption", 9, 35, 31}};
+    settings.numbers = {{"surfacePressure", 0.9}, {"dosageGasO2", 32},    {"cylinderVolume", 3}, {"fillPressure", 232},
+                        {"reservePressure", 40},  {"gasTemperature", 15}, {"diveTime", 75}};
+    return settings;
+}
+
+} // namespace
+
+void TestCalculatorState::planSettingsSetDirectly()
+{
+    CalculatorState<PassiveScrModel> state(passiveDescription(), ",");
+    const CalculatorSettings plan = passivePlan();
+    QCOMPARE(state.apply(plan), std::nullopt);
+    // Bounds and positions as the plan has them: no K put back by the maximum depth, no bound ignored.
+    QCOMPARE(state.slider("k").position(), 22);
+    QCOMPARE(state.slider("maxDepth").min(), 20);
+    QCOMPARE(state.slider("maxDepth").max(), 50);
+    QCOMPARE(state.lowerText("minO2Consumption"), std::string("0,2"));
+    QCOMPARE(state.upperText("maxO2Consumption"), std::string("3,5"));
+    QCOMPARE(state.upperText("minDepth"), std::string("12"));
+    QCOMPARE(state.valueText("k"), std::string("22,0"));
+    QCOMPARE(state.valueText("inverseDumpRatio"), std::string("8"));
+    QCOMPARE(state.listText("surfacePressure"), std::string("0,9"));
+    QCOMPARE(state.sectionListText("diveTime"), std::string("75"));
+    QCOMPARE(state.sectionInputs().fillPressure, 232.0);
+    const PassiveScrModel expected = passiveComputed(0.9, 0.32, [](PassiveScrModel& m) {
+        m.tmin = 6;
+        m.tmax = 42;
+        m.kquot = 22;
+        m.dumpratio = 0.125;
+        m.vo2min = 0.5;
+        m.vo2max = 3.1;
+    });
+    QVERIFY(sameBits(state.shownModel().pio2max, expected.pio2max));
+    QVERIFY(sameBits(state.shownModel().doseffmin, expected.doseffmin));
+    // What a save writes is what was set.
+    const auto saved = state.settings();
+    QVERIFY(std::holds_alternative<CalculatorSettings>(saved));
+    const CalculatorSettings& back = std::get<CalculatorSettings>(saved);
+    QCOMPARE(back.sliders.size(), plan.sliders.size());
+    for (std::size_t i = 0; i < plan.sliders.size(); ++i) {
+        QCOMPARE(back.sliders[i].key, plan.sliders[i].key);
+        QCOMPARE(back.sliders[i].min, plan.sliders[i].min);
+        QCOMPARE(back.sliders[i].max, plan.sliders[i].max);
+        QCOMPARE(back.sliders[i].position, plan.sliders[i].position);
+    }
+    QCOMPARE(back.numbers.size(), plan.numbers.size());
+    for (std::size_t i = 0; i < plan.numbers.size(); ++i) {
+        QCOMPARE(back.numbers[i].first, plan.numbers[i].first);
+        QVERIFY(sameBits(back.numbers[i].second, plan.numbers[i].second));
+    }
+}
+
+void TestCalculatorState::planThatDoesNotComputeIsRefused()
+{
+    CalculatorState<PassiveScrModel> state(passiveDescription(), ",");
+    state.moveSlider("maxDepth", 44);
+    CalculatorSettings plan = passivePlan();
+    plan.sliders[3] = {"inverseDumpRatio", 0, 12, 0}; // 1/0
+    QCOMPARE(state.apply(plan), std::optional<std::string>("Gleitkommadivision durch Null."));
+    QCOMPARE(state.slider("maxDepth").position(), 44);
+    QCOMPARE(state.slider("inverseDumpRatio").min(), 5);
+    QCOMPARE(state.listText("surfacePressure"), std::string("1"));
+    QCOMPARE(state.sectionListText("diveTime"), std::string("60"));
+    QCOMPARE(state.model().tmax, 44.0);
+    QVERIFY(!state.notCurrent());
+}
+
+void TestCalculatorState::settingsOfAListWithoutNumber()
+{
+    CalculatorState<PassiveScrModel> state(passiveDescription(), ",");
+    state.setListText("dosageGasO2", "4O");
+    const auto saved = state.settings();
+    QVERIFY(std::holds_alternative<std::string>(saved));
+    QCOMPARE(QString::fromStdString(std::get<std::string>(saved)),
+             QStringLiteral("O2 im Dosiergas: '4O' ist kein gültiger Gleitkommawert."));
+}
+
+void TestCalculatorState::settingsHoldTheInputOffItsSlider()
+{
+    // "Startwerte" after a lowered maximum depth leaves the slider at 30 while the model computes
+    // 40 m (the start position is clamped before the bound texts return, and the slider did not
+    // move): a plan holds the 40 m the results belong to.
+    CalculatorState<ActiveScrModel> state(activeDescription(), ",");
+    state.typeUpperBound("maxDepth", "30");
+    state.restoreStartValues();
+    QCOMPARE(state.slider("maxDepth").position(), 30);
+    QCOMPARE(state.slider("maxDepth").max(), 60);
+    QCOMPARE(state.model().tmax, 40.0);
+    QCOMPARE(state.valueText("maxDepth"), std::string("40"));
+    const auto saved = state.settings();
+    QVERIFY(std::holds_alternative<CalculatorSettings>(saved));
+    QCOMPARE(std::get<CalculatorSettings>(saved).sliders[1].position, 40);
+    // A dump ratio whose reciprocal failed holds no input on its slider's steps.
+    CalculatorState<PassiveScrModel> passive(passiveDescription(), ",");
+    passive.typeLowerBound("inverseDumpRatio", "0");
+    passive.moveSlider("inverseDumpRatio", 0);
+    passive.moveSlider("maxDepth", 31);
+    const auto refused = passive.settings();
+    QVERIFY(std::holds_alternative<std::string>(refused));
+}
+
+void TestCalculatorState::failureSaysWhetherItEndedAComputation_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("failed");
+    QTest::addColumn<bool>("computing");
+    QTest::addColumn<QString>("notCurrent");
+    QTest::addColumn<int>("refusedList");
+    // clang-format off
+    QTest::newRow("a move that computes") << "move" << "" << false << false << "" << -1;
+    QTest::newRow("a bound that is no number") << "bound" << "x" << true << false << "" << -1;
+    QTest::newRow("a list that is no number") << "list" << "x" << true << true << "'x' in O2 im Dosiergas ist keine Zahl" << 1;
+    QTest::newRow("a typed value off the bounds") << "value" << "99" << false << false << "" << -1;
+    QTest::newRow("a reciprocal of 0") << "dump" << "" << true << true << "Gleitkommadivision durch Null" << -1;
+    // clang-format on
+}
+
+void TestCalculatorState::failureSaysWhetherItEndedAComputation()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, text);
+    QFETCH(bool, failed);
+    QFETCH(bool, computing);
+    QFETCH(QString, notCurrent);
+    QFETCH(int, refusedList);
+    CalculatorState<PassiveScrModel> state(passiveDescription(), ",");
+    if (operation == "move")
+        state.moveSlider("k", 20);
+    else if (operation == "bound")
+        state.typeLowerBound("k", text.toStdString());
+    else if (operation == "list")
+        state.setListText("dosageGasO2", text.toStdString());
+    else if (operation == "value")
+        state.typeValue("k", text.toStdString(), "K");
+    else {
+        state.setLowerBound("inverseDumpRatio", 0);
+        state.moveSlider("inverseDumpRatio", 0);
+    }
+    QCOMPARE(bool(state.failure()), failed);
+    QCOMPARE(bool(state.computeFailure()), computing);
+    QCOMPARE(QString::fromStdString(state.notCurrent().value_or(std::string())), notCurrent);
+    QCOMPARE(state.refusedList() ? int(*state.refusedList()) : -1, refusedList);
+    // The error box says something exactly where the operation was refused.
+    QCOMPARE(state.error().empty(), !failed && operation != "value");
+}
+
+void TestCalculatorState::errorBoxText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("box");
+    const QString run61 = QString(61, QLatin1Char('a'));
+    // clang-format off
+    QTest::newRow("a full stop added") << "Gleitkommaüberlauf" << "Gleitkommaüberlauf.";
+    QTest::newRow("one kept") << "Ende." << "Ende.";
+    QTest::newRow("none after a closing quote") << "'x'" << "'x'";
+    QTest::newRow("a run of 60 kept") << QString(60, QLatin1Char('b')) << QString(60, QLatin1Char('b')) + ".";
+    QTest::newRow("a run of 61 shortened") << "Datei " + run61 << "Datei " + QString(30, QLatin1Char('a')) + QChar(0x2026) + QString(29, QLatin1Char('a')) + ".";
+    QTest::newRow("a slash breaks the run") << "/" + QString(40, QLatin1Char('c')) + "/" + QString(40, QLatin1Char('c')) << "/" + QString(40, QLatin1Char('c')) + "/" + QString(40, QLatin1Char('c')) + ".";
+    QTest::newRow("empty") << "" << "";
+    // clang-format on
+}
+
+void TestCalculatorState::errorBoxText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, box);
+    QCOMPARE(QString::fromStdString(u8::errorBoxText(message.toStdString())), box);
+    QCOMPARE(QString::fromStdU16String(u8::errorBoxText(std::u16string_view(message.toStdU16String()))), box);
 }
 
 QTEST_MAIN(TestCalculatorState)

@@ -82,7 +82,7 @@ public:
         }
         for (const auto& row : m_description.lists)
             source.listTexts.push_back(m_state.listText(row.key));
-        source.depthRangeEnd = u8::chartDepthEnd(m_state.slider("maxDepth").max(), m_state.shownModel().tmax);
+        source.depthRangeEnd = m_state.depthRangeEnd();
         return u8::planSheetContent(source, m_separator);
     }
 

@@ -57,7 +57,8 @@ class PageTest(BrowserCase):
 
     def test_results_text_red_and_name_equal_the_desktops_over_its_walk(self):
         # Every slider's position and value label, and every calculator result's text, red,
-        # whether it is current and its screen-reader name, after each of the desktop's steps.
+        # whether it is current and its screen-reader name, after each of the desktop's steps; and
+        # what each step's error boxes said.
         for walk in shownstates.walks():
             with self.subTest(f"{walk['calculator']} {walk['language']}"):
                 self.open(f"?lang={walk['language']}")
@@ -67,7 +68,7 @@ class PageTest(BrowserCase):
                 differences = []
                 for start in range(0, len(states), 250):
                     differences += self.run_script(WALK, states[start:start + 250], start == 0,
-                                                   {"skip": NOT_YET, "fields": 4})
+                                                   {"skip": NOT_YET, "fields": 4, "errors": True})
                     if differences:
                         break
                 self.assertEqual(differences, [])
@@ -129,7 +130,7 @@ class PageTest(BrowserCase):
         before = self.run_script("return document.getElementById('Tmax').max")
         self.step("Tmax_h", "6x")
         self.assertEqual(self.run_script("return document.getElementById('Form2-message').textContent"),
-                         "'6x' ist kein gültiger Integerwert")
+                         "'6x' ist kein gültiger Integerwert.")
         self.assertEqual(self.run_script("return document.getElementById('Tmax').max"), before)
         self.step("Tmax_h", "70")
         self.assertEqual(self.run_script("return document.getElementById('Form2-message').textContent"), "")

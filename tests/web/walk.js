@@ -3,8 +3,9 @@
 // arguments[0]: [{steps: [[verb, id, text]…], errors: [text…], looks: {id: look that changed}}…],
 // arguments[1]: true for the first batch of a walk; returns the differences, at most 20. Every look
 // the desktop showed so far is compared after each step, changed or not.
-// arguments[2], when given: {skip: [ids of controls and results the page has not yet], fields: n}
-// compares the first n fields of a result's look only (text, red, current) and leaves errors out.
+// arguments[2], when given: {skip: [ids of controls and results the page has not yet], fields: n,
+// errors: true|false} compares the first n fields of a result's look only (text, red, current),
+// and the error boxes only with errors: true.
 const states = arguments[0];
 const partial = arguments[2] || null;
 const skip = new Set(partial ? partial.skip : []);
@@ -26,7 +27,7 @@ for (const state of states) {
     }
   }
   const errors = window.mixolantErrorLog;
-  if (!partial && JSON.stringify(errors) !== JSON.stringify(state.errors)) say(state, `error boxes ${JSON.stringify(errors)}, desktop ${JSON.stringify(state.errors)}`);
+  if ((!partial || partial.errors) && JSON.stringify(errors) !== JSON.stringify(state.errors)) say(state, `error boxes ${JSON.stringify(errors)}, desktop ${JSON.stringify(state.errors)}`);
   Object.assign(known, state.looks);
   for (const [id, full] of Object.entries(known)) {
     if (skip.has(id)) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/activescrmodel.h"
+#include "core/calculatorstate.h"
 #include "core/shownresults.h"
 #include "forms/controls.h"
 #include "forms/form.h"
@@ -21,11 +22,16 @@ class ActiveWindow : public forms::Form {
 public:
     explicit ActiveWindow(QWidget* parent = nullptr);
 
-    const core::ActiveScrModel& model() const { return m_model; }
+    const core::ActiveScrModel& model() const { return m_state.model(); }
+    // What the user set, and what every input and result shows: the window renders it.
+    const core::CalculatorState<core::ActiveScrModel>& state() const { return m_state; }
 
     // m: a chart of this calculator covers the depths from the surface to here, the larger of the
     // deepest maximum depth the slider allows and the maximum depth in the model.
     double depthRangeEnd() const;
+
+    // A plan's inputs set into the state and shown, or why they do not compute (nothing changes then).
+    std::optional<QString> applySettings(const core::CalculatorSettings& settings);
 
     // Why the results shown no longer belong to the inputs on screen; nothing while they do.
     const std::optional<core::NotCurrent>& notCurrent() const { return m_notCurrent; }
@@ -41,20 +47,15 @@ private:
     const SliderInput& sliderInput(const char* key) const;
 
     void FormActivate() override;
-    void restoreStartValues();
     void showChart();
-    void setStartPositions();
-    void setBoundTexts();
     void showValueLabels(const QString& minUnit, const QString& maxUnit);
-    // Stores the slider's position in its model input, shows it in its value label, recomputes.
-    void takeSliderInput(const SliderInput& input);
-    // A handler that recomputes: announced, and a failure marks the results not current.
-    std::function<void()> recomputing(std::function<void()> handler);
-    void recomputeAndShow();
+    // Writes the state into the widgets (and then `thenShow`, where the last operation did not
+    // fail); the error that ended it then reaches the dispatch point.
+    void showState(const std::function<void()>& thenShow = {});
     void showNotCurrent(const core::NotCurrent& reason);
     void showResults();
 
-    core::ActiveScrModel m_model;
+    core::CalculatorState<core::ActiveScrModel> m_state{core::activeDescription(), "."};
     std::optional<core::NotCurrent> m_notCurrent;
     ActiveChartWindow* m_chart = nullptr;
 

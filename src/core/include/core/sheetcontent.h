@@ -12,6 +12,7 @@
 
 #include "core/activescrmodel.h"
 #include "core/calculators.h"
+#include "core/calculatorstate.h"
 #include "core/passivescrmodel.h"
 #include "core/supplymodel.h"
 
@@ -73,12 +74,8 @@ struct SheetSource {
     std::vector<std::string> listTexts;
     SupplyInputs supply;
     std::vector<std::string> supplyTexts;
-    double depthRangeEnd = 0; // m, the deepest depth of the chart
+    double depthRangeEnd = 0; // m, the deepest depth of the chart (CalculatorState::depthRangeEnd)
 };
-
-// m: the deepest depth of a calculator's chart: the upper bound of its maximum depth slider, or the
-// maximum depth where that lies deeper (as the chart windows cover it).
-double chartDepthEnd(std::int32_t maxDepthUpperBound, double maxDepth);
 
 // Why there is no sheet of what a calculator shows, in words, or nothing: its results no longer
 // belong to their inputs (staleCause, as core::u8::notCurrentCause says it), or a list of the
@@ -86,6 +83,11 @@ double chartDepthEnd(std::int32_t maxDepthUpperBound, double maxDepth);
 // what fits together is printed.
 std::optional<std::string> sheetRefusal(const std::optional<std::string>& staleCause,
                                         const std::vector<std::optional<std::string>>& refused);
+
+// What a calculator's state shows, as its sheet takes it: the model shown, each slider's bounds and
+// value label, the lists' and the section's texts, the section's inputs and the chart's depth range.
+template <class Model>
+SheetSource<Model> sheetSourceOf(const CalculatorState<Model>& state);
 
 PlanSheetContent planSheetContent(const SheetSource<PassiveScrModel>& source, std::string_view separator);
 PlanSheetContent planSheetContent(const SheetSource<ActiveScrModel>& source, std::string_view separator);

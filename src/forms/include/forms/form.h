@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -86,6 +87,14 @@ protected:
     // run from within another one (a slider moved by code, a bound box written by code) add nothing.
     std::function<void()> announcing(std::function<void()> handler);
 
+    // A user's event for the window's state: announced, the state taking it and being shown in
+    // `operation`, which runs with the user's decimal separator in `separator`. The OnChange a
+    // control runs while the state is written into it (inside showingState) is ignored: the state
+    // has the event already.
+    std::function<void()> fromUser(std::function<void(const std::string& separator)> operation);
+    // Writes the state into the controls (`show`), their OnChange from fromUser ignored meanwhile.
+    void showingState(const std::function<void()>& show);
+
     // Makes every change of a bound box's text set one bound of its slider (see setBoundFromText).
     void bindBoundBox(Edit* box, TrackBar* slider, Bound bound, Scale scale);
 
@@ -146,6 +155,7 @@ private:
     bool m_mainForm = false;
     bool m_activated = false;
     int m_runningHandlers = 0; // announced handlers on the stack
+    bool m_showingState = false;
     std::vector<std::pair<Label*, QString>> m_captions;
     std::vector<SliderControls> m_sliderInputs;
     QWidget* m_clientArea;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calculators.h"
+#include "core/calculatorstate.h"
 #include "core/extended.h"
 #include "core/numbertext.h"
 #include "forms/boundbox.h"
@@ -8,12 +9,15 @@
 #include "forms/label.h"
 #include "forms/trackbar.h"
 
+#include <QAnyStringView>
 #include <QPoint>
 #include <QRect>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -115,7 +119,69 @@ public:
         setStartPosition();
     }
 
+    // Hands this input's events to the calculator's state: a move of the slider, a text typed into
+    // a bound box. `handing` makes a handler of each operation on the state (see Form::fromUser).
+    template <class Handing>
+    void handTo(core::CalculatorState<Model>& state, const Handing& handing) const
+    {
+        const char* key = m_description->key;
+        TrackBar* s = slider();
+        Edit* lower = lowerBox();
+        Edit* upper = upperBox();
+        s->setOnChange(handing([&state, key, s] { state.moveSlider(key, s->position()); }));
+        lower->setOnChange(handing([&state, key, lower] { state.typeLowerBound(key, lower->text().toStdString()); }));
+        upper->setOnChange(handing([&state, key, upper] { state.typeUpperBound(key, upper->text().toStdString()); }));
+    }
+
+    // Shows what the calculator's state says of this input: the slider's bounds and position, the
+    // bound boxes' and the value label's texts. Each OnChange the writes run is the window's to
+    // ignore: the state has taken the event already.
+    void show(const core::CalculatorState<Model>& state) const
+    {
+        const auto now = state.sliderShown(m_description->key);
+        const core::SliderState& shown = now.slider;
+        TrackBar& bar = *slider();
+        // Only what changed is written: a slider step rewrites one slider's texts at most.
+        if (shown.min() != bar.min() || shown.max() != bar.max()) {
+            // In the order in which neither bound is ignored for crossing the other.
+            if (shown.min() > bar.max()) {
+                bar.setMax(shown.max());
+                bar.setMin(shown.min());
+            } else {
+                bar.setMin(shown.min());
+                bar.setMax(shown.max());
+            }
+        }
+        if (shown.position() != bar.position())
+            bar.setPosition(shown.position());
+        // A text is compared with the control's only where the state's changed since it was last
+        // shown (a user's typing changes the state's text too).
+        showText(*lowerBox(), now.lowerText, m_shown.lower);
+        showText(*upperBox(), now.upperText, m_shown.upper);
+        const std::string& valueText = now.valueText;
+        if (!m_shown.value || *m_shown.value != valueText) {
+            if (!QAnyStringView::equal(value()->caption(), QUtf8StringView(valueText)))
+                value()->setCaption(QString::fromStdString(valueText));
+            m_shown.value = valueText;
+        }
+    }
+
 private:
+    static void showText(Edit& box, const std::string& text, std::optional<std::string>& shown)
+    {
+        if (shown && *shown == text)
+            return;
+        if (!QAnyStringView::equal(box.text(), QUtf8StringView(text)))
+            box.setText(QString::fromStdString(text));
+        shown = text;
+    }
+
+    // The texts last shown (nothing before the first show).
+    struct Shown {
+        std::optional<std::string> lower, upper, value;
+    };
+    mutable Shown m_shown;
+
     const core::SliderDescription<Model>* m_description = nullptr;
     SliderControls m_controls;
 };

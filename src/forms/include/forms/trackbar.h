@@ -14,8 +14,8 @@ namespace forms {
 
 class SliderValueEdit;
 
-// A horizontal slider with the classic track-bar rules. The QSlider's own range and value are
-// the one source of truth for Min, Max and Position.
+// A horizontal slider with the classic track-bar rules. The QSlider's own range and value hold
+// Min, Max and Position; a calculator window writes its state's bounds and position into them.
 // - A Min above Max, or a Max below Min, is ignored; otherwise Position is clamped into range.
 // - A write from code that changes Position runs OnChange before the write returns; errors
 //   thrown by it reach the writer.

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/calculatorstate.h"
 #include "core/passivescrmodel.h"
 #include "core/shownresults.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "passive/passivewindowtexts.h"
 
+#include <array>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -22,11 +25,16 @@ class PassiveWindow : public forms::Form {
 public:
     explicit PassiveWindow(QWidget* parent = nullptr);
 
-    const core::PassiveScrModel& model() const { return m_model; }
+    const core::PassiveScrModel& model() const { return m_state.model(); }
+    // What the user set, and what every input and result shows: the window renders it.
+    const core::CalculatorState<core::PassiveScrModel>& state() const { return m_state; }
 
     // m: a chart of this calculator covers the depths from the surface to here, the larger of the
     // deepest maximum depth the slider allows and the maximum depth in the model.
     double depthRangeEnd() const;
+
+    // A plan's inputs set into the state and shown, or why they do not compute (nothing changes then).
+    std::optional<QString> applySettings(const core::CalculatorSettings& settings);
 
     // Why the results shown no longer belong to the inputs on screen; nothing while they do.
     const std::optional<core::NotCurrent>& notCurrent() const { return m_notCurrent; }
@@ -46,14 +54,10 @@ private:
 
     void FormActivate() override;
     void showChart();
-    void maxDepthChanged();
-    void dumpRatioChanged();
-    // Stores the slider's position in its model input, shows it in its value label, recomputes.
-    void takeSliderInput(const SliderInput& input);
-    // A handler that recomputes: announced, and a failure marks the results not current.
-    std::function<void()> recomputing(std::function<void()> handler);
-    void readListInputs();
-    void recomputeAndShow();
+    // Writes the state into the widgets; the error that ended the last operation then reaches the
+    // dispatch point.
+    void showState();
+    core::NotCurrent notCurrentAfter(const std::exception_ptr& failure) const;
     void showNotCurrent(const core::NotCurrent& reason);
     void showResults();
     void showResult(forms::Label& label, const core::ShownResult& shown, const QString& words);
@@ -75,7 +79,7 @@ private:
         int m_next = 0;
     };
 
-    core::PassiveScrModel m_model;
+    core::CalculatorState<core::PassiveScrModel> m_state{core::passiveDescription(), "."};
     core::PassiveResultsMemo m_shownResults;
     std::optional<core::NotCurrent> m_notCurrent;
     const PassiveWindowTexts m_texts;
@@ -89,6 +93,7 @@ private:
     std::vector<SliderInput> m_sliderInputs;
     forms::ComboBox* m_surfacePressureList;
     forms::ComboBox* m_dosageGasO2List;
+    std::optional<std::string> m_shownListTexts[2]; // the texts last shown in the two lists
     forms::Label* m_surfacePressureCaption;
     forms::Label* m_dosageGasO2Caption;
 

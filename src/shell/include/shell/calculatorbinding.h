@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calculatorstate.h"
 #include "core/planfile.h"
 #include "core/supplysection.h"
 #include "forms/boundbox.h"
@@ -13,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <variant>
+#include <vector>
 
 class ActiveWindow;
 class PassiveWindow;
@@ -23,10 +25,10 @@ class Form;
 
 namespace shell {
 
-// What plans need of one calculator window: its inputs as a plan, a plan set into it through the
-// paths a user's input takes, and the plan sheet of what it shows. Controls are found by their
-// object names, as a user's script finds them; the inputs behind the value labels and the results
-// are read from the window's model.
+// What plans need of one calculator window: its inputs as a plan, a plan set into its state, and the
+// plan sheet of what it shows. The inputs and results are the window's state; the dosage-gas
+// section's lists and the texts on the sheet are found by their object names, as a user's script
+// finds them.
 class CalculatorBinding {
 public:
     virtual ~CalculatorBinding() = default;
@@ -39,16 +41,14 @@ public:
     // computation leaves the last results on screen).
     std::variant<core::Plan, QString> capture() const;
 
-    // An empty text if a plan of this calculator computes (in the core, without any window),
+    // An empty text if a plan of this calculator computes (in a copy of the window's state),
     // otherwise why not. The window is not touched.
     QString problemComputing(const core::Plan& plan) const;
 
-    // Sets the window to a plan that problemComputing accepted: list texts first, then every bound
-    // through its bound box, then every slider moved as a user drags it, in an order in which the
-    // handlers' own moves (K back to 25) come first. Errors of the states in between are not shown;
-    // the last handler computes the plan's own inputs. Returns whether the window ended where the
-    // plan says, with the results the plan computes to. The plan's dive (or that it has none) is
-    // kept for capture: the window has no controls for it.
+    // Sets the window's state to a plan that problemComputing accepted, bounds and positions as the
+    // plan has them, computed in the plan's order, and shows it; then the section's lists. Returns
+    // whether the plan was taken (a plan whose inputs do not compute changes nothing). The plan's
+    // dive (or that it has none) is kept for capture: the window has no controls for it.
     bool apply(const core::Plan& plan);
 
     // Where capture takes the plan's dive from once the calculator has a dive plan window: its cells,
@@ -83,27 +83,23 @@ protected:
     // In the order in which apply sets the sliders.
     virtual QList<SliderRow> sliderRows() const = 0;
     virtual QList<ListRow> listRows() const { return {}; }
-    // The model's value of an input in slider steps; nothing if it is no whole number of steps.
-    virtual std::optional<qint32> modelSteps(const QString& key) const = 0;
+    // What the window's state holds as a plan's inputs, or why it holds none.
+    virtual std::variant<core::CalculatorSettings, std::string> stateSettings() const = 0;
     // The error computing the plan's inputs raises (as an error box would show it), or an empty text.
     virtual QString computeError(const core::Plan& plan) const = 0;
-    // Whether the window's model holds exactly the inputs and results the plan computes to.
-    virtual bool holdsResultsOf(const core::Plan& plan) const = 0;
+    // Sets the window's state to the plan's inputs and shows it, or says why they do not compute.
+    virtual std::optional<QString> applyInputs(const core::Plan& plan) = 0;
+    // Whether the results on screen belong to the inputs (the last computation did not fail).
+    virtual bool resultsCurrent() const = 0;
     // The calculator's sheet of a plan of what it shows (the core's content) and its chart.
-    virtual void fillSheet(PlanSheet& sheet, const core::Plan& plan) const = 0;
+    virtual void fillSheet(PlanSheet& sheet) const = 0;
 
     // A caption, value or result text exactly as the window shows it.
     QString shownText(const char* objectName) const;
-    // The inputs the window's dosage-gas section last read from its lists.
-    const core::SupplyInputs& supplyInputs() const;
 
 private:
-    // The calculator's own lists, then the five of the dosage-gas section.
-    QList<ListRow> allListRows() const;
-    void run(const core::Plan& plan) const;
     // What is wrong with a plan of this calculator or why its inputs do not compute, or an empty text.
     QString checkedAndComputed(const core::Plan& plan) const;
-    bool showsPlan(const core::Plan& plan) const;
 
     std::optional<core::PlanDive> m_dive; // of the plan last applied, saved with the inputs
     DiveSource m_diveSource;

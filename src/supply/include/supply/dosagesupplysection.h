@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace forms {
@@ -47,6 +48,11 @@ public:
     void showNotCurrent(const core::NotCurrent& reason);
     // Puts the list texts back to their start values; the next readInputs takes them.
     void restoreStartValues();
+    // A list's text as it stands (UTF-8), and a text the calculator's state says it shows, written
+    // only where it differs (no OnChange: the next readInputs takes it); by list, in the order of
+    // core::supplyInputRows().
+    std::string listText(std::size_t list) const;
+    void showListText(std::size_t list, const std::string& text);
     // Tab goes from previous to the five lists, in order.
     void setTabOrderAfter(QWidget* previous);
 
@@ -65,11 +71,12 @@ private:
         forms::Label* unit;
     };
 
-    std::vector<forms::ComboBox*> m_lists;         // in the order of core::supplyInputRows()
-    std::vector<QString> m_readTexts;              // the texts last read, each into m_inputs or m_refused
-    std::vector<std::optional<QString>> m_refused; // by list: the text read that is no number
-    std::vector<std::size_t> m_changed;            // the lists whose text the last read took anew
-    std::vector<Result> m_results;                 // in the order of core::supplyResultRows()
+    std::vector<forms::ComboBox*> m_lists;                // in the order of core::supplyInputRows()
+    std::vector<QString> m_readTexts;                     // the texts last read, each into m_inputs or m_refused
+    std::vector<std::optional<std::string>> m_stateTexts; // the state's texts last shown
+    std::vector<std::optional<QString>> m_refused;        // by list: the text read that is no number
+    std::vector<std::size_t> m_changed;                   // the lists whose text the last read took anew
+    std::vector<Result> m_results;                        // in the order of core::supplyResultRows()
     QString m_usableToolTip;
 
     core::SupplyInputs m_inputs;
