@@ -767,10 +767,19 @@ void DiveShownState::recompute(const DiveInputs& inputs, const DiveCalculatorInp
     }
     m_problems.clear();
     const DivePlan& plan = std::get<DivePlan>(planOrProblems);
-    auto result = computeDive(plan);
-    m_view = diveView(plan, result, inputs.separator());
-    m_plan = plan;
-    m_result = std::move(result);
+    try {
+        auto result = computeDive(plan);
+        DiveView view = diveView(plan, result, inputs.separator());
+        m_view = std::move(view);
+        m_plan = plan;
+        m_result = std::move(result);
+    } catch (const Error& error) {
+        // Values the calculator could not compute with (a dump ratio of 0, say): the last results
+        // stay, not current, with the calculator's reason where it has one.
+        m_notCurrentText = divetexts::calculatorNotCurrent(calculator.notCurrent.empty() ? errorMessage(error)
+                                                                                         : calculator.notCurrent);
+        return;
+    }
     // Computed, but from the calculator's values that no longer belong to what it shows.
     m_current = calculator.notCurrent.empty();
     if (!m_current)

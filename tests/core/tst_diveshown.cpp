@@ -37,6 +37,7 @@ private slots:
     void aCellWithoutANumberLeavesTheLastResultsNotCurrent();
     void calculatorNotCurrent_data();
     void calculatorNotCurrent();
+    void inputsThatDoNotComputeLeaveTheLastResults();
     void numbersWithTheSeparatorPassedIn_data();
     void numbersWithTheSeparatorPassedIn();
     void profileRunsThroughThePhases_data();
@@ -141,6 +142,25 @@ void TestDiveShown::calculatorNotCurrent()
     QVERIFY(state.view().has_value());
     if (!cause.isEmpty())
         QCOMPARE(state.notCurrentText(), core::u8::divetexts::calculatorNotCurrent(found));
+}
+
+void TestDiveShown::inputsThatDoNotComputeLeaveTheLastResults()
+{
+    core::DiveCalculatorInputs c = passiveCalculator();
+    const core::DiveInputs inputs(c, ",");
+    core::u8::DiveShownState state;
+    state.recompute(inputs, c);
+    QVERIFY(state.current());
+    const std::string phases = phasesText(*state.view());
+
+    // The dump ratio's slider at 0: the calculator's inputs hold a ratio of 0, and its last
+    // computation failed.
+    c.passive.dumpratio = 0;
+    c.notCurrent = "Gleitkommadivision durch Null";
+    state.recompute(inputs, c);
+    QVERIFY(!state.current());
+    QCOMPARE(state.notCurrentText(), core::u8::divetexts::calculatorNotCurrent(c.notCurrent));
+    QCOMPARE(phasesText(*state.view()), phases);
 }
 
 void TestDiveShown::numbersWithTheSeparatorPassedIn_data()
