@@ -2,6 +2,7 @@
 // the calculator shown (core/diveinputs.h, core/diveshown.h), as plain JavaScript objects. The page
 // renders these and hands back what the user typed; it computes nothing itself.
 #include "divebindings.h"
+#include "sheetbindings.h"
 
 #include "core/diveengine.h"
 #include "core/diveinputs.h"
@@ -136,59 +137,28 @@ val figuresOf(const core::DiveResult& r)
     return v;
 }
 
-val textsOf(const std::vector<std::string>& all)
-{
-    val list = val::array();
-    for (const std::string& text : all)
-        list.call<void>("push", text);
-    return list;
-}
-
-val sheetTableOf(const core::u8::SheetTable& table)
-{
-    val rows = val::array();
-    for (const auto& row : table.rows) {
-        val cells = val::array();
-        for (const core::u8::SheetCell& cell : row) {
-            val c = val::object();
-            c.set("text", cell.text);
-            c.set("warning", cell.warning);
-            cells.call<void>("push", c);
-        }
-        rows.call<void>("push", cells);
-    }
-    val weights = val::array();
-    for (const double weight : table.columnWeights)
-        weights.call<void>("push", weight);
-    val t = val::object();
-    t.set("header", textsOf(table.header));
-    t.set("weights", weights);
-    t.set("rows", rows);
-    return t;
-}
-
 val diveSheetOf(const core::u8::DiveSheetContent& s)
 {
     val v = val::object();
     v.set("title", s.title);
     v.set("rigHeading", s.rigHeading);
     v.set("rigSummary", s.rigSummary);
-    v.set("rigCheck", sheetTableOf(s.rigCheck));
+    v.set("rigCheck", sheetTableValue(s.rigCheck));
     v.set("segmentsHeading", s.segmentsHeading);
-    v.set("segments", sheetTableOf(s.segments));
+    v.set("segments", sheetTableValue(s.segments));
     v.set("settingsHeading", s.settingsHeading);
-    v.set("settings", sheetTableOf(s.settings));
+    v.set("settings", sheetTableValue(s.settings));
     v.set("warningsHeading", s.warningsHeading);
     v.set("refusal", s.refusal ? val(*s.refusal) : val::null());
-    v.set("warnings", textsOf(s.warnings));
+    v.set("warnings", textsValue(s.warnings));
     v.set("noWarning", s.noWarning);
     v.set("runtimeHeading", s.runtimeHeading);
-    v.set("runtime", sheetTableOf(s.runtime));
+    v.set("runtime", sheetTableValue(s.runtime));
     v.set("chartHeading", s.chartHeading);
     v.set("totalsHeading", s.totalsHeading);
-    v.set("totals", sheetTableOf(s.totals));
+    v.set("totals", sheetTableValue(s.totals));
     v.set("bailoutHeading", s.bailoutHeading);
-    v.set("bailout", sheetTableOf(s.bailout));
+    v.set("bailout", sheetTableValue(s.bailout));
     v.set("modelHeading", s.modelHeading);
     v.set("model", s.model);
     return v;
@@ -279,7 +249,8 @@ public:
         }
         if (!m_shown.current() || !m_shown.plan() || !m_shown.view() || !m_shown.result())
             return val::null();
-        v.set("sheet", diveSheetOf(core::u8::diveSheetContent(m_inputs, *m_shown.plan(), *m_shown.view(), m_separator)));
+        v.set("sheet",
+              diveSheetOf(core::u8::diveSheetContent(m_inputs, *m_shown.plan(), *m_shown.view(), m_separator)));
         return v;
     }
     // After the calculator changed: the dive follows its values.

@@ -186,8 +186,8 @@ public:
         for (const auto& row : m_description.lists)
             lists.push_back({row.key, row.list, row.translatedCaption(), view["inputs"]});
         for (const core::SupplyInputRow& row : core::supplyInputRows())
-            lists.push_back({row.key, row.list, core::translate("core::DosageSupply", row.caption),
-                             view["supply"]["inputs"]});
+            lists.push_back(
+                {row.key, row.list, core::translate("core::DosageSupply", row.caption), view["supply"]["inputs"]});
         for (const List& list : lists) {
             const std::optional<ShownInput> shown = shownInput(list.inputs, list.id);
             if (!shown)

@@ -9,7 +9,6 @@ namespace core::u8 {
 
 namespace {
 
-
 // A setting's text as typed, without the blanks around it.
 std::string trimmed(const std::string& text)
 {
@@ -46,7 +45,8 @@ DiveSheetContent diveSheetContent(const DiveInputs& inputs, const DivePlan& plan
     s.title = divetexts::planTitle(plan.rig.kind);
     s.rigHeading = translate("DiveSheet", "Gerät");
     s.rigSummary = divetexts::rigSummary(plan, separator);
-    s.rigCheck = shownRows(view.rigCheck, {translate("DiveSheet", "Prüfung"), translate("DiveSheet", "Wert"), translate("DiveSheet", "Hinweis")});
+    s.rigCheck = shownRows(view.rigCheck, {translate("DiveSheet", "Prüfung"), translate("DiveSheet", "Wert"),
+                                           translate("DiveSheet", "Hinweis")});
 
     s.segmentsHeading = translate("DiveSheet", "Segmente");
     s.segments.header.push_back(translate("DiveSheet", "Segment"));
@@ -64,7 +64,10 @@ DiveSheetContent diveSheetContent(const DiveInputs& inputs, const DivePlan& plan
     }
 
     s.settingsHeading = translate("DiveSheet", "Einstellungen");
-    s.settings = {{translate("DiveSheet", "Einstellung"), translate("DiveSheet", "Wert"), translate("DiveSheet", "Einheit")}, {3, 2, 2}, {}};
+    s.settings = {
+        {translate("DiveSheet", "Einstellung"), translate("DiveSheet", "Wert"), translate("DiveSheet", "Einheit")},
+        {3, 2, 2},
+        {}};
     const auto setting = [&](DiveSetting d) {
         s.settings.rows.push_back({{divetexts::settingName(d), false},
                                    {trimmed(inputs.settingText(d)), false},
@@ -100,7 +103,8 @@ DiveSheetContent diveSheetContent(const DiveInputs& inputs, const DivePlan& plan
                                   {p.po2.text, p.po2.red},
                                   {p.ceiling.text, false}});
     s.chartHeading = translate("DiveSheet", "Profil: Tiefe, Ceiling und Loop-pO2 über der Laufzeit");
-    const std::vector<std::string> rowsHeader{translate("DiveSheet", "Ergebnis"), translate("DiveSheet", "Wert"), translate("DiveSheet", "Hinweis")};
+    const std::vector<std::string> rowsHeader{translate("DiveSheet", "Ergebnis"), translate("DiveSheet", "Wert"),
+                                              translate("DiveSheet", "Hinweis")};
     s.totalsHeading = translate("DiveSheet", "Summen");
     s.totals = shownRows(view.totals, rowsHeader);
     s.bailoutHeading = translate("DiveSheet", "Bailout vom ungünstigsten Punkt");
@@ -118,7 +122,8 @@ std::string planDiveRefusal(const std::vector<DiveCellProblem>& problems, std::s
             sentences += "; ";
         sentences += divetexts::cellProblemSentence(p, separator);
     }
-    return substitute(translate("dive::DiveTexts", "Im Tauchgang hält eine Zelle keine gültige Zahl: %1."), {sentences});
+    return substitute(translate("dive::DiveTexts", "Im Tauchgang hält eine Zelle keine gültige Zahl: %1."),
+                      {sentences});
 }
 
 } // namespace core::u8

@@ -57,6 +57,21 @@ ACTIVE_START_EN = [
 ]
 
 
+def printed(driver, folder, name):
+    """The page printed by Chromium on A4 into folder (a copy beside the screenshots): its path."""
+    from selenium.webdriver.common.print_page_options import PrintOptions
+    options = PrintOptions()
+    options.page_width = 21.0  # cm: A4
+    options.page_height = 29.7
+    pdf = base64.b64decode(driver.print_page(options))
+    path = Path(folder) / name
+    path.write_bytes(pdf)
+    if test_web.ARGS.screenshots:
+        Path(test_web.ARGS.screenshots).mkdir(parents=True, exist_ok=True)
+        (Path(test_web.ARGS.screenshots) / name).write_bytes(pdf)
+    return path
+
+
 def collapsed(text):
     return re.sub(r"\s+", " ", text).strip()
 
@@ -126,19 +141,10 @@ class SheetTest(test_web.BrowserCase):
     def test_printed_pdf_holds_captions_values_and_warnings(self):
         if test_web.ARGS.browser != "chromium":
             self.skipTest("print to PDF through WebDriver: Chromium only")
-        from selenium.webdriver.common.print_page_options import PrintOptions
         self.open("?lang=de")
         sheet = self.sheet()
-        options = PrintOptions()
-        options.page_width = 21.0  # cm: A4
-        options.page_height = 29.7
-        pdf = base64.b64decode(self.driver.print_page(options))
         with tempfile.TemporaryDirectory() as folder:
-            path = Path(folder) / "sheet.pdf"
-            path.write_bytes(pdf)
-            if test_web.ARGS.screenshots:
-                Path(test_web.ARGS.screenshots).mkdir(parents=True, exist_ok=True)
-                (Path(test_web.ARGS.screenshots) / "chromium-sheet.pdf").write_bytes(pdf)
+            path = printed(self.driver, folder, "chromium-sheet.pdf")
             text = collapsed(subprocess.run(["pdftotext", "-layout", str(path), "-"], check=True,
                                             capture_output=True, text=True).stdout)
             info = subprocess.run(["pdfinfo", str(path)], check=True, capture_output=True, text=True).stdout
@@ -240,20 +246,11 @@ class DiveSheetTest(test_web.BrowserCase):
     def test_printed_pdf_has_the_dive_after_the_dosage_gas_section(self):
         if test_web.ARGS.browser != "chromium":
             self.skipTest("print to PDF through WebDriver: Chromium only")
-        from selenium.webdriver.common.print_page_options import PrintOptions
         self.open("?lang=de")
         self.pick(test_web.PLANS / "active-own-dive.mixolant")
         sheet, dive = self.blocks("Form1")
-        options = PrintOptions()
-        options.page_width = 21.0
-        options.page_height = 29.7
-        pdf = base64.b64decode(self.driver.print_page(options))
         with tempfile.TemporaryDirectory() as folder:
-            path = Path(folder) / "dive.pdf"
-            path.write_bytes(pdf)
-            if test_web.ARGS.screenshots:
-                Path(test_web.ARGS.screenshots).mkdir(parents=True, exist_ok=True)
-                (Path(test_web.ARGS.screenshots) / "chromium-dive-sheet.pdf").write_bytes(pdf)
+            path = printed(self.driver, folder, "chromium-dive-sheet.pdf")
             pages = int(re.search(r"Pages:\s+(\d+)", subprocess.run(["pdfinfo", str(path)], check=True,
                                                                      capture_output=True, text=True).stdout)[1])
             # In the order drawn, so that a cell wrapped over lines reads whole.
