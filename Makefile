@@ -199,3 +199,5 @@ web-golden: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target mixolant
 	python3 tests/web/planresults.py ./$(BUILD_DIR)/mixolant tests/web/plans/passive-deeper.mixolant \
 	  tests/web/plans/active-dive.mixolant > tests/web/plans/expected-results.json
+	for plan in active-dive active-own-dive passive-dive; do \
+	  ./$(BUILD_DIR)/mixolant --compute tests/web/plans/$$plan.mixolant > tests/web/plans/computed/$$plan.json || exit 1; done

@@ -104,8 +104,10 @@ function calculator(kind, id) {
   section = new CalculatorView(supply, ops);
   render();
   dive = new DivePlan(core, state, separator);
-  root.append(dive.root);
-  planTargets[kind] = { state, render };
+  dive.onRender = () => printSheet.dive(dive.sheetView(), dive.profile);
+  dive.onRender();
+  root.append(dive.opener, dive.root);
+  planTargets[kind] = { state, render, dive };
   if (kind === "active") {
     // The start values again, as the desktop's button of that name puts them back.
     const reset = document.createElement("button");

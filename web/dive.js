@@ -121,8 +121,41 @@ export class DivePlan {
     this.state = new core.DivePlanState(calculator, separator);
     this.selected = 0;
     this.root = element("section", { id: "DivePlan", class: "dive" });
+    // "Tauchgang planen…": the dive plan shown again after a plan without a dive hid it.
+    this.opener = element("button", { type: "button", id: "PlanDive" },
+      withoutMnemonic(tr("shell::PlanMenu", "&Tauchgang planen…")));
+    this.opener.addEventListener("click", () => this.show(true));
+    // Called after every render: the print block follows the dive.
+    this.onRender = null;
     this.build(this.state.view());
     this.render();
+  }
+
+  // Shown, the dive plan is the plan's dive, as the desktop's open dive window is.
+  get shown() {
+    return !this.root.hidden;
+  }
+
+  show(visible) {
+    this.root.hidden = !visible;
+    this.render();
+  }
+
+  // A plan opened with a dive: its cells, settings, bailout and own dosage, and the dive plan shown.
+  setPlanDive(dive) {
+    this.state.setPlanDive(dive);
+    this.selected = 0;
+    this.show(true);
+  }
+
+  // What a plan saved now carries of the dive: {dive} or {problem} while shown, null while hidden.
+  planDive() {
+    return this.shown ? this.state.planDive() : null;
+  }
+
+  // What the print block prints of the dive: {sheet}, {problem} or null (see core.DivePlanState).
+  sheetView() {
+    return this.shown ? this.state.sheet() : null;
   }
 
   // The calculator changed: the dive follows its values.
@@ -302,6 +335,11 @@ export class DivePlan {
   }
 
   render() {
+    this.renderView();
+    if (this.onRender) this.onRender();
+  }
+
+  renderView() {
     const view = this.state.view();
     this.renderSegments(view.segments);
     for (const s of view.settings) {

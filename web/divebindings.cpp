@@ -2,9 +2,11 @@
 // the calculator shown (core/diveinputs.h, core/diveshown.h), as plain JavaScript objects. The page
 // renders these and hands back what the user typed; it computes nothing itself.
 #include "divebindings.h"
+#include "sheetbindings.h"
 
 #include "core/diveengine.h"
 #include "core/diveinputs.h"
+#include "core/divesheetcontent.h"
 #include "core/diveshown.h"
 #include "core/extended.h"
 #include "core/limits.h"
@@ -135,6 +137,33 @@ val figuresOf(const core::DiveResult& r)
     return v;
 }
 
+val diveSheetOf(const core::u8::DiveSheetContent& s)
+{
+    val v = val::object();
+    v.set("title", s.title);
+    v.set("rigHeading", s.rigHeading);
+    v.set("rigSummary", s.rigSummary);
+    v.set("rigCheck", sheetTableValue(s.rigCheck));
+    v.set("segmentsHeading", s.segmentsHeading);
+    v.set("segments", sheetTableValue(s.segments));
+    v.set("settingsHeading", s.settingsHeading);
+    v.set("settings", sheetTableValue(s.settings));
+    v.set("warningsHeading", s.warningsHeading);
+    v.set("refusal", s.refusal ? val(*s.refusal) : val::null());
+    v.set("warnings", textsValue(s.warnings));
+    v.set("noWarning", s.noWarning);
+    v.set("runtimeHeading", s.runtimeHeading);
+    v.set("runtime", sheetTableValue(s.runtime));
+    v.set("chartHeading", s.chartHeading);
+    v.set("totalsHeading", s.totalsHeading);
+    v.set("totals", sheetTableValue(s.totals));
+    v.set("bailoutHeading", s.bailoutHeading);
+    v.set("bailout", sheetTableValue(s.bailout));
+    v.set("modelHeading", s.modelHeading);
+    v.set("model", s.model);
+    return v;
+}
+
 // new core.DivePlanState(calculatorState, separator): a new plan from the calculator as it is now.
 class DivePlanState {
 public:
@@ -188,6 +217,41 @@ public:
     {
         m_inputs.setActiveRigSource(own ? core::ActiveRigSource::OwnNozzle : core::ActiveRigSource::Calculator);
         recompute();
+    }
+    // The dive of a plan opened (planDiveValue), every cell as the plan holds it.
+    void setPlanDive(const val& dive)
+    {
+        m_inputs.setFromPlanDive(planDiveOfValue(dive));
+        recompute();
+    }
+    // The dive as a plan saves it: {dive} (planDiveValue), or {problem} naming every cell that holds
+    // no number, as the desktop's error box says it.
+    val planDive() const
+    {
+        val v = val::object();
+        const auto dive = core::planDiveOf(m_inputs);
+        if (const auto* problems = std::get_if<std::vector<core::DiveCellProblem>>(&dive))
+            v.set("problem", core::u8::planDiveRefusal(*problems, m_separator));
+        else
+            v.set("dive", planDiveValue(std::get<core::PlanDive>(dive)));
+        return v;
+    }
+    // What the plan sheet prints of the dive, as the desktop's dive pages say it: {sheet}, {problem}
+    // where a cell holds no number (the sheet is then refused as the desktop refuses it), or null
+    // while what the dive plan shows is not current for another reason (the calculator's).
+    val sheet() const
+    {
+        val v = val::object();
+        const auto dive = core::planDiveOf(m_inputs);
+        if (const auto* problems = std::get_if<std::vector<core::DiveCellProblem>>(&dive)) {
+            v.set("problem", core::u8::planDiveRefusal(*problems, m_separator));
+            return v;
+        }
+        if (!m_shown.current() || !m_shown.plan() || !m_shown.view() || !m_shown.result())
+            return val::null();
+        v.set("sheet",
+              diveSheetOf(core::u8::diveSheetContent(m_inputs, *m_shown.plan(), *m_shown.view(), m_separator)));
+        return v;
     }
     // After the calculator changed: the dive follows its values.
     void recompute() { m_shown.recompute(m_inputs, diveCalculatorOf(m_calculator)); }
@@ -301,6 +365,61 @@ private:
 
 } // namespace
 
+val planDiveValue(const core::PlanDive& dive)
+{
+    val segments = val::array();
+    for (const core::DiveSegment& s : dive.segments) {
+        val segment = val::object();
+        segment.set("depth", s.depth);
+        segment.set("minutes", s.minutes);
+        segment.set("consumptionMin", s.consumptionMin);
+        segment.set("consumptionMax", s.consumptionMax);
+        segments.call<void>("push", segment);
+    }
+    val v = val::object();
+    v.set("segments", segments);
+    v.set("descentRate", dive.descentRate);
+    v.set("ascentRate", dive.ascentRate);
+    v.set("gfLow", dive.gfLow);
+    v.set("gfHigh", dive.gfHigh);
+    v.set("lastStop", dive.lastStop);
+    if (dive.dosage) {
+        v.set("flow", dive.dosage->flow);
+        v.set("gas", dive.dosage->gas);
+    }
+    val bailout = val::object();
+    bailout.set("gas", dive.bailout.gas);
+    bailout.set("cylinder", dive.bailout.cylinder);
+    bailout.set("fill", dive.bailout.fill);
+    bailout.set("reserve", dive.bailout.reserve);
+    bailout.set("sac", dive.bailout.sac);
+    v.set("bailout", bailout);
+    return v;
+}
+
+core::PlanDive planDiveOfValue(const val& value)
+{
+    core::PlanDive dive;
+    const val segments = value["segments"];
+    const int count = segments["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+        const val s = segments[i];
+        dive.segments.push_back({s["depth"].as<double>(), s["minutes"].as<double>(), s["consumptionMin"].as<double>(),
+                                 s["consumptionMax"].as<double>()});
+    }
+    dive.descentRate = value["descentRate"].as<double>();
+    dive.ascentRate = value["ascentRate"].as<double>();
+    dive.gfLow = value["gfLow"].as<double>();
+    dive.gfHigh = value["gfHigh"].as<double>();
+    dive.lastStop = value["lastStop"].as<double>();
+    if (value.hasOwnProperty("flow"))
+        dive.dosage = core::PlanDosage{value["flow"].as<double>(), value["gas"].as<double>()};
+    const val b = value["bailout"];
+    dive.bailout = {b["gas"].as<double>(), b["cylinder"].as<double>(), b["fill"].as<double>(),
+                    b["reserve"].as<double>(), b["sac"].as<double>()};
+    return dive;
+}
+
 EMSCRIPTEN_BINDINGS(mixolant_dive)
 {
     emscripten::class_<DivePlanState>("DivePlanState")
@@ -313,5 +432,8 @@ EMSCRIPTEN_BINDINGS(mixolant_dive)
         .function("moveSegment", &DivePlanState::moveSegment)
         .function("setLastStop", &DivePlanState::setLastStop)
         .function("setOwnNozzle", &DivePlanState::setOwnNozzle)
+        .function("setPlanDive", &DivePlanState::setPlanDive)
+        .function("planDive", &DivePlanState::planDive)
+        .function("sheet", &DivePlanState::sheet)
         .function("recompute", &DivePlanState::recompute);
 }

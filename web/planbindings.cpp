@@ -3,6 +3,8 @@
 // and messages (its error boxes' texts, from the same translations). The page hands over the
 // file's bytes and a calculator's state (core.CalculatorState of bindings.cpp) and shows what
 // comes back; it decides nothing itself.
+#include "divebindings.h"
+
 #include "core/calculators.h"
 #include "core/errors.h"
 #include "core/numberstring.h"
@@ -184,8 +186,8 @@ public:
         for (const auto& row : m_description.lists)
             lists.push_back({row.key, row.list, row.translatedCaption(), view["inputs"]});
         for (const core::SupplyInputRow& row : core::supplyInputRows())
-            lists.push_back({row.key, row.list, core::translate("core::DosageSupply", row.caption),
-                             view["supply"]["inputs"]});
+            lists.push_back(
+                {row.key, row.list, core::translate("core::DosageSupply", row.caption), view["supply"]["inputs"]});
         for (const List& list : lists) {
             const std::optional<ShownInput> shown = shownInput(list.inputs, list.id);
             if (!shown)
@@ -271,26 +273,39 @@ public:
         if (!shown)
             return fail(core::translate("shell::PlanCommands", "Der Rechner hat den Plan nicht vollständig übernommen; "
                                                                "bitte prüfen Sie jede Eingabe."));
-        // Saved again with the calculator's inputs, as the desktop keeps the dive of the plan last opened.
+        // Saved again with the calculator's inputs while the dive plan is hidden, as the desktop keeps
+        // the dive of the plan last opened.
         m_dives[isPassive ? 0 : 1] = plan.dive;
         val result = val::object();
         result.set("calculator", core::calculatorKey(plan.calculator));
+        // The dive plan shows it; a plan without one hides the dive plan.
+        result.set("dive", plan.dive ? planDiveValue(*plan.dive) : val::null());
         return result;
     }
 
     // The plan of what the calculator's state shows: {text, fileName} (the file's UTF-8 text and the
-    // name the desktop suggests), or {problem} with the error box's text.
-    val save(const std::string& kind, val state) const
+    // name the desktop suggests), or {problem} with the error box's text. dive: what the page's dive
+    // plan saves while it is shown (a DivePlanState's planDive()), null while it is hidden.
+    val save(const std::string& kind, val state, val dive) const
     {
         const bool isPassive = kind != "active";
-        const auto captured = isPassive ? m_passive.capture(state, m_dives[0]) : m_active.capture(state, m_dives[1]);
         val result = val::object();
-        if (const std::string* problem = std::get_if<std::string>(&captured)) {
+        const auto refuse = [&](const std::string& problem) {
             result.set("problem", core::substitute(core::translate("shell::PlanCommands",
                                                                    "Der Plan lässt sich nicht speichern.\n%1"),
-                                                   {*problem}));
+                                                   {problem}));
             return result;
+        };
+        std::optional<core::PlanDive> planDive = m_dives[isPassive ? 0 : 1];
+        if (!dive.isNull() && !dive.isUndefined()) {
+            // The dive's cells first, as the desktop asks its dive window before the calculator.
+            if (dive.hasOwnProperty("problem"))
+                return refuse(dive["problem"].as<std::string>());
+            planDive = planDiveOfValue(dive["dive"]);
         }
+        const auto captured = isPassive ? m_passive.capture(state, planDive) : m_active.capture(state, planDive);
+        if (const std::string* problem = std::get_if<std::string>(&captured))
+            return refuse(*problem);
         result.set("text", core::writePlan(std::get<core::Plan>(captured)));
         result.set("fileName", core::translate("shell::PlanCommands",
                                                isPassive ? "Plan passives SCR.mixolant" : "Plan aktives SCR.mixolant"));

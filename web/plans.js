@@ -5,7 +5,7 @@
 import { tr, withoutMnemonic } from "./texts.js";
 
 // core: the loaded core; separator: the page's decimal separator; targets: {passive, active}, each
-// {state, render}; show(kind) shows a calculator; shown() names the one shown.
+// {state, render, dive} (dive: its DivePlan of dive.js); show(kind) shows a calculator; shown() names the one shown.
 export function installPlans(core, separator, targets, show, shown) {
   const files = new core.PlanFiles(separator);
   const message = document.createElement("p");
@@ -40,13 +40,18 @@ export function installPlans(core, separator, targets, show, shown) {
       return;
     }
     say("");
-    targets[result.calculator].render();
+    const target = targets[result.calculator];
+    target.render();
+    // A plan with a dive shows it in the dive plan; one without hides the dive plan, as the desktop
+    // hides its dive window.
+    if (result.dive) target.dive.setPlanDive(result.dive);
+    else target.dive.show(false);
     show(result.calculator);
   }
 
   function save() {
     const kind = shown();
-    const result = files.save(kind, targets[kind].state);
+    const result = files.save(kind, targets[kind].state, targets[kind].dive.planDive());
     if (result.problem !== undefined) {
       say(result.problem);
       return;

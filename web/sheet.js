@@ -31,8 +31,8 @@ function list(texts, className) {
 }
 
 // The chart as drawn on screen, copied for paper (its ids made its own, its name left to the sentence).
-function chartCopy(figure) {
-  const drawn = figure && figure.querySelector("svg.depth-chart");
+function chartCopy(figure, selector = "svg.depth-chart") {
+  const drawn = figure && figure.querySelector(selector);
   if (!drawn) return [];
   const copy = drawn.cloneNode(true);
   copy.removeAttribute("role");
@@ -70,11 +70,65 @@ export function renderSheet(block, view, chartFigure) {
     element("p", { class: "disclaimer" }, s.disclaimer));
 }
 
-// A calculator's print block, appended to its section; returns what renders it after each operation.
+// The dive on pages of its own after the dosage-gas section, as the desktop's dive pages: the rig and
+// its check, segments, settings, every warning, the runtime table, the profile, the totals, the
+// bailout and the model; the disclaimer closes them.
+export function renderDiveSheet(block, view, profileFigure, disclaimer) {
+  block.mixolantDiveSheet = view; // what the core said, for the tests
+  if (!view) {
+    block.replaceChildren();
+    return;
+  }
+  const d = view.sheet;
+  const parts = [element("h1", {}, d.title),
+    element("h2", {}, d.rigHeading), element("p", { class: "rig" }, d.rigSummary), table(d.rigCheck, "dive-rig"),
+    element("h2", {}, d.segmentsHeading), table(d.segments, "dive-segments"),
+    element("h2", {}, d.settingsHeading), table(d.settings, "dive-settings"),
+    element("h2", {}, d.warningsHeading)];
+  if (d.refusal !== null) parts.push(element("p", { class: "refused" }, d.refusal));
+  else if (d.warnings.length === 0) parts.push(element("p", {}, d.noWarning));
+  if (d.warnings.length) parts.push(list(d.warnings, "warnings"));
+  if (d.refusal === null) {
+    parts.push(element("h2", {}, d.runtimeHeading), table(d.runtime, "dive-runtime"));
+    const chart = chartCopy(profileFigure, "svg.dive-profile");
+    if (chart.length) parts.push(element("h2", {}, d.chartHeading), ...chart);
+    parts.push(element("h2", {}, d.totalsHeading), table(d.totals, "dive-totals"),
+      element("h2", {}, d.bailoutHeading), table(d.bailout, "dive-bailout"));
+  }
+  parts.push(element("h2", {}, d.modelHeading), element("p", { class: "model" }, d.model),
+    element("p", { class: "disclaimer" }, disclaimer));
+  block.replaceChildren(...parts);
+}
+
+// A calculator's print block and its dive's, appended to its section; returns what renders the
+// calculator's sheet after each operation, and as its `dive` what renders the dive's after each of
+// the dive plan's (a dive view of DivePlan.sheetView(), and the figure of its profile).
 export function attachSheet(root, id, chartFigure) {
   const block = element("section", { class: "plan-sheet", id: `${id}-sheet`, hidden: "" });
-  root.append(block);
-  return (view) => renderSheet(block, view, chartFigure);
+  const diveBlock = element("section", { class: "plan-sheet dive-sheet", id: `${id}-dive-sheet`, hidden: "" });
+  root.append(block, diveBlock);
+  let calculator = null;
+  let dive = null;
+  let profile = null;
+  const draw = () => {
+    if (!calculator) return;
+    // A dive cell without a number refuses the whole sheet, as the desktop refuses to print it.
+    const refusal = calculator.printable && dive && dive.problem !== undefined ? dive.problem : null;
+    renderSheet(block, refusal === null ? calculator : { printable: false, reason: refusal, lines: [refusal] },
+      chartFigure);
+    const printed = calculator.printable && refusal === null && dive && dive.sheet ? dive : null;
+    renderDiveSheet(diveBlock, printed, profile, printed ? calculator.sheet.disclaimer : "");
+  };
+  const print = (view) => {
+    calculator = view;
+    draw();
+  };
+  print.dive = (view, figure) => {
+    dive = view;
+    profile = figure;
+    draw();
+  };
+  return print;
 }
 
 // "Drucken…": the browser's print dialog, which prints the shown calculator's sheet.

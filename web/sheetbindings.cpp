@@ -4,9 +4,7 @@
 
 using emscripten::val;
 
-namespace {
-
-val texts(const std::vector<std::string>& all)
+val textsValue(const std::vector<std::string>& all)
 {
     val list = val::array();
     for (const std::string& text : all)
@@ -14,7 +12,7 @@ val texts(const std::vector<std::string>& all)
     return list;
 }
 
-val table(const core::u8::SheetTable& table)
+val sheetTableValue(const core::u8::SheetTable& table)
 {
     val rows = val::array();
     for (const auto& row : table.rows) {
@@ -28,7 +26,7 @@ val table(const core::u8::SheetTable& table)
         rows.call<void>("push", cells);
     }
     val t = val::object();
-    t.set("header", texts(table.header));
+    t.set("header", textsValue(table.header));
     val weights = val::array();
     for (const double weight : table.columnWeights)
         weights.call<void>("push", weight);
@@ -37,24 +35,26 @@ val table(const core::u8::SheetTable& table)
     return t;
 }
 
+namespace {
+
 val content(const core::u8::PlanSheetContent& sheet)
 {
     val v = val::object();
     v.set("calculator", sheet.calculator);
     v.set("inputsHeading", sheet.inputsHeading);
-    v.set("inputs", table(sheet.inputs));
+    v.set("inputs", sheetTableValue(sheet.inputs));
     v.set("resultsHeading", sheet.resultsHeading);
-    v.set("results", table(sheet.results));
-    v.set("warnings", texts(sheet.warnings));
+    v.set("results", sheetTableValue(sheet.results));
+    v.set("warnings", textsValue(sheet.warnings));
     v.set("noWarning", sheet.noWarning);
     v.set("supplyTitle", sheet.supplyTitle);
-    v.set("supply", table(sheet.supply));
-    v.set("supplyWarnings", texts(sheet.supplyWarnings));
+    v.set("supply", sheetTableValue(sheet.supply));
+    v.set("supplyWarnings", textsValue(sheet.supplyWarnings));
     v.set("supplyModel", sheet.supplyModel);
     v.set("chartHeading", sheet.chartHeading);
     v.set("band", sheet.band);
     v.set("assumptionsHeading", sheet.assumptionsHeading);
-    v.set("assumptions", texts(sheet.assumptions));
+    v.set("assumptions", textsValue(sheet.assumptions));
     v.set("disclaimer", sheet.disclaimer);
     return v;
 }
@@ -73,7 +73,7 @@ val sheetView(const core::CalculatorState<Model>& state, const std::string& sepa
     const core::u8::PlanSheetContent sheet = core::u8::planSheetContent(core::u8::sheetSourceOf(state), separator);
     view.set("sheet", content(sheet));
     // Every text in reading order, as the core flattens it: what the printed block must read.
-    view.set("lines", texts(core::u8::sheetLines(sheet)));
+    view.set("lines", textsValue(core::u8::sheetLines(sheet)));
     return view;
 }
 

@@ -1,6 +1,7 @@
 #include "dive/divewindow.h"
 
 #include "charts/chartplacement.h"
+#include "core/divesheetcontent.h"
 #include "core/diveshown.h"
 #include "core/limits.h"
 #include "core/numbertext.h"
@@ -589,11 +590,8 @@ std::variant<core::PlanDive, QString> DiveWindow::planDive() const
     auto dive = core::planDiveOf(m_inputs);
     if (auto* d = std::get_if<core::PlanDive>(&dive))
         return *d;
-    QStringList sentences;
-    for (const core::DiveCellProblem& p : std::get<std::vector<core::DiveCellProblem>>(dive))
-        sentences << DiveTexts::cellProblemSentence(p);
-    return DiveTexts::tr("Im Tauchgang hält eine Zelle keine gültige Zahl: %1.")
-        .arg(sentences.join(QStringLiteral("; ")));
+    return QString::fromStdString(core::u8::planDiveRefusal(std::get<std::vector<core::DiveCellProblem>>(dive),
+                                                            QString(core::decimalSeparator()).toStdString()));
 }
 
 void DiveWindow::refresh()

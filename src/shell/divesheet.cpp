@@ -17,10 +17,6 @@ namespace shell {
 
 namespace {
 
-class DiveSheetTexts {
-    Q_DECLARE_TR_FUNCTIONS(DiveSheet)
-};
-
 QFont sheetFont(int points, forms::Style style = forms::Style::Regular)
 {
     return forms::makeFont(forms::Face::SansSerif, points, style);
@@ -197,72 +193,58 @@ private:
     double m_top = 0, m_y = 0, m_bottom = 0;
 };
 
-Table shownRows(const std::vector<dive::ShownRow>& rows, const QStringList& header)
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+Table tableOf(const core::u8::SheetTable& table)
 {
-    Table t{header, {3, 2.4, 3}, {}};
-    for (const dive::ShownRow& r : rows)
-        t.rows << QList<Cell>{{r.caption},
-                              {(r.value.text + QLatin1Char(' ') + r.unit).trimmed(), r.value.red},
-                              {r.value.words, r.value.red && !r.value.words.isEmpty()}};
+    Table t;
+    for (const std::string& h : table.header)
+        t.header << qs(h);
+    for (const double w : table.columnWeights)
+        t.weights << w;
+    for (const auto& row : table.rows) {
+        QList<Cell> cells;
+        for (const core::u8::SheetCell& cell : row)
+            cells << Cell{qs(cell.text), cell.warning};
+        t.rows << cells;
+    }
     return t;
 }
 
-int flow(QPainter& painter, const QRectF& area, const DiveSheet& s, const DivePageFrame& frame, int drawn)
+int flow(QPainter& painter, const QRectF& area, const DiveSheet& sheet, const DivePageFrame& frame, int drawn)
 {
     Flow f(painter, area, frame, drawn);
-    const QStringList rowsHeader{DiveSheetTexts::tr("Ergebnis"), DiveSheetTexts::tr("Wert"),
-                                 DiveSheetTexts::tr("Hinweis")};
-    f.title(DiveSheetTexts::tr("Gerät"));
-    f.paragraph(s.rigSummary, sheetFont(10));
-    f.table(shownRows(s.view.rigCheck,
-                      {DiveSheetTexts::tr("Prüfung"), DiveSheetTexts::tr("Wert"), DiveSheetTexts::tr("Hinweis")}));
-    f.title(DiveSheetTexts::tr("Segmente"));
-    Table segments{s.segmentHeader, {1, 1.2, 1.2, 1.4, 1.4}, {}};
-    for (const QStringList& row : s.segments) {
-        QList<Cell> cells;
-        for (const QString& text : row)
-            cells << Cell{text};
-        segments.rows << cells;
-    }
-    f.table(segments);
-    f.title(DiveSheetTexts::tr("Einstellungen"));
-    Table settings{
-        {DiveSheetTexts::tr("Einstellung"), DiveSheetTexts::tr("Wert"), DiveSheetTexts::tr("Einheit")}, {3, 2, 2}, {}};
-    for (const QStringList& row : s.settings)
-        settings.rows << QList<Cell>{{row.value(0)}, {row.value(1)}, {row.value(2)}};
-    f.table(settings);
+    const core::u8::DiveSheetContent& s = sheet.content;
+    f.title(qs(s.rigHeading));
+    f.paragraph(qs(s.rigSummary), sheetFont(10));
+    f.table(tableOf(s.rigCheck));
+    f.title(qs(s.segmentsHeading));
+    f.table(tableOf(s.segments));
+    f.title(qs(s.settingsHeading));
+    f.table(tableOf(s.settings));
 
-    f.title(DiveSheetTexts::tr("Warnungen"));
-    if (s.view.refusal)
-        f.paragraph(*s.view.refusal, sheetFont(10, forms::Style::Bold));
-    else if (s.view.warnings.isEmpty())
-        f.paragraph(DiveSheetTexts::tr("Keine Warnung zum Tauchgang."), sheetFont(10));
-    for (const QString& warning : s.view.warnings)
-        f.paragraph(warning, sheetFont(10, forms::Style::Bold), 2);
+    f.title(qs(s.warningsHeading));
+    if (s.refusal)
+        f.paragraph(qs(*s.refusal), sheetFont(10, forms::Style::Bold));
+    else if (s.warnings.empty())
+        f.paragraph(qs(s.noWarning), sheetFont(10));
+    for (const std::string& warning : s.warnings)
+        f.paragraph(qs(warning), sheetFont(10, forms::Style::Bold), 2);
 
-    if (!s.view.refusal) {
-        f.title(DiveSheetTexts::tr("Ablauf"));
-        Table runtime{dive::DiveTexts::runtimeColumns(), {2.2, 1.8, 1.1, 1.3, 1.4, 1.6, 1.1}, {}};
-        for (const dive::PhaseRow& p : s.view.phases)
-            runtime.rows << QList<Cell>{{p.phase},
-                                        {p.depth.text},
-                                        {p.minutes.text},
-                                        {p.runtime.text},
-                                        {p.loopO2.text, p.loopO2.red},
-                                        {p.po2.text, p.po2.red},
-                                        {p.ceiling.text}};
-        f.table(runtime);
-        if (s.paintChart) {
-            f.title(DiveSheetTexts::tr("Profil: Tiefe, Ceiling und Loop-pO2 über der Laufzeit"));
-            f.chart(s.paintChart);
+    if (!s.refusal) {
+        f.title(qs(s.runtimeHeading));
+        f.table(tableOf(s.runtime));
+        if (sheet.paintChart) {
+            f.title(qs(s.chartHeading));
+            f.chart(sheet.paintChart);
         }
-        f.title(DiveSheetTexts::tr("Summen"));
-        f.table(shownRows(s.view.totals, rowsHeader));
-        f.title(DiveSheetTexts::tr("Bailout vom ungünstigsten Punkt"));
-        f.table(shownRows(s.view.bailout, rowsHeader));
+        f.title(qs(s.totalsHeading));
+        f.table(tableOf(s.totals));
+        f.title(qs(s.bailoutHeading));
+        f.table(tableOf(s.bailout));
     }
-    f.title(DiveSheetTexts::tr("Modell"));
-    f.paragraph(s.model, sheetFont(9));
+    f.title(qs(s.modelHeading));
+    f.paragraph(qs(s.model), sheetFont(9));
     return f.finish();
 }
 
@@ -286,41 +268,11 @@ std::shared_ptr<const DiveSheet> diveSheetOf(dive::DiveWindow& window)
         return nullptr;
     auto sheet = std::make_shared<DiveSheet>();
     const core::DivePlan& plan = *window.plan();
-    sheet->title = dive::DiveTexts::planTitle(plan.rig.kind);
-    sheet->rigSummary = dive::DiveTexts::rigSummary(plan);
-    sheet->segmentHeader << DiveSheetTexts::tr("Segment");
-    for (int c = 0; c < core::kSegmentColumns; ++c)
-        sheet->segmentHeader << dive::DiveTexts::segmentColumnHeader(core::SegmentColumn(c));
-    const core::DiveInputs& inputs = window.inputs();
     // The numbers as the plan holds them, written as the window's texts would be: with the user's separator.
-    for (std::size_t i = 0; i < plan.segments.size(); ++i) {
-        const core::DiveSegment& seg = plan.segments[i];
-        sheet->segments << QStringList{core::formatFixed(core::Extended(i + 1), 0),
-                                       core::shortestNumberText(seg.depth, core::decimalSeparator()),
-                                       core::shortestNumberText(seg.minutes, core::decimalSeparator()),
-                                       core::shortestNumberText(seg.consumptionMin, core::decimalSeparator()),
-                                       core::shortestNumberText(seg.consumptionMax, core::decimalSeparator())};
-    }
-    const auto setting = [&](core::DiveSetting s) {
-        sheet->settings << QStringList{dive::DiveTexts::settingName(s),
-                                       QString::fromStdString(inputs.settingText(s)).trimmed(),
-                                       dive::DiveTexts::settingUnit(s)};
-    };
-    for (const core::DiveSetting s : {core::DiveSetting::DescentRate, core::DiveSetting::AscentRate,
-                                      core::DiveSetting::GfLow, core::DiveSetting::GfHigh})
-        setting(s);
-    sheet->settings << QStringList{DiveSheetTexts::tr("letzter Stopp"), core::formatFixed(plan.lastStop, 0),
-                                   DiveSheetTexts::tr("m")};
-    if (plan.rig.kind == core::DiveRigKind::Active && inputs.activeRigSource() == core::ActiveRigSource::OwnNozzle) {
-        setting(core::DiveSetting::OwnFlow);
-        setting(core::DiveSetting::OwnGas);
-    }
-    for (const core::DiveSetting s :
-         {core::DiveSetting::BailoutGas, core::DiveSetting::BailoutCylinder, core::DiveSetting::BailoutFill,
-          core::DiveSetting::BailoutReserve, core::DiveSetting::BailoutSac})
-        setting(s);
-    sheet->view = *window.view();
-    sheet->model = dive::DiveTexts::modelParagraph(plan);
+    const std::string separator = QString(core::decimalSeparator()).toStdString();
+    sheet->content = core::u8::diveSheetContent(window.inputs(), plan,
+                                                core::u8::diveView(plan, *window.result(), separator), separator);
+    sheet->title = qs(sheet->content.title);
     if (const auto* result = std::get_if<core::DiveResult>(&*window.result())) {
         auto chart = std::make_shared<dive::DiveProfileChart>(dive::DiveProfileChart::Ink::Paper);
         chart->show(*result, plan.rig.kind);

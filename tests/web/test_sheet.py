@@ -11,6 +11,7 @@ import subprocess
 import tempfile
 from pathlib import Path
 
+import browsers
 import test_web
 
 # The print block's texts in reading order: a table row's cells blank-joined, each list entry, each
@@ -54,6 +55,21 @@ ACTIVE_START_EN = [
     "Mixolant for active SCR (with constant mass flow dosage)",
     "At both O2 consumptions the pO2 stays within the tolerated range (0.2 to 1.6 bar) from 0.0 m to 40.0 m.",
 ]
+
+
+def printed(driver, folder, name):
+    """The page printed by Chromium on A4 into folder (a copy beside the screenshots): its path."""
+    from selenium.webdriver.common.print_page_options import PrintOptions
+    options = PrintOptions()
+    options.page_width = 21.0  # cm: A4
+    options.page_height = 29.7
+    pdf = base64.b64decode(driver.print_page(options))
+    path = Path(folder) / name
+    path.write_bytes(pdf)
+    if test_web.ARGS.screenshots:
+        Path(test_web.ARGS.screenshots).mkdir(parents=True, exist_ok=True)
+        (Path(test_web.ARGS.screenshots) / name).write_bytes(pdf)
+    return path
 
 
 def collapsed(text):
@@ -125,19 +141,10 @@ class SheetTest(test_web.BrowserCase):
     def test_printed_pdf_holds_captions_values_and_warnings(self):
         if test_web.ARGS.browser != "chromium":
             self.skipTest("print to PDF through WebDriver: Chromium only")
-        from selenium.webdriver.common.print_page_options import PrintOptions
         self.open("?lang=de")
         sheet = self.sheet()
-        options = PrintOptions()
-        options.page_width = 21.0  # cm: A4
-        options.page_height = 29.7
-        pdf = base64.b64decode(self.driver.print_page(options))
         with tempfile.TemporaryDirectory() as folder:
-            path = Path(folder) / "sheet.pdf"
-            path.write_bytes(pdf)
-            if test_web.ARGS.screenshots:
-                Path(test_web.ARGS.screenshots).mkdir(parents=True, exist_ok=True)
-                (Path(test_web.ARGS.screenshots) / "chromium-sheet.pdf").write_bytes(pdf)
+            path = printed(self.driver, folder, "chromium-sheet.pdf")
             text = collapsed(subprocess.run(["pdftotext", "-layout", str(path), "-"], check=True,
                                             capture_output=True, text=True).stdout)
             info = subprocess.run(["pdfinfo", str(path)], check=True, capture_output=True, text=True).stdout
@@ -156,6 +163,109 @@ class SheetTest(test_web.BrowserCase):
         self.assertNotIn("Aktive SCR", text)
         self.assertNotIn("Drucken", text)
 
+
+def unbroken(text):
+    """Text as collapsed, with a word broken after its hyphen at a line's end made whole again."""
+    return re.sub(r"- ", "-", collapsed(text))
+
+
+class DiveSheetTest(test_web.BrowserCase):
+    """The dive's pages of the print block: the desktop's dive pages, after the dosage-gas section."""
+
+    def pick(self, path):
+        before = self.run_script("return document.getElementById('PlanFiles').dataset.handled || '0'")
+        self.driver.find_element("id", "PlanFile").send_keys(str(path))
+        browsers.wait_for(self.driver, "return (document.getElementById('PlanFiles').dataset.handled || '0')"
+                          " !== arguments[0]", 20, before)
+
+    def step(self, id, value):
+        self.run_script("""const e = document.getElementById(arguments[0]); e.value = arguments[1];
+            e.dispatchEvent(new Event('input', {bubbles: true}));""", id, value)
+
+    def blocks(self, calculator):
+        return (self.run_script(BLOCK_LINES, calculator),
+                self.run_script(BLOCK_LINES, calculator + "-dive"))
+
+    def test_dive_pages_say_what_the_desktops_dive_pages_say(self):
+        # Each text of the dive's pages, a table row's cells in order, stands on the desktop's pages
+        # of the same plan (its PDF read by `pdftotext -raw`, in the order drawn, without the date
+        # line); only the chart is each one's own drawing.
+        for name, calculator, title in (("active-own-dive", "Form1", "Tauchgangsplanung (aktive SCR)"),
+                                        ("passive-dive", "Form2", "Tauchgangsplanung (passive SCR)")):
+            with self.subTest(name):
+                self.open("?lang=de")
+                self.pick(test_web.PLANS / f"{name}.mixolant")
+                sheet, dive = self.blocks(calculator)
+                self.assertTrue(sheet["core"]["printable"])
+                desktop = unbroken((test_web.PLANS / f"{name}.desktop-sheet.txt").read_text(encoding="utf-8"))
+                self.assertEqual(dive["lines"][0], title)
+                for line in dive["lines"]:
+                    self.assertIn(unbroken(line), desktop)
+                core = self.run_script(
+                    "return document.getElementById(arguments[0]).mixolantDiveSheet.sheet", f"{calculator}-dive-sheet")
+                # Every row of every table and the red of the runtime table as the core says them.
+                for key in ("rigCheck", "segments", "settings", "runtime", "totals", "bailout"):
+                    for row in core[key]["rows"]:
+                        self.assertIn(" ".join(c["text"] for c in row if c["text"]), dive["lines"], key)
+                red = [c["text"] for key in ("rigCheck", "runtime", "totals", "bailout")
+                       for row in core[key]["rows"] for c in row if c["warning"]]
+                self.assertEqual(sorted(dive["red"]), sorted(red))
+                self.assertTrue(self.run_script(
+                    "return !!document.getElementById(arguments[0]).querySelector('figure.sheet-chart svg.dive-profile')",
+                    f"{calculator}-dive-sheet"))
+        # The own dosage's settings are printed only for the own nozzle.
+        self.open("?lang=de")
+        self.pick(test_web.PLANS / "active-own-dive.mixolant")
+        self.assertIn("Dosierung der eigenen Düse 15 l/min", self.blocks("Form1")[1]["lines"])
+        self.driver.find_element("id", "RigFromCalculator").click()
+        self.assertNotIn("Dosierung der eigenen Düse 15 l/min", self.blocks("Form1")[1]["lines"])
+
+    def test_no_dive_pages_without_a_dive_and_no_sheet_for_a_cell_without_a_number(self):
+        self.open("?lang=de")
+        self.pick(test_web.PLANS / "passive-dive.mixolant")
+        self.step("Segments-1-0", "x")
+        sheet, dive = self.blocks("Form2")
+        self.assertEqual(sheet["lines"], ["Im Tauchgang hält eine Zelle keine gültige Zahl: Segment 2, Tiefe: keine Zahl."])
+        self.assertEqual(dive["lines"], [])
+        self.step("Segments-1-0", "21")
+        sheet, dive = self.blocks("Form2")
+        self.assertTrue(sheet["core"]["printable"])
+        self.assertEqual(dive["lines"][0], "Tauchgangsplanung (passive SCR)")
+        # Results that are not current: no sheet, and no dive pages either.
+        self.step("fo2dosi_box", "x")
+        sheet, dive = self.blocks("Form2")
+        self.assertFalse(sheet["core"]["printable"])
+        self.assertEqual(dive["lines"], [])
+        self.step("fo2dosi_box", "32,5")
+        # A plan without a dive hides the dive plan: the sheet has no dive pages.
+        self.pick(test_web.PLANS / "passive-deeper.mixolant")
+        sheet, dive = self.blocks("Form2")
+        self.assertTrue(sheet["core"]["printable"])
+        self.assertEqual(dive["lines"], [])
+
+    def test_printed_pdf_has_the_dive_after_the_dosage_gas_section(self):
+        if test_web.ARGS.browser != "chromium":
+            self.skipTest("print to PDF through WebDriver: Chromium only")
+        self.open("?lang=de")
+        self.pick(test_web.PLANS / "active-own-dive.mixolant")
+        sheet, dive = self.blocks("Form1")
+        with tempfile.TemporaryDirectory() as folder:
+            path = printed(self.driver, folder, "chromium-dive-sheet.pdf")
+            pages = int(re.search(r"Pages:\s+(\d+)", subprocess.run(["pdfinfo", str(path)], check=True,
+                                                                     capture_output=True, text=True).stdout)[1])
+            # In the order drawn, so that a cell wrapped over lines reads whole.
+            page_texts = [collapsed(subprocess.run(["pdftotext", "-raw", "-f", str(n), "-l", str(n), str(path), "-"],
+                                                   check=True, capture_output=True, text=True).stdout)
+                          for n in range(1, pages + 1)]
+        supply = sheet["core"]["sheet"]["supplyTitle"] + " Eingabe"
+        supply_page = next(n for n, text in enumerate(page_texts) if supply in text)
+        dive_page = next(n for n, text in enumerate(page_texts) if "Tauchgangsplanung (aktive SCR)" in text)
+        self.assertGreater(supply_page, 0)
+        self.assertGreater(dive_page, supply_page)
+        text = unbroken(" ".join(page_texts[dive_page:]))
+        for line in dive["lines"]:
+            self.assertIn(unbroken(line), text)
+        self.assertNotIn("Segment einfügen", " ".join(page_texts))
 
 if __name__ == "__main__":
     test_web.main()

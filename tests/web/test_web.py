@@ -235,6 +235,12 @@ class PageTest(BrowserCase):
 
 
 PLANS = Path(__file__).with_name("plans")
+# What `mixolant --compute` of the native build prints for a plan with a dive (make web-golden).
+COMPUTED = PLANS / "computed"
+
+
+def subprocess_compute(path):
+    return (COMPUTED / (path.stem + ".json")).read_text(encoding="utf-8")
 
 # Every input's value and every result's text and red of the calculator shown, and which one that is.
 SNAPSHOT = """return [document.getElementById('AktiveScr').getAttribute('aria-pressed'),
@@ -385,6 +391,103 @@ class PlanFileTest(BrowserCase):
             self.assertEqual(self.run_script("return window.mixolantPolicyViolations"), [])
         finally:
             shutil.rmtree(folder, ignore_errors=True)
+
+    def dive_shown(self):
+        # The dive plan as the page shows it: hidden or not, every segment cell and setting as typed,
+        # the last stop and the rig's choice.
+        return self.run_script("""const root = document.getElementById('DivePlan');
+            const own = document.getElementById('RigOwnNozzle');
+            return {hidden: root.hidden,
+                    cells: [...root.querySelectorAll('input.cell')].map((c) => c.value),
+                    settings: Object.fromEntries([...root.querySelectorAll('input.setting')].map((e) => [e.id, e.value])),
+                    lastStop: document.getElementById('LastStop').value,
+                    own: own ? own.checked : null};""")
+
+    def test_a_plan_with_a_dive_shows_it_and_one_without_hides_the_dive_plan(self):
+        # Each plan's dive in the cells, written shortest with the page's separator; the own nozzle
+        # chosen where the dive brings its own dosage.
+        rows = (
+            ("de", "active-dive.mixolant", ["30", "20", "0,5", "2", "18", "15,5", "0,4", "1,6"],
+             {"DescentRate": "18", "AscentRate": "9", "GfLow": "30", "GfHigh": "75", "BailoutGas": "50",
+              "BailoutCylinder": "7", "BailoutFill": "200", "BailoutReserve": "50", "BailoutSac": "20"}, "3", False),
+            ("en", "active-own-dive.mixolant", ["30", "20", "0.5", "2", "18", "15.5", "0.4", "1.6"],
+             {"OwnFlow": "15", "OwnGas": "32"}, "3", True),
+            ("de", "passive-dive.mixolant", ["40", "25", "0,5", "2", "21", "15,5", "0,4", "1,6"],
+             {"GfLow": "30", "GfHigh": "75"}, "6", None),
+        )
+        for language, name, cells, settings, last_stop, own in rows:
+            with self.subTest(name):
+                self.open(f"?lang={language}")
+                self.pick(PLANS / name)
+                self.assertEqual(self.message(), "")
+                shown = self.dive_shown()
+                self.assertFalse(shown["hidden"])
+                self.assertEqual(shown["cells"], cells)
+                for setting, text in settings.items():
+                    self.assertEqual(shown["settings"][setting], text, setting)
+                self.assertEqual(shown["lastStop"], last_stop)
+                self.assertEqual(shown["own"], own)
+                # What the page computes of it is what the command line computes of the file.
+                figures = json.loads(self.run_script("return document.getElementById('DivePlan').dataset.figures"))
+                computed = json.loads(subprocess_compute(PLANS / name))["dive"]
+                self.assertEqual(figures["runtime"], computed["runtime"])
+                self.assertEqual(figures["stops"], computed["stops"])
+                self.assertEqual(figures["bailout"]["gasNeeded"], computed["bailout"]["gasNeeded"])
+        # A plan without a dive hides the dive plan (its cells kept, as the desktop's window keeps
+        # them) and is saved without one; "Tauchgang planen…" shows it again, and it saves again.
+        self.open("?lang=de")
+        self.pick(PLANS / "active-dive.mixolant")
+        self.driver.find_element("id", "PassiveScr").click()
+        self.pick(PLANS / "passive-deeper.mixolant")
+        self.assertTrue(self.dive_shown()["hidden"])
+        data, _ = self.saved()
+        self.assertEqual(bytes(data), (PLANS / "passive-deeper.mixolant").read_bytes())
+        button = self.driver.find_element("id", "PlanDive")
+        self.assertEqual(button.text, "Tauchgang planen…")
+        button.click()
+        self.assertFalse(self.dive_shown()["hidden"])
+        data, _ = self.saved()
+        self.assertIn(b'"dive": {', bytes(data))
+
+    def test_saving_writes_the_pages_dive_as_the_desktop_writes_it(self):
+        # Opened and saved again: the desktop's own bytes (it wrote these files).
+        for name in ("active-own-dive.mixolant", "passive-dive.mixolant"):
+            with self.subTest(name):
+                self.open("?lang=de")
+                self.pick(PLANS / name)
+                data, _ = self.saved()
+                self.assertEqual(bytes(data), (PLANS / name).read_bytes())
+        # A cell typed on the page is the dive saved; the rig back to the calculator's drops the own dosage.
+        self.open("?lang=de")
+        self.pick(PLANS / "active-own-dive.mixolant")
+        self.step("Segments-1-1", "12,25")
+        self.step("GfHigh", "80")
+        self.driver.find_element("id", "RigFromCalculator").click()
+        data, _ = self.saved()
+        expected = (PLANS / "active-own-dive.mixolant").read_bytes().replace(
+            b'"minutes": 15.5', b'"minutes": 12.25').replace(b'"gfHigh": 75', b'"gfHigh": 80').replace(
+            b'    "flow": 15,\n    "gas": 32,\n', b'')
+        self.assertEqual(bytes(data), expected)
+        # A cell without a number refuses the save and names every such cell, the dive's before the
+        # calculator's lists (the desktop asks its dive window first).
+        rows = (
+            ("de", [("Segments-1-0", "")], "Segment 2, Tiefe: keine Zahl"),
+            ("de", [("Segments-0-2", "x"), ("GfLow", "90"), ("fo2dosi_box", "x")],
+             "Segment 1, O2-Verbrauch min: keine Zahl; GF low: über GF high"),
+            ("en", [("BailoutSac", "")], "SAC on bailout: no number"),
+        )
+        for language, steps, named in rows:
+            with self.subTest(f"{language} {steps}"):
+                self.open(f"?lang={language}")
+                self.pick(PLANS / "passive-dive.mixolant")
+                for id, value in steps:
+                    self.step(id, value)
+                data, problem = self.saved()
+                self.assertIsNone(data)
+                self.assertEqual(problem, {"de": "Der Plan lässt sich nicht speichern.\n"
+                                           "Im Tauchgang hält eine Zelle keine gültige Zahl: %s.",
+                                           "en": "The plan cannot be saved.\n"
+                                           "A cell of the dive holds no valid number: %s."}[language] % named)
 
     def step(self, id, value):
         self.run_script("""const e = document.getElementById(arguments[0]); e.value = arguments[1];

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "dive/diveview.h"
+#include "core/divesheetcontent.h"
 
-#include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -23,13 +21,8 @@ namespace shell {
 // the warnings and the model in a paragraph. It flows over as many pages as it needs: a long runtime
 // table goes on on the next page, its header repeated.
 struct DiveSheet {
-    QString title;      // "Tauchgangsplanung (passive SCR)"
-    QString rigSummary; // the rig as the calculator gives it
-    QStringList segmentHeader;
-    QList<QStringList> segments;
-    QList<QStringList> settings; // name, value, unit
-    dive::DiveView view;
-    QString model;
+    QString title; // "Tauchgangsplanung (passive SCR)"
+    core::u8::DiveSheetContent content;
     // Draws the profile chart into a rectangle (logical coordinates of the painter); none for a
     // refused plan.
     std::function<void(QPainter&, const QRectF&)> paintChart;
