@@ -3,6 +3,7 @@
 #include "core/numbertext.h"
 #include "core/planfile.h"
 #include "dive/diveprofilechart.h"
+#include "dive/diveview.h"
 #include "dive/divewindow.h"
 #include "forms/fonts.h"
 
@@ -197,13 +198,15 @@ private:
     double m_top = 0, m_y = 0, m_bottom = 0;
 };
 
-Table shownRows(const std::vector<dive::ShownRow>& rows, const QStringList& header)
+using dive::qText;
+
+Table shownRows(const std::vector<core::u8::DiveShownRow>& rows, const QStringList& header)
 {
     Table t{header, {3, 2.4, 3}, {}};
-    for (const dive::ShownRow& r : rows)
-        t.rows << QList<Cell>{{r.caption},
-                              {(r.value.text + QLatin1Char(' ') + r.unit).trimmed(), r.value.red},
-                              {r.value.words, r.value.red && !r.value.words.isEmpty()}};
+    for (const core::u8::DiveShownRow& r : rows)
+        t.rows << QList<Cell>{{qText(r.caption)},
+                              {(qText(r.value.text) + QLatin1Char(' ') + qText(r.unit)).trimmed(), r.value.red},
+                              {qText(r.value.words), r.value.red && !r.value.words.empty()}};
     return t;
 }
 
@@ -234,23 +237,23 @@ int flow(QPainter& painter, const QRectF& area, const DiveSheet& s, const DivePa
 
     f.title(DiveSheetTexts::tr("Warnungen"));
     if (s.view.refusal)
-        f.paragraph(*s.view.refusal, sheetFont(10, forms::Style::Bold));
-    else if (s.view.warnings.isEmpty())
+        f.paragraph(qText(*s.view.refusal), sheetFont(10, forms::Style::Bold));
+    else if (s.view.warnings.empty())
         f.paragraph(DiveSheetTexts::tr("Keine Warnung zum Tauchgang."), sheetFont(10));
-    for (const QString& warning : s.view.warnings)
-        f.paragraph(warning, sheetFont(10, forms::Style::Bold), 2);
+    for (const std::string& warning : s.view.warnings)
+        f.paragraph(qText(warning), sheetFont(10, forms::Style::Bold), 2);
 
     if (!s.view.refusal) {
         f.title(DiveSheetTexts::tr("Ablauf"));
         Table runtime{dive::DiveTexts::runtimeColumns(), {2.2, 1.8, 1.1, 1.3, 1.4, 1.6, 1.1}, {}};
-        for (const dive::PhaseRow& p : s.view.phases)
-            runtime.rows << QList<Cell>{{p.phase},
-                                        {p.depth.text},
-                                        {p.minutes.text},
-                                        {p.runtime.text},
-                                        {p.loopO2.text, p.loopO2.red},
-                                        {p.po2.text, p.po2.red},
-                                        {p.ceiling.text}};
+        for (const core::u8::DivePhaseRow& p : s.view.phases)
+            runtime.rows << QList<Cell>{{qText(p.phase)},
+                                        {qText(p.depth.text)},
+                                        {qText(p.minutes.text)},
+                                        {qText(p.runtime.text)},
+                                        {qText(p.loopO2.text), p.loopO2.red},
+                                        {qText(p.po2.text), p.po2.red},
+                                        {qText(p.ceiling.text)}};
         f.table(runtime);
         if (s.paintChart) {
             f.title(DiveSheetTexts::tr("Profil: Tiefe, Ceiling und Loop-pO2 über der Laufzeit"));

@@ -615,8 +615,9 @@ void TestDiveWindow::screenReaderHearsCellsAndResults()
     // A result is heard with what it is, its value and unit, and why it is red.
     QAccessibleInterface* totals = QAccessible::queryAccessibleInterface(control<QTableWidget>(w, "Totals"));
     QVERIFY(totals && totals->tableInterface());
-    QCOMPARE(totals->tableInterface()->cellAt(0, 1)->text(QAccessible::Name),
-             QStringLiteral("Laufzeit: %1").arg(w->view()->totals.at(0).value.text + QStringLiteral(" min")));
+    QCOMPARE(
+        totals->tableInterface()->cellAt(0, 1)->text(QAccessible::Name),
+        QStringLiteral("Laufzeit: %1").arg(dive::qText(w->view()->totals.at(0).value.text) + QStringLiteral(" min")));
     QAccessibleInterface* check = QAccessible::queryAccessibleInterface(control<QTableWidget>(w, "RigCheck"));
     bool heardRed = false;
     for (int r = 0; r < check->tableInterface()->rowCount(); ++r) {
@@ -654,7 +655,7 @@ void TestDiveWindow::aRefusedPlanIsSaidInWords()
     auto* refusal = control<QLabel>(w, "Refusal");
     QVERIFY(refusal->isVisible());
     // In the engine's words, as --compute says it: which segment, at which depth.
-    QCOMPARE(refusal->text(), *w->view()->refusal);
+    QCOMPARE(refusal->text(), dive::qText(*w->view()->refusal));
     QVERIFY2(refusal->text().contains(QStringLiteral("1 (0 m)")), qPrintable(refusal->text()));
     QCOMPARE(refusal->palette().color(QPalette::WindowText), forms::clRed);
     // No figures beside it: the tables of results are gone, the chart is empty.
@@ -734,24 +735,26 @@ void TestDiveWindow::sheetReadBack()
     QVERIFY(c.commands->savePdfFile(calculator, pdf));
     QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('\n')));
     const QString text = pdfText(pdf);
-    const dive::DiveView& view = *w->view();
+    const core::u8::DiveView& view = *w->view();
+    using dive::qText;
     QVERIFY(text.contains(w->windowTitle().section(QStringLiteral("– "), 1)));
     QVERIFY(text.contains(QStringLiteral("Gerät")));
     QVERIFY(text.contains(control<QLabel>(w, "RigSummary")->text().simplified()));
     // Every figure of the window, as it shows it.
     for (const auto* rows : {&view.rigCheck, &view.totals, &view.bailout})
-        for (const dive::ShownRow& row : *rows)
-            QVERIFY2(text.contains(row.caption), qPrintable(row.caption));
-    for (const dive::ShownRow& row : view.totals)
-        QVERIFY2(text.contains((row.value.text + QLatin1Char(' ') + row.unit).trimmed()), qPrintable(row.value.text));
-    for (const QString& warning : view.warnings)
-        QVERIFY2(text.contains(warning.simplified()), qPrintable(warning));
+        for (const core::u8::DiveShownRow& row : *rows)
+            QVERIFY2(text.contains(qText(row.caption)), row.caption.c_str());
+    for (const core::u8::DiveShownRow& row : view.totals)
+        QVERIFY2(text.contains((qText(row.value.text) + QLatin1Char(' ') + qText(row.unit)).trimmed()),
+                 row.value.text.c_str());
+    for (const std::string& warning : view.warnings)
+        QVERIFY2(text.contains(qText(warning).simplified()), warning.c_str());
     QVERIFY(!view.phases.empty());
     // The runtime table's last row, the surfacing, is on the sheet.
-    const dive::PhaseRow& last = view.phases.back();
-    QVERIFY2(text.contains(last.phase + QLatin1Char(' ') + last.depth.text + QLatin1Char(' ') + last.minutes.text
-                           + QLatin1Char(' ') + last.runtime.text),
-             qPrintable(last.runtime.text));
+    const core::u8::DivePhaseRow& last = view.phases.back();
+    QVERIFY2(
+        text.contains(qText(last.phase + ' ' + last.depth.text + ' ' + last.minutes.text + ' ' + last.runtime.text)),
+        last.runtime.text.c_str());
     QVERIFY(text.contains(QStringLiteral("ZH-L16C")));
     QVERIFY(text.contains(QStringLiteral("TESTVERSION")));
     const int pages = pdfPages(pdf);
@@ -817,10 +820,11 @@ void TestDiveWindow::windowSheetAndComputeAgree()
     }
     // The sheet shows what the window shows.
     const QString sheet = pdfText(pdf);
-    for (const dive::ShownRow& row : w->view()->totals)
-        QVERIFY2(sheet.contains((row.value.text + QLatin1Char(' ') + row.unit).trimmed()), qPrintable(row.value.text));
-    for (const dive::PhaseRow& p : w->view()->phases)
-        QVERIFY2(sheet.contains(p.runtime.text), qPrintable(p.runtime.text));
+    for (const core::u8::DiveShownRow& row : w->view()->totals)
+        QVERIFY2(sheet.contains((dive::qText(row.value.text) + QLatin1Char(' ') + dive::qText(row.unit)).trimmed()),
+                 row.value.text.c_str());
+    for (const core::u8::DivePhaseRow& p : w->view()->phases)
+        QVERIFY2(sheet.contains(dive::qText(p.runtime.text)), p.runtime.text.c_str());
 }
 
 void TestDiveWindow::aPlanWithoutADiveClosesTheDivePlan()

@@ -28,7 +28,7 @@ struct DiveSheet {
     QStringList segmentHeader;
     QList<QStringList> segments;
     QList<QStringList> settings; // name, value, unit
-    dive::DiveView view;
+    core::u8::DiveView view;     // what the window shows of the plan, converted where it is drawn
     QString model;
     // Draws the profile chart into a rectangle (logical coordinates of the painter); none for a
     // refused plan.
