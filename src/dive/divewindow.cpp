@@ -121,17 +121,32 @@ bool writeCell(QTableWidget* table, int row, int column, const ResultCell& cell)
 }
 
 // The columns and rows sized to their texts, only where a text changed its length or the rows
-// their number: a figure's next value is as wide as the last one nearly always.
-void fitTable(QTableWidget* table, bool rowsChanged, bool textsChanged, bool allColumns)
+// their number: a figure's next value is as wide as the last one nearly always. A row is measured
+// again only where its height can have changed: all of them when rows came or went or a column is
+// not as wide as at the last fit (the stretched last one follows the window); else, in a table that
+// wraps, those whose text changed (`changedRows`). A row that does not wrap is one line high
+// whatever it says.
+void fitTable(QTableWidget* table, bool rowsChanged, bool lengthsChanged, const std::vector<int>& changedRows,
+              bool allColumns)
 {
-    if (!rowsChanged && !textsChanged)
+    if (!rowsChanged && !lengthsChanged)
         return;
     if (allColumns)
         table->resizeColumnsToContents();
     else // the last column takes the width left and wraps there
         for (int c = 0; c + 1 < table->columnCount(); ++c)
             table->resizeColumnToContents(c);
-    table->resizeRowsToContents();
+    QList<int> widths;
+    for (int c = 0; c < table->columnCount(); ++c)
+        widths << table->columnWidth(c);
+    const char* const fitted = "fittedColumnWidths";
+    const bool widthsChanged = table->property(fitted).value<QList<int>>() != widths;
+    table->setProperty(fitted, QVariant::fromValue(widths));
+    if (rowsChanged || (table->wordWrap() && widthsChanged))
+        table->resizeRowsToContents();
+    else if (table->wordWrap())
+        for (const int r : changedRows)
+            table->resizeRowToContents(r);
 }
 
 // Puts the rows into a results table (caption, value with its unit, and in a third column where the
@@ -141,6 +156,7 @@ void fillRows(QTableWidget* table, const std::vector<core::u8::DiveShownRow>& ro
     const bool rowsChanged = table->rowCount() != int(rows.size());
     table->setRowCount(int(rows.size()));
     bool lengthsChanged = false;
+    std::vector<int> changedRows;
     for (int r = 0; r < int(rows.size()); ++r) {
         const core::u8::DiveShownRow& row = rows[std::size_t(r)];
         const QString caption = qText(row.caption), words = qText(row.value.words);
@@ -148,14 +164,17 @@ void fillRows(QTableWidget* table, const std::vector<core::u8::DiveShownRow>& ro
         const QString heard = DiveTexts::tr("%1: %2").arg(caption, value);
         const QString spoken = words.isEmpty() ? heard : heard + QStringLiteral(", ") + words;
         const QString cells[] = {caption, value, words};
+        bool textChanged = false;
         for (int c = 0; c < table->columnCount(); ++c) {
             const QTableWidgetItem* before = table->item(r, c);
             const qsizetype length = before ? before->text().size() : -1;
-            writeCell(table, r, c, {cells[c], spoken, row.value.red && c > 0, words});
+            textChanged = writeCell(table, r, c, {cells[c], spoken, row.value.red && c > 0, words}) || textChanged;
             lengthsChanged = lengthsChanged || length != cells[c].size();
         }
+        if (textChanged)
+            changedRows.push_back(r);
     }
-    fitTable(table, rowsChanged, lengthsChanged, false);
+    fitTable(table, rowsChanged, lengthsChanged, changedRows, false);
 }
 
 // Red where the cell's value is unsafe (kept in Qt::UserRole); grey throughout while not current.
@@ -664,11 +683,13 @@ void DiveWindow::showView()
     const bool rowsChanged = m_runtime->rowCount() != int(v.phases.size());
     m_runtime->setRowCount(int(v.phases.size()));
     bool lengthsChanged = false;
+    std::vector<int> changedRows;
     for (int r = 0; r < int(v.phases.size()); ++r) {
         const core::u8::DivePhaseRow& p = v.phases[std::size_t(r)];
         const QString phase = qText(p.phase);
         const core::u8::DiveShown cells[] = {
             {p.phase, false, {}}, p.depth, p.minutes, p.runtime, p.loopO2, p.po2, p.ceiling};
+        bool textChanged = false;
         for (int c = 0; c < int(headers.size()); ++c) {
             const core::u8::DiveShown& s = cells[c];
             const QString text = qText(s.text), words = qText(s.words);
@@ -678,11 +699,13 @@ void DiveWindow::showView()
                 heard += QStringLiteral(", ") + words;
             const QTableWidgetItem* before = m_runtime->item(r, c);
             const qsizetype length = before ? before->text().size() : -1;
-            writeCell(m_runtime, r, c, {text, heard, s.red, words});
+            textChanged = writeCell(m_runtime, r, c, {text, heard, s.red, words}) || textChanged;
             lengthsChanged = lengthsChanged || length != text.size();
         }
+        if (textChanged)
+            changedRows.push_back(r);
     }
-    fitTable(m_runtime, rowsChanged, lengthsChanged, true);
+    fitTable(m_runtime, rowsChanged, lengthsChanged, changedRows, true);
     fillRows(m_totals, v.totals);
     fillRows(m_bailout, v.bailout);
     const bool refused = v.refusal.has_value();
