@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QChart>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -27,6 +28,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
 
 using core::Calculator;
 
@@ -106,6 +108,69 @@ bool noneRed(QTableWidget* table)
     return true;
 }
 
+// How the window lays its results out: each chart axis' range and ticks, each results table's
+// column widths and row heights. Two windows with equal layouts at the same size draw the same.
+QStringList resultsLayout(dive::DiveWindow* w)
+{
+    QStringList layout;
+    for (const QAbstractAxis* axis : w->chart()->chart()->axes()) {
+        const auto* value = qobject_cast<const QValueAxis*>(axis);
+        if (!value) {
+            layout << QStringLiteral("an axis that is no value axis");
+            continue;
+        }
+        layout << QStringLiteral("axis %1: %2 to %3, %4 ticks every %5 from %6")
+                      .arg(value->titleText())
+                      .arg(value->min())
+                      .arg(value->max())
+                      .arg(value->tickType() == QValueAxis::TicksDynamic ? "dynamic" : "fixed")
+                      .arg(value->tickInterval())
+                      .arg(value->tickAnchor());
+    }
+    for (const char* name : {"RigCheck", "Runtime", "Totals", "Bailout"}) {
+        QTableWidget* table = control<QTableWidget>(w, name);
+        for (int c = 0; c < table->columnCount(); ++c)
+            layout << QStringLiteral("%1 column %2: %3 wide").arg(name).arg(c).arg(table->columnWidth(c));
+        for (int r = 0; r < table->rowCount(); ++r)
+            layout << QStringLiteral("%1 row %2 '%3': %4 high")
+                          .arg(name)
+                          .arg(r)
+                          .arg(cellText(table, r, 0))
+                          .arg(table->rowHeight(r));
+    }
+    return layout;
+}
+
+// The rows of the results tables whose height is not that of their texts, as Qt would size them.
+QStringList unfittedRows(dive::DiveWindow* w)
+{
+    QStringList unfitted;
+    for (const char* name : {"RigCheck", "Runtime", "Totals", "Bailout"}) {
+        const QAbstractItemView* view = control<QTableWidget>(w, name);
+        const QTableWidget* table = control<QTableWidget>(w, name);
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const int fitted = std::max(view->sizeHintForRow(r), table->verticalHeader()->sectionSizeHint(r));
+            if (table->rowHeight(r) != fitted)
+                unfitted << QStringLiteral("%1 row %2: %3 high, its texts %4")
+                                .arg(name)
+                                .arg(r)
+                                .arg(table->rowHeight(r))
+                                .arg(fitted);
+        }
+    }
+    return unfitted;
+}
+
+// Types "row,column,text" edits into the segment cells, one after the other.
+void typeEdits(dive::DiveWindow* w, const QStringList& edits)
+{
+    for (const QString& edit : edits) {
+        const QStringList parts = edit.split(QLatin1Char(','));
+        QCOMPARE(parts.size(), 3);
+        typeIntoCell(w, parts[0].toInt(), parts[1].toInt(), parts[2]);
+    }
+}
+
 } // namespace
 
 class TestDiveWindow : public QObject {
@@ -134,6 +199,8 @@ private slots:
     void sheetReadBack();
     void windowSheetAndComputeAgree_data();
     void windowSheetAndComputeAgree();
+    void editedLaysOutAsFresh_data();
+    void editedLaysOutAsFresh();
     void screenshot();
 };
 
@@ -825,6 +892,47 @@ void TestDiveWindow::windowSheetAndComputeAgree()
                  row.value.text.c_str());
     for (const core::u8::DivePhaseRow& p : w->view()->phases)
         QVERIFY2(sheet.contains(dive::qText(p.runtime.text)), p.runtime.text.c_str());
+}
+
+void TestDiveWindow::editedLaysOutAsFresh_data()
+{
+    QTest::addColumn<Calculator>("calculator");
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QStringList>("fresh");
+    QTest::newRow("passive, a long dive, then short again")
+        << Calculator::Passive << QStringList{"0,0,40", "0,1,155", "0,1,15"} << QStringList{"0,0,40", "0,1,15"};
+    QTest::newRow("passive, a short dive, then long")
+        << Calculator::Passive << QStringList{"0,0,40", "0,1,15", "0,1,155"} << QStringList{"0,0,40", "0,1,155"};
+    QTest::newRow("passive, deep with stops, then shallow without")
+        << Calculator::Passive << QStringList{"0,1,30", "0,0,45", "0,0,12"} << QStringList{"0,1,30", "0,0,12"};
+    // The figures as wide as before: only the words that wrap change their lines.
+    QTest::newRow("passive, too deep for 1.6 bar, then shallow enough")
+        << Calculator::Passive << QStringList{"0,1,30", "0,0,45", "0,0,15"} << QStringList{"0,1,30", "0,0,15"};
+    QTest::newRow("active, shallow, then deep and long")
+        << Calculator::Active << QStringList{"0,0,12", "0,1,10", "0,0,40", "0,1,90"} << QStringList{"0,0,40", "0,1,90"};
+}
+
+// A window that went through other plans lays its results out as one that was given the last plan
+// alone: axes, ticks, column widths and row heights that keystrokes leave alone are still right.
+void TestDiveWindow::editedLaysOutAsFresh()
+{
+    QFETCH(Calculator, calculator);
+    QFETCH(QStringList, edits);
+    QFETCH(QStringList, fresh);
+    QStringList edited;
+    {
+        Calculators c(QLatin1Char(','));
+        dive::DiveWindow* w = openDivePlan(c, calculator);
+        typeEdits(w, edits);
+        QVERIFY(w->isCurrent());
+        QCOMPARE(unfittedRows(w), QStringList());
+        edited = resultsLayout(w);
+    }
+    Calculators c(QLatin1Char(','));
+    dive::DiveWindow* w = openDivePlan(c, calculator);
+    typeEdits(w, fresh);
+    QVERIFY(w->isCurrent());
+    QCOMPARE(edited, resultsLayout(w));
 }
 
 void TestDiveWindow::aPlanWithoutADiveClosesTheDivePlan()
