@@ -133,14 +133,30 @@ void DiveProfileChart::show(const core::DiveResult& r, core::DiveRigKind kind)
                 return s;
         return 480.0;
     };
-    // Each setter lays the chart out anew: only what changed is set.
+    // Each setter lays the axis out anew with its labels: only what changed is set, and of a new
+    // range and interval the one that makes fewer ticks first (a longer range at the last, shorter
+    // interval would lay out ten times the labels only to drop them at once).
     const auto setAxis = [](QValueAxis* axis, double top, double interval) {
-        if (axis->min() != 0 || axis->max() != top)
-            axis->setRange(0, top);
-        if (interval > 0 && (axis->tickType() != QValueAxis::TicksDynamic || axis->tickInterval() != interval)) {
+        const bool rangeChanged = axis->min() != 0 || axis->max() != top;
+        const bool intervalChanged =
+            interval > 0 && (axis->tickType() != QValueAxis::TicksDynamic || axis->tickInterval() != interval);
+        const auto setRange = [&] {
+            if (rangeChanged)
+                axis->setRange(0, top);
+        };
+        const auto setInterval = [&] {
+            if (!intervalChanged)
+                return;
             axis->setTickType(QValueAxis::TicksDynamic);
             axis->setTickAnchor(0);
             axis->setTickInterval(interval);
+        };
+        if (intervalChanged && axis->tickType() == QValueAxis::TicksDynamic && interval > axis->tickInterval()) {
+            setInterval();
+            setRange();
+        } else {
+            setRange();
+            setInterval();
         }
     };
     const double timeStep = step(end), depthStep = step(deepest);

@@ -56,8 +56,6 @@ void setTextColour(QWidget* widget, const QColor& colour)
 }
 using core::SegmentColumn;
 
-QString qText(const std::string& text) { return QString::fromStdString(text); }
-
 const QColor kProblemBackground(255, 205, 205);
 
 // Every keystroke in a cell's editor is taken at once, as in the calculators' edit boxes.
@@ -124,40 +122,60 @@ bool writeCell(QTableWidget* table, int row, int column, const ResultCell& cell)
 }
 
 // The columns and rows sized to their texts, only where a text changed its length or the rows
-// their number: a figure's next value is as wide as the last one nearly always.
-void fitTable(QTableWidget* table, bool rowsChanged, bool textsChanged, bool allColumns)
+// their number: a figure's next value is as wide as the last one nearly always. A row is measured
+// again only where its height can have changed: all of them when rows came or went or a column is
+// not as wide as at the last fit (the stretched last one follows the window); else, in a table that
+// wraps, those whose text changed (`changedRows`). A row that does not wrap is one line high
+// whatever it says.
+void fitTable(QTableWidget* table, bool rowsChanged, bool lengthsChanged, const std::vector<int>& changedRows,
+              bool allColumns)
 {
-    if (!rowsChanged && !textsChanged)
+    if (!rowsChanged && !lengthsChanged)
         return;
     if (allColumns)
         table->resizeColumnsToContents();
     else // the last column takes the width left and wraps there
         for (int c = 0; c + 1 < table->columnCount(); ++c)
             table->resizeColumnToContents(c);
-    table->resizeRowsToContents();
+    QList<int> widths;
+    for (int c = 0; c < table->columnCount(); ++c)
+        widths << table->columnWidth(c);
+    const char* const fitted = "fittedColumnWidths";
+    const bool widthsChanged = table->property(fitted).value<QList<int>>() != widths;
+    table->setProperty(fitted, QVariant::fromValue(widths));
+    if (rowsChanged || (table->wordWrap() && widthsChanged))
+        table->resizeRowsToContents();
+    else if (table->wordWrap())
+        for (const int r : changedRows)
+            table->resizeRowToContents(r);
 }
 
 // Puts the rows into a results table (caption, value with its unit, and in a third column where the
 // table has one what a red value means), each cell heard as "caption: value unit, words".
-void fillRows(QTableWidget* table, const std::vector<ShownRow>& rows)
+void fillRows(QTableWidget* table, const std::vector<core::u8::DiveShownRow>& rows)
 {
     const bool rowsChanged = table->rowCount() != int(rows.size());
     table->setRowCount(int(rows.size()));
     bool lengthsChanged = false;
+    std::vector<int> changedRows;
     for (int r = 0; r < int(rows.size()); ++r) {
-        const ShownRow& row = rows[std::size_t(r)];
-        const QString value = (row.value.text + QLatin1Char(' ') + row.unit).trimmed();
-        const QString heard = DiveTexts::tr("%1: %2").arg(row.caption, value);
-        const QString spoken = row.value.words.isEmpty() ? heard : heard + QStringLiteral(", ") + row.value.words;
-        const QString cells[] = {row.caption, value, row.value.words};
+        const core::u8::DiveShownRow& row = rows[std::size_t(r)];
+        const QString caption = qText(row.caption), words = qText(row.value.words);
+        const QString value = (qText(row.value.text) + QLatin1Char(' ') + qText(row.unit)).trimmed();
+        const QString heard = DiveTexts::tr("%1: %2").arg(caption, value);
+        const QString spoken = words.isEmpty() ? heard : heard + QStringLiteral(", ") + words;
+        const QString cells[] = {caption, value, words};
+        bool textChanged = false;
         for (int c = 0; c < table->columnCount(); ++c) {
             const QTableWidgetItem* before = table->item(r, c);
             const qsizetype length = before ? before->text().size() : -1;
-            writeCell(table, r, c, {cells[c], spoken, row.value.red && c > 0, row.value.words});
+            textChanged = writeCell(table, r, c, {cells[c], spoken, row.value.red && c > 0, words}) || textChanged;
             lengthsChanged = lengthsChanged || length != cells[c].size();
         }
+        if (textChanged)
+            changedRows.push_back(r);
     }
-    fitTable(table, rowsChanged, lengthsChanged, false);
+    fitTable(table, rowsChanged, lengthsChanged, changedRows, false);
 }
 
 // Red where the cell's value is unsafe (kept in Qt::UserRole); grey throughout while not current.
@@ -636,9 +654,7 @@ void DiveWindow::recomputeNow()
         showNotCurrent();
         return;
     }
-    const core::u8::DiveView& shown = *m_shown.view();
-    m_view = diveView(shown);
-    showText(m_rigSummary, qText(shown.rigSummary), true);
+    showText(m_rigSummary, qText(m_shown.view()->rigSummary), true);
     if (const auto* r = std::get_if<core::DiveResult>(&*m_shown.result()))
         m_chart->show(*r, m_shown.plan()->rig.kind);
     else
@@ -651,33 +667,43 @@ void DiveWindow::recomputeNow()
 
 void DiveWindow::showView()
 {
-    const DiveView& v = *m_view;
+    const core::u8::DiveView& v = *m_shown.view();
     fillRows(m_rigCheck, v.rigCheck);
-    showText(m_refusal, v.refusal.value_or(QString()), v.refusal.has_value());
-    showText(m_warnings, v.warnings.join(QLatin1Char('\n')), !v.warnings.isEmpty());
-    if (m_warnings->accessibleName() != v.warnings.join(QLatin1Char(' ')))
-        m_warnings->setAccessibleName(v.warnings.join(QLatin1Char(' ')));
+    showText(m_refusal, v.refusal ? qText(*v.refusal) : QString(), v.refusal.has_value());
+    QStringList warnings;
+    for (const std::string& warning : v.warnings)
+        warnings << qText(warning);
+    showText(m_warnings, warnings.join(QLatin1Char('\n')), !warnings.isEmpty());
+    if (m_warnings->accessibleName() != warnings.join(QLatin1Char(' ')))
+        m_warnings->setAccessibleName(warnings.join(QLatin1Char(' ')));
 
     const QStringList headers = DiveTexts::runtimeColumns();
     const bool rowsChanged = m_runtime->rowCount() != int(v.phases.size());
     m_runtime->setRowCount(int(v.phases.size()));
     bool lengthsChanged = false;
+    std::vector<int> changedRows;
     for (int r = 0; r < int(v.phases.size()); ++r) {
-        const PhaseRow& p = v.phases[std::size_t(r)];
-        const Shown cells[] = {{p.phase, false, {}}, p.depth, p.minutes, p.runtime, p.loopO2, p.po2, p.ceiling};
+        const core::u8::DivePhaseRow& p = v.phases[std::size_t(r)];
+        const QString phase = qText(p.phase);
+        const core::u8::DiveShown cells[] = {
+            {p.phase, false, {}}, p.depth, p.minutes, p.runtime, p.loopO2, p.po2, p.ceiling};
+        bool textChanged = false;
         for (int c = 0; c < int(headers.size()); ++c) {
-            const Shown& s = cells[c];
+            const core::u8::DiveShown& s = cells[c];
+            const QString text = qText(s.text), words = qText(s.words);
             //: A result cell as a screen reader says it: "Loop-pO2, bar, Stopp (Zeile 7): 1,02 – 1,10"
-            QString heard = DiveTexts::tr("%1, %2 (Zeile %3): %4").arg(headers[c], p.phase).arg(r + 1).arg(s.text);
-            if (!s.words.isEmpty())
-                heard += QStringLiteral(", ") + s.words;
+            QString heard = DiveTexts::tr("%1, %2 (Zeile %3): %4").arg(headers[c], phase).arg(r + 1).arg(text);
+            if (!words.isEmpty())
+                heard += QStringLiteral(", ") + words;
             const QTableWidgetItem* before = m_runtime->item(r, c);
             const qsizetype length = before ? before->text().size() : -1;
-            writeCell(m_runtime, r, c, {s.text, heard, s.red, s.words});
-            lengthsChanged = lengthsChanged || length != s.text.size();
+            textChanged = writeCell(m_runtime, r, c, {text, heard, s.red, words}) || textChanged;
+            lengthsChanged = lengthsChanged || length != text.size();
         }
+        if (textChanged)
+            changedRows.push_back(r);
     }
-    fitTable(m_runtime, rowsChanged, lengthsChanged, true);
+    fitTable(m_runtime, rowsChanged, lengthsChanged, changedRows, true);
     fillRows(m_totals, v.totals);
     fillRows(m_bailout, v.bailout);
     const bool refused = v.refusal.has_value();

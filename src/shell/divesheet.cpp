@@ -3,6 +3,7 @@
 #include "core/numbertext.h"
 #include "core/planfile.h"
 #include "dive/diveprofilechart.h"
+#include "dive/diveview.h"
 #include "dive/divewindow.h"
 #include "forms/fonts.h"
 
@@ -193,19 +194,19 @@ private:
     double m_top = 0, m_y = 0, m_bottom = 0;
 };
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using dive::qText;
 
 Table tableOf(const core::u8::SheetTable& table)
 {
     Table t;
     for (const std::string& h : table.header)
-        t.header << qs(h);
+        t.header << qText(h);
     for (const double w : table.columnWeights)
         t.weights << w;
     for (const auto& row : table.rows) {
         QList<Cell> cells;
         for (const core::u8::SheetCell& cell : row)
-            cells << Cell{qs(cell.text), cell.warning};
+            cells << Cell{qText(cell.text), cell.warning};
         t.rows << cells;
     }
     return t;
@@ -215,36 +216,36 @@ int flow(QPainter& painter, const QRectF& area, const DiveSheet& sheet, const Di
 {
     Flow f(painter, area, frame, drawn);
     const core::u8::DiveSheetContent& s = sheet.content;
-    f.title(qs(s.rigHeading));
-    f.paragraph(qs(s.rigSummary), sheetFont(10));
+    f.title(qText(s.rigHeading));
+    f.paragraph(qText(s.rigSummary), sheetFont(10));
     f.table(tableOf(s.rigCheck));
-    f.title(qs(s.segmentsHeading));
+    f.title(qText(s.segmentsHeading));
     f.table(tableOf(s.segments));
-    f.title(qs(s.settingsHeading));
+    f.title(qText(s.settingsHeading));
     f.table(tableOf(s.settings));
 
-    f.title(qs(s.warningsHeading));
+    f.title(qText(s.warningsHeading));
     if (s.refusal)
-        f.paragraph(qs(*s.refusal), sheetFont(10, forms::Style::Bold));
+        f.paragraph(qText(*s.refusal), sheetFont(10, forms::Style::Bold));
     else if (s.warnings.empty())
-        f.paragraph(qs(s.noWarning), sheetFont(10));
+        f.paragraph(qText(s.noWarning), sheetFont(10));
     for (const std::string& warning : s.warnings)
-        f.paragraph(qs(warning), sheetFont(10, forms::Style::Bold), 2);
+        f.paragraph(qText(warning), sheetFont(10, forms::Style::Bold), 2);
 
     if (!s.refusal) {
-        f.title(qs(s.runtimeHeading));
+        f.title(qText(s.runtimeHeading));
         f.table(tableOf(s.runtime));
         if (sheet.paintChart) {
-            f.title(qs(s.chartHeading));
+            f.title(qText(s.chartHeading));
             f.chart(sheet.paintChart);
         }
-        f.title(qs(s.totalsHeading));
+        f.title(qText(s.totalsHeading));
         f.table(tableOf(s.totals));
-        f.title(qs(s.bailoutHeading));
+        f.title(qText(s.bailoutHeading));
         f.table(tableOf(s.bailout));
     }
-    f.title(qs(s.modelHeading));
-    f.paragraph(qs(s.model), sheetFont(9));
+    f.title(qText(s.modelHeading));
+    f.paragraph(qText(s.model), sheetFont(9));
     return f.finish();
 }
 
@@ -272,7 +273,7 @@ std::shared_ptr<const DiveSheet> diveSheetOf(dive::DiveWindow& window)
     const std::string separator = QString(core::decimalSeparator()).toStdString();
     sheet->content = core::u8::diveSheetContent(window.inputs(), plan,
                                                 core::u8::diveView(plan, *window.result(), separator), separator);
-    sheet->title = qs(sheet->content.title);
+    sheet->title = qText(sheet->content.title);
     if (const auto* result = std::get_if<core::DiveResult>(&*window.result())) {
         auto chart = std::make_shared<dive::DiveProfileChart>(dive::DiveProfileChart::Ink::Paper);
         chart->show(*result, plan.rig.kind);

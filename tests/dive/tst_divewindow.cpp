@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QChart>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -27,6 +28,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
 
 using core::Calculator;
 
@@ -106,6 +108,69 @@ bool noneRed(QTableWidget* table)
     return true;
 }
 
+// How the window lays its results out: each chart axis' range and ticks, each results table's
+// column widths and row heights. Two windows with equal layouts at the same size draw the same.
+QStringList resultsLayout(dive::DiveWindow* w)
+{
+    QStringList layout;
+    for (const QAbstractAxis* axis : w->chart()->chart()->axes()) {
+        const auto* value = qobject_cast<const QValueAxis*>(axis);
+        if (!value) {
+            layout << QStringLiteral("an axis that is no value axis");
+            continue;
+        }
+        layout << QStringLiteral("axis %1: %2 to %3, %4 ticks every %5 from %6")
+                      .arg(value->titleText())
+                      .arg(value->min())
+                      .arg(value->max())
+                      .arg(value->tickType() == QValueAxis::TicksDynamic ? "dynamic" : "fixed")
+                      .arg(value->tickInterval())
+                      .arg(value->tickAnchor());
+    }
+    for (const char* name : {"RigCheck", "Runtime", "Totals", "Bailout"}) {
+        QTableWidget* table = control<QTableWidget>(w, name);
+        for (int c = 0; c < table->columnCount(); ++c)
+            layout << QStringLiteral("%1 column %2: %3 wide").arg(name).arg(c).arg(table->columnWidth(c));
+        for (int r = 0; r < table->rowCount(); ++r)
+            layout << QStringLiteral("%1 row %2 '%3': %4 high")
+                          .arg(name)
+                          .arg(r)
+                          .arg(cellText(table, r, 0))
+                          .arg(table->rowHeight(r));
+    }
+    return layout;
+}
+
+// The rows of the results tables whose height is not that of their texts, as Qt would size them.
+QStringList unfittedRows(dive::DiveWindow* w)
+{
+    QStringList unfitted;
+    for (const char* name : {"RigCheck", "Runtime", "Totals", "Bailout"}) {
+        const QAbstractItemView* view = control<QTableWidget>(w, name);
+        const QTableWidget* table = control<QTableWidget>(w, name);
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const int fitted = std::max(view->sizeHintForRow(r), table->verticalHeader()->sectionSizeHint(r));
+            if (table->rowHeight(r) != fitted)
+                unfitted << QStringLiteral("%1 row %2: %3 high, its texts %4")
+                                .arg(name)
+                                .arg(r)
+                                .arg(table->rowHeight(r))
+                                .arg(fitted);
+        }
+    }
+    return unfitted;
+}
+
+// Types "row,column,text" edits into the segment cells, one after the other.
+void typeEdits(dive::DiveWindow* w, const QStringList& edits)
+{
+    for (const QString& edit : edits) {
+        const QStringList parts = edit.split(QLatin1Char(','));
+        QCOMPARE(parts.size(), 3);
+        typeIntoCell(w, parts[0].toInt(), parts[1].toInt(), parts[2]);
+    }
+}
+
 } // namespace
 
 class TestDiveWindow : public QObject {
@@ -134,6 +199,8 @@ private slots:
     void sheetReadBack();
     void windowSheetAndComputeAgree_data();
     void windowSheetAndComputeAgree();
+    void editedLaysOutAsFresh_data();
+    void editedLaysOutAsFresh();
     void screenshot();
 };
 
@@ -615,8 +682,9 @@ void TestDiveWindow::screenReaderHearsCellsAndResults()
     // A result is heard with what it is, its value and unit, and why it is red.
     QAccessibleInterface* totals = QAccessible::queryAccessibleInterface(control<QTableWidget>(w, "Totals"));
     QVERIFY(totals && totals->tableInterface());
-    QCOMPARE(totals->tableInterface()->cellAt(0, 1)->text(QAccessible::Name),
-             QStringLiteral("Laufzeit: %1").arg(w->view()->totals.at(0).value.text + QStringLiteral(" min")));
+    QCOMPARE(
+        totals->tableInterface()->cellAt(0, 1)->text(QAccessible::Name),
+        QStringLiteral("Laufzeit: %1").arg(dive::qText(w->view()->totals.at(0).value.text) + QStringLiteral(" min")));
     QAccessibleInterface* check = QAccessible::queryAccessibleInterface(control<QTableWidget>(w, "RigCheck"));
     bool heardRed = false;
     for (int r = 0; r < check->tableInterface()->rowCount(); ++r) {
@@ -654,7 +722,7 @@ void TestDiveWindow::aRefusedPlanIsSaidInWords()
     auto* refusal = control<QLabel>(w, "Refusal");
     QVERIFY(refusal->isVisible());
     // In the engine's words, as --compute says it: which segment, at which depth.
-    QCOMPARE(refusal->text(), *w->view()->refusal);
+    QCOMPARE(refusal->text(), dive::qText(*w->view()->refusal));
     QVERIFY2(refusal->text().contains(QStringLiteral("1 (0 m)")), qPrintable(refusal->text()));
     QCOMPARE(refusal->palette().color(QPalette::WindowText), forms::clRed);
     // No figures beside it: the tables of results are gone, the chart is empty.
@@ -734,24 +802,26 @@ void TestDiveWindow::sheetReadBack()
     QVERIFY(c.commands->savePdfFile(calculator, pdf));
     QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('\n')));
     const QString text = pdfText(pdf);
-    const dive::DiveView& view = *w->view();
+    const core::u8::DiveView& view = *w->view();
+    using dive::qText;
     QVERIFY(text.contains(w->windowTitle().section(QStringLiteral("– "), 1)));
     QVERIFY(text.contains(QStringLiteral("Gerät")));
     QVERIFY(text.contains(control<QLabel>(w, "RigSummary")->text().simplified()));
     // Every figure of the window, as it shows it.
     for (const auto* rows : {&view.rigCheck, &view.totals, &view.bailout})
-        for (const dive::ShownRow& row : *rows)
-            QVERIFY2(text.contains(row.caption), qPrintable(row.caption));
-    for (const dive::ShownRow& row : view.totals)
-        QVERIFY2(text.contains((row.value.text + QLatin1Char(' ') + row.unit).trimmed()), qPrintable(row.value.text));
-    for (const QString& warning : view.warnings)
-        QVERIFY2(text.contains(warning.simplified()), qPrintable(warning));
+        for (const core::u8::DiveShownRow& row : *rows)
+            QVERIFY2(text.contains(qText(row.caption)), row.caption.c_str());
+    for (const core::u8::DiveShownRow& row : view.totals)
+        QVERIFY2(text.contains((qText(row.value.text) + QLatin1Char(' ') + qText(row.unit)).trimmed()),
+                 row.value.text.c_str());
+    for (const std::string& warning : view.warnings)
+        QVERIFY2(text.contains(qText(warning).simplified()), warning.c_str());
     QVERIFY(!view.phases.empty());
     // The runtime table's last row, the surfacing, is on the sheet.
-    const dive::PhaseRow& last = view.phases.back();
-    QVERIFY2(text.contains(last.phase + QLatin1Char(' ') + last.depth.text + QLatin1Char(' ') + last.minutes.text
-                           + QLatin1Char(' ') + last.runtime.text),
-             qPrintable(last.runtime.text));
+    const core::u8::DivePhaseRow& last = view.phases.back();
+    QVERIFY2(
+        text.contains(qText(last.phase + ' ' + last.depth.text + ' ' + last.minutes.text + ' ' + last.runtime.text)),
+        last.runtime.text.c_str());
     QVERIFY(text.contains(QStringLiteral("ZH-L16C")));
     QVERIFY(text.contains(QStringLiteral("TESTVERSION")));
     const int pages = pdfPages(pdf);
@@ -817,10 +887,52 @@ void TestDiveWindow::windowSheetAndComputeAgree()
     }
     // The sheet shows what the window shows.
     const QString sheet = pdfText(pdf);
-    for (const dive::ShownRow& row : w->view()->totals)
-        QVERIFY2(sheet.contains((row.value.text + QLatin1Char(' ') + row.unit).trimmed()), qPrintable(row.value.text));
-    for (const dive::PhaseRow& p : w->view()->phases)
-        QVERIFY2(sheet.contains(p.runtime.text), qPrintable(p.runtime.text));
+    for (const core::u8::DiveShownRow& row : w->view()->totals)
+        QVERIFY2(sheet.contains((dive::qText(row.value.text) + QLatin1Char(' ') + dive::qText(row.unit)).trimmed()),
+                 row.value.text.c_str());
+    for (const core::u8::DivePhaseRow& p : w->view()->phases)
+        QVERIFY2(sheet.contains(dive::qText(p.runtime.text)), p.runtime.text.c_str());
+}
+
+void TestDiveWindow::editedLaysOutAsFresh_data()
+{
+    QTest::addColumn<Calculator>("calculator");
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QStringList>("fresh");
+    QTest::newRow("passive, a long dive, then short again")
+        << Calculator::Passive << QStringList{"0,0,40", "0,1,155", "0,1,15"} << QStringList{"0,0,40", "0,1,15"};
+    QTest::newRow("passive, a short dive, then long")
+        << Calculator::Passive << QStringList{"0,0,40", "0,1,15", "0,1,155"} << QStringList{"0,0,40", "0,1,155"};
+    QTest::newRow("passive, deep with stops, then shallow without")
+        << Calculator::Passive << QStringList{"0,1,30", "0,0,45", "0,0,12"} << QStringList{"0,1,30", "0,0,12"};
+    // The figures as wide as before: only the words that wrap change their lines.
+    QTest::newRow("passive, too deep for 1.6 bar, then shallow enough")
+        << Calculator::Passive << QStringList{"0,1,30", "0,0,45", "0,0,15"} << QStringList{"0,1,30", "0,0,15"};
+    QTest::newRow("active, shallow, then deep and long")
+        << Calculator::Active << QStringList{"0,0,12", "0,1,10", "0,0,40", "0,1,90"} << QStringList{"0,0,40", "0,1,90"};
+}
+
+// A window that went through other plans lays its results out as one that was given the last plan
+// alone: axes, ticks, column widths and row heights that keystrokes leave alone are still right.
+void TestDiveWindow::editedLaysOutAsFresh()
+{
+    QFETCH(Calculator, calculator);
+    QFETCH(QStringList, edits);
+    QFETCH(QStringList, fresh);
+    QStringList edited;
+    {
+        Calculators c(QLatin1Char(','));
+        dive::DiveWindow* w = openDivePlan(c, calculator);
+        typeEdits(w, edits);
+        QVERIFY(w->isCurrent());
+        QCOMPARE(unfittedRows(w), QStringList());
+        edited = resultsLayout(w);
+    }
+    Calculators c(QLatin1Char(','));
+    dive::DiveWindow* w = openDivePlan(c, calculator);
+    typeEdits(w, fresh);
+    QVERIFY(w->isCurrent());
+    QCOMPARE(edited, resultsLayout(w));
 }
 
 void TestDiveWindow::aPlanWithoutADiveClosesTheDivePlan()

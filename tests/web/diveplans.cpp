@@ -65,18 +65,18 @@ std::vector<DiveCase> cases()
     return all;
 }
 
-QJsonObject shownJson(const dive::Shown& shown)
+QJsonObject shownJson(const core::u8::DiveShown& shown)
 {
-    return {{"text", shown.text}, {"red", shown.red}, {"words", shown.words}};
+    return {{"text", dive::qText(shown.text)}, {"red", shown.red}, {"words", dive::qText(shown.words)}};
 }
 
-QJsonArray rowsJson(const std::vector<dive::ShownRow>& rows)
+QJsonArray rowsJson(const std::vector<core::u8::DiveShownRow>& rows)
 {
     QJsonArray list;
-    for (const dive::ShownRow& row : rows) {
+    for (const core::u8::DiveShownRow& row : rows) {
         QJsonObject v = shownJson(row.value);
-        v.insert("caption", row.caption);
-        v.insert("unit", row.unit);
+        v.insert("caption", dive::qText(row.caption));
+        v.insert("unit", dive::qText(row.unit));
         list.append(v);
     }
     return list;
@@ -108,18 +108,18 @@ QJsonObject cellsJson(const core::DiveInputs& inputs)
 
 QJsonObject viewJson(const dive::DiveWindow& window)
 {
-    const dive::DiveView& view = *window.view();
+    const core::u8::DiveView& view = *window.view();
     QJsonArray phases;
-    for (const dive::PhaseRow& p : view.phases)
-        phases.append(QJsonObject{{"phase", p.phase},
+    for (const core::u8::DivePhaseRow& p : view.phases)
+        phases.append(QJsonObject{{"phase", dive::qText(p.phase)},
                                   {"cells", QJsonArray{shownJson(p.depth), shownJson(p.minutes), shownJson(p.runtime),
                                                        shownJson(p.loopO2), shownJson(p.po2), shownJson(p.ceiling)}}});
     QJsonArray warnings;
-    for (const QString& w : view.warnings)
-        warnings.append(w);
+    for (const std::string& w : view.warnings)
+        warnings.append(dive::qText(w));
     return {{"rigSummary", dive::DiveTexts::rigSummary(*window.plan())},
             {"rigCheck", rowsJson(view.rigCheck)},
-            {"refusal", view.refusal ? QJsonValue(*view.refusal) : QJsonValue()},
+            {"refusal", view.refusal ? QJsonValue(dive::qText(*view.refusal)) : QJsonValue()},
             {"phases", phases},
             {"totals", rowsJson(view.totals)},
             {"bailout", rowsJson(view.bailout)},

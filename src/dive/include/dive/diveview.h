@@ -8,48 +8,14 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-#include <variant>
-#include <vector>
+#include <string_view>
 
-// What the dive plan shows of a computed plan (core/diveshown.h), as QString with the user's decimal
-// separator, for the window, its screen reader texts and the plan sheet.
+// The dive's texts as Qt shows them. What a computed plan shows is the core's view
+// (core::u8::DiveView, UTF-8): each text becomes a QString where it is put on a widget or on paper.
 namespace dive {
 
-// One figure as shown: its text (a number, or words where there is none), red where it is unsafe,
-// and the words that say why it is red or what it means, for a screen reader and the tool tip.
-struct Shown {
-    QString text;
-    bool red = false;
-    QString words;
-};
-
-// A caption with its unit and one figure.
-struct ShownRow {
-    QString caption;
-    Shown value;
-    QString unit;
-};
-
-// One phase of the runtime table.
-struct PhaseRow {
-    QString phase; // "Abstieg", "Segment 2", "Stopp", ...
-    Shown depth;   // m, "30,0" or "30,0 → 21,0"
-    Shown minutes; // min
-    Shown runtime; // min at its end
-    Shown loopO2;  // %, leanest to richest loop
-    Shown po2;     // bar, leanest at the shallower end to richest at the deeper end
-    Shown ceiling; // m at its end
-};
-
-struct DiveView {
-    std::vector<ShownRow> rigCheck;
-    std::optional<QString> refusal; // the plan cannot be computed: why, in words
-    std::vector<PhaseRow> phases;
-    std::vector<ShownRow> totals;
-    std::vector<ShownRow> bailout;
-    QStringList warnings; // every one a sentence; each is red
-};
+// A core text as a widget or the sheet takes it.
+inline QString qText(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 class DiveTexts {
     Q_DECLARE_TR_FUNCTIONS(dive::DiveTexts)
@@ -74,9 +40,5 @@ public:
     static QString calculatorNotCurrent(const QString& cause);
     static QString modelParagraph(const core::DivePlan& plan);
 };
-
-// Everything shown of a plan and what the engine made of it.
-DiveView diveView(const core::u8::DiveView& view);
-DiveView diveView(const core::DivePlan& plan, const std::variant<core::DiveResult, core::DiveRefusal>& result);
 
 } // namespace dive

@@ -39,9 +39,9 @@ public:
     DiveWindow(forms::Form& calculator, core::DiveRigKind kind, Source source);
 
     const core::DiveInputs& inputs() const { return m_inputs; }
-    // The plan and result on screen; nothing before the first computation.
+    // The plan, result and what it shows on screen; nothing before the first computation.
     const std::optional<core::DivePlan>& plan() const { return m_shown.plan(); }
-    const std::optional<DiveView>& view() const { return m_view; }
+    const std::optional<core::u8::DiveView>& view() const { return m_shown.view(); }
     const std::optional<std::variant<core::DiveResult, core::DiveRefusal>>& result() const { return m_shown.result(); }
     // Whether the results on screen belong to the inputs.
     bool isCurrent() const { return m_current; }
@@ -91,7 +91,6 @@ private:
     bool m_filling = false; // the table is written by code: no edit to take
     bool m_current = false;
     core::u8::DiveShownState m_shown; // what the core makes of the cells and the calculator
-    std::optional<DiveView> m_view;
 
     QWidget* m_rigBox = nullptr;
     QLabel* m_rigSummary = nullptr;
