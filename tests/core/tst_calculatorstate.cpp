@@ -315,32 +315,71 @@ void TestCalculatorState::typedValue()
 
 void TestCalculatorState::valueTextsFollowTheInputs_data()
 {
+    QTest::addColumn<QString>("calculator");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("key");
-    QTest::addColumn<int>("position");
+    // What the activation shows: the bound boxes' texts, the slider's range and position, the value.
+    QTest::addColumn<QString>("lowerText");
+    QTest::addColumn<QString>("upperText");
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("startPosition");
     QTest::addColumn<QString>("start");
+    // A move there: the input the model takes and the value shown.
+    QTest::addColumn<int>("position");
+    QTest::addColumn<double>("input");
     QTest::addColumn<QString>("moved");
     // clang-format off
-    QTest::newRow("passive depth") << "," << "maxDepth" << 31 << "30" << "31";
-    QTest::newRow("passive K, a decimal after a move") << "," << "k" << 26 << "25" << "26,0";
-    QTest::newRow("passive dump ratio as 1/r") << "." << "inverseDumpRatio" << 9 << "10" << "9";
-    QTest::newRow("passive consumption in tenths") << "." << "minO2Consumption" << 4 << "0.3" << "0.4";
+    QTest::newRow("passive depth") << "passive" << "," << "maxDepth" << "10" << "60" << 10 << 60 << 30 << "30"
+        << 31 << 31.0 << "31";
+    QTest::newRow("passive K, a decimal after a move") << "passive" << "," << "k" << "15" << "30" << 15 << 30 << 25
+        << "25" << 26 << 26.0 << "26,0";
+    QTest::newRow("passive dump ratio as 1/r") << "passive" << "." << "inverseDumpRatio" << "5" << "15" << 5 << 15
+        << 10 << "10" << 8 << 0.125 << "8";
+    QTest::newRow("passive consumption in tenths") << "passive" << "." << "minO2Consumption" << "0.2" << "0.8" << 2
+        << 8 << 3 << "0.3" << 4 << 0.4 << "0.4";
+    QTest::newRow("passive consumption in tenths, comma") << "passive" << "," << "minO2Consumption" << "0,2" << "0,8"
+        << 2 << 8 << 3 << "0,3" << 7 << 0.7 << "0,7";
+    QTest::newRow("active depth, a decimal after a move") << "active" << "," << "minDepth" << "0" << "10" << 0 << 10
+        << 0 << "0" << 1 << 1.0 << "1,0";
+    QTest::newRow("active pO2, bounds in hundredths") << "active" << "." << "minPo2" << "0.16" << "0.4" << 2 << 4
+        << 2 << "0.2" << 4 << 0.4 << "0.4";
     // clang-format on
 }
 
-void TestCalculatorState::valueTextsFollowTheInputs()
+namespace {
+
+template <class Model>
+void verifyValueTexts(const Description<Model>& description)
 {
     QFETCH(QString, separator);
     QFETCH(QString, key);
-    QFETCH(int, position);
-    QFETCH(QString, start);
-    QFETCH(QString, moved);
-    CalculatorState<PassiveScrModel> state(passiveDescription(), separator.toStdString());
+    CalculatorState<Model> state(description, separator.toStdString());
     const std::string name = key.toStdString();
-    QCOMPARE(QString::fromStdString(state.valueText(name.c_str())), start);
-    state.moveSlider(name.c_str(), position);
-    QCOMPARE(QString::fromStdString(state.valueText(name.c_str())), moved);
+    const char* k = name.c_str();
+    QTEST(QString::fromStdString(state.lowerText(k)), "lowerText");
+    QTEST(QString::fromStdString(state.upperText(k)), "upperText");
+    QTEST(state.slider(k).min(), "min");
+    QTEST(state.slider(k).max(), "max");
+    QTEST(state.slider(k).position(), "startPosition");
+    QTEST(QString::fromStdString(state.valueText(k)), "start");
+    QFETCH(int, position);
+    state.moveSlider(k, position);
+    QCOMPARE(state.slider(k).position(), position);
+    QTEST(state.model().*description.slider(k).field, "input");
+    QTEST(QString::fromStdString(state.valueText(k)), "moved");
     QCOMPARE(state.error(), std::string());
+}
+
+} // namespace
+
+void TestCalculatorState::valueTextsFollowTheInputs()
+{
+    QFETCH(QString, calculator);
+    if (calculator == QLatin1String("passive"))
+        verifyValueTexts(passiveDescription());
+    else
+        verifyValueTexts(activeDescription());
 }
 
 void TestCalculatorState::sectionListChangesTheSectionOnly()
