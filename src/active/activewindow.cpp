@@ -188,10 +188,10 @@ void ActiveWindow::showValueLabels(const QString& minUnit, const QString& maxUni
 
 // ---- The state shown -----------------------------------------------------------------------
 
-std::optional<QString> ActiveWindow::applySettings(const core::CalculatorSettings& settings)
+std::optional<QString> ActiveWindow::applyPlan(const core::Plan& plan)
 {
     m_state.setSeparator(QString(core::decimalSeparator()).toStdString());
-    if (const std::optional<std::string> refused = m_state.apply(settings))
+    if (const std::optional<std::string> refused = m_state.apply(plan))
         return QString::fromStdString(*refused);
     announcing([this] { showState(); })();
     return std::nullopt;

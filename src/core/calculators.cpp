@@ -168,11 +168,8 @@ const Description<PassiveScrModel>& passiveDescription()
     using M = PassiveScrModel;
     constexpr DisambiguatedText name{nullptr, nullptr}; // the caption label shows the name
     // Two lines of inputs in the upper frame, one in the lower; the Tab key goes through the sliders
-    // of the upper frame, then their bound boxes, then the lower frame alike. The activation writes
-    // the bound texts of K and the dump ratio last, and the consumption sliders keep the range their
-    // bound boxes set.
-    // Each input in a few lines: its names, texts and start values; its place; its tab places and
-    // its activation step.
+    // of the upper frame, then their bound boxes, then the lower frame alike.
+    // Each input in a few lines: its names, texts and start values; its place; its tab places.
     // clang-format off
     static const Description<M> description{
         Calculator::Passive,
@@ -180,28 +177,24 @@ const Description<PassiveScrModel>& passiveDescription()
           QT_TRANSLATE_NOOP("core::Calculators", "min. Einsatztiefe"), "m", 0, "0", "10", &M::tmin, nullptr, name,
           {"Label3", {56, 88, 41, 16}, false, "Label5", {200, 88, 48, 16}, {168, 88, 55, 20}, {24, 112},
            {48, 112, 201, 33}, {256, 112}, 0, 10, 0},
-          {0, 5, 6},
-          {0, true}},
+          {0, 5, 6}},
          {"maxDepth", "Tmax", "Tmax_l", "Tmax_h", "Label7", Reading::Position, 0,
           QT_TRANSLATE_NOOP("core::Calculators", "max. Einsatztiefe"), "m", 30, "10", "60", &M::tmax, nullptr, name,
           {"Label6", {344, 88, 41, 16}, false, "Label8", {512, 88, 48, 16}, {456, 88, 55, 20}, {312, 112},
            {336, 112, 206, 33}, {552, 112}, 0, 10, 0},
-          {1, 7, 8},
-          {1, true}},
+          {1, 7, 8}},
          // The window names K by its formula; the sheet writes it out.
          {"k", "Kquot_trackbar", "kquot_trackbar_l", "kquot_trackbar_h", "Label11", Reading::Position, 1,
           QT_TRANSLATE_NOOP("core::Calculators", "K (=AMV/O2verb)"), "", 25, "15", "30", &M::kquot,
           QT_TRANSLATE_NOOP("core::Calculators", "K (Atemminutenvolumen / O2-Verbrauch)"), name,
           {"Label10", {56, 176, 48, 16}, true, "Label12", {232, 176, 56, 16}, {176, 176, 65, 20}, {24, 200},
            {48, 200, 201, 33}, {256, 200}, 0, 30, 25},
-          {2, 9, 10},
-          {4, true}},
+          {2, 9, 10}},
          {"inverseDumpRatio", "r_trackbar", "r_trackbar_l", "r_trackbar_h", "Label14", Reading::Reciprocal, 0,
           QT_TRANSLATE_NOOP("core::Calculators", "Dump ratio (1/r)"), "", 10, "5", "15", &M::dumpratio, nullptr, name,
           {"Label13", {344, 176, 48, 16}, false, "Label15", {512, 176, 56, 16}, {456, 176, 65, 20}, {312, 200},
            {336, 200, 209, 33}, {552, 200}, 5, 15, 10},
-          {3, 11, 12},
-          {5, true}},
+          {3, 11, 12}},
          // The window writes "O2 Verbrauch" without the hyphen the sheet has; its caption label is
          // shorter in English than the name a screen reader hears.
          {"minO2Consumption", "overmin", "overmi_l", "overmi_h", "Label24", Reading::Tenths, 1,
@@ -210,16 +203,14 @@ const Description<PassiveScrModel>& passiveDescription()
           QT_TRANSLATE_NOOP3("core::Calculators", "min. O2 Verbrauch", "caption label"),
           {"Label23", {64, 320, 48, 16}, false, "Label25", {216, 320, 56, 16}, {184, 320, 65, 20}, {24, 344},
            {48, 344, 201, 25}, {256, 344}, 0, 10, 0},
-          {13, 17, 18},
-          {2, false}},
+          {13, 17, 18}},
          {"maxO2Consumption", "overmax", "overma_l", "overma_h", "Label27", Reading::Tenths, 1,
           QT_TRANSLATE_NOOP("core::Calculators", "max. O2 Verbrauch"), "l/min", 20, "0.8", "3", &M::vo2max,
           QT_TRANSLATE_NOOP("core::Calculators", "max. O2-Verbrauch"),
           QT_TRANSLATE_NOOP3("core::Calculators", "max. O2 Verbrauch", "caption label"),
           {"Label26", {336, 320, 48, 16}, false, "Label28", {512, 320, 56, 16}, {456, 320, 65, 20}, {312, 344},
            {336, 344, 209, 33}, {544, 344}, 0, 10, 0},
-          {14, 19, 20},
-          {3, false}}},
+          {14, 19, 20}}},
         {{"surfacePressure",
           "pamb_box",
           QT_TRANSLATE_NOOP("core::Calculators", "Umgebungsdruck an der Oberfläche"),
@@ -245,10 +236,8 @@ const Description<ActiveScrModel>& activeDescription()
     using M = ActiveScrModel;
     constexpr DisambiguatedText name{nullptr, nullptr}; // the caption label shows the name
     // Three lines of two inputs, each caption with its unit in brackets; the Tab key goes through the
-    // sliders, then their bound boxes. The activation sets every start position, then writes the bound
-    // texts, in this order.
-    // Each input in a few lines: its names, texts and start values; its place; its tab places and
-    // its activation step.
+    // sliders, then their bound boxes.
+    // Each input in a few lines: its names, texts and start values; its place; its tab places.
     // clang-format off
     static const Description<M> description{
         Calculator::Active,
@@ -256,14 +245,12 @@ const Description<ActiveScrModel>& activeDescription()
           QT_TRANSLATE_NOOP("core::Calculators", "min. Einsatztiefe"), "m", 0, "0", "10", &M::tmin, nullptr, name,
           {"Label3", {72, 88, 41, 16}, false, nullptr, {}, {208, 88, 65, 20}, {40, 112}, {64, 112, 209, 33},
            {272, 112}, 0, 20, 0},
-          {0, 6, 7},
-          {0, false}},
+          {0, 6, 7}},
          {"maxDepth", "Tmax", "Tmax_l", "Tmax_h", "Label12", Reading::Position, 1,
           QT_TRANSLATE_NOOP("core::Calculators", "max. Einsatztiefe"), "m", 40, "10", "60", &M::tmax, nullptr, name,
           {"Label4", {488, 88, 41, 16}, false, nullptr, {}, {624, 88, 65, 20}, {456, 112}, {480, 112, 209, 33},
            {688, 112}, 6, 40, 6},
-          {1, 8, 9},
-          {1, false}},
+          {1, 8, 9}},
          // The window writes "O2 Verbrauch" without the hyphen the sheet has; its caption label is
          // shorter in English than the name a screen reader hears.
          {"minO2Consumption", "overmin", "overmi_l", "overmi_h", "Label13", Reading::Tenths, 1,
@@ -272,30 +259,26 @@ const Description<ActiveScrModel>& activeDescription()
           QT_TRANSLATE_NOOP3("core::Calculators", "min. O2 Verbrauch", "caption label"),
           {"Label5", {72, 176, 41, 16}, false, nullptr, {}, {232, 176, 65, 20}, {40, 200}, {64, 200, 209, 33},
            {272, 200}, 0, 10, 0},
-          {2, 10, 11},
-          {2, false}},
+          {2, 10, 11}},
          {"maxO2Consumption", "overmax", "overma_l", "overma_h", "Label14", Reading::Tenths, 1,
           QT_TRANSLATE_NOOP("core::Calculators", "max. O2 Verbrauch"), "l/min", 20, "0.8", "3", &M::vo2max,
           QT_TRANSLATE_NOOP("core::Calculators", "max. O2-Verbrauch"),
           QT_TRANSLATE_NOOP3("core::Calculators", "max. O2 Verbrauch", "caption label"),
           {"Label6", {488, 176, 41, 16}, false, nullptr, {}, {656, 176, 65, 20}, {456, 200}, {480, 200, 209, 33},
            {688, 200}, 0, 20, 0},
-          {3, 12, 13},
-          {3, false}},
+          {3, 12, 13}},
          {"minPo2", "pomin", "pomi_l", "pomi_h", "Label15", Reading::Tenths, 1,
           QT_TRANSLATE_NOOP("core::Calculators", "min. tolerierter pO2"), "bar", 2, "0.16", "0.4", &M::po2min, nullptr,
           name,
           {"Label7", {72, 264, 41, 16}, false, nullptr, {}, {232, 264, 65, 20}, {40, 288}, {64, 288, 209, 33},
            {272, 288}, 0, 10, 0},
-          {4, 14, 15},
-          {4, false}},
+          {4, 14, 15}},
          {"maxPo2", "pomax", "poma_l", "poma_h", "Label16", Reading::Tenths, 1,
           QT_TRANSLATE_NOOP("core::Calculators", "max. tolerierter pO2"), "bar", 16, "1", "1.6", &M::po2max, nullptr,
           name,
           {"Label8", {496, 264, 41, 16}, false, nullptr, {}, {656, 264, 65, 20}, {456, 288}, {480, 288, 209, 33},
            {688, 288}, 0, 16, 0},
-          {5, 16, 17},
-          {5, false}}},
+          {5, 16, 17}}},
         {}};
     // clang-format on
     return description;

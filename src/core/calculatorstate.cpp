@@ -423,19 +423,19 @@ void CalculatorState<Model>::restoreStartValues()
 }
 
 template <class Model>
-std::optional<std::string> CalculatorState<Model>::apply(const CalculatorSettings& settings)
+std::optional<std::string> CalculatorState<Model>::apply(const Plan& plan)
 {
-    const auto number = [&settings](const char* key) {
-        for (const auto& [name, value] : settings.numbers)
-            if (name == key)
-                return value;
-        throw std::logic_error(std::string("the settings hold no number for ") + key);
+    const auto number = [&plan](const char* key) {
+        const auto found = plan.numbers.find(key);
+        if (found == plan.numbers.end())
+            throw std::logic_error(std::string("the plan holds no number for ") + key);
+        return found->second;
     };
-    const auto sliderOf = [&settings](const char* key) {
-        for (const CalculatorSettings::Slider& slider : settings.sliders)
-            if (slider.key == key)
-                return slider;
-        throw std::logic_error(std::string("the settings hold no slider ") + key);
+    const auto sliderOf = [&plan](const char* key) {
+        const auto found = plan.sliders.find(key);
+        if (found == plan.sliders.end())
+            throw std::logic_error(std::string("the plan holds no slider ") + key);
+        return found->second;
     };
     // Computed aside first, in the plan's order: the lists, then the sliders.
     Model model = m_model;
@@ -452,7 +452,7 @@ std::optional<std::string> CalculatorState<Model>::apply(const CalculatorSetting
             section.*row.field = storeDouble(u8::parseDecimal(sectionTexts.back(), m_separator));
         }
         for (const auto& row : m_description->sliders)
-            model.*row.field = inputFromPosition(sliderOf(row.key).position, row.reading);
+            model.*row.field = inputFromPosition(sliderOf(row.key).value, row.reading);
         Recompute(model);
     } catch (const Error& error) {
         return boxText(error);
@@ -468,8 +468,8 @@ std::optional<std::string> CalculatorState<Model>::apply(const CalculatorSetting
     m_section = section;
     for (std::size_t i = 0; i < m_sliders.size(); ++i) {
         const auto& row = m_description->sliders[i];
-        const CalculatorSettings::Slider slider = sliderOf(row.key);
-        m_sliders[i] = SliderState(slider.min, slider.max, slider.position);
+        const SliderInput slider = sliderOf(row.key);
+        m_sliders[i] = SliderState(slider.min, slider.max, slider.value);
         m_lowerTexts[i] = boundText(slider.min, row.steps(), m_separator);
         m_upperTexts[i] = boundText(slider.max, row.steps(), m_separator);
         take(i);
@@ -478,9 +478,10 @@ std::optional<std::string> CalculatorState<Model>::apply(const CalculatorSetting
 }
 
 template <class Model>
-std::variant<CalculatorSettings, std::string> CalculatorState<Model>::settings() const
+std::variant<Plan, std::string> CalculatorState<Model>::settings() const
 {
-    CalculatorSettings settings;
+    Plan plan;
+    plan.calculator = m_description->calculator;
     // A slider's input as the model holds it: "Startwerte" can leave it off the slider's position.
     for (std::size_t i = 0; i < m_sliders.size(); ++i) {
         const auto& row = m_description->sliders[i];
@@ -489,12 +490,12 @@ std::variant<CalculatorSettings, std::string> CalculatorState<Model>::settings()
             return substitute(
                 translate("CalculatorBinding", "%1 zeigt %2, keinen Wert, den der Schieberegler annehmen kann."),
                 {row.translatedCaption(), m_valueTexts[i]});
-        settings.sliders.push_back({row.key, m_sliders[i].min(), m_sliders[i].max(), *steps});
+        plan.sliders[row.key] = {*steps, m_sliders[i].min(), m_sliders[i].max()};
     }
     const auto read = [&](const char* key, const std::string& caption,
                           const std::string& text) -> std::optional<std::string> {
         try {
-            settings.numbers.emplace_back(key, storeDouble(u8::parseDecimal(text, m_separator)));
+            plan.numbers[key] = storeDouble(u8::parseDecimal(text, m_separator));
         } catch (const Error& error) {
             return substitute(translate("CalculatorBinding", "%1: %2"), {caption, boxText(error)});
         }
@@ -507,7 +508,7 @@ std::variant<CalculatorSettings, std::string> CalculatorState<Model>::settings()
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (auto problem = read(rows[i].key, translate("core::DosageSupply", rows[i].caption), m_sectionTexts[i]))
             return *problem;
-    return settings;
+    return plan;
 }
 
 template class CalculatorState<PassiveScrModel>;

@@ -2,7 +2,6 @@
 
 #include "core/extended.h"
 #include "core/numbertext.h"
-#include "forms/edit.h"
 #include "forms/trackbar.h"
 
 namespace forms {
@@ -19,12 +18,6 @@ void setBoundFromText(TrackBar& slider, Bound bound, Scale scale, const QString&
         slider.setMin(value);
     else
         slider.setMax(value);
-}
-
-void writeStartBounds(Edit& lower, Edit& upper, const char* lowerText, const char* upperText)
-{
-    lower.setText(core::localizedDecimal(QString::fromLatin1(lowerText)));
-    upper.setText(core::localizedDecimal(QString::fromLatin1(upperText)));
 }
 
 } // namespace forms

@@ -229,10 +229,10 @@ void PassiveWindow::showChart()
 
 // ---- The state shown -----------------------------------------------------------------------
 
-std::optional<QString> PassiveWindow::applySettings(const core::CalculatorSettings& settings)
+std::optional<QString> PassiveWindow::applyPlan(const core::Plan& plan)
 {
     m_state.setSeparator(QString(core::decimalSeparator()).toStdString());
-    if (const std::optional<std::string> refused = m_state.apply(settings))
+    if (const std::optional<std::string> refused = m_state.apply(plan))
         return QString::fromStdString(*refused);
     announcing([this] { showState(); })();
     return std::nullopt;

@@ -14,6 +14,7 @@
 #include <QLabel>
 
 #include <stdexcept>
+#include <utility>
 
 namespace shell {
 
@@ -64,22 +65,18 @@ QString CalculatorBinding::checkedAndComputed(const core::Plan& plan) const
 
 std::variant<core::Plan, QString> CalculatorBinding::capture() const
 {
-    core::Plan plan;
-    plan.calculator = calculator();
-    plan.dive = m_dive;
+    std::optional<core::PlanDive> dive = m_dive;
     if (m_diveSource) {
-        const auto dive = m_diveSource();
-        if (const QString* problem = std::get_if<QString>(&dive))
+        const auto source = m_diveSource();
+        if (const QString* problem = std::get_if<QString>(&source))
             return *problem;
-        plan.dive = std::get<core::PlanDive>(dive);
+        dive = std::get<core::PlanDive>(source);
     }
-    const auto settings = stateSettings();
+    auto settings = stateSettings();
     if (const std::string* problem = std::get_if<std::string>(&settings))
         return QString::fromStdString(*problem);
-    for (const core::CalculatorSettings::Slider& slider : std::get<core::CalculatorSettings>(settings).sliders)
-        plan.sliders[slider.key] = {slider.position, slider.min, slider.max};
-    for (const auto& [key, number] : std::get<core::CalculatorSettings>(settings).numbers)
-        plan.numbers[key] = number;
+    core::Plan plan = std::move(std::get<core::Plan>(settings));
+    plan.dive = std::move(dive);
     const QString problem = checkedAndComputed(plan);
     if (!problem.isEmpty())
         return problem;

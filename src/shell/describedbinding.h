@@ -2,8 +2,7 @@
 
 #include "core/calculators.h"
 #include "core/calculatorstate.h"
-#include "core/errors.h"
-#include "core/supplymodel.h"
+#include "core/planfile.h"
 #include "shell/calculatorbinding.h"
 
 namespace shell {
@@ -39,45 +38,19 @@ protected:
         return rows;
     }
 
-    std::variant<core::CalculatorSettings, std::string> stateSettings() const override
-    {
-        return m_window.state().settings();
-    }
+    std::variant<core::Plan, std::string> stateSettings() const override { return m_window.state().settings(); }
 
     QString computeError(const core::Plan& plan) const override
     {
         // Computed in a copy of the window's state: the window is not touched.
         core::CalculatorState<Model> state = m_window.state();
-        const std::optional<std::string> refused = state.apply(settingsOf(plan));
+        const std::optional<std::string> refused = state.apply(plan);
         return refused ? QString::fromStdString(*refused) : QString();
     }
 
-    std::optional<QString> applyInputs(const core::Plan& plan) override
-    {
-        return m_window.applySettings(settingsOf(plan));
-    }
+    std::optional<QString> applyInputs(const core::Plan& plan) override { return m_window.applyPlan(plan); }
 
     bool resultsCurrent() const override { return !m_window.state().notCurrent(); }
-
-    // What the state takes of a plan: every slider and every number, the section's too.
-    core::CalculatorSettings settingsOf(const core::Plan& plan) const
-    {
-        core::CalculatorSettings settings;
-        for (const auto& row : m_description.sliders) {
-            const auto found = plan.sliders.find(row.key); // planProblem has checked that every key is there
-            const core::SliderInput input = found == plan.sliders.end() ? core::SliderInput() : found->second;
-            settings.sliders.push_back({row.key, input.min, input.max, input.value});
-        }
-        const auto numberOf = [&plan](const char* key) {
-            const auto found = plan.numbers.find(key);
-            return found == plan.numbers.end() ? 0.0 : found->second;
-        };
-        for (const auto& row : m_description.lists)
-            settings.numbers.emplace_back(row.key, numberOf(row.key));
-        for (const core::SupplyInputRow& row : core::supplyInputRows())
-            settings.numbers.emplace_back(row.key, numberOf(row.key));
-        return settings;
-    }
 
     Window& m_window;
     const core::Description<Model>& m_description;

@@ -54,8 +54,8 @@ private slots:
 
     void textsFromOneCaption_data();
     void textsFromOneCaption();
-    void placesTabsAndActivation_data();
-    void placesTabsAndActivation();
+    void placesAndTabs_data();
+    void placesAndTabs();
     void listsOfBothKinds_data();
     void listsOfBothKinds();
 };
@@ -143,7 +143,7 @@ void TestCalculatorRows::textsFromOneCaption()
     QTEST(texts.spokenValue, "spokenValue");
 }
 
-void TestCalculatorRows::placesTabsAndActivation_data()
+void TestCalculatorRows::placesAndTabs_data()
 {
     QTest::addColumn<QString>("calculator");
     // The places the window's own controls take in its tab order, besides the inputs'.
@@ -152,18 +152,16 @@ void TestCalculatorRows::placesTabsAndActivation_data()
     QTest::newRow("active") << "active" << QList<int>{18, 19, 20, 21, 22, 23}; // results, four buttons
 }
 
-void TestCalculatorRows::placesTabsAndActivation()
+void TestCalculatorRows::placesAndTabs()
 {
     QFETCH(QString, calculator);
     QFETCH(QList<int>, otherTabs);
     const auto check = [&](const auto& description) {
         QList<int> tabs = otherTabs;
-        QList<int> boundTexts;
         QSet<QString> names;
         std::vector<core::Place> places;
         for (const auto& row : description.sliders) {
             tabs << row.tabs.slider << row.tabs.lowerBox << row.tabs.upperBox;
-            boundTexts << row.activation.boundTexts;
             const core::SliderPlace& p = row.place;
             for (const char* name :
                  {p.captionLabel, p.unitLabel, row.slider, row.lowerBox, row.upperBox, row.valueLabel})
@@ -182,14 +180,10 @@ void TestCalculatorRows::placesTabsAndActivation()
                 QVERIFY2(!overlap(p.slider, other), row.key);
             places.push_back(p.slider);
         }
-        // Every control of the window once in the tab order, with no gap; every input once in the
-        // order of the bound texts.
+        // Every control of the window once in the tab order, with no gap.
         std::sort(tabs.begin(), tabs.end());
         for (int i = 0; i < tabs.size(); ++i)
             QCOMPARE(tabs[i], i);
-        std::sort(boundTexts.begin(), boundTexts.end());
-        for (int i = 0; i < boundTexts.size(); ++i)
-            QCOMPARE(boundTexts[i], i);
     };
     if (calculator == QLatin1String("passive"))
         check(core::passiveDescription());

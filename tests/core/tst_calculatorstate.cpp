@@ -315,32 +315,71 @@ void TestCalculatorState::typedValue()
 
 void TestCalculatorState::valueTextsFollowTheInputs_data()
 {
+    QTest::addColumn<QString>("calculator");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("key");
-    QTest::addColumn<int>("position");
+    // What the activation shows: the bound boxes' texts, the slider's range and position, the value.
+    QTest::addColumn<QString>("lowerText");
+    QTest::addColumn<QString>("upperText");
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("startPosition");
     QTest::addColumn<QString>("start");
+    // A move there: the input the model takes and the value shown.
+    QTest::addColumn<int>("position");
+    QTest::addColumn<double>("input");
     QTest::addColumn<QString>("moved");
     // clang-format off
-    QTest::newRow("passive depth") << "," << "maxDepth" << 31 << "30" << "31";
-    QTest::newRow("passive K, a decimal after a move") << "," << "k" << 26 << "25" << "26,0";
-    QTest::newRow("passive dump ratio as 1/r") << "." << "inverseDumpRatio" << 9 << "10" << "9";
-    QTest::newRow("passive consumption in tenths") << "." << "minO2Consumption" << 4 << "0.3" << "0.4";
+    QTest::newRow("passive depth") << "passive" << "," << "maxDepth" << "10" << "60" << 10 << 60 << 30 << "30"
+        << 31 << 31.0 << "31";
+    QTest::newRow("passive K, a decimal after a move") << "passive" << "," << "k" << "15" << "30" << 15 << 30 << 25
+        << "25" << 26 << 26.0 << "26,0";
+    QTest::newRow("passive dump ratio as 1/r") << "passive" << "." << "inverseDumpRatio" << "5" << "15" << 5 << 15
+        << 10 << "10" << 8 << 0.125 << "8";
+    QTest::newRow("passive consumption in tenths") << "passive" << "." << "minO2Consumption" << "0.2" << "0.8" << 2
+        << 8 << 3 << "0.3" << 4 << 0.4 << "0.4";
+    QTest::newRow("passive consumption in tenths, comma") << "passive" << "," << "minO2Consumption" << "0,2" << "0,8"
+        << 2 << 8 << 3 << "0,3" << 7 << 0.7 << "0,7";
+    QTest::newRow("active depth, a decimal after a move") << "active" << "," << "minDepth" << "0" << "10" << 0 << 10
+        << 0 << "0" << 1 << 1.0 << "1,0";
+    QTest::newRow("active pO2, bounds in hundredths") << "active" << "." << "minPo2" << "0.16" << "0.4" << 2 << 4
+        << 2 << "0.2" << 4 << 0.4 << "0.4";
     // clang-format on
 }
 
-void TestCalculatorState::valueTextsFollowTheInputs()
+namespace {
+
+template <class Model>
+void verifyValueTexts(const Description<Model>& description)
 {
     QFETCH(QString, separator);
     QFETCH(QString, key);
-    QFETCH(int, position);
-    QFETCH(QString, start);
-    QFETCH(QString, moved);
-    CalculatorState<PassiveScrModel> state(passiveDescription(), separator.toStdString());
+    CalculatorState<Model> state(description, separator.toStdString());
     const std::string name = key.toStdString();
-    QCOMPARE(QString::fromStdString(state.valueText(name.c_str())), start);
-    state.moveSlider(name.c_str(), position);
-    QCOMPARE(QString::fromStdString(state.valueText(name.c_str())), moved);
+    const char* k = name.c_str();
+    QTEST(QString::fromStdString(state.lowerText(k)), "lowerText");
+    QTEST(QString::fromStdString(state.upperText(k)), "upperText");
+    QTEST(state.slider(k).min(), "min");
+    QTEST(state.slider(k).max(), "max");
+    QTEST(state.slider(k).position(), "startPosition");
+    QTEST(QString::fromStdString(state.valueText(k)), "start");
+    QFETCH(int, position);
+    state.moveSlider(k, position);
+    QCOMPARE(state.slider(k).position(), position);
+    QTEST(state.model().*description.slider(k).field, "input");
+    QTEST(QString::fromStdString(state.valueText(k)), "moved");
     QCOMPARE(state.error(), std::string());
+}
+
+} // namespace
+
+void TestCalculatorState::valueTextsFollowTheInputs()
+{
+    QFETCH(QString, calculator);
+    if (calculator == QLatin1String("passive"))
+        verifyValueTexts(passiveDescription());
+    else
+        verifyValueTexts(activeDescription());
 }
 
 void TestCalculatorState::sectionListChangesTheSectionOnly()
@@ -394,14 +433,17 @@ void TestCalculatorState::startValuesPutBack()
 
 namespace {
 
-CalculatorSettings passivePlan()
+// Slider inputs are {value, min, max} in steps.
+Plan passivePlan()
 {
-    CalculatorSettings settings;
-    settings.sliders = {{"minDepth", 0, 12, 6},         {"maxDepth", 20, 50, 42},      {"k", 10, 30, 22},
-                        {"inverseDumpRatio", 4, 12, 8}, {"minO2Consumption", 2, 9, 5}, {"maxO2Consumption", 9, 35, 31}};
-    settings.numbers = {{"surfacePressure", 0.9}, {"dosageGasO2", 32},    {"cylinderVolume", 3}, {"fillPressure", 232},
-                        {"reservePressure", 40},  {"gasTemperature", 15}, {"diveTime", 75}};
-    return settings;
+    Plan plan;
+    plan.calculator = Calculator::Passive;
+    plan.sliders = {
+        {"minDepth", {6, 0, 12}},         {"maxDepth", {42, 20, 50}},      {"k", {22, 10, 30}},
+        {"inverseDumpRatio", {8, 4, 12}}, {"minO2Consumption", {5, 2, 9}}, {"maxO2Consumption", {31, 9, 35}}};
+    plan.numbers = {{"surfacePressure", 0.9}, {"dosageGasO2", 32},    {"cylinderVolume", 3}, {"fillPressure", 232},
+                    {"reservePressure", 40},  {"gasTemperature", 15}, {"diveTime", 75}};
+    return plan;
 }
 
 } // namespace
@@ -409,7 +451,8 @@ CalculatorSettings passivePlan()
 void TestCalculatorState::planSettingsSetDirectly()
 {
     CalculatorState<PassiveScrModel> state(passiveDescription(), ",");
-    const CalculatorSettings plan = passivePlan();
+    Plan plan = passivePlan();
+    plan.dive = PlanDive{}; // a plan's dive is not the state's: it neither sets nor comes back
     QCOMPARE(state.apply(plan), std::nullopt);
     // Bounds and positions as the plan has them: no K put back by the maximum depth, no bound ignored.
     QCOMPARE(state.slider("k").position(), 22);
@@ -435,19 +478,23 @@ void TestCalculatorState::planSettingsSetDirectly()
     QVERIFY(sameBits(state.shownModel().doseffmin, expected.doseffmin));
     // What a save writes is what was set.
     const auto saved = state.settings();
-    QVERIFY(std::holds_alternative<CalculatorSettings>(saved));
-    const CalculatorSettings& back = std::get<CalculatorSettings>(saved);
+    QVERIFY(std::holds_alternative<Plan>(saved));
+    const Plan& back = std::get<Plan>(saved);
+    QCOMPARE(back.calculator, Calculator::Passive);
+    QVERIFY(!back.dive);
     QCOMPARE(back.sliders.size(), plan.sliders.size());
-    for (std::size_t i = 0; i < plan.sliders.size(); ++i) {
-        QCOMPARE(back.sliders[i].key, plan.sliders[i].key);
-        QCOMPARE(back.sliders[i].min, plan.sliders[i].min);
-        QCOMPARE(back.sliders[i].max, plan.sliders[i].max);
-        QCOMPARE(back.sliders[i].position, plan.sliders[i].position);
+    for (const auto& [key, input] : plan.sliders) {
+        const auto found = back.sliders.find(key);
+        QVERIFY2(found != back.sliders.end(), key.c_str());
+        QCOMPARE(found->second.min, input.min);
+        QCOMPARE(found->second.max, input.max);
+        QCOMPARE(found->second.value, input.value);
     }
     QCOMPARE(back.numbers.size(), plan.numbers.size());
-    for (std::size_t i = 0; i < plan.numbers.size(); ++i) {
-        QCOMPARE(back.numbers[i].first, plan.numbers[i].first);
-        QVERIFY(sameBits(back.numbers[i].second, plan.numbers[i].second));
+    for (const auto& [key, number] : plan.numbers) {
+        const auto found = back.numbers.find(key);
+        QVERIFY2(found != back.numbers.end(), key.c_str());
+        QVERIFY2(sameBits(found->second, number), key.c_str());
     }
 }
 
@@ -455,8 +502,8 @@ void TestCalculatorState::planThatDoesNotComputeIsRefused()
 {
     CalculatorState<PassiveScrModel> state(passiveDescription(), ",");
     state.moveSlider("maxDepth", 44);
-    CalculatorSettings plan = passivePlan();
-    plan.sliders[3] = {"inverseDumpRatio", 0, 12, 0}; // 1/0
+    Plan plan = passivePlan();
+    plan.sliders["inverseDumpRatio"] = {0, 0, 12}; // 1/0
     QCOMPARE(state.apply(plan), std::optional<std::string>("Gleitkommadivision durch Null."));
     QCOMPARE(state.slider("maxDepth").position(), 44);
     QCOMPARE(state.slider("inverseDumpRatio").min(), 5);
@@ -489,8 +536,8 @@ void TestCalculatorState::settingsHoldTheInputOffItsSlider()
     QCOMPARE(state.model().tmax, 40.0);
     QCOMPARE(state.valueText("maxDepth"), std::string("40"));
     const auto saved = state.settings();
-    QVERIFY(std::holds_alternative<CalculatorSettings>(saved));
-    QCOMPARE(std::get<CalculatorSettings>(saved).sliders[1].position, 40);
+    QVERIFY(std::holds_alternative<Plan>(saved));
+    QCOMPARE(std::get<Plan>(saved).sliders.at("maxDepth").value, 40);
     // A dump ratio whose reciprocal failed holds no input on its slider's steps.
     CalculatorState<PassiveScrModel> passive(passiveDescription(), ",");
     passive.typeLowerBound("inverseDumpRatio", "0");

@@ -5,8 +5,8 @@
 #include "forms/boundbox.h"
 #include "forms/controls.h"
 #include "forms/dispatch.h"
-#include "support/resultlook.h"
 #include "forms/slidervalueedit.h"
+#include "support/resultlook.h"
 #include "support/tickcounter.h"
 
 #include <QAbstractItemView>
@@ -737,8 +737,9 @@ public:
     using Form::bringSliderInputsForward;
 };
 
-// The controls of one input of a calculator made from its description's row, then taken through
-// what the activation and a move do with them.
+// The controls of one input of a calculator made from its description's row: their names, places
+// and the range and position the layout designs. What they show from the activation on is the
+// calculator state's (tests/core/tst_calculatorstate.cpp).
 template <class Model>
 void verifySliderInput(const core::SliderDescription<Model>& row)
 {
@@ -757,29 +758,6 @@ void verifySliderInput(const core::SliderDescription<Model>& row)
     QCOMPARE(input.slider()->min(), 0);
     QCOMPARE(input.slider()->max(), 10);
     QCOMPARE(input.slider()->position(), 0);
-
-    ErrorRecorder errors;
-    input.writeStartBounds(); // the boxes set the slider's bounds in the row's steps
-    QTEST(input.lowerBox()->text(), "lowerText");
-    QTEST(input.upperBox()->text(), "upperText");
-    QTEST(input.slider()->min(), "min");
-    QTEST(input.slider()->max(), "max");
-    input.setStartRange();
-    QTEST(input.slider()->position(), "start");
-
-    Model model;
-    core::setStartInputs(model);
-    input.showStartValue(model);
-    QTEST(input.value()->caption(), "startValue");
-
-    QFETCH(int, movedTo);
-    if (movedTo != 0) {
-        input.slider()->setPosition(movedTo);
-        input.take(model);
-        QTEST(model.*row.field, "movedInput");
-        QTEST(input.value()->caption(), "movedValue");
-    }
-    QCOMPARE(errors.boxes, QStringList{});
 }
 
 } // namespace
@@ -788,37 +766,22 @@ void TestControls::sliderInputFromItsDescription_data()
 {
     QTest::addColumn<QString>("calculator");
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("separator");
-    QTest::addColumn<QString>("lowerText");
-    QTest::addColumn<QString>("upperText");
-    QTest::addColumn<int>("min");
-    QTest::addColumn<int>("max");
-    QTest::addColumn<int>("start");
-    QTest::addColumn<QString>("startValue"); // as the activation writes it
-    QTest::addColumn<int>("movedTo");        // 0: not moved
-    QTest::addColumn<double>("movedInput");
-    QTest::addColumn<QString>("movedValue");
-    // clang-format off
-    QTest::newRow("whole metres") << "passive" << "maxDepth" << "." << "10" << "60" << 10 << 60 << 30 << "30"
-        << 31 << 31.0 << "31";
-    QTest::newRow("tenths, comma") << "passive" << "minO2Consumption" << "," << "0,2" << "0,8" << 2 << 8 << 3 << "0,3"
-        << 7 << 0.7 << "0,7";
-    QTest::newRow("whole metres shown with a decimal after a move") << "active" << "minDepth" << "," << "0" << "10"
-        << 0 << 10 << 0 << "0" << 1 << 1.0 << "1,0";
-    QTest::newRow("tenths of a bar, bounds in hundredths") << "active" << "minPo2" << "." << "0.16" << "0.4" << 2 << 4
-        << 2 << "0.2" << 4 << 0.4 << "0.4";
-    // The value label shows 1/r; a move is the window's own handler.
-    QTest::newRow("reciprocal") << "passive" << "inverseDumpRatio" << "." << "5" << "15" << 5 << 15 << 10 << "10"
-        << 0 << 0.0 << "";
-    // clang-format on
+    QTest::newRow("passive depth, whole metres") << "passive"
+                                                 << "maxDepth";
+    QTest::newRow("passive consumption, tenths") << "passive"
+                                                 << "minO2Consumption";
+    QTest::newRow("active depth, whole metres") << "active"
+                                                << "minDepth";
+    QTest::newRow("active pO2, tenths of a bar") << "active"
+                                                 << "minPo2";
+    QTest::newRow("passive dump ratio, reciprocal") << "passive"
+                                                    << "inverseDumpRatio";
 }
 
 void TestControls::sliderInputFromItsDescription()
 {
     QFETCH(QString, calculator);
     QFETCH(QString, key);
-    QFETCH(QString, separator);
-    core::setDecimalSeparator(separator.at(0));
     const QByteArray row = key.toLatin1();
     if (calculator == "passive")
         verifySliderInput(core::passiveDescription().slider(row.constData()));

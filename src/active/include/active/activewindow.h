@@ -31,7 +31,7 @@ public:
     double depthRangeEnd() const;
 
     // A plan's inputs set into the state and shown, or why they do not compute (nothing changes then).
-    std::optional<QString> applySettings(const core::CalculatorSettings& settings);
+    std::optional<QString> applyPlan(const core::Plan& plan);
 
     // Why the results shown no longer belong to the inputs on screen; nothing while they do.
     const std::optional<core::NotCurrent>& notCurrent() const { return m_notCurrent; }

@@ -11,8 +11,8 @@
 #include <vector>
 
 // Each calculator described once: its inputs with the names of their controls, their steps, start
-// values, the model field they set, their captions, where they stand in the window, their tab order
-// and what the activation does with them. The windows, their texts, plan files, the plan sheet and
+// values, the model field they set, their captions, where they stand in the window and their tab
+// order. The windows, their texts, plan files, the plan sheet and
 // the tests are built from these tables. No Qt: the web page reads them too (texts UTF-8, the decimal
 // separator passed in).
 namespace core {
@@ -63,14 +63,6 @@ struct TabPlaces {
     int slider, lowerBox, upperBox;
 };
 
-// What the window's activation does with the input: the place of its bound boxes among those whose
-// start texts it writes (0 first), and whether it then gives the slider its start range before its
-// start position; otherwise the bound boxes' texts have set the range, and only the position is set.
-struct ActivationStep {
-    int boundTexts;
-    bool startRange;
-};
-
 // A text marked for translation with the comment that tells it from an equal text of its context.
 struct DisambiguatedText {
     const char* text;
@@ -104,7 +96,6 @@ struct SliderDescription {
     DisambiguatedText shortCaption;
     SliderPlace place;
     TabPlaces tabs;
-    ActivationStep activation;
 
     Steps steps() const { return stepsOf(reading); }
     // The name as the plan sheet prints it, translated.

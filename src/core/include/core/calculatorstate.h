@@ -16,7 +16,7 @@
 //   state.typeValue("k", "27", "K");                     the typed value checked, then the move
 //   state.setSectionListText("cylinderVolume", "3"); state.restoreStartValues()   ("Startwerte")
 //   state.valueText(key), state.lowerText(key), state.upperText(key)
-//   state.apply(settings) / state.settings()             a plan's inputs set directly / read back
+//   state.apply(plan) / state.settings()                 a core::Plan's inputs set directly / read back
 //   state.slider("k").min()/max()/position(), state.listText(key), state.notCurrent()
 //   core::u8::showResults(state.shownModel(), ",")       core/showntexts.h: text, red, concern
 //   core::u8::concernWords(concern, text, ","), concernSentence(...), notCurrentWords(cause)
@@ -27,6 +27,7 @@
 // The build writes <build>/texts.json (every German text with its English translation) beside it.
 
 #include "core/calculators.h"
+#include "core/planfile.h"
 #include "core/supplymodel.h"
 
 #include <cstdint>
@@ -61,19 +62,6 @@ private:
 
 // The text a bound box gets for a bound in slider steps, as short as it reads: "3", "0,8".
 std::string boundText(std::int32_t steps, Steps kind, std::string_view separator);
-
-// What a plan holds of a calculator: each slider's bounds and position (in steps) and each list's
-// number, those of the dosage-gas section too, by key in the order of the description.
-struct CalculatorSettings {
-    struct Slider {
-        std::string key;
-        std::int32_t min = 0;
-        std::int32_t max = 0;
-        std::int32_t position = 0;
-    };
-    std::vector<Slider> sliders;
-    std::vector<std::pair<std::string, double>> numbers; // the calculator's lists, then the section's
-};
 
 template <class Model>
 class CalculatorState {
@@ -138,13 +126,16 @@ public:
     // start texts, the value labels' start texts; a failing computation ends it where it failed.
     void restoreStartValues();
 
-    // A plan's inputs, set directly and computed in the plan's order; inputs that do not compute
-    // are refused before anything changes: the refusal's error box text, or nothing once set.
-    std::optional<std::string> apply(const CalculatorSettings& settings);
-    // What a plan of this state holds: each slider's bounds and the input the model holds in steps
-    // (which "Startwerte" can leave off the slider's position), the lists' numbers as they read; or
-    // why there is none: an input that is no whole number of steps, the first list without a number.
-    std::variant<CalculatorSettings, std::string> settings() const;
+    // A plan's inputs (its sliders and numbers, the section's too; not its dive), set directly and
+    // computed in the order of the description: the lists, the section's lists, then the sliders.
+    // Inputs that do not compute are refused before anything changes: the refusal's error box text,
+    // or nothing once set. The plan holds every key of this calculator (planProblem has checked it).
+    std::optional<std::string> apply(const Plan& plan);
+    // The plan of this state (this calculator, no dive): each slider's bounds and the input the
+    // model holds in steps (which "Startwerte" can leave off the slider's position), the lists'
+    // numbers as they read; or why there is none: an input that is no whole number of steps, the
+    // first list without a number.
+    std::variant<Plan, std::string> settings() const;
 
     // The inputs as they are now (a failed computation leaves what it stored).
     const Model& model() const { return m_model; }

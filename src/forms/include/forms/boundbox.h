@@ -6,7 +6,6 @@
 
 namespace forms {
 
-class Edit;
 class TrackBar;
 
 // What one step of a slider counts: a whole unit, or a tenth (its bound boxes then take decimals).
@@ -22,9 +21,5 @@ double sliderValue(int position, Scale scale);
 // tenths. Text that does not convert throws the conversion error and sets nothing; a bound that
 // would cross the other one is ignored by the slider.
 void setBoundFromText(TrackBar& slider, Bound bound, Scale scale, const QString& text);
-
-// Writes a slider's start bounds into its two bound boxes, with the user's decimal separator; each
-// write runs its box's handler.
-void writeStartBounds(Edit& lower, Edit& upper, const char* lowerText, const char* upperText);
 
 } // namespace forms

@@ -2,9 +2,6 @@
 
 #include "core/calculators.h"
 #include "core/calculatorstate.h"
-#include "core/extended.h"
-#include "core/numbertext.h"
-#include "forms/boundbox.h"
 #include "forms/edit.h"
 #include "forms/label.h"
 #include "forms/trackbar.h"
@@ -68,55 +65,11 @@ public:
     Edit* upperBox() const { return m_controls.upperBox; }
     Label* value() const { return m_controls.value; }
 
-    // Stores the input the slider's position stands for in the model and shows it in the value
-    // label. Not for a reciprocal input, whose label shows the position: its window handles it.
-    void take(Model& model) const
-    {
-        Q_ASSERT(m_description->reading != core::Reading::Reciprocal);
-        model.*m_description->field = core::inputFromPosition(slider()->position(), m_description->reading);
-        value()->setCaption(core::formatFixed(model.*m_description->field, m_description->valueDecimals));
-    }
-
-    // Shows the model's input in the value label as the activation writes it.
-    void showStartValue(const Model& model) const
-    {
-        const std::string separator = QString(core::decimalSeparator()).toStdString();
-        value()->setCaption(QString::fromStdString(m_description->startValueText(model, separator)));
-    }
-
-    // Writes the start bounds into the bound boxes, with the user's decimal separator; each write runs
-    // its box's handler, which sets the bound of the slider.
-    void writeStartBounds() const
-    {
-        forms::writeStartBounds(*lowerBox(), *upperBox(), m_description->lowerText, m_description->upperText);
-    }
-
-    // Moves the slider to its start position, clamped into the range it has now.
-    void setStartPosition() const { slider()->setPosition(m_description->start); }
-
     // Where the Tab key meets the slider, its lower and its upper bound box among the window's controls.
     std::array<std::pair<int, QWidget*>, 3> tabPlaces() const
     {
         const core::TabPlaces& tabs = m_description->tabs;
         return {{{tabs.slider, slider()}, {tabs.lowerBox, lowerBox()}, {tabs.upperBox, upperBox()}}};
-    }
-
-    // What the activation does after the bound texts: the start range and position, or the position
-    // alone, as the description says.
-    void setStartRangeOrPosition() const
-    {
-        if (m_description->activation.startRange)
-            setStartRange();
-        else
-            setStartPosition();
-    }
-
-    // Gives the slider its start range, then its start position.
-    void setStartRange() const
-    {
-        slider()->setMin(core::startLowerBound(m_description->reading, m_description->lowerText));
-        slider()->setMax(core::startUpperBound(m_description->reading, m_description->upperText));
-        setStartPosition();
     }
 
     // Hands this input's events to the calculator's state: a move of the slider, a text typed into
@@ -195,19 +148,6 @@ const SliderInput<Model>& inputWithKey(const std::vector<SliderInput<Model>>& in
     });
     Q_ASSERT_X(found != inputs.end(), "inputWithKey", key);
     return *found;
-}
-
-// The inputs in the order in which the activation writes their bound boxes' start texts.
-template <class Model>
-std::vector<const SliderInput<Model>*> inBoundTextOrder(const std::vector<SliderInput<Model>>& inputs)
-{
-    std::vector<const SliderInput<Model>*> ordered;
-    for (const SliderInput<Model>& input : inputs)
-        ordered.push_back(&input);
-    std::stable_sort(ordered.begin(), ordered.end(), [](const SliderInput<Model>* a, const SliderInput<Model>* b) {
-        return a->description().activation.boundTexts < b->description().activation.boundTexts;
-    });
-    return ordered;
 }
 
 } // namespace forms

@@ -17,6 +17,8 @@ class SliderValueEdit;
 // A horizontal slider with the classic track-bar rules. The QSlider's own range and value hold
 // Min, Max and Position; a calculator window writes its state's bounds and position into them.
 // - A Min above Max, or a Max below Min, is ignored; otherwise Position is clamped into range.
+//   A calculator's bounds are its state's (core::SliderState holds this rule for them), written
+//   in an order in which neither is ignored; the widget keeps the rule for any other writer.
 // - A write from code that changes Position runs OnChange before the write returns; errors
 //   thrown by it reach the writer.
 // - Every user notification (key, click, drag step, end of a drag) runs OnChange once, through

@@ -84,7 +84,7 @@ protected:
     virtual QList<SliderRow> sliderRows() const = 0;
     virtual QList<ListRow> listRows() const { return {}; }
     // What the window's state holds as a plan's inputs, or why it holds none.
-    virtual std::variant<core::CalculatorSettings, std::string> stateSettings() const = 0;
+    virtual std::variant<core::Plan, std::string> stateSettings() const = 0;
     // The error computing the plan's inputs raises (as an error box would show it), or an empty text.
     virtual QString computeError(const core::Plan& plan) const = 0;
     // Sets the window's state to the plan's inputs and shows it, or says why they do not compute.
