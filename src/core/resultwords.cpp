@@ -20,33 +20,37 @@ std::string noFlow(std::string_view separator) { return formatFixed(Extended(-1)
 std::string noGas(std::string_view separator) { return formatFixed(Extended(-100), 1, separator); }
 std::string noEad(std::string_view separator) { return formatFixed(Extended(-10), 0, separator); }
 
-std::string passiveName(std::string_view id)
-{
-    if (id == "Label18")
-        return translate("PassiveWindowTexts", "inspiratorischer pO2 min, bar: %1");
-    if (id == "Label21")
-        return translate("PassiveWindowTexts", "inspiratorischer pO2 max, bar: %1");
-    if (id == "Label39")
-        return translate("PassiveWindowTexts", "insp. O2 Anteil min, %: %1");
-    if (id == "Label42")
-        return translate("PassiveWindowTexts", "insp. O2 Anteil max, %: %1");
-    if (id == "Label33")
-        return translate("PassiveWindowTexts", "Effektive Dosierung min, l/min: %1");
-    if (id == "Label36")
-        return translate("PassiveWindowTexts", "Effektive Dosierung max, l/min: %1");
-    return {};
-}
+// The name patterns, by the window or section that shows the result (the translation context).
+struct ResultName {
+    const char* context;
+    const char* id;
+    const char* pattern;
+};
+constexpr ResultName kResultNames[] = {
+    {"PassiveWindowTexts", "Label18", QT_TRANSLATE_NOOP("PassiveWindowTexts", "inspiratorischer pO2 min, bar: %1")},
+    {"PassiveWindowTexts", "Label21", QT_TRANSLATE_NOOP("PassiveWindowTexts", "inspiratorischer pO2 max, bar: %1")},
+    {"PassiveWindowTexts", "Label39", QT_TRANSLATE_NOOP("PassiveWindowTexts", "insp. O2 Anteil min, %: %1")},
+    {"PassiveWindowTexts", "Label42", QT_TRANSLATE_NOOP("PassiveWindowTexts", "insp. O2 Anteil max, %: %1")},
+    {"PassiveWindowTexts", "Label33", QT_TRANSLATE_NOOP("PassiveWindowTexts", "Effektive Dosierung min, l/min: %1")},
+    {"PassiveWindowTexts", "Label36", QT_TRANSLATE_NOOP("PassiveWindowTexts", "Effektive Dosierung max, l/min: %1")},
+    {"ActiveWindowTexts", "Edit13", QT_TRANSLATE_NOOP("ActiveWindowTexts", "Dosierung, l/min")},
+    {"ActiveWindowTexts", "Edit14", QT_TRANSLATE_NOOP("ActiveWindowTexts", "%O2 Dosiergas, %")},
+    {"ActiveWindowTexts", "Label18", QT_TRANSLATE_NOOP("ActiveWindowTexts", "EAD min, m: %1")},
+    {"ActiveWindowTexts", "Label20", QT_TRANSLATE_NOOP("ActiveWindowTexts", "EAD max, m: %1")},
+    {"supply::DosageSupplyTexts", "gas_usable",
+     QT_TRANSLATE_NOOP("supply::DosageSupplyTexts", "nutzbares Dosiergas, l: %1")},
+    {"supply::DosageSupplyTexts", "gas_minutes", QT_TRANSLATE_NOOP("supply::DosageSupplyTexts", "reicht für, min: %1")},
+    {"supply::DosageSupplyTexts", "gas_needed",
+     QT_TRANSLATE_NOOP("supply::DosageSupplyTexts", "Bedarf für die Tauchzeit, l: %1")},
+    {"supply::DosageSupplyTexts", "cns_value", QT_TRANSLATE_NOOP("supply::DosageSupplyTexts", "CNS, %: %1")},
+    {"supply::DosageSupplyTexts", "otu_value", QT_TRANSLATE_NOOP("supply::DosageSupplyTexts", "OTU: %1")},
+};
 
-std::string activeName(std::string_view id)
+std::string nameIn(std::string_view context, std::string_view id)
 {
-    if (id == "Edit13")
-        return translate("ActiveWindowTexts", "Dosierung, l/min");
-    if (id == "Edit14")
-        return translate("ActiveWindowTexts", "%O2 Dosiergas, %");
-    if (id == "Label18")
-        return translate("ActiveWindowTexts", "EAD min, m: %1");
-    if (id == "Label20")
-        return translate("ActiveWindowTexts", "EAD max, m: %1");
+    for (const ResultName& name : kResultNames)
+        if (name.context == context && name.id == id)
+            return translate(name.context, name.pattern);
     return {};
 }
 
@@ -123,7 +127,7 @@ std::string activeToolTip(std::string_view id, std::string_view separator)
 
 std::string resultName(Calculator calculator, std::string_view id)
 {
-    return calculator == Calculator::Passive ? passiveName(id) : activeName(id);
+    return nameIn(calculator == Calculator::Passive ? "PassiveWindowTexts" : "ActiveWindowTexts", id);
 }
 
 std::string resultToolTip(Calculator calculator, std::string_view id, std::string_view separator)
@@ -162,20 +166,7 @@ std::string resultWords(Calculator calculator, std::string_view id, Concern conc
     return concern == Concern::NoValue ? translate("PassiveWindowTexts", "kein sinnvoller Wert") : std::string();
 }
 
-std::string sectionResultName(std::string_view id)
-{
-    if (id == "gas_usable")
-        return translate("supply::DosageSupplyTexts", "nutzbares Dosiergas, l: %1");
-    if (id == "gas_minutes")
-        return translate("supply::DosageSupplyTexts", "reicht für, min: %1");
-    if (id == "gas_needed")
-        return translate("supply::DosageSupplyTexts", "Bedarf für die Tauchzeit, l: %1");
-    if (id == "cns_value")
-        return translate("supply::DosageSupplyTexts", "CNS, %: %1");
-    if (id == "otu_value")
-        return translate("supply::DosageSupplyTexts", "OTU: %1");
-    return {};
-}
+std::string sectionResultName(std::string_view id) { return nameIn("supply::DosageSupplyTexts", id); }
 
 std::string idealGasNote()
 {
