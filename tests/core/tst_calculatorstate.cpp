@@ -197,8 +197,7 @@ void TestCalculatorState::listWithoutNumberLeavesResultsNotCurrent()
     const PassiveScrModel before = state.shownModel();
     state.setListText("surfacePressure", "0.9"); // a point where the separator is ","
     QVERIFY(state.notCurrent());
-    QCOMPARE(QString::fromStdString(*state.notCurrent()),
-             QStringLiteral("'0.9' in Umgebungsdruck ist keine Zahl"));
+    QCOMPARE(QString::fromStdString(*state.notCurrent()), QStringLiteral("'0.9' in Umgebungsdruck ist keine Zahl"));
     QVERIFY(sameBits(state.shownModel().pio2min, before.pio2min));
     // Every computation reads the lists: a slider moved meanwhile does not make the results current.
     state.moveSlider("maxDepth", 40);
