@@ -4,11 +4,13 @@
 #include "core/bandsentence.h"
 #include "core/calculators.h"
 #include "core/calculatorstate.h"
+#include "core/concern.h"
 #include "core/depthprofile.h"
 #include "core/diveshown.h"
 #include "core/extended.h"
 #include "core/limits.h"
 #include "core/numberstring.h"
+#include "core/resultwords.h"
 #include "core/showntexts.h"
 #include "core/supplymodel.h"
 #include "core/texts.h"
@@ -20,7 +22,6 @@
 #include "divebindings.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -42,59 +43,43 @@ std::string fixedText(double value, int decimals, const std::string& separator)
     return core::u8::formatFixed(core::Extended(value), decimals, separator);
 }
 
-// What a screen reader names a result by on the desktop: the window's pattern (its "%1" the shown
-// text), and the caption beside the result: that pattern up to its value.
-struct ResultName {
-    const char* id;
-    const char* context;
-    const char* pattern;
-};
-constexpr ResultName kResultNames[] = {
-    {"Label18", "PassiveWindowTexts", "inspiratorischer pO2 min, bar: %1"},
-    {"Label21", "PassiveWindowTexts", "inspiratorischer pO2 max, bar: %1"},
-    {"Label39", "PassiveWindowTexts", "insp. O2 Anteil min, %: %1"},
-    {"Label42", "PassiveWindowTexts", "insp. O2 Anteil max, %: %1"},
-    {"Label33", "PassiveWindowTexts", "Effektive Dosierung min, l/min: %1"},
-    {"Label36", "PassiveWindowTexts", "Effektive Dosierung max, l/min: %1"},
-    {"Edit13", "ActiveWindowTexts", "Dosierung, l/min"},
-    {"Edit14", "ActiveWindowTexts", "%O2 Dosiergas, %"},
-    {"Label18", "ActiveWindowTexts", "EAD min, m: %1"},
-    {"Label20", "ActiveWindowTexts", "EAD max, m: %1"},
-};
-
-val result(const char* context, const char* id, const core::u8::ShownResult& shown,
-           const std::optional<std::string>& notCurrent, const std::string& separator)
+// A calculator's result with what the desktop's screen reader says of it: its name (the caption
+// beside it is that name up to its value) and its description (core/resultwords.h).
+val result(core::Calculator calculator, const char* id, const core::u8::ShownResult& shown,
+           const std::string& beyondText, const std::optional<std::string>& notCurrent, const std::string& separator)
 {
+    const std::string pattern = core::u8::resultName(calculator, id);
+    const std::string words = notCurrent ? core::u8::notCurrentWords(*notCurrent)
+                                         : core::u8::resultWords(calculator, id, shown.concern, beyondText, separator);
     val v = val::object();
-    for (const ResultName& name : kResultNames)
-        if (std::strcmp(name.id, id) == 0 && std::strcmp(name.context, context) == 0) {
-            const std::string pattern = core::translate(name.context, name.pattern);
-            v.set("name", core::substitute(pattern, {shown.text}));
-            v.set("caption", pattern.substr(0, pattern.find(": %1")));
-        }
+    v.set("name", core::substitute(pattern, {shown.text}));
+    v.set("caption", pattern.substr(0, pattern.find(": %1")));
     v.set("unit", std::string());
     v.set("id", std::string(id));
     v.set("text", shown.text);
     v.set("red", notCurrent ? false : shown.red);
     v.set("notCurrent", bool(notCurrent));
-    v.set("description", notCurrent ? core::u8::notCurrentWords(*notCurrent)
-                                    : core::u8::concernWords(shown.concern, shown.text, separator));
+    v.set("description", core::u8::heardDescription(words, core::u8::resultToolTip(calculator, id, separator)));
     return v;
 }
 
-constexpr const char* kPassive = "PassiveWindowTexts";
-constexpr const char* kActive = "ActiveWindowTexts";
+constexpr core::Calculator kPassive = core::Calculator::Passive;
+constexpr core::Calculator kActive = core::Calculator::Active;
 
 val results(const core::PassiveScrModel& model, const std::optional<std::string>& stale, const std::string& sep)
 {
     const core::u8::PassiveResultsShown s = core::u8::showResults(model, sep);
     val list = val::array();
-    list.call<void>("push", result(kPassive, "Label18", s.pio2AtMinDepth, stale, sep));
-    list.call<void>("push", result(kPassive, "Label21", s.pio2AtMaxDepth, stale, sep));
-    list.call<void>("push", result(kPassive, "Label39", s.fio2AtMinDepth, stale, sep));
-    list.call<void>("push", result(kPassive, "Label42", s.fio2AtMaxDepth, stale, sep));
-    list.call<void>("push", result(kPassive, "Label33", s.dosageAtMinDepth, stale, sep));
-    list.call<void>("push", result(kPassive, "Label36", s.dosageAtMaxDepth, stale, sep));
+    const std::string atMin = core::u8::pio2BeyondText(s.pio2AtMinDepth.concern, model.pio2min,
+                                                       core::kPio2AtMinDepthDecimals, s.pio2AtMinDepth.text, sep);
+    const std::string atMax = core::u8::pio2BeyondText(s.pio2AtMaxDepth.concern, model.pio2max,
+                                                       core::kPio2AtMaxDepthDecimals, s.pio2AtMaxDepth.text, sep);
+    list.call<void>("push", result(kPassive, "Label18", s.pio2AtMinDepth, atMin, stale, sep));
+    list.call<void>("push", result(kPassive, "Label21", s.pio2AtMaxDepth, atMax, stale, sep));
+    list.call<void>("push", result(kPassive, "Label39", s.fio2AtMinDepth, {}, stale, sep));
+    list.call<void>("push", result(kPassive, "Label42", s.fio2AtMaxDepth, {}, stale, sep));
+    list.call<void>("push", result(kPassive, "Label33", s.dosageAtMinDepth, {}, stale, sep));
+    list.call<void>("push", result(kPassive, "Label36", s.dosageAtMaxDepth, {}, stale, sep));
     return list;
 }
 
@@ -102,10 +87,10 @@ val results(const core::ActiveScrModel& model, const std::optional<std::string>&
 {
     const core::u8::ActiveResultsShown s = core::u8::showResults(model, sep);
     val list = val::array();
-    list.call<void>("push", result(kActive, "Edit13", s.dosageFlow, stale, sep));
-    list.call<void>("push", result(kActive, "Edit14", s.dosageGasO2, stale, sep));
-    list.call<void>("push", result(kActive, "Label18", s.eadAtMinConsumption, stale, sep));
-    list.call<void>("push", result(kActive, "Label20", s.eadAtMaxConsumption, stale, sep));
+    list.call<void>("push", result(kActive, "Edit13", s.dosageFlow, {}, stale, sep));
+    list.call<void>("push", result(kActive, "Edit14", s.dosageGasO2, {}, stale, sep));
+    list.call<void>("push", result(kActive, "Label18", s.eadAtMinConsumption, {}, stale, sep));
+    list.call<void>("push", result(kActive, "Label20", s.eadAtMaxConsumption, {}, stale, sep));
     return list;
 }
 
@@ -357,14 +342,17 @@ public:
             const std::string caption = core::translate("core::DosageSupply", resultRows[i].caption);
             const std::string unit = resultRows[i].unit;
             val v = val::object();
-            v.set("id", std::string(resultRows[i].objectName));
+            const char* id = resultRows[i].objectName;
+            v.set("id", std::string(id));
             v.set("caption", caption);
             v.set("unit", shown[i]->number ? unit : std::string());
             v.set("text", shown[i]->text);
             v.set("red", shown[i]->red);
             v.set("notCurrent", shown[i]->notCurrent);
-            v.set("name", caption + (unit.empty() ? "" : ", " + unit) + ": " + shown[i]->text);
-            v.set("description", shown[i]->description);
+            v.set("name", core::substitute(core::u8::sectionResultName(id), {shown[i]->text}));
+            v.set("description", core::u8::heardDescription(
+                                     shown[i]->description,
+                                     core::u8::sectionResultToolTip(kCalculator, id, m_separator, view.idealUsable)));
             list.call<void>("push", v);
         }
         val section = val::object();
@@ -389,6 +377,9 @@ public:
     }
 
 private:
+    static constexpr core::Calculator kCalculator =
+        std::is_same_v<Model, core::PassiveScrModel> ? core::Calculator::Passive : core::Calculator::Active;
+
     const core::SliderDescription<Model>* sliderRow(const std::string& id) const
     {
         for (const auto& row : m_description.sliders)

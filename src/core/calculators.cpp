@@ -125,6 +125,12 @@ std::string ListDescription<Inputs>::translatedCaption() const
     return translate(std::is_same_v<Inputs, SupplyInputs> ? "core::DosageSupply" : kContext, caption);
 }
 
+template <class Inputs>
+std::string ListDescription<Inputs>::shownCaption() const
+{
+    return captionLabel ? translate("PassiveWindow", captionLabel) : translatedCaption();
+}
+
 // One per cent, as the lists' percentages are read: multiplied by 0.01, not divided by 100.
 CORE_EXTENDED_CONSTEXPR Extended kPercent = decimalConstant(1, 2);
 
@@ -218,7 +224,8 @@ const Description<PassiveScrModel>& passiveDescription()
           {"1", "0.9", "0.8", "0.7", "0.6"},
           "1",
           false,
-          &M::pamb},
+          &M::pamb,
+          QT_TRANSLATE_NOOP("PassiveWindow", "Umgebungsdruck")},
          {"dosageGasO2",
           "fo2dosi_box",
           QT_TRANSLATE_NOOP("core::Calculators", "O2 im Dosiergas"),
@@ -226,7 +233,8 @@ const Description<PassiveScrModel>& passiveDescription()
           {"5", "10", "15", "20", "25", "30", "35", "40", "45", "50"},
           "40",
           true,
-          &M::fo2dosi}}};
+          &M::fo2dosi,
+          QT_TRANSLATE_NOOP("PassiveWindow", "%O2 im Dosiergas")}}};
     // clang-format on
     return description;
 }

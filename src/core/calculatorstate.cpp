@@ -246,7 +246,7 @@ void CalculatorState<Model>::compute()
                 row.read(m_lists[i], m_separator, m_model);
             } catch (const ConversionError& error) {
                 m_refusedList = i;
-                m_notCurrent = u8::notCurrentCause(error, row.translatedCaption());
+                m_notCurrent = u8::notCurrentCause(error, row.shownCaption());
                 throw;
             }
         }

@@ -82,8 +82,10 @@ void PassiveWindow::createControls()
                        unitFont(), QString::fromUtf8(row.unit));
     }
     const qsizetype inputControls = clientArea()->children().size();
-    m_surfacePressureCaption = addCaption("Label9", 592, 88, 32, 13, listCaptionFont(), tr("Umgebungsdruck"));
-    m_dosageGasO2Caption = addCaption("Label31", 584, 184, 38, 13, listCaptionFont(), tr("%O2 im Dosiergas"));
+    m_surfacePressureCaption = addCaption("Label9", 592, 88, 32, 13, listCaptionFont(),
+                                          QString::fromStdString(inputs.list("surfacePressure").shownCaption()));
+    m_dosageGasO2Caption = addCaption("Label31", 584, 184, 38, 13, listCaptionFont(),
+                                      QString::fromStdString(inputs.list("dosageGasO2").shownCaption()));
     addCaption("Label16", 72, 264, 65, 20, valueFont(), tr(" inspiratorischer pO2:"));
     addCaption("Label17", 288, 264, 65, 20, valueFont(), tr("min"));
     m_pio2AtMinDepth = addLabel("Label18", 352, 264, 65, 20, valueFont());

@@ -3,6 +3,7 @@
 #include "core/calculators.h"
 #include "core/limits.h"
 #include "core/numbertext.h"
+#include "core/resultwords.h"
 
 using forms::ControlTexts;
 
@@ -11,6 +12,7 @@ namespace {
 // The limits as the user reads numbers: "0,16" or "0.16".
 QString lowLimit() { return core::formatFixed(core::kHypoxiaPo2, 2); }
 QString highLimit() { return core::formatFixed(core::kToxicPo2, 1); }
+std::string separator() { return QString(core::decimalSeparator()).toStdString(); }
 
 } // namespace
 
@@ -62,32 +64,11 @@ std::vector<ControlTexts> PassiveWindowTexts::controls()
     dosageGas.caption = "Label31";
     rows.push_back(dosageGas);
 
-    rows.push_back({"Label18", tr("inspiratorischer pO2 min, bar: %1"),
-                    tr("Inspiratorischer pO2 in bar bei der min. Einsatztiefe. Rot heißt: Warnung, unter %1 bar "
-                       "(Hypoxiegefahr) oder über %2 bar (Gefahr einer Sauerstoffvergiftung), entschieden am "
-                       "ungerundeten Wert. „Err“ heißt: kein sinnvoller Wert für diese Eingaben, ebenfalls rot.")
-                        .arg(lowLimit(), highLimit())});
-    rows.push_back({"Label21", tr("inspiratorischer pO2 max, bar: %1"),
-                    tr("Inspiratorischer pO2 in bar bei der max. Einsatztiefe. Rot heißt: Warnung, unter %1 bar "
-                       "(Hypoxiegefahr) oder über %2 bar (Gefahr einer Sauerstoffvergiftung), entschieden am "
-                       "ungerundeten Wert. „Err“ heißt: kein sinnvoller Wert für diese Eingaben, ebenfalls rot.")
-                        .arg(lowLimit(), highLimit())});
-    rows.push_back({"Label39", tr("insp. O2 Anteil min, %: %1"),
-                    tr("Inspiratorischer O2-Anteil in % bei der min. Einsatztiefe: der Sauerstoffanteil des "
-                       "eingeatmeten Gases. „Err“ heißt: kein sinnvoller Wert (0 % oder weniger, etwa wenn das "
-                       "Dosiergas nicht mehr Sauerstoff bringt, als verbraucht wird).")});
-    rows.push_back({"Label42", tr("insp. O2 Anteil max, %: %1"),
-                    tr("Inspiratorischer O2-Anteil in % bei der max. Einsatztiefe: der Sauerstoffanteil des "
-                       "eingeatmeten Gases. „Err“ heißt: kein sinnvoller Wert (0 % oder weniger, etwa wenn das "
-                       "Dosiergas nicht mehr Sauerstoff bringt, als verbraucht wird).")});
-    rows.push_back({"Label33", tr("Effektive Dosierung min, l/min: %1"),
-                    tr("Effektive Dosierung in l/min bei der min. Einsatztiefe und dem min. O2-Verbrauch: so viel "
-                       "Dosiergas strömt je Minute in den Kreislauf. „Err“ heißt: kein sinnvoller Wert (0 l/min oder "
-                       "weniger).")});
-    rows.push_back({"Label36", tr("Effektive Dosierung max, l/min: %1"),
-                    tr("Effektive Dosierung in l/min bei der max. Einsatztiefe und dem max. O2-Verbrauch: so viel "
-                       "Dosiergas strömt je Minute in den Kreislauf. „Err“ heißt: kein sinnvoller Wert (0 l/min oder "
-                       "weniger).")});
+    // The results' names and tool tips, as the web page has them too.
+    for (const char* result : {"Label18", "Label21", "Label39", "Label42", "Label33", "Label36"})
+        rows.push_back(
+            {result, QString::fromStdString(core::u8::resultName(core::Calculator::Passive, result)),
+             QString::fromStdString(core::u8::resultToolTip(core::Calculator::Passive, result, separator()))});
 
     rows.push_back({"Button1", QString(), tr("Beendet das Programm.")});
     rows.push_back(
@@ -100,24 +81,13 @@ std::vector<ControlTexts> PassiveWindowTexts::controls()
 }
 
 PassiveWindowTexts::PassiveWindowTexts()
-    : m_pio2BelowLimit(core::concernWords(core::Concern::BelowHypoxiaLimit, QStringLiteral("%1"))),
-      m_pio2AboveLimit(core::concernWords(core::Concern::AboveToxicLimit, QStringLiteral("%1"))),
-      m_pio2WithinLimits(tr("keine Warnung: zwischen %1 und %2 bar").arg(lowLimit(), highLimit())),
-      m_pio2NoValue(tr("Warnung: kein sinnvoller pO2 für diese Eingaben")), m_noValue(tr("kein sinnvoller Wert"))
+    : m_noValue(QString::fromStdString(
+        core::u8::resultWords(core::Calculator::Passive, "Label39", core::Concern::NoValue, {}, separator())))
 {}
 
 QString PassiveWindowTexts::pio2Words(core::Concern concern, const QString& beyondText) const
 {
-    switch (concern) {
-    case core::Concern::BelowHypoxiaLimit:
-        return m_pio2BelowLimit.arg(beyondText);
-    case core::Concern::AboveToxicLimit:
-        return m_pio2AboveLimit.arg(beyondText);
-    case core::Concern::NoValue:
-        return m_pio2NoValue;
-    default:
-        return m_pio2WithinLimits;
-    }
+    return QString::fromStdString(core::u8::pio2Words(concern, beyondText.toStdString(), separator()));
 }
 
 QString PassiveWindowTexts::resultWords(core::Concern concern) const

@@ -3,6 +3,7 @@
 #include "supply/dosagesupplytexts.h"
 
 #include "core/numbertext.h"
+#include "core/resultwords.h"
 #include "forms/controls.h"
 #include "forms/controltexts.h"
 #include "forms/fonts.h"
@@ -49,6 +50,8 @@ Label* label(QWidget* parent, const QString& name, int left, int top, const QFon
 DosageSupplySection::DosageSupplySection(core::Calculator calculator, int width, QWidget* parent)
     : QWidget(parent), m_inputs(core::supplyStartValues())
 {
+    m_calculator = calculator;
+    m_separator = QString(core::decimalSeparator()).toStdString();
     setObjectName(QStringLiteral("DosageSupply"));
     resize(width, kHeight);
     (new forms::Bevel(this))->setGeometry(0, 0, width, kHeight);
@@ -90,7 +93,6 @@ DosageSupplySection::DosageSupplySection(core::Calculator calculator, int width,
     }
 
     forms::applyControlTexts(*this, DosageSupplyTexts::controls(calculator));
-    m_usableToolTip = m_results[0].value->toolTip();
 }
 
 void DosageSupplySection::setOnChange(std::function<void()> handler)
@@ -218,10 +220,12 @@ void DosageSupplySection::showResults()
         unit->move(value->x() + value->width() + 4, value->y());
         unit->setVisible(shown.number && !unit->text().isEmpty());
     }
-    QString usableToolTip =
-        m_view.idealUsable.isEmpty()
-            ? m_usableToolTip
-            : m_usableToolTip + QLatin1Char(' ') + DosageSupplyTexts::idealGasNote().arg(m_view.idealUsable);
+    if (m_usableToolTipIdeal != m_view.idealUsable) {
+        m_usableToolTip = QString::fromStdString(
+            core::u8::sectionResultToolTip(m_calculator, "gas_usable", m_separator, m_view.idealUsable.toStdString()));
+        m_usableToolTipIdeal = m_view.idealUsable;
+    }
+    QString usableToolTip = m_usableToolTip;
     if (m_view.usable.red || m_view.usable.notCurrent || !m_view.usable.number)
         usableToolTip += QStringLiteral("\n\n") + m_view.usable.description;
     if (m_results[0].value->toolTip() != usableToolTip)

@@ -197,8 +197,7 @@ void TestCalculatorState::listWithoutNumberLeavesResultsNotCurrent()
     const PassiveScrModel before = state.shownModel();
     state.setListText("surfacePressure", "0.9"); // a point where the separator is ","
     QVERIFY(state.notCurrent());
-    QCOMPARE(QString::fromStdString(*state.notCurrent()),
-             QStringLiteral("'0.9' in Umgebungsdruck an der Oberfläche ist keine Zahl"));
+    QCOMPARE(QString::fromStdString(*state.notCurrent()), QStringLiteral("'0.9' in Umgebungsdruck ist keine Zahl"));
     QVERIFY(sameBits(state.shownModel().pio2min, before.pio2min));
     // Every computation reads the lists: a slider moved meanwhile does not make the results current.
     state.moveSlider("maxDepth", 40);
@@ -558,7 +557,7 @@ void TestCalculatorState::failureSaysWhetherItEndedAComputation_data()
     // clang-format off
     QTest::newRow("a move that computes") << "move" << "" << false << false << "" << -1;
     QTest::newRow("a bound that is no number") << "bound" << "x" << true << false << "" << -1;
-    QTest::newRow("a list that is no number") << "list" << "x" << true << true << "'x' in O2 im Dosiergas ist keine Zahl" << 1;
+    QTest::newRow("a list that is no number") << "list" << "x" << true << true << "'x' in %O2 im Dosiergas ist keine Zahl" << 1;
     QTest::newRow("a typed value off the bounds") << "value" << "99" << false << false << "" << -1;
     QTest::newRow("a reciprocal of 0") << "dump" << "" << true << true << "Gleitkommadivision durch Null" << -1;
     // clang-format on

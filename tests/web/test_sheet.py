@@ -120,7 +120,7 @@ class SheetTest(test_web.BrowserCase):
         self.step("fo2dosi_box", "x")
         sheet = self.sheet()
         self.assertFalse(sheet["core"]["printable"])
-        self.assertEqual(sheet["lines"], ["Kein Plan zum Drucken: 'x' in O2 im Dosiergas ist keine Zahl."])
+        self.assertEqual(sheet["lines"], ["Kein Plan zum Drucken: 'x' in %O2 im Dosiergas ist keine Zahl."])
         self.assertEqual(sheet["red"], [])
         self.assertTrue(sheet["band"].startswith("Das Diagramm ist nicht aktuell und zeigt keine Kurven: "),
                         sheet["band"])

@@ -68,7 +68,7 @@ class PageTest(BrowserCase):
                 differences = []
                 for start in range(0, len(states), 250):
                     differences += self.run_script(WALK, states[start:start + 250], start == 0,
-                                                   {"skip": NOT_YET, "fields": 4, "errors": True})
+                                                   {"skip": NOT_YET, "fields": 5, "errors": True})
                     if differences:
                         break
                 self.assertEqual(differences, [])

@@ -20,8 +20,13 @@ struct ListDescription {
     const char* start;              // the start text, with a decimal point
     bool percent;                   // the inputs hold the number / 100
     double Inputs::*field;
+    // The caption the passive window shows beside its list, shorter than the caption (German,
+    // translated in the context "PassiveWindow"); nullptr: the caption.
+    const char* captionLabel = nullptr;
 
     std::string translatedCaption() const;
+    // What stands beside the list, translated: a text in it that is no number is named by it.
+    std::string shownCaption() const;
     // Stores the number a list shows in the inputs: the text (UTF-8) read in extended precision with
     // the separator passed in, divided by 100 for a percentage, rounded to double. Text that is no
     // number raises the conversion error and stores nothing.

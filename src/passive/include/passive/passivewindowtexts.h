@@ -14,8 +14,8 @@ class PassiveWindowTexts {
 public:
     static std::vector<forms::ControlTexts> controls();
 
-    // The descriptions of the results, translated once, with the decimal separator in use: the
-    // window writes them on every recompute.
+    // The words of the results' states (core/resultwords.h) with the decimal separator in use; the
+    // "Err" of the other results translated once: the window writes it on every recompute.
     PassiveWindowTexts();
 
     // What an inspired pO2 result means in words: the limit it lies beyond, with its value written
@@ -26,9 +26,5 @@ public:
     QString resultWords(core::Concern concern) const;
 
 private:
-    QString m_pio2BelowLimit;   // %1: the value
-    QString m_pio2AboveLimit;   // %1: the value
-    QString m_pio2WithinLimits; //
-    QString m_pio2NoValue;      //
-    QString m_noValue;          //
+    QString m_noValue;
 };

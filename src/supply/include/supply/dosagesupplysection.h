@@ -77,7 +77,11 @@ private:
     std::vector<std::optional<QString>> m_refused;        // by list: the text read that is no number
     std::vector<std::size_t> m_changed;                   // the lists whose text the last read took anew
     std::vector<Result> m_results;                        // in the order of core::supplyResultRows()
+    core::Calculator m_calculator = core::Calculator::Passive;
+    std::string m_separator; // the decimal separator the section was built with
+    // The usable gas's tool tip, which ends with the same taken as an ideal gas, and that figure.
     QString m_usableToolTip;
+    std::optional<QString> m_usableToolTipIdeal;
 
     core::SupplyInputs m_inputs;
     core::SupplySource m_source;

@@ -15,8 +15,6 @@ class DosageSupplyTexts {
     Q_DECLARE_TR_FUNCTIONS(supply::DosageSupplyTexts)
 public:
     static std::vector<forms::ControlTexts> controls(core::Calculator calculator);
-    // The usable gas's tool tip ends with the same taken as an ideal gas: %1 whole litres.
-    static QString idealGasNote();
     static QString title();
 };
 
