@@ -187,9 +187,11 @@ web-test: web
 	$(WEB_PYTHON) tests/web/test_dive.py --site $(WEB_DIR)/site --browser chromium --screenshots $(WEB_DIR)/screenshots
 	xvfb-run -a $(WEB_PYTHON) tests/web/test_dive.py --site $(WEB_DIR)/site --browser webkit --screenshots $(WEB_DIR)/screenshots
 
-# tests/web/shown-states.txt: what the desktop shows over a fixed walk of user steps, and
-# tests/web/dive-plans.json: its dive window and --compute for a set of dive plans, which make
-# web-test holds the page to. Written again whenever what a result shows changes on purpose.
+# tests/web/shown-states.txt: what the desktop shows over a fixed walk of user steps,
+# tests/web/dive-plans.json: its dive window and --compute for a set of dive plans, and in
+# tests/web/plans/ what --compute gives for the page's test plans and the text of the desktop's plan
+# sheet of two of them, which make web-test holds the page to. Written again whenever what a result
+# shows changes on purpose; make test fails while any of them is not what the desktop writes.
 .PHONY: web-golden
 web-golden: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target web_shown_states
@@ -199,5 +201,8 @@ web-golden: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target mixolant
 	python3 tests/web/planresults.py ./$(BUILD_DIR)/mixolant tests/web/plans/passive-deeper.mixolant \
 	  tests/web/plans/active-dive.mixolant > tests/web/plans/expected-results.json
-	for plan in active-dive active-own-dive passive-dive; do \
-	  ./$(BUILD_DIR)/mixolant --compute tests/web/plans/$$plan.mixolant > tests/web/plans/computed/$$plan.json || exit 1; done
+	for plan in active-dive active-own-dive passive-dive; do LC_ALL=C.UTF-8 ./$(BUILD_DIR)/mixolant --lang de \
+	  --compute tests/web/plans/$$plan.mixolant > tests/web/plans/computed/$$plan.json || exit 1; done
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target web_desktop_sheet
+	for plan in active-own-dive passive-dive; do QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/web/web_desktop_sheet \
+	  tests/web/plans/$$plan.mixolant tests/web/plans/$$plan.desktop-sheet.txt || exit 1; done
