@@ -4,8 +4,8 @@
 // and shows what comes back.
 import { tr, withoutMnemonic } from "./texts.js";
 
-// core: the loaded core; targets: {passive, active}, each
-// {state, render, dive} (dive: its DivePlan of dive.js); show(kind) shows a calculator; shown() names the one shown.
+// core: the loaded core; targets: {passive, active}, each {state, render, dive} (dive: its DivePlan
+// of dive.js); show(kind) shows a calculator; shown() names the one shown.
 export function installPlans(core, targets, show, shown) {
   const files = new core.PlanFiles();
   const message = document.createElement("p");
