@@ -140,7 +140,7 @@ for (const [id, kind, label] of names) {
   document.getElementById("switches").prepend(button);
 }
 show("passive");
-installPlans(core, separator, planTargets, show, () => shownKind);
+installPlans(core, planTargets, show, () => shownKind);
 page.setAttribute("aria-busy", "false");
 page.dataset.ready = "true";
 

@@ -19,12 +19,15 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include "calculatorbindings.h"
 #include "divebindings.h"
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 using emscripten::val;
@@ -116,6 +119,11 @@ public:
     // What a dive plan takes from this calculator now (web/divebindings.cpp).
     virtual core::DiveCalculatorInputs diveCalculator() const = 0;
     virtual void restoreStartValues() = 0;
+    // A plan through the state's own apply and settings (web/planbindings.cpp).
+    virtual std::optional<std::string> apply(const core::Plan& plan) = 0;
+    virtual std::optional<std::string> refusal(const core::Plan& plan) const = 0;
+    virtual std::variant<core::Plan, std::string> settings() const = 0;
+    virtual bool resultsCurrent() const = 0;
 };
 
 template <class Model>
@@ -207,6 +215,15 @@ public:
     }
 
     void restoreStartValues() override { m_state.restoreStartValues(); }
+
+    std::optional<std::string> apply(const core::Plan& plan) override { return m_state.apply(plan); }
+    std::optional<std::string> refusal(const core::Plan& plan) const override
+    {
+        core::CalculatorState<Model> aside = m_state;
+        return aside.apply(plan);
+    }
+    std::variant<core::Plan, std::string> settings() const override { return m_state.settings(); }
+    bool resultsCurrent() const override { return !m_state.notCurrent(); }
 
     // The depth chart: the core's profile over the depths the window covers; no curve while the
     // results are stale.
@@ -411,6 +428,7 @@ public:
     // "Startwerte", as the active window's button puts them back.
     core::DiveCalculatorInputs diveCalculator() const { return m_calculator->diveCalculator(); }
     void reset() { m_calculator->restoreStartValues(); }
+    Calculator& calculator() const { return *m_calculator; }
 
 private:
     std::unique_ptr<Calculator> m_calculator;
@@ -422,6 +440,29 @@ core::DiveCalculatorInputs diveCalculatorOf(const val& calculator)
 {
     return calculator.as<CalculatorState*>(emscripten::allow_raw_pointers())->diveCalculator();
 }
+
+namespace {
+
+Calculator& calculatorOf(const val& calculator)
+{
+    return calculator.as<CalculatorState*>(emscripten::allow_raw_pointers())->calculator();
+}
+
+} // namespace
+
+std::optional<std::string> applyPlanTo(const val& calculator, const core::Plan& plan)
+{
+    return calculatorOf(calculator).apply(plan);
+}
+
+std::optional<std::string> planRefusalIn(const val& calculator, const core::Plan& plan)
+{
+    return calculatorOf(calculator).refusal(plan);
+}
+
+std::variant<core::Plan, std::string> settingsOf(const val& calculator) { return calculatorOf(calculator).settings(); }
+
+bool resultsCurrentIn(const val& calculator) { return calculatorOf(calculator).resultsCurrent(); }
 
 EMSCRIPTEN_BINDINGS(mixolant)
 {

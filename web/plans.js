@@ -4,10 +4,10 @@
 // and shows what comes back.
 import { tr, withoutMnemonic } from "./texts.js";
 
-// core: the loaded core; separator: the page's decimal separator; targets: {passive, active}, each
-// {state, render, dive} (dive: its DivePlan of dive.js); show(kind) shows a calculator; shown() names the one shown.
-export function installPlans(core, separator, targets, show, shown) {
-  const files = new core.PlanFiles(separator);
+// core: the loaded core; targets: {passive, active}, each {state, render, dive} (dive: its DivePlan
+// of dive.js); show(kind) shows a calculator; shown() names the one shown.
+export function installPlans(core, targets, show, shown) {
+  const files = new core.PlanFiles();
   const message = document.createElement("p");
   message.id = "PlanMessage";
   message.className = "message";
