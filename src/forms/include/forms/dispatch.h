@@ -20,12 +20,10 @@ void dispatch(const std::function<void()>& handler);
 // its first 30 and its last 29, with "…" between them.
 QString errorBoxText(const QString& message);
 
-// An error's message as the box words it: a refused text it quotes shows its first line only, at
+// An error's message as the box words it (core::u8::boxMessage): a refused text it quotes shows its first line only, at
 // most 40 characters of it, and ends in "…" where it was cut; a short one-line text is quoted whole.
 // An error that names its input is preceded by that input's caption ("Flaschenvolumen: '4,5' …").
 QString boxMessage(const core::Error& error);
-// A refused text as the box quotes it: its first line, at most 40 characters of it, "…" where cut.
-QString shortQuote(const QString& refused);
 // errorBoxText of that message.
 QString errorBoxText(const core::Error& error);
 
