@@ -217,11 +217,7 @@ public:
     void restoreStartValues() override { m_state.restoreStartValues(); }
 
     std::optional<std::string> apply(const core::Plan& plan) override { return m_state.apply(plan); }
-    std::optional<std::string> refusal(const core::Plan& plan) const override
-    {
-        core::CalculatorState<Model> aside = m_state;
-        return aside.apply(plan);
-    }
+    std::optional<std::string> refusal(const core::Plan& plan) const override { return m_state.refusal(plan); }
     std::variant<core::Plan, std::string> settings() const override { return m_state.settings(); }
     bool resultsCurrent() const override { return !m_state.notCurrent(); }
 

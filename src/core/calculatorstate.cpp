@@ -423,6 +423,13 @@ void CalculatorState<Model>::restoreStartValues()
 }
 
 template <class Model>
+std::optional<std::string> CalculatorState<Model>::refusal(const Plan& plan) const
+{
+    CalculatorState aside = *this;
+    return aside.apply(plan);
+}
+
+template <class Model>
 std::optional<std::string> CalculatorState<Model>::apply(const Plan& plan)
 {
     const auto number = [&plan](const char* key) {

@@ -42,9 +42,7 @@ protected:
 
     QString computeError(const core::Plan& plan) const override
     {
-        // Computed in a copy of the window's state: the window is not touched.
-        core::CalculatorState<Model> state = m_window.state();
-        const std::optional<std::string> refused = state.apply(plan);
+        const std::optional<std::string> refused = m_window.state().refusal(plan);
         return refused ? QString::fromStdString(*refused) : QString();
     }
 

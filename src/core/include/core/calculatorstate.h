@@ -131,6 +131,8 @@ public:
     // Inputs that do not compute are refused before anything changes: the refusal's error box text,
     // or nothing once set. The plan holds every key of this calculator (planProblem has checked it).
     std::optional<std::string> apply(const Plan& plan);
+    // What apply would refuse the plan with, found in a copy: this state stays as it is.
+    std::optional<std::string> refusal(const Plan& plan) const;
     // The plan of this state (this calculator, no dive): each slider's bounds and the input the
     // model holds in steps (which "Startwerte" can leave off the slider's position), the lists'
     // numbers as they read; or why there is none: an input that is no whole number of steps, the
