@@ -119,11 +119,9 @@ public:
     // What a dive plan takes from this calculator now (web/divebindings.cpp).
     virtual core::DiveCalculatorInputs diveCalculator() const = 0;
     virtual void restoreStartValues() = 0;
-    // A plan through the state's own apply and settings (web/planbindings.cpp).
+    // A plan through the state's own apply and planToSave (web/planbindings.cpp).
     virtual std::optional<std::string> apply(const core::Plan& plan) = 0;
-    virtual std::optional<std::string> refusal(const core::Plan& plan) const = 0;
-    virtual std::variant<core::Plan, std::string> settings() const = 0;
-    virtual bool resultsCurrent() const = 0;
+    virtual std::variant<core::Plan, std::string> planToSave(std::optional<core::PlanDive> dive) const = 0;
 };
 
 template <class Model>
@@ -217,9 +215,10 @@ public:
     void restoreStartValues() override { m_state.restoreStartValues(); }
 
     std::optional<std::string> apply(const core::Plan& plan) override { return m_state.apply(plan); }
-    std::optional<std::string> refusal(const core::Plan& plan) const override { return m_state.refusal(plan); }
-    std::variant<core::Plan, std::string> settings() const override { return m_state.settings(); }
-    bool resultsCurrent() const override { return !m_state.notCurrent(); }
+    std::variant<core::Plan, std::string> planToSave(std::optional<core::PlanDive> dive) const override
+    {
+        return m_state.planToSave(std::move(dive));
+    }
 
     // The depth chart: the core's profile over the depths the window covers; no curve while the
     // results are stale.
@@ -451,14 +450,10 @@ std::optional<std::string> applyPlanTo(const val& calculator, const core::Plan& 
     return calculatorOf(calculator).apply(plan);
 }
 
-std::optional<std::string> planRefusalIn(const val& calculator, const core::Plan& plan)
+std::variant<core::Plan, std::string> planToSaveOf(const val& calculator, std::optional<core::PlanDive> dive)
 {
-    return calculatorOf(calculator).refusal(plan);
+    return calculatorOf(calculator).planToSave(std::move(dive));
 }
-
-std::variant<core::Plan, std::string> settingsOf(const val& calculator) { return calculatorOf(calculator).settings(); }
-
-bool resultsCurrentIn(const val& calculator) { return calculatorOf(calculator).resultsCurrent(); }
 
 EMSCRIPTEN_BINDINGS(mixolant)
 {

@@ -6,6 +6,7 @@
 #include "calculatorbindings.h"
 #include "divebindings.h"
 
+#include "core/calculatorstate.h"
 #include "core/planfile.h"
 #include "core/texts.h"
 
@@ -58,7 +59,7 @@ public:
         const core::Plan& plan = std::get<core::Plan>(read);
         const bool isPassive = plan.calculator == core::Calculator::Passive;
         if (const std::optional<std::string> refusal = applyPlanTo(isPassive ? passive : active, plan))
-            return fail(notComputing(*refusal));
+            return fail(core::planNotComputingText(*refusal));
         // Saved again with the calculator's inputs while the dive plan is hidden, as the desktop keeps
         // the dive of the plan last opened.
         m_dives[isPassive ? 0 : 1] = plan.dive;
@@ -89,7 +90,7 @@ public:
                 return refuse(dive["problem"].as<std::string>());
             planDive = planDiveOfValue(dive["dive"]);
         }
-        const auto captured = capture(state, planDive);
+        const auto captured = planToSaveOf(state, planDive);
         if (const std::string* problem = std::get_if<std::string>(&captured))
             return refuse(*problem);
         result.set("text", core::writePlan(std::get<core::Plan>(captured)));
@@ -99,36 +100,6 @@ public:
     }
 
 private:
-    // The plan of what the calculator's state holds, with the dive, or why there is none (the
-    // desktop's texts, in its order: what the state cannot give, the plan's own problems, inputs
-    // that do not compute, results that do not belong to the inputs).
-    static std::variant<core::Plan, std::string> capture(const val& state, std::optional<core::PlanDive> dive)
-    {
-        auto settings = settingsOf(state);
-        if (const std::string* problem = std::get_if<std::string>(&settings))
-            return *problem;
-        core::Plan plan = std::move(std::get<core::Plan>(settings));
-        plan.dive = std::move(dive);
-        const std::string problem = core::planProblem(plan);
-        if (!problem.empty())
-            return problem;
-        if (const std::optional<std::string> refusal = planRefusalIn(state, plan))
-            return notComputing(*refusal);
-        if (!resultsCurrentIn(state))
-            return core::translate("CalculatorBinding",
-                                   "Die Ergebnisse auf dem Bildschirm gehören nicht zu den Eingaben, die er zeigt: die "
-                                   "letzte Rechnung ist fehlgeschlagen. Ändern Sie eine Eingabe, damit neu gerechnet "
-                                   "wird.");
-        return plan;
-    }
-
-    // A plan whose inputs do not compute: refusal, the state's error box text.
-    static std::string notComputing(const std::string& refusal)
-    {
-        return core::substitute(
-            core::translate("CalculatorBinding", "Mit diesen Eingaben lässt sich nicht rechnen: %1"), {refusal});
-    }
-
     // The error box of a plan that does not open.
     static std::string refused(const std::string& fileName, const std::string& problem)
     {

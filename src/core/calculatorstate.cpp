@@ -13,6 +13,11 @@
 
 namespace core {
 
+std::string planNotComputingText(std::string_view refusal)
+{
+    return substitute(translate("CalculatorBinding", "Mit diesen Eingaben lässt sich nicht rechnen: %1"), {refusal});
+}
+
 SliderState::SliderState(std::int32_t min, std::int32_t max, std::int32_t position)
     : m_min(min), m_max(std::max(min, max)), m_position(std::clamp(position, m_min, m_max))
 {}
@@ -420,6 +425,26 @@ void CalculatorState<Model>::restoreStartValues()
         }
         showStartValues();
     });
+}
+
+template <class Model>
+std::variant<Plan, std::string> CalculatorState<Model>::planToSave(std::optional<PlanDive> dive) const
+{
+    auto settings = this->settings();
+    if (const std::string* problem = std::get_if<std::string>(&settings))
+        return *problem;
+    Plan plan = std::move(std::get<Plan>(settings));
+    plan.dive = std::move(dive);
+    const std::string problem = planProblem(plan);
+    if (!problem.empty())
+        return problem;
+    if (const std::optional<std::string> refused = refusal(plan))
+        return planNotComputingText(*refused);
+    if (m_notCurrent)
+        return translate("CalculatorBinding",
+                         "Die Ergebnisse auf dem Bildschirm gehören nicht zu den Eingaben, die er zeigt: die letzte "
+                         "Rechnung ist fehlgeschlagen. Ändern Sie eine Eingabe, damit neu gerechnet wird.");
+    return plan;
 }
 
 template <class Model>

@@ -59,7 +59,7 @@ QString CalculatorBinding::checkedAndComputed(const core::Plan& plan) const
         return problem;
     const QString error = computeError(plan);
     if (!error.isEmpty())
-        return Texts::tr("Mit diesen Eingaben lässt sich nicht rechnen: %1").arg(error);
+        return QString::fromStdString(core::planNotComputingText(error.toStdString()));
     return {};
 }
 
@@ -72,18 +72,10 @@ std::variant<core::Plan, QString> CalculatorBinding::capture() const
             return *problem;
         dive = std::get<core::PlanDive>(source);
     }
-    auto settings = stateSettings();
-    if (const std::string* problem = std::get_if<std::string>(&settings))
+    auto toSave = stateToSave(std::move(dive));
+    if (const std::string* problem = std::get_if<std::string>(&toSave))
         return QString::fromStdString(*problem);
-    core::Plan plan = std::move(std::get<core::Plan>(settings));
-    plan.dive = std::move(dive);
-    const QString problem = checkedAndComputed(plan);
-    if (!problem.isEmpty())
-        return problem;
-    if (!resultsCurrent())
-        return Texts::tr("Die Ergebnisse auf dem Bildschirm gehören nicht zu den Eingaben, die er zeigt: die letzte "
-                         "Rechnung ist fehlgeschlagen. Ändern Sie eine Eingabe, damit neu gerechnet wird.");
-    return plan;
+    return std::get<core::Plan>(std::move(toSave));
 }
 
 bool CalculatorBinding::apply(const core::Plan& plan)

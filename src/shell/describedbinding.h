@@ -38,7 +38,10 @@ protected:
         return rows;
     }
 
-    std::variant<core::Plan, std::string> stateSettings() const override { return m_window.state().settings(); }
+    std::variant<core::Plan, std::string> stateToSave(std::optional<core::PlanDive> dive) const override
+    {
+        return m_window.state().planToSave(std::move(dive));
+    }
 
     QString computeError(const core::Plan& plan) const override
     {
@@ -47,8 +50,6 @@ protected:
     }
 
     std::optional<QString> applyInputs(const core::Plan& plan) override { return m_window.applyPlan(plan); }
-
-    bool resultsCurrent() const override { return !m_window.state().notCurrent(); }
 
     Window& m_window;
     const core::Description<Model>& m_description;

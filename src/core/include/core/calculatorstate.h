@@ -63,6 +63,9 @@ private:
 // The text a bound box gets for a bound in slider steps, as short as it reads: "3", "0,8".
 std::string boundText(std::int32_t steps, Steps kind, std::string_view separator);
 
+// What a plan whose inputs do not compute is refused with; refusal: the error box's text.
+std::string planNotComputingText(std::string_view refusal);
+
 template <class Model>
 class CalculatorState {
 public:
@@ -133,6 +136,10 @@ public:
     std::optional<std::string> apply(const Plan& plan);
     // What apply would refuse the plan with, found in a copy: this state stays as it is.
     std::optional<std::string> refusal(const Plan& plan) const;
+    // The plan a save writes of this state with the dive, or why there is none, in this order: what
+    // settings() cannot give, the plan's own problem (planProblem), inputs that do not compute
+    // (planNotComputingText), results that no longer belong to the inputs.
+    std::variant<Plan, std::string> planToSave(std::optional<PlanDive> dive) const;
     // The plan of this state (this calculator, no dive): each slider's bounds and the input the
     // model holds in steps (which "Startwerte" can leave off the slider's position), the lists'
     // numbers as they read; or why there is none: an input that is no whole number of steps, the

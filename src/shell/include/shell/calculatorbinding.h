@@ -83,14 +83,13 @@ protected:
     // In the order in which apply sets the sliders.
     virtual QList<SliderRow> sliderRows() const = 0;
     virtual QList<ListRow> listRows() const { return {}; }
-    // What the window's state holds as a plan's inputs, or why it holds none.
-    virtual std::variant<core::Plan, std::string> stateSettings() const = 0;
+    // The plan a save writes of the window's state with the dive, or why there is none
+    // (core::CalculatorState::planToSave).
+    virtual std::variant<core::Plan, std::string> stateToSave(std::optional<core::PlanDive> dive) const = 0;
     // The error computing the plan's inputs raises (as an error box would show it), or an empty text.
     virtual QString computeError(const core::Plan& plan) const = 0;
     // Sets the window's state to the plan's inputs and shows it, or says why they do not compute.
     virtual std::optional<QString> applyInputs(const core::Plan& plan) = 0;
-    // Whether the results on screen belong to the inputs (the last computation did not fail).
-    virtual bool resultsCurrent() const = 0;
     // The calculator's sheet of a plan of what it shows (the core's content) and its chart.
     virtual void fillSheet(PlanSheet& sheet) const = 0;
 
